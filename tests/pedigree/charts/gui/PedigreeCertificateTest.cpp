@@ -25,6 +25,7 @@
 #include "store/schema/FormType.h"
 #include "tests/support/ModalDialogs.h"
 #include "tools/dbgen/HerdDatabase.h"
+#include "tests/pedigree/charts/gui/StockFormHerd.h"
 #include "tools/dbgen/HerdGenerator.h"
 
 #include <gtest/gtest.h>
@@ -41,17 +42,7 @@ public:
 class PedigreeCertificate : public testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_herd = new CHerdDatabase;
-        GenerateHerd(*s_herd, {300, 1});
-        if (CNamedItemType* configurations = PrinterPaperListOf(&s_herd->GetRegister(kHerdAnimals))) {
-            CPrinterPaperConfig landscape;
-            landscape.m_bLandscape = TRUE;
-            configurations->m_items.SetAt(CPrinterPaperConfigKind::kPortrait, CPrinterPaperConfig().ToText());
-            configurations->m_items.SetAt(CPrinterPaperConfigKind::kLandscape, landscape.ToText());
-        }
-    }
+    static void SetUpTestSuite() { s_herd = MakeStockFormHerd().release(); }
     static void TearDownTestSuite()
     {
         delete s_herd;

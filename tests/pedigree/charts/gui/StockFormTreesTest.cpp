@@ -16,6 +16,7 @@
 #include "store/namedlists/PrinterPaperConfig.h"
 #include "store/namedlists/PrinterPaperConfigKind.h"
 #include "tools/dbgen/HerdDatabase.h"
+#include "tests/pedigree/charts/gui/StockFormHerd.h"
 #include "tools/dbgen/HerdGenerator.h"
 
 #include <gtest/gtest.h>
@@ -32,18 +33,7 @@ struct CTableCase
 class StockFormTrees : public testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_herd = new CHerdDatabase;
-        GenerateHerd(*s_herd, {300, 1});
-        // Forms are shown on the printer/paper configuration they name, as a new database holds them.
-        if (CNamedItemType* configurations = PrinterPaperListOf(&s_herd->GetRegister(kHerdAnimals))) {
-            CPrinterPaperConfig landscape;
-            landscape.m_bLandscape = TRUE;
-            configurations->m_items.SetAt(CPrinterPaperConfigKind::kPortrait, CPrinterPaperConfig().ToText());
-            configurations->m_items.SetAt(CPrinterPaperConfigKind::kLandscape, landscape.ToText());
-        }
-    }
+    static void SetUpTestSuite() { s_herd = MakeStockFormHerd().release(); }
     static void TearDownTestSuite()
     {
         delete s_herd;
