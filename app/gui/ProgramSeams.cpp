@@ -5,6 +5,7 @@
 #include "app/DocumentFields.h"
 #include "app/ProgramDatabase.h"
 #include "app/RecordTypes.h"
+#include "forms/designer/gui/CustomTextDlg.h"
 #include "forms/designer/gui/FormCommands.h"
 #include "forms/designer/gui/NewFormMessages.h"
 #include "forms/render/BracketMarkup.h"
@@ -37,6 +38,7 @@
 #include "pedigree/analysis/AncestorCollection.h"
 #include "pedigree/forms/TextPedigreeFormats.h"
 #include "pedigree/charts/gui/CoverSheetWizard.h"
+#include "pedigree/charts/gui/CustomTextButton.h"
 #include "pedigree/charts/gui/DetailsBoxPage.h"
 #include "pedigree/charts/gui/PedigreeTreeWizardSheet.h"
 #include "pedigree/forms/gui/HtmlPedigreeConfigDlg.h"
@@ -275,6 +277,7 @@ const Installer kInstallers[] = {
     {"InstallPedigreeTreeWizard", InstallPedigreeTreeWizard},
     {"InstallCoverSheetWizard", InstallCoverSheetWizard},
     {"InstallDetailsBoxPage", InstallDetailsBoxPage},
+    {"InstallCustomTextEditor", [] { SetCustomTextEditor(EditCustomTextInDialog); }},
     {"InstallPrintEngine", InstallPrintEngine},
     {"InstallFormPrinterSource", InstallFormPrinterSource},
     {"InstallNamedPromptQueue",

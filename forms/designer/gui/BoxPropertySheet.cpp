@@ -3,9 +3,11 @@
 #include "forms/designer/gui/BoxRenameDlg.h"
 #include "forms/designer/gui/LogoBoxPage.h"
 #include "forms/designer/gui/PictureBoxPage.h"
+#include "forms/designer/gui/TextAreasPage.h"
 #include "forms/model/DocForm.h"
 #include "forms/model/FormBox.h"
 #include "forms/model/PictureBoxes.h"
+#include "forms/model/TextBoxes.h"
 #include "platform/gui/DataExchange.h"
 #include "platform/gui/PaintDC.h"
 #include "resources/form_geometry.h"
@@ -59,6 +61,21 @@ std::map<char, SBoxKindPages> MakeStandardKindPages()
                   [](CFormBox& box, CBoxPropertySheet& sheet) {
                       const CLogoBoxPage* page = FindPage<CLogoBoxPage>(sheet);
                       return page && ApplyLogoBoxPage(static_cast<CLogoBox&>(box), *page);
+                  }};
+    kinds['t'] = {[](CFormBox& box, CBoxPropertySheet& sheet) {
+                      if (auto* text = dynamic_cast<CTextBox*>(&box)) AddTextAreasPage(*text, sheet);
+                  },
+                  [](CFormBox& box, CBoxPropertySheet& sheet) {
+                      auto* text = dynamic_cast<CTextBox*>(&box);
+                      return text && ApplyTextAreasPage(*text, sheet);
+                  }};
+    kinds['s'] = {[](CFormBox& box, CBoxPropertySheet& sheet) {
+                      if (auto* contents = dynamic_cast<CContentsBox*>(&box))
+                          AddContentsPage(*contents, sheet);
+                  },
+                  [](CFormBox& box, CBoxPropertySheet& sheet) {
+                      auto* contents = dynamic_cast<CContentsBox*>(&box);
+                      return contents && ApplyContentsPage(*contents, sheet);
                   }};
     return kinds;
 }

@@ -3,6 +3,7 @@
 #include "forms/designer/gui/FormCommands.h"
 #include "forms/designer/gui/NewFormSheet.h"
 #include "platform/gui/FrameWnd.h"
+#include "platform/gui/WinApp.h"
 #include "resources/form_views.h"
 #include "resources/views.h"
 #include "store/registers/FormListType.h"

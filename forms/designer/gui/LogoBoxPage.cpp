@@ -8,6 +8,7 @@
 #include "platform/gui/DataExchange.h"
 #include "resources/asks.h"
 #include "resources/form_boxes.h"
+#include "resources/text_areas.h"
 #include "text/ShellValues.h"
 
 #include <algorithm>
@@ -24,23 +25,19 @@ constexpr int kAreaTextLongest = 32767;
 
 // The controls of each area, in area order (centre, north, south, east, west, north-east, north-west,
 // south-east, south-west).
-constexpr int kAreaTextIds[kTextAreaCount] = {
-    IDC_LOGO_AREA_TEXT_C,  IDC_LOGO_AREA_TEXT_N,  IDC_LOGO_AREA_TEXT_S,
-    IDC_LOGO_AREA_TEXT_E,  IDC_LOGO_AREA_TEXT_W,  IDC_LOGO_AREA_TEXT_NE,
-    IDC_LOGO_AREA_TEXT_NW, IDC_LOGO_AREA_TEXT_SE, IDC_LOGO_AREA_TEXT_SW};
+constexpr int kAreaTextIds[kTextAreaCount] = {IDC_AREA_TEXT_C,  IDC_AREA_TEXT_N,  IDC_AREA_TEXT_S,
+                                              IDC_AREA_TEXT_E,  IDC_AREA_TEXT_W,  IDC_AREA_TEXT_NE,
+                                              IDC_AREA_TEXT_NW, IDC_AREA_TEXT_SE, IDC_AREA_TEXT_SW};
 constexpr int kAreaJustifyIds[kTextAreaCount] = {
-    IDC_LOGO_AREA_JUSTIFY_C,  IDC_LOGO_AREA_JUSTIFY_N,  IDC_LOGO_AREA_JUSTIFY_S,
-    IDC_LOGO_AREA_JUSTIFY_E,  IDC_LOGO_AREA_JUSTIFY_W,  IDC_LOGO_AREA_JUSTIFY_NE,
-    IDC_LOGO_AREA_JUSTIFY_NW, IDC_LOGO_AREA_JUSTIFY_SE, IDC_LOGO_AREA_JUSTIFY_SW};
-constexpr int kAreaStyleIds[kTextAreaCount] = {
-    IDC_LOGO_AREA_STYLE_C,  IDC_LOGO_AREA_STYLE_N,  IDC_LOGO_AREA_STYLE_S,
-    IDC_LOGO_AREA_STYLE_E,  IDC_LOGO_AREA_STYLE_W,  IDC_LOGO_AREA_STYLE_NE,
-    IDC_LOGO_AREA_STYLE_NW, IDC_LOGO_AREA_STYLE_SE, IDC_LOGO_AREA_STYLE_SW};
+    IDC_AREA_JUSTIFY_C,  IDC_AREA_JUSTIFY_N,  IDC_AREA_JUSTIFY_S,  IDC_AREA_JUSTIFY_E, IDC_AREA_JUSTIFY_W,
+    IDC_AREA_JUSTIFY_NE, IDC_AREA_JUSTIFY_NW, IDC_AREA_JUSTIFY_SE, IDC_AREA_JUSTIFY_SW};
+constexpr int kAreaStyleIds[kTextAreaCount] = {IDC_AREA_STYLE_C,  IDC_AREA_STYLE_N,  IDC_AREA_STYLE_S,
+                                               IDC_AREA_STYLE_E,  IDC_AREA_STYLE_W,  IDC_AREA_STYLE_NE,
+                                               IDC_AREA_STYLE_NW, IDC_AREA_STYLE_SE, IDC_AREA_STYLE_SW};
 constexpr int kAreaStyleButtonIds[kTextAreaCount] = {
-    IDC_LOGO_AREA_STYLES_C,  IDC_LOGO_AREA_STYLES_N,  IDC_LOGO_AREA_STYLES_S,
-    IDC_LOGO_AREA_STYLES_E,  IDC_LOGO_AREA_STYLES_W,  IDC_LOGO_AREA_STYLES_NE,
-    IDC_LOGO_AREA_STYLES_NW, IDC_LOGO_AREA_STYLES_SE, IDC_LOGO_AREA_STYLES_SW};
-constexpr int kCompassLabelIds[] = {IDC_LOGO_LABEL_N, IDC_LOGO_LABEL_S, IDC_LOGO_LABEL_W, IDC_LOGO_LABEL_E};
+    IDC_AREA_STYLES_C,  IDC_AREA_STYLES_N,  IDC_AREA_STYLES_S,  IDC_AREA_STYLES_E, IDC_AREA_STYLES_W,
+    IDC_AREA_STYLES_NE, IDC_AREA_STYLES_NW, IDC_AREA_STYLES_SE, IDC_AREA_STYLES_SW};
+constexpr int kCompassLabelIds[] = {IDC_AREA_LABEL_N, IDC_AREA_LABEL_S, IDC_AREA_LABEL_W, IDC_AREA_LABEL_E};
 
 } // namespace
 

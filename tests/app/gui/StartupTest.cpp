@@ -162,6 +162,7 @@ TEST_F(StartupTest, EverySeamIsInstalled)
                                  "InstallDocFormWizard",
                                  "InstallCoverSheetWizard",
                                  "InstallDetailsBoxPage",
+                                 "InstallCustomTextEditor",
                                  "InstallDocFormDesignModeQuery",
                                  "InstallDocFormsOrganiseDialog",
                                  "InstallPageSetupWindows",
