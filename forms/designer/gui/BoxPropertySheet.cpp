@@ -10,6 +10,7 @@
 #include "forms/model/TextBoxes.h"
 #include "platform/gui/DataExchange.h"
 #include "platform/gui/PaintDC.h"
+#include "store/document/RegisterDatabase.h"
 #include "resources/form_geometry.h"
 #include "text/NamedStringMap.h"
 #include "ui/dialogs/MessageHelpers.h"
@@ -25,18 +26,6 @@ template <class Page> Page* FindPage(CBoxPropertySheet& sheet)
     for (int i = 0; i < sheet.GetPageCount(); ++i)
         if (auto* page = dynamic_cast<Page*>(sheet.GetPage(i))) return page;
     return nullptr;
-}
-
-CStringArray TextStyleNames(CRegister* reg)
-{
-    CStringArray names;
-    if (const CNamedStringMap* styles = GetRegisterTextStyles(reg))
-        for (POSITION pos = styles->GetStartPosition(); pos;) {
-            CString name, text;
-            styles->GetNextAssoc(pos, name, text);
-            names.Add(name);
-        }
-    return names;
 }
 
 std::map<char, SBoxKindPages> MakeStandardKindPages()
@@ -55,7 +44,7 @@ std::map<char, SBoxKindPages> MakeStandardKindPages()
     kinds['l'] = {[](CFormBox& box, CBoxPropertySheet& sheet) {
                       auto* page = new CLogoBoxPage;
                       page->m_spec = static_cast<CLogoBox&>(box).m_logoSpec;
-                      page->SetStyleNames(TextStyleNames(sheet.m_pRegister));
+                      page->m_pDatabase = DatabaseOf(sheet.m_pRegister);
                       sheet.AddPage(page);
                   },
                   [](CFormBox& box, CBoxPropertySheet& sheet) {

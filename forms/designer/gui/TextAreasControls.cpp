@@ -40,6 +40,7 @@ CTextAreasControls::CTextAreasControls()
 
 void CTextAreasControls::Exchange(CTextAreas& areas, CRegistersDocument* database, CDataExchange* pDX)
 {
+    m_bHasStyles = database != nullptr;
     for (int area = 0; area < kTextAreaCount; ++area) {
         DDX_Control(pDX, kTextIds[area], m_texts[area]);
         DdxTextTrimRight(pDX, kTextIds[area], areas.m_texts[area], 0, kLongestAreaText);
@@ -53,9 +54,11 @@ void CTextAreasControls::Exchange(CTextAreas& areas, CRegistersDocument* databas
 void CTextAreasControls::Enable(CWnd& holder, BOOL enable)
 {
     // The choosers' combo boxes and buttons are the windows of these ids.
-    for (const int* ids : {kTextIds, kJustifyIds, kStyleIds, kStyleButtonIds})
+    for (const int* ids : {kTextIds, kJustifyIds, kStyleIds, kStyleButtonIds}) {
+        const BOOL on = enable && (m_bHasStyles || (ids != kStyleIds && ids != kStyleButtonIds));
         for (int area = 0; area < kTextAreaCount; ++area)
-            if (CWnd* control = holder.GetDlgItem(ids[area])) control->EnableWindow(enable);
+            if (CWnd* control = holder.GetDlgItem(ids[area])) control->EnableWindow(on);
+    }
     for (const int id : kLabelIds)
         if (CWnd* label = holder.GetDlgItem(id)) label->EnableWindow(enable);
 }

@@ -23,10 +23,14 @@ public:
     // characters, which stops the exchange at that area, the areas before it already saved), the
     // justification, the style. Without a database the style controls are disabled.
     void Exchange(CTextAreas& areas, CRegistersDocument* database, CDataExchange* pDX);
-    // All the block's controls, the labels included, in the window that holds them.
+    // All the block's controls, the labels included, in the window that holds them; the style
+    // controls only when the last exchange had a database's styles to offer.
     void Enable(CWnd& holder, BOOL enable);
 
     CMyEdit m_texts[kTextAreaCount];
     CMyComboBox m_justifications[kTextAreaCount];
     CNamedItemChooser m_styles[kTextAreaCount];
+
+private:
+    BOOL m_bHasStyles = FALSE;
 };

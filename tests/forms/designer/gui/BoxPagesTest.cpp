@@ -144,9 +144,11 @@ TEST_F(BoxPages, LogoPageEnablesTheControlsOfTheChosenSource)
     EXPECT_EQ(ControlText(&page, IDC_AREA_TEXT_C), "Sample custom logo");
 
     ClickButton(&page, IDC_LOGO_CUSTOM);
-    for (int id :
-         {IDC_AREA_TEXT_SW, IDC_AREA_JUSTIFY_N, IDC_AREA_STYLE_E, IDC_AREA_STYLES_NW, IDC_AREA_LABEL_W})
+    for (int id : {IDC_AREA_TEXT_SW, IDC_AREA_JUSTIFY_N, IDC_AREA_LABEL_W})
         EXPECT_TRUE(Enabled(&page, id)) << id;
+    // Outside a database there are no text styles to choose from.
+    for (int id : {IDC_AREA_STYLE_E, IDC_AREA_STYLES_NW})
+        EXPECT_FALSE(Enabled(&page, id)) << id;
     EXPECT_FALSE(Enabled(&page, IDC_LOGO_PICTURE_PATH));
     page.SetDlgItemText(IDC_AREA_TEXT_NE, "Hillcrest Cavies");
     ASSERT_TRUE(page.UpdateData(TRUE));
@@ -164,7 +166,7 @@ TEST_F(BoxPages, LogoPageEnablesTheControlsOfTheChosenSource)
         editor->SetDlgItemText(CEditTextDlg::kEditId, "Est. 1998");
         ClickButton(editor, IDOK);
     });
-    page.m_areaEdits[2].SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(5, 5));
+    page.m_controls.m_texts[2].SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(5, 5));
     EXPECT_EQ(shown, "");
     EXPECT_EQ(ControlText(&page, IDC_AREA_TEXT_S), "Est. 1998");
 

@@ -5,6 +5,7 @@
 
 #include "forms/designer/gui/BoxPropertySheet.h"
 #include "forms/designer/gui/CustomTextDlg.h"
+#include "forms/designer/gui/LogoBoxPage.h"
 #include "forms/designer/gui/TextAreasPage.h"
 #include "forms/model/DocForm.h"
 #include "forms/model/TextBoxes.h"
@@ -12,6 +13,7 @@
 #include "platform/gui/Messages.h"
 #include "platform/gui/PropertyPage.h"
 #include "platform/gui/PropertySheet.h"
+#include "resources/form_boxes.h"
 #include "resources/text_areas.h"
 #include "store/document/DatabaseDocument.h"
 #include "store/document/NamedListCollection.h"
@@ -239,6 +241,30 @@ TEST_F(TextAreasPageTest, CustomTextDialogGivesBackItsAreasOnlyOnOk)
     EXPECT_EQ(areas.m_texts[1], "Pedigree");
     EXPECT_EQ(areas.m_texts[8], "Bred by <Breeder>");
     EXPECT_EQ(areas.m_styleNames[8], "Heading");
+}
+
+TEST_F(TextAreasPageTest, LogoPageOffersTheDatabasesStylesWithTheirButtons)
+{
+    CLogoBoxPage page;
+    page.m_pDatabase = m_database.get();
+    page.m_spec.m_logoMode = CLogoSpec::kCustomLogo;
+    CPropertySheet sheet("Logo Box Properties");
+    sheet.AddPage(&page);
+    ASSERT_TRUE(sheet.Create());
+    for (int id : {IDC_AREA_STYLE_C, IDC_AREA_STYLES_C, IDC_AREA_STYLES_SW})
+        EXPECT_TRUE(page.GetDlgItem(id)->IsWindowEnabled()) << id;
+    // The sample logo's own style, which the database lacks, is offered beside the database's.
+    EXPECT_EQ(ComboRows(&page, IDC_AREA_STYLE_C), "Default,Heading,Logo");
+    EXPECT_EQ(ControlText(&page, IDC_AREA_STYLE_C), "Logo");
+    ChooseText(&page, IDC_AREA_STYLE_C, "Heading");
+    page.SetDlgItemText(IDC_AREA_TEXT_NW, "Hillcrest Cavies  ");
+    SaveShot(&sheet, "logo_box_page_styles");
+    ASSERT_TRUE(page.UpdateData(TRUE));
+    EXPECT_EQ(page.m_spec.m_customAreas.m_styleNames[0], "Heading");
+    EXPECT_EQ(page.m_spec.m_customAreas.m_texts[6], "Hillcrest Cavies");
+    ClickButton(&page, IDC_LOGO_DEFAULT);
+    EXPECT_FALSE(page.GetDlgItem(IDC_AREA_STYLES_C)->IsWindowEnabled());
+    sheet.DestroyWindow();
 }
 
 } // namespace text_areas_page
