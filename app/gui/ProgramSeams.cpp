@@ -43,6 +43,7 @@
 #include "pedigree/charts/gui/PedigreeTreeWizardSheet.h"
 #include "pedigree/forms/gui/HtmlPedigreeConfigDlg.h"
 #include "pedigree/forms/gui/TextPedigreeConfigDlg.h"
+#include "pedigree/reports/AncestorsFormType.h"
 #include "pedigree/reports/AnimalReportFields.h"
 #include "pedigree/reports/PairReportFields.h"
 #include "persist/UiServices.h"
@@ -174,6 +175,7 @@ const Installer kInstallers[] = {
     {"InstallTermSubstitution", InstallTermSubstitution},
     // Before any record type is described: the genetics forms are filed as the types are.
     {"InstallGeneticsForms", InstallGeneticsForms},
+    {"InstallReportForms", InstallReportForms},
     {"InstallDialogPrompts", InstallDialogPrompts},
     {"RegisterSaveSettingsPrompt", RegisterSaveSettingsPrompt},
     {"RegisterProgramPrompts", RegisterProgramPrompts},
