@@ -1,11 +1,7 @@
 #include "pedigree/reports/AncestorsFormType.h"
 
-#include "forms/builtin/WizardFormTypes.h"
 #include "pedigree/reports/AncestorsReportSettings.h"
-#include "records/animals/AnimalSchema.h"
-#include "records/matings/MatingSchema.h"
 #include "store/schema/RecordSchema.h"
-#include "text/TermTable.h"
 
 IMPLEMENT_DYNAMIC(CAncestorsDocFormType, CGenerationsDocFormType)
 
@@ -32,25 +28,4 @@ CString CAncestorsDocFormType::GetReportText(CRegister*, const CConfigItem&, int
 void RegisterAncestorsFormTypes(CRecordSchema& schema, LPCTSTR recordTitle)
 {
     schema.RegisterItemByKind(new CAncestorsDocFormType(recordTitle));
-}
-
-namespace {
-
-// The heading names an animal by its titled name, a pairing by its parents.
-void AddRecordTypeReportForms(CRecordSchema& schema, int recordTypeIndex)
-{
-    constexpr LPCTSTR kPairTitle = "<FatherShortTitledName> x <MotherShortTitledName>";
-    if (recordTypeIndex == kAnimalTypeIndex)
-        RegisterAncestorsFormTypes(schema, "<FullTitledName>");
-    else if (recordTypeIndex == kMatingTypeIndex)
-        RegisterAncestorsFormTypes(schema, kPairTitle);
-    else if (recordTypeIndex == kTrialMatingTypeIndex)
-        RegisterAncestorsFormTypes(schema, SubstitutedTerms(kPairTitle));
-}
-
-} // namespace
-
-void InstallReportForms()
-{
-    SetReportFormsAdder(AddRecordTypeReportForms);
 }

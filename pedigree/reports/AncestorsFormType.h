@@ -24,7 +24,3 @@ public:
 
 // Files the form type in the schema, which owns it from then on; `recordTitle` as above.
 void RegisterAncestorsFormTypes(CRecordSchema& schema, LPCTSTR recordTitle);
-
-// Gives the animal, mating and trial-mating types their report form types (SetReportFormsAdder); at
-// start-up, before the record types are described.
-void InstallReportForms();

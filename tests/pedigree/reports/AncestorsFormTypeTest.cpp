@@ -1,11 +1,14 @@
-// The Ancestors document form type: one layout per report variant, and a new form whose "Text" box holds
-// the heading for the record and the report field of the chosen variant and number of generations.
+// The Ancestors and Descendants document form types: one layout per report variant, and a new form whose
+// "Text" box holds the heading for the record and the report field of the chosen variant and number of
+// generations.
 
 #include "pedigree/reports/AncestorsFormType.h"
 
 #include "forms/model/DocForm.h"
 #include "forms/model/TextBoxes.h"
 #include "pedigree/reports/AncestorsReportSettings.h"
+#include "pedigree/reports/DescendantsFormType.h"
+#include "pedigree/reports/DescendantsReportSettings.h"
 #include "store/schema/RecordSchema.h"
 
 #include <gtest/gtest.h>
@@ -69,6 +72,23 @@ TEST(AncestorsFormType, RegisteredAsADocumentFormTypeOfTheSchema)
     auto* type = dynamic_cast<CAncestorsDocFormType*>(schema.FindFormType(kFormKindDocument, "Ancestors"));
     ASSERT_TRUE(type);
     EXPECT_EQ(type->m_strRecordTitle, "<FatherShortTitledName> x <MotherShortTitledName>");
+}
+
+TEST(DescendantsFormType, EachStyleInEachSortWithItsFieldForOneToThirtyGenerations)
+{
+    CDescendantsDocFormType type("<FullTitledName>");
+    EXPECT_EQ(type.m_strName, "Descendants");
+    EXPECT_EQ(type.m_nMinGenerations, 1);
+    EXPECT_EQ(type.m_nMaxGenerations, 30);
+    EXPECT_EQ(type.GetEntryCount(), kDescendantsReportStyles * kDescendantsReportSorts);
+    const CAcceptedWizard wizard("Reverse Pedigree - By Name", 4);
+    CDocForm form;
+    type.BuildForm(0, nullptr, form, &wizard, 0);
+    const auto* box = dynamic_cast<const CContentsBox*>(form.FindTextBox());
+    ASSERT_TRUE(box);
+    const CString field = "{fDocument Table}<ReversePedigree,Name,4>";
+    EXPECT_EQ(box->m_format.m_text.Right(field.GetLength()), field) << LPCTSTR(box->m_format.m_text);
+    EXPECT_EQ(box->m_format.m_text.Find("<FullTitledName> - "), 0);
 }
 
 } // namespace
