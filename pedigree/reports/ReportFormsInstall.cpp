@@ -5,7 +5,6 @@
 #include "pedigree/reports/DescendantsFormType.h"
 #include "records/animals/AnimalSchema.h"
 #include "records/matings/MatingSchema.h"
-#include "store/schema/RecordSchema.h"
 #include "text/TermTable.h"
 
 namespace {
@@ -23,7 +22,7 @@ void AddRecordTypeReportForms(CRecordSchema& schema, int recordTypeIndex)
     else
         return;
     RegisterAncestorsFormTypes(schema, title);
-    schema.RegisterItemByKind(new CDescendantsDocFormType(title));
+    RegisterDescendantsFormTypes(schema, title);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "forms/model/DocForm.h"
 #include "forms/model/TextBoxes.h"
+#include "forms/text/TextForm.h"
 #include "pedigree/reports/AncestorsReportSettings.h"
 #include "pedigree/reports/DescendantsFormType.h"
 #include "pedigree/reports/DescendantsReportSettings.h"
@@ -65,13 +66,28 @@ TEST(AncestorsFormType, ANewAnalysisByBloodOfEightGenerationsHoldsItsReportField
     EXPECT_EQ(form.m_settings.m_printerPaperName, "Default-Landscape");
 }
 
-TEST(AncestorsFormType, RegisteredAsADocumentFormTypeOfTheSchema)
+TEST(AncestorsFormType, RegisteredAsADocumentAndATextFormTypeOfTheSchema)
 {
     CRecordSchema schema;
     RegisterAncestorsFormTypes(schema, "<FatherShortTitledName> x <MotherShortTitledName>");
-    auto* type = dynamic_cast<CAncestorsDocFormType*>(schema.FindFormType(kFormKindDocument, "Ancestors"));
-    ASSERT_TRUE(type);
-    EXPECT_EQ(type->m_strRecordTitle, "<FatherShortTitledName> x <MotherShortTitledName>");
+    RegisterDescendantsFormTypes(schema, "<FullTitledName>");
+    auto* document =
+        dynamic_cast<CAncestorsDocFormType*>(schema.FindFormType(kFormKindDocument, "Ancestors"));
+    ASSERT_TRUE(document);
+    EXPECT_EQ(document->m_strRecordTitle, "<FatherShortTitledName> x <MotherShortTitledName>");
+    auto* text = dynamic_cast<CAncestorsTextFormType*>(schema.FindFormType(kFormKindText, "Ancestors"));
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->GetEntryCount(), document->GetEntryCount());
+    EXPECT_EQ(text->m_nWizardDialogId, 845u);
+    // The text report is the document report's markup with its terms substituted.
+    CTextForm form;
+    CGenerationCount six;
+    six.m_nCount = 6;
+    EXPECT_EQ(text->GetReportText(nullptr, form, 1, six, ""),
+              document->GetReportText(nullptr, form, 1, six, ""));
+    EXPECT_TRUE(dynamic_cast<CDescendantsTextFormType*>(schema.FindFormType(kFormKindText, "Descendants")));
+    EXPECT_TRUE(
+        dynamic_cast<CDescendantsDocFormType*>(schema.FindFormType(kFormKindDocument, "Descendants")));
 }
 
 TEST(DescendantsFormType, EachStyleInEachSortWithItsFieldForOneToThirtyGenerations)
