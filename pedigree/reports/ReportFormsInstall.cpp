@@ -2,6 +2,7 @@
 
 #include "forms/builtin/WizardFormTypes.h"
 #include "pedigree/reports/AncestorsFormType.h"
+#include "pedigree/reports/BreedingsFormType.h"
 #include "pedigree/reports/DescendantsFormType.h"
 #include "records/animals/AnimalSchema.h"
 #include "records/matings/MatingSchema.h"
@@ -23,6 +24,7 @@ void AddRecordTypeReportForms(CRecordSchema& schema, int recordTypeIndex)
         return;
     RegisterAncestorsFormTypes(schema, title);
     RegisterDescendantsFormTypes(schema, title);
+    RegisterBreedingsFormTypes(schema, title);
 }
 
 } // namespace

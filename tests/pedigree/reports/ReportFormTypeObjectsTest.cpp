@@ -1,6 +1,6 @@
-// The Ancestors and Descendants document form types: one layout per report variant, and a new form whose
-// "Text" box holds the heading for the record and the report field of the chosen variant and number of
-// generations.
+// The Ancestors, Descendants and Breedings form types: one layout per report variant, and a new form
+// whose text holds the heading for the record and the report field of the chosen variant (and number of
+// generations).
 
 #include "pedigree/reports/AncestorsFormType.h"
 
@@ -8,9 +8,11 @@
 #include "forms/model/TextBoxes.h"
 #include "forms/text/TextForm.h"
 #include "pedigree/reports/AncestorsReportSettings.h"
+#include "pedigree/reports/BreedingsFormType.h"
 #include "pedigree/reports/DescendantsFormType.h"
 #include "pedigree/reports/DescendantsReportSettings.h"
 #include "store/schema/RecordSchema.h"
+#include "text/TermTable.h"
 
 #include <gtest/gtest.h>
 
@@ -105,6 +107,56 @@ TEST(DescendantsFormType, EachStyleInEachSortWithItsFieldForOneToThirtyGeneratio
     const CString field = "{fDocument Table}<ReversePedigree,Name,4>";
     EXPECT_EQ(box->m_format.m_text.Right(field.GetLength()), field) << LPCTSTR(box->m_format.m_text);
     EXPECT_EQ(box->m_format.m_text.Find("<FullTitledName> - "), 0);
+}
+
+// The plain Configure Form dialogs, accepted with a layout (a style for text forms).
+class CAcceptedDocWizard : public CDocFormTypeWizard
+{
+public:
+    explicit CAcceptedDocWizard(LPCTSTR layout) : m_layout(layout) {}
+    CFormChoice GetFormChoice() const override { return {m_layout, -1}; }
+    CPrintSettings GetPageSettings() const override { return CPrintSettings(); }
+    CString m_layout;
+};
+
+class CAcceptedTextWizard : public CTextFormTypeWizard
+{
+public:
+    explicit CAcceptedTextWizard(LPCTSTR style) : m_style(style) {}
+    CFormChoice GetFormChoice() const override { return {m_style, -1}; }
+    CTextFormOptions GetOptions() const override { return CTextFormOptions(); }
+    CString m_style;
+};
+
+TEST(BreedingsFormType, EachSortOrderMakesItsReportFieldInDocumentAndTextForms)
+{
+    CRecordSchema schema;
+    RegisterBreedingsFormTypes(schema, "<FullTitledName>");
+    auto* document =
+        dynamic_cast<CBreedingsDocFormType*>(schema.FindFormType(kFormKindDocument, "Breedings"));
+    auto* text = dynamic_cast<CBreedingsTextFormType*>(schema.FindFormType(kFormKindText, "Breedings"));
+    ASSERT_TRUE(document && text);
+    EXPECT_EQ(document->GetEntryCount(), 6);
+    EXPECT_EQ(text->GetEntryCount(), 6);
+    EXPECT_EQ(document->m_nWizardDialogId, 566u) << "the plain Configure Form dialog without a preview";
+
+    const CString byMother = SubstitutedTerms("By ~Mother~ then ~DOB~ then ~Father~");
+    const CAcceptedDocWizard docWizard(byMother);
+    CDocForm form;
+    document->BuildForm(0, nullptr, form, &docWizard, 0);
+    const auto* box = dynamic_cast<const CContentsBox*>(form.FindTextBox());
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->m_format.m_text, "<FullTitledName> - Breedings\r\n\r\n{fDocument Table}<Breedings,3>");
+
+    CTextForm textForm;
+    const CAcceptedTextWizard textWizard(byMother);
+    text->BuildForm(0, nullptr, textForm, &textWizard, 0);
+    EXPECT_EQ(textForm.m_strText, "<FullTitledName> - Breedings\r\n\r\n{fDocument Table}<Breedings,3>");
+    EXPECT_EQ(textForm.m_options.m_nMaxLineLength, 0);
+    // Bit 0 of the flags: the layout alone.
+    CDocForm layoutOnly;
+    document->BuildForm(1, nullptr, layoutOnly, &docWizard, 0);
+    EXPECT_EQ(layoutOnly.GetBoxCount(), 0);
 }
 
 } // namespace
