@@ -5,7 +5,8 @@
 # the database saved, a new one made, the saved one opened again from the recent list and its (empty)
 # contacts list exported to a CSV file that Python's csv module reads back. Then a generated herd of about 300 cavies
 # with their vet visits and vaccinations: the animal lists, the Tools, Record and Tag menus with their
-# submenus, the sire chooser on F2 with its list of boars sharing a prefix, the vet and vaccination lists
+# submenus, the sire chooser on F2 with its list of boars sharing a prefix, a sale with its invoice printed
+# to PDF, the vet and vaccination lists
 # and their entry windows, the contacts with a contact's window and its titles dialog, Database
 # Properties, a new Custom Form of a mating's sire's ancestors, the label configuration's calibration
 # question and Calibrate Printer, Field Names with a user field renamed in place; and the two health
@@ -325,6 +326,97 @@ shot herd-print-report
 xdotool windowfocus --sync "$(xdotool search --onlyvisible --name '^Print Report' | head -1)"
 xdotool key Escape
 sleep 0.5
+# A sale. Configure > Preferences (Ctrl+E), Misc, Your Names: the owner of the first cavy, Mary Parker,
+# becomes one of the user's own names, so Tools > Record Sale is offered for it; the buyer picked from
+# the contacts' list (every name whole), a price, the accounting record it offers, and the invoice it
+# offers printed through Print Form to a PDF, whose page is pictured; the receipt declined.
+sale_window() { # waits up to $2 seconds for a window named like $1 and focuses it
+    appears "$1" "${2:-5}" && xdotool windowfocus --sync "$(xdotool search --onlyvisible --name "$1" | head -1)"
+}
+invoice_pdf="$home/Invoice.pdf"
+xdotool key Escape Escape
+xdotool mousemove 100 190 click 1
+sleep 0.5
+main_keys ctrl+e
+if sale_window "^Preferences"; then
+    xdotool mousemove 720 179 click 1
+    sleep 1
+    xdotool key alt+n
+    if sale_window "^Your Names"; then
+        xdotool key alt+a
+        if sale_window "^New Name"; then
+            xdotool type --delay 10 "Mary, Parker"
+            xdotool key Return
+            sleep 1
+        fi
+        shot herd-your-names
+        sale_window "^Your Names" && xdotool key Return
+        sleep 0.5
+    fi
+    sale_window "^Preferences" && xdotool key Return
+    sleep 1
+fi
+open_menu 427
+shot herd-tools-record-sale
+xdotool mousemove 520 77 click 1
+if sale_window "Sale$"; then
+    sleep 0.5
+    # The buyer's button drops the contacts' list.
+    xdotool mousemove 697 410 click 1
+    sleep 1
+    shot herd-sale-buyers
+    xdotool mousemove 640 524 click 1
+    sleep 0.5
+    sale_window "Sale$"
+    xdotool mousemove 640 434 click 1
+    xdotool key ctrl+a
+    xdotool type --delay 10 "45.00"
+    shot herd-sale
+    xdotool key Return
+    # Add an accounting record? Yes. Paid? Yes.
+    for _ in 1 2; do
+        sale_window "^Pellidor Cavy$" && xdotool key Return
+        sleep 1
+    done
+    if sale_window "^New Accounting Record"; then
+        sleep 0.5
+        shot herd-sale-accounting-record
+        xdotool key Return
+    fi
+    # Print an invoice? Yes: Print Form with the invoice chosen, then the PDF's name.
+    sale_window "^Pellidor Cavy$" && xdotool key Return
+    if sale_window "^Print Form" 10; then
+        sleep 0.5
+        shot herd-sale-print-invoice
+        xdotool key Return
+        if sale_window "^Print To PDF File" 10; then
+            xdotool type --delay 10 "$invoice_pdf"
+            sleep 0.5
+            xdotool key Return
+        fi
+    fi
+    for _ in $(seq 1 100); do
+        [ -s "$invoice_pdf" ] && ! xdotool search --onlyvisible --name "^Printing" >/dev/null 2>&1 && break
+        sleep 0.2
+    done
+    # Print a receipt? No.
+    sale_window "^Pellidor Cavy$" 10 && xdotool key alt+n
+    sleep 1
+fi
+if [ -s "$invoice_pdf" ]; then
+    pdftoppm -f 1 -l 1 -r 60 -png "$invoice_pdf" "$shots/herd-sale-invoice-page"
+    echo "     herd-sale-invoice-page (the invoice's page)"
+else
+    echo "     (no invoice PDF was written)"
+fi
+# Whatever of the sale is still on screen is closed.
+for name in "^Print To PDF File" "^Print Form" "^New Accounting Record" "Sale$" "^Your Names" "^Preferences"; do
+    if window=$(xdotool search --onlyvisible --name "$name" 2>/dev/null | head -1) && [ -n "$window" ]; then
+        xdotool windowfocus --sync "$window"
+        xdotool key Escape
+        sleep 0.5
+    fi
+done
 # The vet visits and the vaccinations, each chosen in the Go to menu by the place of its item (the
 # cavies' word shares the vaccinations' letter), each list with a record opened by a double click.
 health() {
