@@ -132,6 +132,30 @@ rest_on() {
     xdotool mousemove "$1" "$2"
     sleep 1.2
 }
+# Closes, by Escape, each window on screen named like one of the patterns, in the order given.
+escape_windows() {
+    local pattern window
+    for pattern in "$@"; do
+        if window=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -1) && [ -n "$window" ]; then
+            xdotool windowfocus --sync "$window"
+            xdotool key Escape
+            sleep 0.5
+        fi
+    done
+}
+# Closes, by Escape, every named window on screen but the program's main window and its messages.
+escape_named_windows() {
+    local window
+    for window in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
+        case "$(xdotool getwindowname "$window" 2>/dev/null)" in
+        Pellidor* | "") ;;
+        *)
+            xdotool windowfocus --sync "$window" 2>/dev/null && xdotool key Escape
+            sleep 0.3
+            ;;
+        esac
+    done
+}
 echo "Pictures in $shots:"
 build/release/main/pellidor >"$home/program.log" 2>&1 &
 program_pid=$!
@@ -410,13 +434,7 @@ else
     echo "     (no invoice PDF was written)"
 fi
 # Whatever of the sale is still on screen is closed.
-for name in "^Print To PDF File" "^Print Form" "^New Accounting Record" "Sale$" "^Your Names" "^Preferences"; do
-    if window=$(xdotool search --onlyvisible --name "$name" 2>/dev/null | head -1) && [ -n "$window" ]; then
-        xdotool windowfocus --sync "$window"
-        xdotool key Escape
-        sleep 0.5
-    fi
-done
+escape_windows "^Print To PDF File" "^Print Form" "^New Accounting Record" "Sale$" "^Your Names" "^Preferences"
 # The vet visits and the vaccinations, each chosen in the Go to menu by the place of its item (the
 # cavies' word shares the vaccinations' letter), each list with a record opened by a double click.
 health() {
@@ -795,23 +813,11 @@ else
     shot herd-contact-label-not-printed
     xdotool key Escape Escape
     # A file window still open would take every key of the steps after it.
-    for window in "^Print To PDF File" "^Print Form"; do
-        if xdotool search --onlyvisible --name "$window" >/dev/null 2>&1; then
-            xdotool windowfocus --sync "$(xdotool search --onlyvisible --name "$window" | head -1)"
-            xdotool key Escape
-            sleep 0.5
-        fi
-    done
+    escape_windows "^Print To PDF File" "^Print Form"
 fi
 # Whatever of the printing is still on screen is closed, so that the steps after these find the main
 # window alone.
-for name in "^Pellidor Cavy$" "^Starting Row and Column" "^Print To PDF File" "^Print Form" "^Printing"; do
-    if window=$(xdotool search --onlyvisible --name "$name" 2>/dev/null | head -1) && [ -n "$window" ]; then
-        xdotool windowfocus --sync "$window"
-        xdotool key Escape
-        sleep 0.5
-    fi
-done
+escape_windows "^Pellidor Cavy$" "^Starting Row and Column" "^Print To PDF File" "^Print Form" "^Printing"
 main_keys Escape
 sleep 0.5
 # Configure > Report Layouts of the cavies: "Main Details" found by typing in the list and opened with
@@ -853,13 +859,7 @@ if appears "Report Layouts"; then
         sleep 0.5
     fi
     # Whatever a failed step left open is closed, innermost first.
-    for name in "Report Column" "Main Details" "Report Layouts"; do
-        if xdotool search --onlyvisible --name "$name" >/dev/null 2>&1; then
-            focus_on "$name"
-            xdotool key Escape
-            sleep 0.5
-        fi
-    done
+    escape_windows "Report Column" "Main Details" "Report Layouts"
 fi
 open_menu 427
 xdotool key Down Return
@@ -920,6 +920,28 @@ new_form_from_template() {
         sleep 0.5
     fi
 }
+# A new form of the cavies: Form > New Form named $1, Next, its kind chosen by the letters $2 typed in
+# the kinds' list from its top (the list jumps to the next kind beginning with each), pictured as $3,
+# then Continue. Fails, without ending the run, when New Form does not come.
+new_form_of_kind() {
+    main_keys Escape Escape ctrl+a
+    sleep 1
+    main_keys alt+o
+    sleep 0.5
+    xdotool key n
+    appears "^New Form" || return 1
+    sleep 1
+    xdotool mousemove 657 405 click 1
+    xdotool type "$1"
+    xdotool mousemove 674 554 click 1
+    sleep 1.5
+    xdotool mousemove 513 291 click 1
+    sleep 0.3
+    xdotool key Home $2
+    sleep 0.3
+    shot "$3"
+    xdotool mousemove 674 554 click 1
+}
 display_form() {
     xdotool mousemove "$1" 104 click 1
     sleep 1
@@ -936,13 +958,7 @@ display_form() {
     shot "$3"
 }
 # A window an earlier step left open is closed first.
-for name in "^Form Properties" "^Save Form As" "^Print Report" "Report Layouts"; do
-    if xdotool search --onlyvisible --name "$name" >/dev/null 2>&1; then
-        focus_on "$name"
-        xdotool key Escape
-        sleep 0.5
-    fi
-done
+escape_windows "^Form Properties" "^Save Form As" "^Print Report" "Report Layouts"
 main_keys Escape ctrl+a
 sleep 1.5
 new_form_from_template 344 "Web Pedigree" "Down Down Down Down" herd-new-html-pedigree || true
@@ -974,15 +990,7 @@ click_in() { # window pattern, x and y in dialog units, the dialog's width and h
     xdotool mousemove --window "$window" $(($2 * width / $4)) $(($3 * height / $5)) click 1
 }
 # Whatever window an earlier step left open over the main window is closed first.
-for window in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
-    case "$(xdotool getwindowname "$window" 2>/dev/null)" in
-    Pellidor* | "") ;;
-    *)
-        xdotool windowfocus --sync "$window" 2>/dev/null && xdotool key Escape
-        sleep 0.3
-        ;;
-    esac
-done
+escape_named_windows
 main_keys Escape ctrl+a
 sleep 1
 main_keys alt+c
@@ -1136,13 +1144,7 @@ if appears "^New Form"; then
     fi
     sleep 2
     shot herd-new-merge-form
-    for window in "^Configure Form|Form Wizard$" "^New Form"; do
-        if xdotool search --onlyvisible --name "$window" >/dev/null 2>&1; then
-            focus_on "$window"
-            xdotool key Escape
-            sleep 0.5
-        fi
-    done
+    escape_windows "^Configure Form|Form Wizard$" "^New Form"
     main_keys Escape ctrl+a
     sleep 1.5
     shot imported-cavies
@@ -1153,13 +1155,7 @@ fi
 # cavies' "Name" as its Source (typed, as the list jumps), pictured; OK on both; Design Mode again with
 # its question answered Yes; then the form with the name in place. Each window is waited for without
 # ending the run, and whatever is still open is closed; a window an earlier step left open is closed first.
-for window in "^Print To PDF File" "^New Form" "^Configure Form|Form Wizard$"; do
-    if xdotool search --onlyvisible --name "$window" >/dev/null 2>&1; then
-        focus_on "$window"
-        xdotool key Escape
-        sleep 0.5
-    fi
-done
+escape_windows "^Print To PDF File" "^New Form" "^Configure Form|Form Wizard$"
 main_keys Escape ctrl+a
 sleep 1
 main_keys alt+o
@@ -1196,13 +1192,7 @@ if appears "Box Properties$"; then
         sleep 1
     fi
 fi
-for window in "^Merge Field$" "Box Properties$"; do
-    if xdotool search --onlyvisible --name "$window" >/dev/null 2>&1; then
-        focus_on "$window"
-        xdotool key Escape
-        sleep 0.5
-    fi
-done
+escape_windows "^Merge Field$" "Box Properties$"
 main_keys alt+o
 sleep 0.5
 xdotool key Up Up Return
@@ -1281,42 +1271,14 @@ if [ -n "$question" ]; then
     sleep 1.5
 fi
 shot design-mode-left
-for window in "Box Properties$" "^Pellidor Cavy$"; do
-    if xdotool search --onlyvisible --name "$window" >/dev/null 2>&1; then
-        focus_on "$window"
-        xdotool key Escape
-        sleep 0.5
-    fi
-done
+escape_windows "Box Properties$" "^Pellidor Cavy$"
 # A pedigree certificate of the cavies: Form > New Form, named and made as a Pedigree (the kind found by
 # its letter); the pedigree wizard's Layout page with its preview, Next to its Details page, Finish; then
 # the new certificate in the forms area. Each window is waited for without ending the run. The pedigree
 # dialogs (808, 809, 861 to 863) as their templates draw them. A dialog an earlier step left open is
 # closed first.
-for window in "^Form Properties" "^Save Form As" "Report Layouts" "^Print Report"; do
-    if xdotool search --onlyvisible --name "$window" >/dev/null 2>&1; then
-        focus_on "$window"
-        xdotool key Escape
-        sleep 0.5
-    fi
-done
-main_keys Escape Escape ctrl+a
-sleep 1
-main_keys alt+o
-sleep 0.5
-xdotool key n
-if appears "^New Form"; then
-    sleep 1
-    xdotool mousemove 657 405 click 1
-    xdotool type "Certificate"
-    xdotool mousemove 674 554 click 1
-    sleep 1.5
-    xdotool mousemove 513 291 click 1
-    sleep 0.3
-    xdotool key Home p
-    sleep 0.3
-    shot herd-new-form-pedigree-kind
-    xdotool mousemove 674 554 click 1
+escape_windows "^Form Properties" "^Save Form As" "Report Layouts" "^Print Report"
+if new_form_of_kind "Certificate" "p" herd-new-form-pedigree-kind; then
     if appears "^Pedigree.*Wizard"; then
         sleep 2
         shot herd-pedigree-wizard-layout
@@ -1335,13 +1297,7 @@ if appears "^New Form"; then
         sleep 2
         shot herd-pedigree-certificate-form
     fi
-    for window in "^Pedigree.*Wizard" "^New Form"; do
-        if xdotool search --onlyvisible --name "$window" >/dev/null 2>&1; then
-            focus_on "$window"
-            xdotool key Escape
-            sleep 0.5
-        fi
-    done
+    escape_windows "^Pedigree.*Wizard" "^New Form"
 fi
 for dialog in 808 809 861 862 863; do
     QT_QPA_PLATFORM=offscreen build/release/tools/dialogshot/dialogshot --id "$dialog" \
@@ -1437,15 +1393,7 @@ other_window() {
     done
     return 1
 }
-for window in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
-    case "$(xdotool getwindowname "$window" 2>/dev/null)" in
-    Pellidor* | "") ;;
-    *)
-        xdotool windowfocus --sync "$window" 2>/dev/null && xdotool key Escape
-        sleep 0.3
-        ;;
-    esac
-done
+escape_named_windows
 main_keys Escape alt+d
 sleep 0.5
 xdotool key n
@@ -1550,13 +1498,7 @@ if appears "^Import Records From Text File"; then
         sleep 1
     done
     # Whatever a failed step left open is closed, innermost first.
-    for name in "^Import .*Field" "^New Import Layout" "Import Layouts" "^Importing" "^Import Records From Text File"; do
-        if xdotool search --onlyvisible --name "$name" >/dev/null 2>&1; then
-            focus_on "$name"
-            xdotool key Escape
-            sleep 0.5
-        fi
-    done
+    escape_windows "^Import .*Field" "^New Import Layout" "Import Layouts" "^Importing" "^Import Records From Text File"
     main_keys Escape ctrl+a
     sleep 1.5
     shot imported-cavies
@@ -1667,30 +1609,8 @@ fi
 # left unkept. Each window is waited for without ending the run; whatever is still open is closed. The
 # cover sheet dialogs (457, 836, 837) as their templates draw them. A file dialog an earlier step left
 # open (the label's PDF) is closed first, or it would take every key.
-for window in "^Print To PDF File" "^Print Form" "^Pedigree.*Wizard" "^New Form" "Box Properties$"; do
-    if xdotool search --onlyvisible --name "$window" >/dev/null 2>&1; then
-        focus_on "$window"
-        xdotool key Escape
-        sleep 0.5
-    fi
-done
-main_keys Escape Escape ctrl+a
-sleep 1
-main_keys alt+o
-sleep 0.5
-xdotool key n
-if appears "^New Form"; then
-    sleep 1
-    xdotool mousemove 657 405 click 1
-    xdotool type "Cover"
-    xdotool mousemove 674 554 click 1
-    sleep 1.5
-    xdotool mousemove 513 291 click 1
-    sleep 0.3
-    xdotool key Home p p
-    sleep 0.3
-    shot herd-new-form-cover-sheet-kind
-    xdotool mousemove 674 554 click 1
+escape_windows "^Print To PDF File" "^Print Form" "^Pedigree.*Wizard" "^New Form" "Box Properties$"
+if new_form_of_kind "Cover" "p p" herd-new-form-cover-sheet-kind; then
     if appears "^Pedigree Cover Sheet.*Wizard"; then
         sleep 2
         shot herd-cover-sheet-wizard-layout
@@ -1730,13 +1650,7 @@ if appears "^New Form"; then
             sleep 1.5
         fi
     fi
-    for window in "Box Properties$" "^Pedigree Cover Sheet.*Wizard" "^New Form"; do
-        if xdotool search --onlyvisible --name "$window" >/dev/null 2>&1; then
-            focus_on "$window"
-            xdotool key Escape
-            sleep 0.5
-        fi
-    done
+    escape_windows "Box Properties$" "^Pedigree Cover Sheet.*Wizard" "^New Form"
 fi
 for dialog in 457 836 837; do
     QT_QPA_PLATFORM=offscreen build/release/tools/dialogshot/dialogshot --id "$dialog" \
