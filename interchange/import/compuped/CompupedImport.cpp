@@ -167,10 +167,11 @@ BOOL CCompupedSource::ReadRecord(CImportSession& session, BOOL& error)
     return ReadAnimal(session, error);
 }
 
-BOOL CCompupedSource::IsPastEnd(DWORD number, INT_PTR count)
+BOOL CCompupedSource::IsPastEnd(DWORD number, INT_PTR count, const CString& file)
 {
     if (number == 0 || number < DWORD(count)) return FALSE;
-    ++m_nPastEnd;
+    // Numbers into a file that is absent, or was not read, name nothing and are no damage.
+    if (!file.IsEmpty()) ++m_nPastEnd;
     return TRUE;
 }
 
@@ -240,7 +241,7 @@ void CCompupedSource::HandTitles(CImportSession& session, CRegister& reg, BYTE l
 void CCompupedSource::HandContactLink(CImportSession& session, CRegister& reg, DWORD number, int linkId,
                                       BOOL breeder)
 {
-    if (number == 0 || IsPastEnd(number, m_contactSurnames.GetSize())) return;
+    if (number == 0 || IsPastEnd(number, m_contactSurnames.GetSize(), m_strContactsFile)) return;
     const INT_PTR n = INT_PTR(number);
     if (m_contactSurnames[n].IsEmpty()) return;
     HandText(session, reg, contact_fields::kTitle, m_contactTitles[n], linkId);
@@ -328,7 +329,7 @@ BOOL CCompupedSource::CollectNotes(const BYTE* block, DWORD animal, CString& not
     const DWORD last = ReadCompupedNumber(block, layout::animal::kLastNote);
     std::vector<bool> taken;
     for (DWORD k = ReadCompupedNumber(block, layout::animal::kFirstNote); k != 0;) {
-        if (IsPastEnd(k, INT_PTR(m_notes.size()))) break;
+        if (IsPastEnd(k, INT_PTR(m_notes.size()), m_strNotesFile)) break;
         const CCompupedNote& note = m_notes[k];
         if (!note.m_bValid || note.m_nAnimal != animal) break;
         if (taken.empty()) taken.resize(m_notes.size());
@@ -411,7 +412,7 @@ BOOL CCompupedSource::ReadAnimal(CImportSession& session, BOOL& error)
     HandContactLink(session, *reg, ReadCompupedNumber(block, a::kOwner), kOwner, FALSE);
     for (const auto& [offset, link] : {std::pair{a::kFather, kFather}, std::pair{a::kMother, kMother}}) {
         const DWORD parent = ReadCompupedNumber(block, offset);
-        if (parent == 0 || IsPastEnd(parent, m_animalNames.GetSize())) continue;
+        if (parent == 0 || IsPastEnd(parent, m_animalNames.GetSize(), m_strAnimalsFile)) continue;
         if (!m_animalNames[INT_PTR(parent)].IsEmpty())
             HandText(session, *reg, kName, m_animalNames[INT_PTR(parent)], link);
     }

@@ -66,8 +66,8 @@ private:
     void HandTitles(CImportSession& session, CRegister& reg, BYTE letter);
     void HandContactLink(CImportSession& session, CRegister& reg, DWORD number, int linkId, BOOL breeder);
     BOOL CollectNotes(const BYTE* block, DWORD animal, CString& notes, CString& error);
-    // A number past the end of its table: left out and counted.
-    BOOL IsPastEnd(DWORD number, INT_PTR count);
+    // A number past the end of its table, read from `file`: left out, and counted when the file was read.
+    BOOL IsPastEnd(DWORD number, INT_PTR count, const CString& file);
 
     CRegistersDocument& m_document;
     CImportCompupedOptions m_options;
