@@ -44,6 +44,7 @@ BOOL CCircularCustomTextButton::OnChildNotify(UINT message, WPARAM wParam, LPARA
 BEGIN_MESSAGE_MAP(CCircularPedigreeConfigPage, CMyPropertyPage)
 ON_EN_CHANGE(IDC_PEDIGREE_GENERATIONS, &CCircularPedigreeConfigPage::OnGenerationsChanged)
 ON_BN_CLICKED(IDC_PEDIGREE_GENDER_CODED, &CCircularPedigreeConfigPage::OnGenderCoded)
+ON_BN_CLICKED(IDC_PEDIGREE_SINGLE_COLOUR, &CCircularPedigreeConfigPage::OnGenderCoded)
 ON_CONTROL_RANGE(BN_CLICKED, IDC_CIRCULAR_ADVANCED, IDC_CIRCULAR_ADVANCED_LAST,
                  &CCircularPedigreeConfigPage::OnRingAdvanced)
 ON_BN_CLICKED(IDC_CIRCULAR_CENTRE_ADVANCED, &CCircularPedigreeConfigPage::OnCentreAdvanced)

@@ -161,6 +161,26 @@ TEST_F(CircularPedigreeConfigPageTest, AnEmptyCustomTextIsRefusedAndCancelKeepsT
     EXPECT_TRUE(m_element.IsEqual(&original));
 }
 
+// The background is one colour or gender-coded, chosen by a pair of radio buttons that show the chart's
+// choice and enable the colours it uses.
+TEST_F(CircularPedigreeConfigPageTest, SingleColourAndGenderCodedAreAPairOfRadioButtons)
+{
+    for (const BOOL coded : {FALSE, TRUE}) {
+        m_element.m_table.m_nGenderCoded = coded;
+        ASSERT_EQ(Run([&](CCircularPedigreeConfigPage& page) {
+                      EXPECT_EQ(page.IsDlgButtonChecked(IDC_PEDIGREE_SINGLE_COLOUR), coded ? 0u : 1u);
+                      EXPECT_EQ(page.IsDlgButtonChecked(IDC_PEDIGREE_GENDER_CODED), coded ? 1u : 0u);
+                      ClickButton(&page, coded ? IDC_PEDIGREE_SINGLE_COLOUR : IDC_PEDIGREE_GENDER_CODED);
+                      EXPECT_EQ(page.IsDlgButtonChecked(IDC_PEDIGREE_SINGLE_COLOUR), coded ? 1u : 0u);
+                      EXPECT_EQ(page.IsDlgButtonChecked(IDC_PEDIGREE_GENDER_CODED), coded ? 0u : 1u);
+                      EXPECT_EQ(page.GetDlgItem(IDC_PEDIGREE_MALE_COLOUR)->IsWindowEnabled(), !coded);
+                      EXPECT_EQ(page.GetDlgItem(IDC_PEDIGREE_ANCESTOR_COLOUR)->IsWindowEnabled(), coded);
+                  }),
+                  IDOK);
+        EXPECT_EQ(m_element.m_table.m_nGenderCoded, !coded);
+    }
+}
+
 // The Custom Text dialog chooses the ring's style among the database's text styles, with "..." to edit
 // them; outside a database it offers the ring's own style alone and "..." is off.
 TEST_F(CircularPedigreeConfigPageTest, TheCustomTextStyleIsChosenAmongTheDatabasesTextStyles)
