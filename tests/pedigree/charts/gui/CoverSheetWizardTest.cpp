@@ -198,8 +198,10 @@ TEST_F(CoverSheetWizardTest, HutchCardsHaveTheSameWizardOnTheirOwnPages)
         CStyleValue none = details->m_change.m_value;
         none.Clear();
         details->m_change.SetStyle(none);
-        ClickButton(details, IDC_COVER_SHEET_DETAILS_RESET);
+        ClickButton(details, IDC_HUTCH_CARD_DETAILS_RESET);
         EXPECT_EQ(details->m_change.m_value, type->GetStyleDetails(kStyle));
+        // The description display is the card page's own.
+        EXPECT_STRNE(ControlText(details, IDC_HUTCH_CARD_DETAILS), "");
         ClickButton(dialog, ID_WIZFINISH);
         if (dialog->IsWindowVisible()) dialog->EndDialog(kAbandoned);
     });
