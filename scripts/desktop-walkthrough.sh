@@ -1762,4 +1762,124 @@ for id in 530 894; do
         2>/dev/null
     echo "     dialog-$id"
 done
+# A circular pedigree and a hutch card on an animal of the generated herd, opened again by a fresh start
+# (the herd on disk is as generated): Form > New Form, named and made as a Circular Pedigree (the kind
+# first under "c"), its wizard's Layout page with its preview, Next to its Details page, Finish, and the
+# new chart in the forms area; then a Hutch Card (the kind under "h") the same way, printed through
+# Form > Print on "Default-Labels" into a PDF file whose first page is drawn. Each window is waited for
+# without ending the run; whatever stays open is closed. The circular pedigree and hutch card dialogs
+# (827 to 829, 420, 421) as their templates draw them.
+kill "$program_pid" 2>/dev/null || true
+wait "$program_pid" 2>/dev/null || true
+build/release/main/pellidor "$herd" >>"$home/program.log" 2>&1 &
+program_pid=$!
+for _ in 1 2 3; do
+    appears "^(Select Options|Pellidor Cavy - Herd.vdb)" 60 || break
+    xdotool search --onlyvisible --name "^Select Options" >/dev/null 2>&1 || break
+    focus_on "^Select Options"
+    xdotool key alt+a
+    sleep 0.5
+    xdotool key Return
+    sleep 1
+done
+if appears "^Pellidor Cavy - Herd.vdb" 30; then
+    close_tip "" Escape
+    xdotool windowsize "$(xdotool search --onlyvisible --name '^Pellidor' | head -1)" 1280 780
+    sleep 1
+fi
+# Form > New Form of the kind whose first letter is $2, named $1, through to its wizard named like $3
+# (pictured as $4-wizard-layout and $4-wizard-details) and Finish; the new form pictured as $4-form.
+new_form_by_wizard() {
+    close_other_windows
+    main_keys Escape Escape ctrl+a
+    sleep 1
+    main_keys alt+o
+    sleep 0.5
+    xdotool key n
+    appears "^New Form" || return 1
+    sleep 1
+    xdotool mousemove 657 405 click 1
+    xdotool type "$1"
+    xdotool mousemove 674 554 click 1
+    sleep 1.5
+    xdotool mousemove 513 291 click 1
+    sleep 0.3
+    xdotool key Home "$2"
+    sleep 0.3
+    shot "$4-new-form-kind"
+    xdotool mousemove 674 554 click 1
+    appears "$3" 10 || return 1
+    sleep 2
+    shot "$4-wizard-layout"
+    focus_on "$3"
+    xdotool key alt+n
+    sleep 1.5
+    shot "$4-wizard-details"
+    focus_on "$3"
+    xdotool key Return
+    sleep 1
+    # The note on design mode comes after a new form until it is told not to.
+    if appears '^Pellidor Cavy$'; then
+        focus_on '^Pellidor Cavy$'
+        xdotool key Return
+    fi
+    sleep 2
+    shot "$4-form"
+}
+new_form_by_wizard "Circular" c "^Circular Pedigree.*Wizard" herd-circular-pedigree || true
+close_other_windows
+hutch_pdf="$home/Hutch Card.pdf"
+if new_form_by_wizard "Cage" h "^Hutch Card.*Wizard" herd-hutch-card; then
+    main_keys ctrl+p
+    if appears "^Print Form" 10; then
+        sleep 0.5
+        shot herd-hutch-card-print
+        focus_on "^Print Form"
+        xdotool key Return
+        # The label to start on, the PDF file's name and the program's notes, each answered as it comes.
+        for _ in $(seq 1 150); do
+            if window=$(xdotool search --onlyvisible --name '^Starting Row and Column' 2>/dev/null | head -1) &&
+                [ -n "$window" ]; then
+                xdotool windowfocus --sync "$window"
+                xdotool key Return
+                sleep 0.5
+            fi
+            if window=$(xdotool search --onlyvisible --name '^Print To PDF File' 2>/dev/null | head -1) &&
+                [ -n "$window" ] && [ ! -e "$hutch_pdf" ]; then
+                sleep 0.5
+                xdotool windowfocus --sync "$window"
+                xdotool key ctrl+a
+                xdotool type --delay 10 "$hutch_pdf"
+                sleep 0.5
+                xdotool key Return
+                sleep 1
+                if xdotool search --onlyvisible --name '^Print To PDF File' >/dev/null 2>&1; then
+                    xdotool mousemove 900 512 click 1
+                fi
+            fi
+            if window=$(xdotool search --onlyvisible --name '^Pellidor Cavy$' 2>/dev/null | head -1) &&
+                [ -n "$window" ]; then
+                shot herd-hutch-card-note
+                xdotool windowfocus --sync "$window"
+                xdotool key Return
+                sleep 0.5
+            fi
+            [ -s "$hutch_pdf" ] && ! xdotool search --onlyvisible --name "^Printing" >/dev/null 2>&1 && break
+            sleep 0.2
+        done
+    fi
+fi
+if [ -s "$hutch_pdf" ]; then
+    pdftoppm -f 1 -l 1 -r 60 -png "$hutch_pdf" "$shots/herd-hutch-card-page"
+    echo "     herd-hutch-card-page (the label sheet's first page)"
+else
+    echo "     (no hutch card PDF was written)"
+    shot herd-hutch-card-not-printed
+fi
+close_other_windows
+for id in 827 828 829 420 421; do
+    QT_QPA_PLATFORM=offscreen build/release/tools/dialogshot/dialogshot --id "$id" -o "$shots/dialog-$id.png" \
+        2>/dev/null
+    echo "     dialog-$id"
+done
 echo "Walkthrough done."
