@@ -31,6 +31,8 @@ xvfb_pid=""
 program_pid=""
 finish() {
     [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
+    # What the program said on its way (an abort leaves its reason here) stays beside the pictures.
+    [ -s "$home/program.log" ] && cp "$home/program.log" "$shots/program.log"
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
     rm -rf "$home"
 }
