@@ -1884,4 +1884,95 @@ for id in 827 828 829 420 421; do
         2>/dev/null
     echo "     dialog-$id"
 done
+# Form > Organise Forms over the cavies' forms: the form shown duplicated as "Show Card" (Duplicate...,
+# the name typed over the proposed "Copy of ..."), then renamed "Show Card 2026" (Rename...), OK. Then
+# Form > New Form: a Document Form "Ancestors 6 G" made with the "Ancestors" type (the list's first
+# type), whose Configure Form window is given 6 generations; the new form then shows the ancestors
+# report of the current cavy. Each window is waited for without ending the run, and whatever is still
+# open is closed.
+close_other_windows
+main_keys Escape ctrl+a
+sleep 1.5
+main_keys alt+o
+sleep 0.5
+xdotool key o
+if appears "Forms$"; then
+    sleep 0.5
+    shot organise-forms
+    focus_on "Forms$"
+    xdotool key alt+d
+    if appears "^Duplicate Form"; then
+        sleep 0.3
+        focus_on "^Duplicate Form"
+        xdotool key ctrl+a
+        xdotool type --delay 10 "Show Card"
+        xdotool key Return
+        sleep 1
+    fi
+    focus_on "Forms$"
+    xdotool key alt+r
+    if appears "^Rename Form"; then
+        sleep 0.3
+        focus_on "^Rename Form"
+        xdotool key ctrl+a
+        xdotool type --delay 10 "Show Card 2026"
+        shot organise-forms-rename
+        xdotool key Return
+        sleep 1
+    fi
+    shot organise-forms-renamed
+    window_keys "Forms$" Return
+    sleep 1.5
+    shot organise-forms-chosen
+fi
+close_other_windows
+main_keys alt+o
+sleep 0.5
+xdotool key n
+if appears "^New Form"; then
+    sleep 0.5
+    focus_on "^New Form"
+    xdotool key alt+d Tab
+    xdotool type --delay 20 "Ancestors 6 G"
+    xdotool key Return
+    sleep 1
+    focus_on "^New Form"
+    xdotool key alt+c Tab Home
+    sleep 0.5
+    shot herd-new-ancestors-form-kind
+    xdotool key Return
+    if appears "^Configure Form|Wizard$"; then
+        sleep 0.5
+        focus_on "^Configure Form|Wizard$"
+        xdotool key alt+g ctrl+a
+        xdotool type --delay 20 "6"
+        sleep 0.3
+        shot herd-new-ancestors-form-generations
+        xdotool key Return
+    fi
+    answer_boxes herd-new-ancestors-form-prompt Return
+    sleep 2
+    shot herd-new-ancestors-form
+    # Its one box, the report's text, in design mode: Form > Design Mode (two up from the menu's top),
+    # a double click on the page for the box's properties, which open on the Contents page; Cancel, and
+    # Design Mode again.
+    main_keys alt+o
+    sleep 0.5
+    xdotool key Up Up Return
+    sleep 1.5
+    answer_boxes herd-ancestors-design-mode-prompt Return
+    xdotool mousemove 1000 600 click --repeat 2 --delay 80 1
+    if appears "Box Properties$"; then
+        sleep 0.5
+        shot herd-ancestors-contents-page
+        window_keys "Box Properties$" Escape
+        sleep 0.5
+    fi
+    main_keys alt+o
+    sleep 0.5
+    xdotool key Up Up Return
+    sleep 1
+    answer_boxes herd-ancestors-design-mode-end alt+n
+fi
+close_other_windows
 echo "Walkthrough done."
