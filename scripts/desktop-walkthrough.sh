@@ -1817,8 +1817,13 @@ new_form_by_wizard() {
     xdotool key alt+n
     sleep 1.5
     shot "$4-wizard-details"
-    focus_on "$3"
-    xdotool key Return
+    # Finish by its place, left of Cancel and Help at the bottom right: Return would go to the page's
+    # first button when it has the focus.
+    local wizard geometry
+    wizard=$(xdotool search --onlyvisible --name "$3" | head -1)
+    geometry=$(xdotool getwindowgeometry --shell "$wizard")
+    xdotool mousemove --window "$wizard" $(($(sed -n 's/^WIDTH=//p' <<<"$geometry") - 210)) \
+        $(($(sed -n 's/^HEIGHT=//p' <<<"$geometry") - 21)) click 1
     sleep 1
     # The note on design mode comes after a new form until it is told not to.
     if appears '^Pellidor Cavy$'; then
