@@ -5,12 +5,17 @@
 // menu's commands delete, align and size the selected items inside the view's edit bracket.
 
 #include "forms/designer/gui/DocFormDesignMode.h"
+#include "forms/designer/gui/BoxPropertySheet.h"
 #include "forms/designer/gui/DocFormView.h"
+#include "forms/merge/gui/MergeFieldPartDlg.h"
+#include "forms/merge/gui/MergeFieldsPage.h"
 #include "forms/merge/gui/MergeTracker.h"
 #include "persist/CmdUIRecorder.h"
 #include "platform/gui/Capture.h"
 #include "platform/gui/Keys.h"
 #include "platform/gui/Messages.h"
+#include "platform/gui/PropertyPage.h"
+#include "platform/gui/PropertySheet.h"
 #include "platform/gui/WinApp.h"
 #include "platform/gui/WndRecord.h"
 #include "resources/dialogs_framework.h"
@@ -99,6 +104,8 @@ protected:
         m_app.m_pMainWnd = m_frame.Get();
         RegisterMenuTexts(IDR_COMMAND_TEXTS);
         InstallDocFormDesignModeQuery();
+        InstallMergePartPages();
+        InstallMergeFieldsPage();
         m_view = new CDocFormView;
         EXPECT_TRUE(m_frame.MakeView(m_view, nullptr, CRect(0, 0, 900, 1100)));
         m_view->SendMessage(WM_INITIALUPDATE);
@@ -113,6 +120,7 @@ protected:
         ReleaseCapture();
         m_view->DestroyWindow();
         SetFormDesignModeQuery(nullptr);
+        SetBoxKindPages('z', {});
         m_app.m_pMainWnd = nullptr;
         CDocumentCollection::SetMaker(m_previousMaker);
     }
@@ -249,6 +257,61 @@ TEST_F(MergeDesign, TheCursorTellsTheCurrentItemsHandlesItsInsideOtherItemsAndAd
         EXPECT_EQ(MergeTrackerHandleSize(perInch), size) << perInch;
 }
 
+int CountColour(const QImage& image, const CRect& area, QRgb colour)
+{
+    int count = 0;
+    for (int y = std::max<int>(area.top, 0); y < std::min<int>(area.bottom, image.height()); ++y)
+        for (int x = std::max<int>(area.left, 0); x < std::min<int>(area.right, image.width()); ++x)
+            count += (image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF) ? 1 : 0;
+    return count;
+}
+
+TEST_F(MergeDesign, TheTrackersMarkTheCurrentAndFurtherItemsAndGoWithAMove)
+{
+    Click(WindowRect("Name").CenterPoint());
+    Click(WindowRect("Title").CenterPoint(), MK_SHIFT);
+    Click(WindowRect("Sow").CenterPoint(), MK_SHIFT);
+    const CRect name = WindowRect("Name"), sow = WindowRect("Sow");
+    const auto record = FindRecord(m_view->m_wndForm.m_hWnd);
+    QWidget* widget = record->client;
+    // The window's picture in its client coordinates, without the border round them.
+    const auto grab = [&] {
+        const QPoint offset = record->ClientOffset();
+        const QSize size = record->ClientSize();
+        return widget->grab(QRect(offset, size)).toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage marked = grab();
+    // Filled handles on the current item (Sow); hollow ones, white inside, on a further one (Name).
+    const QRgb blue = qRgb(0, 0, 139), hatch = qRgb(123, 123, 192), white = qRgb(255, 255, 255);
+    const int handle = MergeTrackerHandleSize(MergeScreenPixelsPerInch());
+    const auto inside = [](const CRect& corner) {
+        return CRect(corner.left + 1, corner.top + 1, corner.right - 1, corner.bottom - 1);
+    };
+    const CRect sowCorner(sow.TopLeft(), CSize(handle, handle)),
+        nameCorner(name.TopLeft(), CSize(handle, handle));
+    EXPECT_EQ(CountColour(marked, inside(sowCorner), blue), (handle - 2) * (handle - 2));
+    EXPECT_GT(CountColour(marked, nameCorner, blue), 0);
+    EXPECT_EQ(CountColour(marked, inside(nameCorner), white), (handle - 2) * (handle - 2));
+    const CRect sowBorder(sow.left - handle, sow.top - handle, sow.right + handle, sow.top);
+    EXPECT_GT(CountColour(marked, sowBorder, hatch), 0) << "the hatched border round the item";
+    const CString shots = ShotFolder();
+    if (!shots.IsEmpty()) marked.save(QString::fromUtf8(LPCTSTR(shots)) + "/merge-design-trackers.png");
+
+    // Moved down, the current item takes its tracker with it and leaves nothing behind.
+    const CPoint from = sow.CenterPoint();
+    WhenTracking({from + CSize(0, 40), from + CSize(0, 100)});
+    Press(WM_LBUTTONDOWN, from);
+    const CRect moved = WindowRect("Sow");
+    EXPECT_NEAR(moved.top, sow.top + 100, 1);
+    const QImage after = grab();
+    EXPECT_EQ(CountColour(after, sow, blue), 0) << "nothing left where the item was";
+    EXPECT_EQ(CountColour(after, sowBorder, hatch), 0);
+    EXPECT_EQ(CountColour(after, inside(CRect(moved.TopLeft(), CSize(handle, handle))), blue),
+              (handle - 2) * (handle - 2));
+    // Pressed without Shift, the further items were let go.
+    EXPECT_EQ(SelectionOf(Edited()), (SSelection{"Sow", {}}));
+}
+
 TEST_F(MergeDesign, AHandleDraggedResizesTheCurrentItemInInchesAtAnyZoom)
 {
     Click(WindowRect("Name").CenterPoint());
@@ -303,11 +366,17 @@ TEST_F(MergeDesign, ACtrlDragOnEmptySpaceMakesANewItemThroughItsDialog)
 
 TEST_F(MergeDesign, ADoubleClickOpensTheItemsDialogOrOverEmptySpaceTheBoxsProperties)
 {
-    std::vector<std::string> captions;
+    std::vector<std::string> captions, pages;
     const auto watch = WhileDialogsShow([&](CDialog* open) {
         CString caption;
         open->GetWindowText(caption);
         captions.emplace_back(caption.GetString());
+        if (auto* sheet = dynamic_cast<CPropertySheet*>(static_cast<CWnd*>(open)))
+            for (int i = 0; i < sheet->GetPageCount(); ++i) {
+                std::string title = sheet->GetPage(i)->GetTitle().GetString();
+                std::erase(title, '&');
+                pages.push_back(title);
+            }
         ClickButton(open, IDCANCEL);
         return true;
     });
@@ -318,6 +387,8 @@ TEST_F(MergeDesign, ADoubleClickOpensTheItemsDialogOrOverEmptySpaceTheBoxsProper
     Press(WM_LBUTTONDBLCLK, EmptySpace());
     *watch = true;
     EXPECT_EQ(captions, (std::vector<std::string>{"Merge Field", "Merge Field", "Page Properties"}));
+    // The box has no border, so no Border page either.
+    EXPECT_EQ(pages, (std::vector<std::string>{"General", "Merge Fields"}));
 }
 
 // The questions asked: each one's answer set (MBX_YES_NO_ALL, or 0 for the plain Yes and No), answered
