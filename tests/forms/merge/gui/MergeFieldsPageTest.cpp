@@ -398,6 +398,36 @@ TEST_F(MergeFieldsPageTest, MoveAllTakesTenInchesEitherWayAndNoMore)
     }
 }
 
+TEST_F(MergeFieldsPageTest, TestPrintingWindowOfThreeQuestionsIsPictured)
+{
+    PrinterPaperListOf(&m_database.m_register)
+        ->m_items.SetAt(CDocForm::kDefaultPrinterPaper, CPrinterPaperConfig().ToText());
+    m_form.m_settings.m_printerPaperName = CDocForm::kDefaultPrinterPaper;
+    AddItems({"Judge", "ShowDate", "Entries"});
+    const struct
+    {
+        int type;
+        const char* prompt;
+    } asks[] = {{kMergeAskText, "Judge"}, {kMergeAskDate, "Date of the show"}, {kMergeAskCount, "Entries"}};
+    for (int i = 0; i < 3; ++i) {
+        CMergeItem& item = *m_box->m_items.GetAt(i);
+        item.m_nMergeType = asks[i].type;
+        item.GetSelectedSource().m_strPrompt = asks[i].prompt;
+    }
+    ASSERT_TRUE(m_box->HasAskItems());
+    bool shown = false;
+    EditBox([&](CMergeFieldsPage& page, CDialog* sheet) {
+        WhenDialogShows([&](CDialog* window) {
+            shown = true;
+            SaveShot(window, "merge-test-printing-window");
+            ClickButton(window, IDCANCEL);
+        });
+        page.SendMessage(WM_COMMAND, MAKEWPARAM(ID_MERGE_TEST_PRINTING_WINDOW, 0), 0);
+        ClickButton(sheet, IDCANCEL);
+    });
+    EXPECT_TRUE(shown);
+}
+
 // A printer that cannot be reached.
 class CUnreachablePrinters : public CFormPrinterSource
 {
