@@ -6,9 +6,6 @@
 #include "interchange/import/ImportOptions.h"
 #include "platform/base/String.h"
 
-// The stored text name.
-inline constexpr char kXmlImportOptionsKey[] = "MRUImportRUROData";
-
 class CImportRUROOptions : public CImportOptions
 {
 public:
