@@ -13,6 +13,7 @@
 
 CImportRURODlg::CImportRURODlg(CRegistersDocument& document, CWnd* pParent)
     : CImportDlg(document, m_options, CDatabaseDocument::kAnimalRegister, IDD_IMPORT_XML, pParent),
+      m_contactServices(document, m_options),
       m_source(*document.GetRegister(CDatabaseDocument::kAnimalRegister), m_contactServices)
 {
     m_fileKinds.Add(kFileTypeXml);

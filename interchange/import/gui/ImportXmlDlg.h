@@ -5,9 +5,9 @@
 
 #include "interchange/import/gui/ImportDlg.h"
 #include "interchange/import/gui/ImportOptionsDlg.h"
+#include "interchange/import/xml/XmlContactServices.h"
 #include "interchange/import/xml/XmlImportOptions.h"
 #include "interchange/import/xml/XmlInterchangeReader.h"
-#include "records/contacts/ContactInterchange.h"
 #include "ui/controls/gui/MyComboBox.h"
 
 class CImportRURODlg : public CImportDlg
@@ -25,7 +25,7 @@ public:
     CImportRUROOptions m_options;
 
 private:
-    CContactInterchangeServices m_contactServices;
+    CXmlContactServices m_contactServices;
     CXmlInterchangeSource m_source;
 };
 

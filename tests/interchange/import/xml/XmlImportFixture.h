@@ -1,10 +1,11 @@
 #pragma once
 // The XML import tests' importer: the reader over bytes in memory (or any byte source) into the import
-// tests' database, with the contact services' base behaviour; and a helper that wraps records into an
+// tests' database, its contacts' addresses laid out by the options; and a helper that wraps records into an
 // interchange document.
 
 #include "interchange/import/ImportDriver.h"
 #include "interchange/import/ImportSession.h"
+#include "interchange/import/xml/XmlContactServices.h"
 #include "interchange/import/xml/XmlImportOptions.h"
 #include "interchange/import/xml/XmlInterchangeReader.h"
 #include "records/contacts/ContactInterchange.h"
@@ -20,8 +21,8 @@ class CXmlTestImporter : public CImportSession
 {
 public:
     CXmlTestImporter(CImportDatabase& db, std::string bytes)
-        : CImportSession(db.Document(), m_options, kHerdAnimals), m_bytes(std::move(bytes)),
-          m_source(db.Animals(), m_services)
+        : CImportSession(db.Document(), m_options, kHerdAnimals), m_services(db.Document(), m_options),
+          m_bytes(std::move(bytes)), m_source(db.Animals(), m_services)
     {
         m_bAutomaticMode = TRUE;
     }
@@ -39,7 +40,7 @@ public:
     BOOL ReadNextRecord(BOOL& error) override { return m_source.ReadRecord(*this, error); }
 
     CImportRUROOptions m_options;
-    CContactInterchangeServices m_services;
+    CXmlContactServices m_services;
     std::string m_bytes;
     // In place of the bytes, when set.
     std::unique_ptr<CXmlByteSource> m_pBytes;

@@ -4,6 +4,8 @@
 
 #include "records/animals/AnimalFields.h"
 #include "records/contacts/ContactFields.h"
+#include "store/document/RegistersDocument.h"
+#include "store/namedlists/DataFormat.h"
 #include "tests/interchange/import/xml/XmlImportFixture.h"
 
 #include <gtest/gtest.h>
@@ -151,16 +153,56 @@ TEST_F(XmlImport, ContactsOnlyWhenChosenAndOtherTablesNever)
     EXPECT_LT(Animal("Stray"), 0);
 }
 
-TEST_F(XmlImport, ContactAddressFromItsParts)
+TEST_F(XmlImport, ContactAddressesLaidOutByCountry)
 {
-    const std::string contact =
-        Record("<f fid='202'>Mr</f><f fid='204'>Owner</f><g><f fid='206'>1 High St</f><f fid='209'>Leeds</f>"
-               "<f fid='211'>UK</f><f fid='212'>LS1</f></g>");
-    ASSERT_EQ(kImportCommitted, Import(XmlDocument("", contact)).m_nOutcome) << Message();
-    const int bob = db.Find(db.Contacts(), contact_fields::kSurname, "Owner");
-    ASSERT_GE(bob, 0);
-    EXPECT_EQ(CString("1 High St\r\nLeeds\r\nLS1"), db.Text(db.Contacts(), bob, contact_fields::kAddress));
-    EXPECT_EQ(CString("UK"), db.Text(db.Contacts(), bob, contact_fields::kCountry));
+    const auto contact = [](const char* surname, const char* country) {
+        return Record(std::string("<f fid='204'>") + surname +
+                      "</f><g><f fid='206'>1 High St</f><f fid='209'>Leeds</f>" +
+                      "<f fid='210'>West Yorks</f><f fid='212'>LS1</f>" + (*country ? "<f fid='211'>" : "") +
+                      country + (*country ? "</f>" : "") + "</g>");
+    };
+    const std::string contacts = contact("Home", "") + contact("Folded", "great britain") +
+                                 contact("Abroad", "France") +
+                                 Record("<f fid='204'>CountryOnly</f><g><f fid='211'>France</f></g>");
+    configure = [](CXmlTestImporter& importer) { importer.m_options.m_strDefaultCountry = "United Kingdom"; };
+    ASSERT_EQ(kImportCommitted, Import(XmlDocument("", contacts)).m_nOutcome) << Message();
+    struct
+    {
+        const char* surname;
+        const char* address;
+        const char* country;
+        const char* format;
+    } cases[] = {
+        {"Home", "1 High St\r\nLeeds\r\nWest Yorks, LS1", "United Kingdom", "UK-3line"},
+        {"Folded", "1 High St\r\nLeeds\r\nWest Yorks, LS1", "United Kingdom", "UK-3line"},
+        {"Abroad", "1 High St\r\nLeeds\r\nWest Yorks, LS1\r\nFrance", "France", "International-4line"},
+        {"CountryOnly", "", "France", ""},
+    };
+    for (const auto& c : cases) {
+        const int r = db.Find(db.Contacts(), contact_fields::kSurname, c.surname);
+        ASSERT_GE(r, 0) << c.surname;
+        EXPECT_EQ(CString(c.address), db.Text(db.Contacts(), r, contact_fields::kAddress)) << c.surname;
+        EXPECT_EQ(CString(c.country), db.Text(db.Contacts(), r, contact_fields::kCountry)) << c.surname;
+        EXPECT_EQ(CString(c.format), db.Text(db.Contacts(), r, contact_fields::kAddressFormat)) << c.surname;
+    }
+}
+
+TEST_F(XmlImport, PhoneFormatsFoundForBareNumbers)
+{
+    // The phone formats a new database starts with.
+    auto* formats =
+        dynamic_cast<CDataFormatKind*>(db.Document().FindFieldFormats(contact_fields::kPhoneFormat));
+    ASSERT_NE(nullptr, formats);
+    formats->AddDefaults(0);
+    const std::string contacts = Record("<f fid='204'>Dialled</f><f fid='213'>01632 960481</f>"
+                                        "<f fid='215'>+44 1632 960481</f><f fid='216'>no number</f>");
+    ASSERT_EQ(kImportCommitted, Import(XmlDocument("", contacts)).m_nOutcome) << Message();
+    const int r = db.Find(db.Contacts(), contact_fields::kSurname, "Dialled");
+    ASSERT_GE(r, 0);
+    EXPECT_EQ(CString("01632 960481"), db.Text(db.Contacts(), r, contact_fields::kPhone));
+    EXPECT_EQ(CString("Area Num"), db.Text(db.Contacts(), r, contact_fields::kPhoneFormat));
+    EXPECT_EQ(CString("Country Area Num"), db.Text(db.Contacts(), r, contact_fields::kMobileFormat));
+    EXPECT_EQ(CString(), db.Text(db.Contacts(), r, contact_fields::kFaxFormat));
 }
 
 TEST_F(XmlImport, CodePagesAndLineBreaks)
