@@ -21,6 +21,8 @@ CImportRURODlg::CImportRURODlg(CRegistersDocument& document, CWnd* pParent)
     m_bShowSummary = FALSE;
     if (const CDatabaseSettings* settings = GetDatabaseSettings())
         m_options.ReadText(settings->GetRecentText(RecentText::XmlImport));
+    // The cavies the file brings are seen coming in.
+    document.SelectRegisterTab(CDatabaseDocument::kAnimalRegister);
 }
 
 CImportOptionsDlg* CImportRURODlg::CreateOptionsDialog()
