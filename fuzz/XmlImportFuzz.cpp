@@ -61,12 +61,24 @@ struct CScratch
     CRegisterLinks links;
 };
 
+// The records the inputs import stay; a long run starts the database afresh now and then, so that it
+// does not grow without bound.
+constexpr int kFreshAfterRecords = 2000;
+
 } // namespace
 
 void FuzzOneInput(const BYTE* data, size_t size)
 {
-    static CScratch scratch;
-    CFuzzXmlImport import(scratch.db, std::string(reinterpret_cast<const char*>(data), size));
+    // Never destroyed at exit: the documents' own registry is gone by then.
+    static CScratch* scratch = nullptr;
+    if (scratch && scratch->db.GetRegister(kHerdAnimals).m_allocated.GetCount() +
+                           scratch->db.GetRegister(kHerdContacts).m_allocated.GetCount() >
+                       kFreshAfterRecords) {
+        delete scratch;
+        scratch = nullptr;
+    }
+    if (!scratch) scratch = new CScratch;
+    CFuzzXmlImport import(scratch->db, std::string(reinterpret_cast<const char*>(data), size));
     RunImport(import);
 }
 
