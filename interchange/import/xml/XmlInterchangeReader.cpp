@@ -237,6 +237,8 @@ private:
     std::unique_ptr<CRegisterLinks> m_pLinks;
     CContactInterchangeServices& m_contactServices;
     std::unique_ptr<CXmlByteSource> m_bytes;
+    // The parser is fed in blocks: a byte at a time costs a call per byte and gives the same result.
+    std::vector<char> m_block = std::vector<char>(kBlockSize);
     XML_Parser m_parser = nullptr;
     BOOL m_bEnded = FALSE;
     CFidTable m_animalFids, m_contactFids;
@@ -474,17 +476,16 @@ void CXmlInterchangeSource::CParse::CompleteContact(CXmlImportRecord& record)
 BOOL CXmlInterchangeSource::CParse::ReadRecord(CImportSession& session, BOOL& error)
 {
     error = FALSE;
-    std::vector<char> block(kBlockSize);
     while (m_queue.empty() && !m_bEnded) {
         size_t got = 0;
-        if (!m_bytes->Read(block.data(), block.size(), got)) {
+        if (!m_bytes->Read(m_block.data(), m_block.size(), got)) {
             GetImportQuestions().Warn("Error reading file");
             error = TRUE;
             return FALSE;
         }
         // The last call tells the parser the document has ended, so that a file cut short is an error.
         m_bEnded = got == 0;
-        const XML_Status status = XML_Parse(m_parser, block.data(), int(got), m_bEnded);
+        const XML_Status status = XML_Parse(m_parser, m_block.data(), int(got), m_bEnded);
         CString message;
         if (!m_strError.IsEmpty()) {
             message.Format("RURO format error: %s", LPCTSTR(m_strError));
