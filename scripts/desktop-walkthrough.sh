@@ -1889,6 +1889,40 @@ for id in 827 828 829 420 421; do
         2>/dev/null
     echo "     dialog-$id"
 done
+# Database > Import > XML: a new database, then the file Database > Export > XML wrote above imported
+# into it in manual mode (the dialog, the Importing window, Add All) and the cavy list afterwards; then
+# the dialog and its options pictured alone. Each window is waited for without ending the run.
+close_other_windows
+main_keys Escape alt+d
+sleep 0.5
+xdotool key n
+if appears "^New Database"; then
+    focus_on "^New Database"
+    xdotool key Down Return
+    appears "^Pellidor Cavy - untitled" || true
+    sleep 1
+    close_tip "" Escape
+fi
+if [ ! -e "$xml_file" ]; then
+    echo "     (no exported XML file to import)"
+elif open_import_entry "^Import XML"; then
+    sleep 0.5
+    focus_on "^Import XML"
+    xdotool key alt+f ctrl+a
+    xdotool type --delay 5 "$xml_file"
+    # Manual mode, so that the Importing window waits to be pictured.
+    click_in "^Import XML" 12 50 290 108
+    sleep 0.5
+    shot import-xml-dialog
+    focus_on "^Import XML"
+    xdotool key Return
+    run_import_window import-xml
+fi
+for id in 903 904; do
+    QT_QPA_PLATFORM=offscreen build/release/tools/dialogshot/dialogshot --id "$id" -o "$shots/dialog-$id.png" \
+        2>/dev/null
+    echo "     dialog-$id"
+done
 # Form > Organise Forms over the cavies' forms: the form shown duplicated as "Show Card" (Duplicate...,
 # the name typed over the proposed "Copy of ..."), then renamed "Show Card 2026" (Rename...), OK. Then
 # Form > New Form: a Document Form "Ancestors 6 G" made with the "Ancestors" type (the list's first

@@ -33,6 +33,7 @@
 #include "interchange/import/gui/ImportDatabaseDlg.h"
 #include "interchange/import/gui/ImportDialogQuestions.h"
 #include "interchange/import/gui/ImportGedcomDlg.h"
+#include "interchange/import/gui/ImportXmlDlg.h"
 #include "interchange/textimport/gui/ImportTextFileDlg.h"
 #include "lookupfiles/gui/StandardOptionsDlg.h"
 #include "pedigree/analysis/AncestorCollection.h"
@@ -248,6 +249,7 @@ const Installer kInstallers[] = {
          InstallDatabaseImport();
      }},
     {"InstallGedcomImport", InstallGedcomImport},
+    {"InstallXmlImport", InstallXmlImport},
     {"InstallExportDatabaseMaker",
      [] {
          SetExportDatabaseMaker(
