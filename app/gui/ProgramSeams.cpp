@@ -31,6 +31,7 @@
 #include "interchange/export/gui/ExportXmlDlg.h"
 #include "interchange/import/gui/ImportDatabaseDlg.h"
 #include "interchange/import/gui/ImportDialogQuestions.h"
+#include "interchange/import/gui/ImportCompupedDlg.h"
 #include "interchange/import/gui/ImportGedcomDlg.h"
 #include "interchange/textimport/gui/ImportTextFileDlg.h"
 #include "lookupfiles/gui/StandardOptionsDlg.h"
@@ -244,6 +245,7 @@ const Installer kInstallers[] = {
          InstallDatabaseImport();
      }},
     {"InstallGedcomImport", InstallGedcomImport},
+    {"InstallCompupedImport", InstallCompupedImport},
     {"InstallExportDatabaseMaker",
      [] {
          SetExportDatabaseMaker(
