@@ -32,6 +32,7 @@
 #include "interchange/export/gui/ExportXmlDlg.h"
 #include "interchange/import/gui/ImportDatabaseDlg.h"
 #include "interchange/import/gui/ImportDialogQuestions.h"
+#include "interchange/import/gui/ImportCompupedDlg.h"
 #include "interchange/import/gui/ImportGedcomDlg.h"
 #include "interchange/import/gui/ImportXmlDlg.h"
 #include "interchange/textimport/gui/ImportTextFileDlg.h"
@@ -250,6 +251,7 @@ const Installer kInstallers[] = {
      }},
     {"InstallGedcomImport", InstallGedcomImport},
     {"InstallXmlImport", InstallXmlImport},
+    {"InstallCompupedImport", InstallCompupedImport},
     {"InstallExportDatabaseMaker",
      [] {
          SetExportDatabaseMaker(
