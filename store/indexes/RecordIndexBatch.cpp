@@ -24,15 +24,15 @@ void CRecordIndex::WithdrawRecords(const CRecordSet& records)
     std::vector<int> kept;
     std::vector<CWithdrawnPlace> places;
     kept.reserve(size_t(GetCount()));
-    for (int p = 0; p < GetCount(); ++p) {
-        const int r = GetAt(p);
+    m_entries.ForEach([&](UINT p, DWORD entry) {
+        const int r = int(entry);
         if (records.Contains(r)) {
             m_withdrawn.Add(r);
-            places.push_back({r, kept.empty() ? CRecordSet::kNoRecord : kept.back(), p, 0});
+            places.push_back({r, kept.empty() ? CRecordSet::kNoRecord : kept.back(), int(p), 0});
         } else {
             kept.push_back(r);
         }
-    }
+    });
     if (places.empty()) return;
     SetEntryOrder(kept);
     // The tag bits are taken again from the register's tags, in the same pass's order.
@@ -108,8 +108,9 @@ void CRecordIndex::InsertRecords(const CRecordSet& records, const CIdArray* chan
     }
     // The entry each withdrawn record followed, where it stands now: the record goes in behind it.
     std::vector<std::pair<int, int>> behind;
-    for (int p = 0; p < GetCount(); ++p)
-        if (followed.Contains(GetAt(p))) behind.emplace_back(GetAt(p), p + 1);
+    m_entries.ForEach([&](UINT p, DWORD r) {
+        if (followed.Contains(int(r))) behind.emplace_back(int(r), int(p) + 1);
+    });
     std::sort(behind.begin(), behind.end());
     const auto positionBehind = [&](int after) {
         if (after == CRecordSet::kNoRecord) return 0;
@@ -128,11 +129,13 @@ void CRecordIndex::InsertRecords(const CRecordSet& records, const CIdArray* chan
     std::vector<int> merged;
     merged.reserve(size_t(GetCount()) + insertions.size());
     size_t next = 0;
-    for (int p = 0; p <= GetCount(); ++p) {
-        for (; next < insertions.size() && insertions[next].position == p; ++next)
+    m_entries.ForEach([&](UINT p, DWORD r) {
+        for (; next < insertions.size() && insertions[next].position == int(p); ++next)
             merged.push_back(insertions[next].r);
-        if (p < GetCount()) merged.push_back(GetAt(p));
-    }
+        merged.push_back(int(r));
+    });
+    for (; next < insertions.size(); ++next)
+        merged.push_back(insertions[next].r);
     SetEntryOrder(merged);
     // The tag bits are taken again from the register's tags, in the new order.
     FinishRebuild(nullptr);

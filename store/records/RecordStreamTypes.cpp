@@ -59,6 +59,23 @@ void CRecordStream3::SetAt(UINT i, DWORD value)
         item[b] = BYTE(value >> (8 * b));
 }
 
+void CRecordStream3::Assign(const std::vector<int>& numbers)
+{
+    SetGeometry(4, UINT(numbers.size()), GetBlockSize(), FALSE);
+    const UINT perBlock = GetItemsPerBlock();
+    for (size_t first = 0; first < numbers.size(); first += perBlock) {
+        BYTE* item = ItemAt(UINT(first));
+        const size_t end = std::min(numbers.size(), first + perBlock);
+        for (size_t i = first; i < end; ++i, item += 4) {
+            const DWORD value = DWORD(numbers[i]);
+            item[0] = BYTE(value);
+            item[1] = BYTE(value >> 8);
+            item[2] = BYTE(value >> 16);
+            item[3] = BYTE(value >> 24);
+        }
+    }
+}
+
 BOOL CRecordStream3::InsertAt(UINT position, DWORD value)
 {
     if (position > GetCount()) return FALSE;
