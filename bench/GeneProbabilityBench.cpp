@@ -117,7 +117,7 @@ void BM_GeneProbabilityAnalysis(benchmark::State& state)
     }
     state.counters["animals"] = double(workload.count);
 }
-BENCHMARK(BM_GeneProbabilityAnalysis)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_GeneProbabilityAnalysis)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);
 
 void BM_ReadEveryGenotype(benchmark::State& state)
 {

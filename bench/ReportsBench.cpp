@@ -251,13 +251,13 @@ void BM_DescendantsAnalysis(benchmark::State& state)
 {
     RunDescendantsReport(state, "DescendantsAnalysis");
 }
-BENCHMARK(BM_DescendantsAnalysis)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_DescendantsAnalysis)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);
 
 void BM_ReversePedigreeDeduplicated(benchmark::State& state)
 {
     RunDescendantsReport(state, "ReversePedigreeCompactDeduplicated");
 }
-BENCHMARK(BM_ReversePedigreeDeduplicated)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ReversePedigreeDeduplicated)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);
 
 void BM_PassOverDescendants(benchmark::State& state)
 {
