@@ -86,6 +86,12 @@ public:
     // whole pedigree within the generations and too few ancestors to meet the walk's limits. FALSE when
     // only a walk can answer. A list column, an export or a report of every animal takes this road.
     BOOL FindKeptCoefficient(int animal, int generations, int optimisation, double& coefficient);
+    // The animal's coefficient and error as its litter shares them: those of the prospective offspring
+    // of its parents, walked once for all its full sibs and kept with the other results. The walk from
+    // the animal finds the same ancestors, so the same figures, wherever no loop runs through its
+    // pedigree: FALSE, and nothing computed, for an animal on or below a loop, a locked one or while
+    // an update is open. The other counts (generations found, time taken) are not the animal's own.
+    BOOL ComputeLitterCoefficient(int animal, int generations, int optimisation, CInbreedingResult& result);
     // Runs one walk of the kind (EWalkKind) for the key; collecting kinds add to the set.
     void WalkAncestors(const CRelationshipKey& key, CInbreedingResult& result, int kind, CRecordSet* pSet);
     // The first circular parentage among the animal's ancestors, on one line; "" when none.
