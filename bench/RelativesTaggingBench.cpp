@@ -1,5 +1,5 @@
-// Tag Ancestors over a generated herd (100,000 animals, or PELLIDOR_BENCH_ANIMALS): the ancestors of the
-// 1,000 youngest animals over 24 generations, only those shared by 2 or more of them
+// Tag Ancestors over the generated herd as the program saved it (100,000 animals, or PELLIDOR_BENCH_ANIMALS):
+// the ancestors of the 1,000 youngest animals over 24 generations, only those shared by 2 or more of them
 // (BM_TagAncestorsShared, the run of the Tag Ancestors dialog without its windows), against
 // BM_PlainSharedAncestors, a plain breadth-first walk of each animal's ancestors over two plain parent
 // arrays, each ancestor marked seen by the walk's number in an array and counted in another (goal: within
@@ -27,7 +27,7 @@ struct CRelativesWorkload
     CRelativesWorkload()
     {
         InstallAncestorCollection();
-        GenerateHerd(database, {BenchAnimals(), CDatabaseWorkload::kSeed});
+        database.Open(GetDatabaseWorkload().Path());
         const int count = animals().GetRecordCount();
         for (int r = count - kChosen; r < count; ++r)
             chosen.push_back(r);
