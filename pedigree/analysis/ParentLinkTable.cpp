@@ -233,6 +233,13 @@ CPopulationInbreeding& CParentLinkTable::CurrentPopulation()
     return m_population;
 }
 
+const CChildLists* CParentLinkTable::GetChildLists()
+{
+    if (IsInUpdate()) return nullptr;
+    if (!m_children.IsCurrentFor(m_committed)) m_children.Prepare(m_committed);
+    return &m_children;
+}
+
 CString CParentLinkTable::DetectCircularities(int animal, int generations)
 {
     CInbreedingResult result;

@@ -7,6 +7,7 @@
 // ancestors into record sets.
 
 #include "pedigree/analysis/AncestorWalk.h"
+#include "pedigree/analysis/ChildLists.h"
 #include "pedigree/analysis/ParentLinks.h"
 #include "pedigree/analysis/PopulationInbreeding.h"
 #include "pedigree/analysis/RelationshipKey.h"
@@ -105,6 +106,9 @@ public:
     const CRelationshipResultTable& GetResultCache() const { return m_cache; }
     // The F of every animal of the committed links, prepared when first asked for after they change.
     CPopulationInbreeding& GetPopulationInbreeding() { return CurrentPopulation(); }
+    // The children of every animal of the committed links, listed when first asked for after they
+    // change; nullptr while an update is open, when the records may say otherwise.
+    const CChildLists* GetChildLists();
 
 private:
     const CParentLinks& Current() const { return IsInUpdate() ? m_working : m_committed; }
@@ -124,6 +128,7 @@ private:
     CRelationshipResultTable m_cache;
     std::uint64_t m_nWorkingRevision = 0;
     CPopulationInbreeding m_population;
+    CChildLists m_children;
 };
 
 // The hook an animal register is given: its record type's CreateRegisterHook returns it.
