@@ -1793,23 +1793,7 @@ fi
 # (pictured as $4-wizard-layout and $4-wizard-details) and Finish; the new form pictured as $4-form.
 new_form_by_wizard() {
     close_other_windows
-    main_keys Escape Escape ctrl+a
-    sleep 1
-    main_keys alt+o
-    sleep 0.5
-    xdotool key n
-    appears "^New Form" || return 1
-    sleep 1
-    xdotool mousemove 657 405 click 1
-    xdotool type "$1"
-    xdotool mousemove 674 554 click 1
-    sleep 1.5
-    xdotool mousemove 513 291 click 1
-    sleep 0.3
-    xdotool key Home "$2"
-    sleep 0.3
-    shot "$4-new-form-kind"
-    xdotool mousemove 674 554 click 1
+    new_form_of_kind "$1" "$2" "$4-new-form-kind" || return 1
     appears "$3" 10 || return 1
     sleep 2
     shot "$4-wizard-layout"
