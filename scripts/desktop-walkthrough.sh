@@ -1909,8 +1909,9 @@ for id in 903 904; do
 done
 # Form > Organise Forms over the cavies' forms: the form shown duplicated as "Show Card" (Duplicate...,
 # the name typed over the proposed "Copy of ..."), then renamed "Show Card 2026" (Rename...), OK. Then
-# Form > New Form: a Document Form "Ancestors 6 G" made with the "Ancestors" type (the list's first
-# type), whose Configure Form window is given 6 generations; the new form then shows the ancestors
+# Form > New Form: a Document Form "Ancestors 6 G" made with the "Ancestors" type (taken by its first
+# letter after "Agreement", the first type of the sorted list), whose Configure Form window is given 6
+# generations; the new form then shows the ancestors
 # report of the current cavy. Each window is waited for without ending the run, and whatever is still
 # open is closed.
 close_other_windows
@@ -1960,7 +1961,7 @@ if appears "^New Form"; then
     xdotool key Return
     sleep 1
     focus_on "^New Form"
-    xdotool key alt+c Tab Home
+    xdotool key alt+c Tab Home a
     sleep 0.5
     shot herd-new-ancestors-form-kind
     xdotool key Return

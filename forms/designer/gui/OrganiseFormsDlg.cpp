@@ -363,6 +363,8 @@ void OrganiseForms(CFormViewBase& view)
     dialog.m_currentName = reg->GetSelectedItemName(dialog.m_currentKind);
     if (dialog.DoModal() != IDOK) return;
     dialog.StoreIntoRegister();
-    if (dialog.m_chosenKind >= 0) reg->SetSelectedItemName(dialog.m_chosenKind, dialog.m_chosenName);
-    view.OnUpdate(nullptr, 0, nullptr);
+    if (dialog.m_chosenKind >= 0)
+        view.ChooseForm(dialog.m_chosenKind, dialog.m_chosenName);
+    else
+        view.OnUpdate(nullptr, 0, nullptr);
 }
