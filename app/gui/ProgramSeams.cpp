@@ -32,7 +32,9 @@
 #include "interchange/export/gui/ExportXmlDlg.h"
 #include "interchange/import/gui/ImportDatabaseDlg.h"
 #include "interchange/import/gui/ImportDialogQuestions.h"
+#include "interchange/import/gui/ImportCompupedDlg.h"
 #include "interchange/import/gui/ImportGedcomDlg.h"
+#include "interchange/import/gui/ImportXmlDlg.h"
 #include "interchange/textimport/gui/ImportTextFileDlg.h"
 #include "lookupfiles/gui/StandardOptionsDlg.h"
 #include "pedigree/analysis/AncestorCollection.h"
@@ -248,6 +250,8 @@ const Installer kInstallers[] = {
          InstallDatabaseImport();
      }},
     {"InstallGedcomImport", InstallGedcomImport},
+    {"InstallXmlImport", InstallXmlImport},
+    {"InstallCompupedImport", InstallCompupedImport},
     {"InstallExportDatabaseMaker",
      [] {
          SetExportDatabaseMaker(
