@@ -47,6 +47,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -164,23 +165,37 @@ protected:
         return item.m_bEnabled;
     }
 
-    // The mouse moved to the client points and let go there, sent once a drag's loop runs.
-    void WhenTracking(std::vector<CPoint> moves)
+    // The window's picture in its client coordinates, without the border round them.
+    QImage Picture() const
     {
-        QTimer::singleShot(10, [this, moves] {
+        const auto record = FindRecord(m_view->m_wndForm.m_hWnd);
+        return record->client->grab(QRect(record->ClientOffset(), record->ClientSize()))
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    }
+
+    // The mouse moved to the client points and let go there, sent once a drag's loop runs; `during`
+    // is called before the button is let go.
+    void WhenTracking(std::vector<CPoint> moves, std::function<void()> during = nullptr)
+    {
+        const auto send = [this](QEvent::Type type, CPoint client) {
             CWnd& window = m_view->m_wndForm;
             QWidget* widget = FindRecord(window.m_hWnd)->client;
-            const auto send = [&](QEvent::Type type, CPoint client) {
-                CPoint screen = client;
-                window.ClientToScreen(&screen);
-                const QPointF local = widget->mapFromGlobal(QPointF(screen.x, screen.y));
-                QMouseEvent event(type, local, QPointF(screen.x, screen.y),
-                                  type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
-                                  type == QEvent::MouseMove ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-                QCoreApplication::sendEvent(widget, &event);
-            };
+            CPoint screen = client;
+            window.ClientToScreen(&screen);
+            const QPointF local = widget->mapFromGlobal(QPointF(screen.x, screen.y));
+            QMouseEvent event(type, local, QPointF(screen.x, screen.y),
+                              type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                              type == QEvent::MouseMove ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(widget, &event);
+        };
+        QTimer::singleShot(10, [send, moves] {
             for (const CPoint& at : moves)
                 send(QEvent::MouseMove, at);
+        });
+        // Let go once the drag's loop has taken the moves.
+        QTimer::singleShot(60, [send, moves, during] {
+            if (during) during();
             send(QEvent::MouseButtonRelease, moves.back());
         });
     }
@@ -272,15 +287,7 @@ TEST_F(MergeDesign, TheTrackersMarkTheCurrentAndFurtherItemsAndGoWithAMove)
     Click(WindowRect("Title").CenterPoint(), MK_SHIFT);
     Click(WindowRect("Sow").CenterPoint(), MK_SHIFT);
     const CRect name = WindowRect("Name"), sow = WindowRect("Sow");
-    const auto record = FindRecord(m_view->m_wndForm.m_hWnd);
-    QWidget* widget = record->client;
-    // The window's picture in its client coordinates, without the border round them.
-    const auto grab = [&] {
-        const QPoint offset = record->ClientOffset();
-        const QSize size = record->ClientSize();
-        return widget->grab(QRect(offset, size)).toImage().convertToFormat(QImage::Format_RGB32);
-    };
-    const QImage marked = grab();
+    const QImage marked = Picture();
     // Filled handles on the current item (Sow); hollow ones, white inside, on a further one (Name).
     const QRgb blue = qRgb(0, 0, 139), hatch = qRgb(123, 123, 192), white = qRgb(255, 255, 255);
     const int handle = MergeTrackerHandleSize(MergeScreenPixelsPerInch());
@@ -303,7 +310,7 @@ TEST_F(MergeDesign, TheTrackersMarkTheCurrentAndFurtherItemsAndGoWithAMove)
     Press(WM_LBUTTONDOWN, from);
     const CRect moved = WindowRect("Sow");
     EXPECT_NEAR(moved.top, sow.top + 100, 1);
-    const QImage after = grab();
+    const QImage after = Picture();
     EXPECT_EQ(CountColour(after, sow, blue), 0) << "nothing left where the item was";
     EXPECT_EQ(CountColour(after, sowBorder, hatch), 0);
     EXPECT_EQ(CountColour(after, inside(CRect(moved.TopLeft(), CSize(handle, handle))), blue),
@@ -344,7 +351,16 @@ TEST_F(MergeDesign, ACtrlDragOnEmptySpaceMakesANewItemThroughItsDialog)
         const CPoint from = EmptySpace();
         const SMergeBoxScale scale = Drawn().m_drawnScale;
         CString caption;
-        WhenTracking({from + CSize(20, 10), from + CSize(60, 30)});
+        int bandHatch = 0;
+        WhenTracking({from + CSize(20, 10), from + CSize(60, 30)}, [&] {
+            // The band drawn where the mouse is, hatched round.
+            const QImage during = Picture();
+            bandHatch =
+                CountColour(during, CRect(from - CSize(6, 6), from + CSize(66, 36)), qRgb(123, 123, 192));
+            const CString shots = ShotFolder();
+            if (ok && !shots.IsEmpty())
+                during.save(QString::fromUtf8(LPCTSTR(shots)) + "/merge-design-rubber-band.png");
+        });
         WhenDialogShows([&](CDialog* field) {
             field->GetWindowText(caption);
             field->SetDlgItemText(IDC_MERGE_ID, "Added");
@@ -352,6 +368,7 @@ TEST_F(MergeDesign, ACtrlDragOnEmptySpaceMakesANewItemThroughItsDialog)
         });
         Press(WM_LBUTTONDOWN, from, MK_CONTROL);
         EXPECT_EQ(caption, "Merge Field");
+        EXPECT_GT(bandHatch, 0) << "the band while it is dragged";
         ASSERT_EQ(Edited().m_items.GetCount(), before + (ok ? 1 : 0));
         if (!ok) continue;
         const CMergeItem& added = *Edited().m_items.GetAt(before);
