@@ -40,7 +40,10 @@
 #include "ui/lists/gui/ListCursors.h"
 #include "ui/lists/gui/RecordListWnd.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QTimer>
 
@@ -103,6 +106,7 @@ protected:
     MergeDesign()
     {
         m_app.m_pMainWnd = m_frame.Get();
+        RegisterMenuTexts(IDR_MAIN_MENU);
         RegisterMenuTexts(IDR_COMMAND_TEXTS);
         InstallDocFormDesignModeQuery();
         InstallMergePartPages();
@@ -110,6 +114,8 @@ protected:
         m_view = new CDocFormView;
         EXPECT_TRUE(m_frame.MakeView(m_view, nullptr, CRect(0, 0, 900, 1100)));
         m_view->SendMessage(WM_INITIALUPDATE);
+        // The menus' items ask the frame's active view whether they are enabled.
+        m_frame.Get()->SetActiveView(m_view);
         m_view->SetRecord(&m_database.m_register, kDesignList, 1);
         m_view->ShowForm("Registration");
         m_view->ToggleDesignMode();
@@ -406,6 +412,37 @@ TEST_F(MergeDesign, ADoubleClickOpensTheItemsDialogOrOverEmptySpaceTheBoxsProper
     EXPECT_EQ(captions, (std::vector<std::string>{"Merge Field", "Merge Field", "Page Properties"}));
     // The box has no border, so no Border page either.
     EXPECT_EQ(pages, (std::vector<std::string>{"General", "Merge Fields"}));
+}
+
+TEST_F(MergeDesign, TheBoxsContextMenuEndsWithTheMergeCommandsAndTheirTwoSubmenus)
+{
+    Click(WindowRect("Name").CenterPoint());
+    std::vector<std::string> texts, align;
+    QTimer::singleShot(50, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) return;
+        SaveWidgetShot(menu, "merge-design-context-menu");
+        for (QAction* action : menu->actions()) {
+            std::string text = action->text().toStdString();
+            std::erase(text, '&');
+            texts.push_back(text);
+            if (text == "Align Merge Fields" && action->menu())
+                for (QAction* entry : action->menu()->actions())
+                    align.push_back(entry->text().toStdString());
+        }
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(menu, &press);
+    });
+    Press(WM_RBUTTONDOWN, WindowRect("Name").CenterPoint());
+    ASSERT_GE(texts.size(), 8u);
+    const std::vector<std::string> last(texts.end() - 8, texts.end());
+    EXPECT_EQ(last, (std::vector<std::string>{"Box Properties...", "", "Add Merge Field...",
+                                              "Delete Merge Field(s)", "Merge Field Properties...",
+                                              "Merge Fields Common Properties...", "Align Merge Fields",
+                                              "Make Merge Fields Same Size"}));
+    EXPECT_EQ(align, (std::vector<std::string>{"Left", "Top", "Right", "Bottom"}));
+    // A right click chooses nothing: the item under it only tells the commands where they were asked.
+    EXPECT_EQ(SelectionOf(Edited()), (SSelection{"Name", {}}));
 }
 
 // The questions asked: each one's answer set (MBX_YES_NO_ALL, or 0 for the plain Yes and No), answered
