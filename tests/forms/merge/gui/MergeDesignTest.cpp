@@ -445,6 +445,31 @@ TEST_F(MergeDesign, TheBoxsContextMenuEndsWithTheMergeCommandsAndTheirTwoSubmenu
     EXPECT_EQ(SelectionOf(Edited()), (SSelection{"Name", {}}));
 }
 
+TEST_F(MergeDesign, AddAppendsAnItemAndCommonPropertiesTakeTheCurrentItemAlone)
+{
+    const int before = Edited().m_items.GetCount();
+    WhenDialogShows([&](CDialog* field) {
+        field->SetDlgItemText(IDC_MERGE_ID, "Added");
+        ClickButton(field, IDOK);
+    });
+    m_view->SendMessage(WM_COMMAND, ID_MERGE_ADD_FIELD);
+    ASSERT_EQ(Edited().m_items.GetCount(), before + 1);
+    EXPECT_EQ(Edited().m_items.GetAt(before)->m_strId, "Added");
+    EXPECT_EQ(Drawn().m_items.GetCount(), before + 1) << "the form drawn anew";
+
+    // Cancelled, the common dialog leaves the form as it was.
+    Click(WindowRect("Name").CenterPoint());
+    const CString text = m_view->m_editedForm.ToText();
+    int shown = 0;
+    WhenDialogShows([&](CDialog* common) {
+        ++shown;
+        ClickButton(common, IDCANCEL);
+    });
+    m_view->SendMessage(WM_COMMAND, ID_MERGE_FIELDS_COMMON);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(m_view->m_editedForm.ToText(), text);
+}
+
 // The questions asked: each one's answer set (MBX_YES_NO_ALL, or 0 for the plain Yes and No), answered
 // in turn from the queue.
 struct SQuestions
