@@ -2000,7 +2000,7 @@ fi
 close_other_windows
 # Merge fields designed in place: a merge form for the cavies of this database (Form > New Form, a
 # Document Form named "Merge Design" of the "Merge" kind, as above), Form > Design Mode, then on the
-# page a Ctrl drag making an item through the Merge Field window (Id "Judge"), pictured with its
+# page (the form view's half of the window, right of the list) a Ctrl drag making an item through the Merge Field window (Id "Judge"), pictured with its
 # tracker; a second one ("Class") below it; a Shift-click back on the first (both selected, pictured);
 # the right button's menu on the first, opened on "Align Merge Fields" (pictured); Delete, its first
 # question pictured and answered No to all (Tab from the default No, then Space); and Design Mode left
@@ -2056,13 +2056,13 @@ if appears "^New Form"; then
         xdotool key Return
         sleep 0.5
     fi
-    merge_item 560 330 760 370 Judge
+    merge_item 760 300 960 340 Judge
     shot merge-design-new-item-tracker
-    merge_item 560 420 760 460 Class
-    xdotool mousemove 600 350 keydown shift click 1 keyup shift
+    merge_item 760 400 960 440 Class
+    xdotool mousemove 800 320 keydown shift click 1 keyup shift
     sleep 1
     shot merge-design-two-selected
-    xdotool mousemove 600 350 click 3
+    xdotool mousemove 800 320 click 3
     sleep 1
     # The menu's own entries end with the merge commands: Align Merge Fields is the second from the end.
     xdotool key End Up Right
