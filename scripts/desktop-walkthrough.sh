@@ -2000,11 +2000,12 @@ fi
 close_other_windows
 # Merge fields designed in place: a merge form for the cavies of this database (Form > New Form, a
 # Document Form named "Merge Design" of the "Merge" kind, as above), Form > Design Mode, then on the
-# page (the form view's half of the window, right of the list) a Ctrl drag making an item through the Merge Field window (Id "Judge"), pictured with its
-# tracker; a second one ("Class") below it; a Shift-click back on the first (both selected, pictured);
-# the right button's menu on the first, opened on "Align Merge Fields" (pictured); Delete, its first
-# question pictured and answered No to all (Tab from the default No, then Space); and Design Mode left
-# without keeping the changes. Each window is waited for without ending the run.
+# page (the form view's half of the window, right of the list) a Ctrl drag making an item through the
+# Merge Field window (Id "Judge"), pictured with its tracker; a second one ("Class") below it; a
+# Shift-click back on the first (both selected, pictured); the right button's menu on the first, opened
+# on "Align Merge Fields" (pictured); Delete, its first question pictured and answered No to all (Tab
+# from the default No, then Space); and Design Mode left without keeping the changes. Each window is
+# waited for without ending the run.
 merge_item() { # Ctrl drag from $1,$2 to $3,$4 on the screen, the new item named $5
     xdotool mousemove "$1" "$2" keydown ctrl mousedown 1
     sleep 0.3
