@@ -33,6 +33,7 @@
 #include "interchange/import/gui/ImportDialogQuestions.h"
 #include "interchange/import/gui/ImportGedcomDlg.h"
 #include "interchange/textimport/gui/ImportTextFileDlg.h"
+#include "interchange/textimport/gui/TextPedigreeImportDlg.h"
 #include "lookupfiles/gui/StandardOptionsDlg.h"
 #include "pedigree/analysis/AncestorCollection.h"
 #include "pedigree/forms/TextPedigreeFormats.h"
@@ -185,6 +186,7 @@ const Installer kInstallers[] = {
     {"InstallReplacementChooser", InstallReplacementChooser},
     {"InstallImportDialogQuestions", InstallImportDialogQuestions},
     {"InstallTextFileImport", InstallTextFileImport},
+    {"InstallTextPedigreeImport", InstallTextPedigreeImport},
     {"InstallVatCodeEditor", InstallVatCodeEditor},
     {"InstallDataFormatEditor", InstallDataFormatEditor},
     {"InstallRecordViewPages", InstallRecordViewPages},
