@@ -453,6 +453,8 @@ TEST_F(TextPedigreeImportTest, MalformedPedigreesEndInOneMessage)
         {"16 generations of blanks", "Pearl - x\nbred\n\nF - y\n" + blanks, 16,
          "Insufficient ancestors located in this text pedigree"},
         {"a 1 MB line", std::string(1 << 20, 'x'), 4, "Unable to decode pedigree"},
+        {"more than 16 MB", std::string(17 << 20, '\n'), 4,
+         "The text is too large to be a text pedigree (more than 16 MB)"},
         {"only ignore words", "unknown - x\nbred\n\nF - y\n--G\nM-missing -\nF-Not Known -\n", 1,
          "Insufficient ancestors located in this text pedigree"},
     };
