@@ -1764,6 +1764,51 @@ for id in 530 894; do
         2>/dev/null
     echo "     dialog-$id"
 done
+# Database > Import > Text Pedigree of a pedigree on the clipboard, into the database the imports above
+# filled: a two-generation pedigree in the importable layout the program prints, as an e-mail reply quotes
+# it, is put on the clipboard through the program's own clipboard (typed into the dialog's ignore-words
+# box and cut from it, the six words typed back), decoded automatically for two generations, the Verify
+# Pedigree window pictured and continued, then the Importing window and the cavy list. Each window is
+# waited for without ending the run.
+if open_import_entry "^Import Text Pedigree"; then
+    sleep 0.5
+    click_in "^Import Text Pedigree" 60 190 330 240
+    xdotool key ctrl+a
+    xdotool type --delay 5 "> +-- CH Amber King, 01/03/2019
+> +-- Copper Prince, 02/05/2021
+> |      +-- Velvet Rose
+> +-- Sunrise Pearl, Sow, 07/01/2023
+> |      +-- Brindle Boy, 03/02/2018
+> +-- Misty Dawn, 04/06/2020
+> +-- unknown
+"
+    xdotool key ctrl+a ctrl+x
+    xdotool type --delay 5 "deadend
+ignore
+missing
+unknown
+not known
+no info on"
+    click_in "^Import Text Pedigree" 112 75 330 240
+    xdotool key ctrl+a
+    xdotool type --delay 5 "2"
+    sleep 0.5
+    shot import-text-pedigree-dialog
+    focus_on "^Import Text Pedigree"
+    xdotool key alt+i
+    if appears "^Verify Pedigree"; then
+        sleep 0.5
+        shot import-text-pedigree-verify
+        focus_on "^Verify Pedigree"
+        xdotool key Return
+    fi
+    run_import_window import-text-pedigree
+fi
+for id in 850 900; do
+    QT_QPA_PLATFORM=offscreen build/release/tools/dialogshot/dialogshot --id "$id" -o "$shots/dialog-$id.png" \
+        2>/dev/null
+    echo "     dialog-$id"
+done
 # A circular pedigree and a hutch card on an animal of the generated herd, opened again by a fresh start
 # (the herd on disk is as generated): Form > New Form, named and made as a Circular Pedigree (the kind
 # first under "c"), its wizard's Layout page with its preview, Next to its Details page, Finish, and the
