@@ -193,6 +193,15 @@ BOOL CParentLinkTable::FindKeptCoefficient(int animal, int generations, int opti
     return TRUE;
 }
 
+BOOL CParentLinkTable::ComputeLitterCoefficient(int animal, int generations, int optimisation,
+                                                CInbreedingResult& result)
+{
+    if (IsInUpdate() || animal == kNone || IsInbreedingLocked(animal) || !CurrentPopulation().Has(animal))
+        return FALSE;
+    ComputeRelationship(kNone, GetMother(animal), GetFather(animal), generations, optimisation, result);
+    return TRUE;
+}
+
 BOOL CParentLinkTable::ComputeCoefficient(const CWalkRequest& request, int optimisation, double& coefficient)
 {
     const size_t workMemory = InbreedingWorkMemory();
@@ -222,6 +231,13 @@ CPopulationInbreeding& CParentLinkTable::CurrentPopulation()
 {
     if (!m_population.IsCurrentFor(m_committed)) m_population.Prepare(m_committed);
     return m_population;
+}
+
+const CChildLists* CParentLinkTable::GetChildLists()
+{
+    if (IsInUpdate()) return nullptr;
+    if (!m_children.IsCurrentFor(m_committed)) m_children.Prepare(m_committed);
+    return &m_children;
 }
 
 CString CParentLinkTable::DetectCircularities(int animal, int generations)

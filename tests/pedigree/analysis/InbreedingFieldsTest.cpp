@@ -4,9 +4,13 @@
 #include "pedigree/analysis/ParentLinks.h"
 #include "pedigree/analysis/PercentText.h"
 #include "persist/PreferenceValues.h"
+#include "tools/dbgen/HerdDatabase.h"
+#include "tools/dbgen/HerdGenerator.h"
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -171,4 +175,37 @@ TEST_F(InbreedingFieldsTest, TheCoefficientOfAPedigreeWithinTheGenerationsIsTheK
     EXPECT_DOUBLE_EQ(kept, 0.25);
     table.GetCommitted().SetEntry(10, 8, 6, TRUE);
     EXPECT_FALSE(table.FindKeptCoefficient(10, 10, 4, kept));
+}
+
+// Over a generated herd deeper than the generations asked, each animal's field, taken from its litter's
+// walk, is what the animal's own walk gives, for every optimisation; a litter is walked once.
+TEST(InbreedingFieldsHerdTest, AnAnimalDeeperThanTheGenerationsTakesItsLittersWalk)
+{
+    constexpr int kAnimals = 1500;
+    CHerdDatabase database;
+    GenerateHerd(database, {kAnimals, 3});
+    std::set<std::pair<int, int>> pairs;
+    for (const int optimisation : {1, 2, 3, 4}) {
+        for (const int generations : {3, 6}) {
+            CParentLinkTable table(&database.GetRegister(kHerdAnimals));
+            table.Rebuild();
+            for (int r = 0; r < kAnimals; ++r)
+                pairs.emplace(table.GetMother(r), table.GetFather(r));
+            CString arguments;
+            arguments.Format("0,%d,%d", generations, optimisation);
+            std::vector<CString> fields;
+            for (int r = 0; r < kAnimals; ++r)
+                fields.push_back(GetAnimalInbreedingField(table, r, arguments));
+            EXPECT_LE(table.GetResultCache().GetCount(), int(pairs.size())) << arguments;
+            int inbred = 0;
+            for (int r = 0; r < kAnimals; ++r) {
+                CInbreedingResult own;
+                table.ComputeInbreeding(r, generations, optimisation, own);
+                ASSERT_STREQ(fields[size_t(r)], own.FormatItem(CInbreedingResult::kItemCoefficient))
+                    << r << " " << arguments;
+                inbred += own.m_dCoefficient > 0;
+            }
+            EXPECT_GT(inbred, 0) << arguments;
+        }
+    }
 }
