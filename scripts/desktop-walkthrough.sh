@@ -1809,6 +1809,48 @@ for id in 850 900; do
         2>/dev/null
     echo "     dialog-$id"
 done
+# Database > Import > Compuped 4: the three files of a small Compuped 4 database, written by the import
+# tests' fixture writer, imported into a new database in manual mode (the Importing window pictured, then
+# Add All) and the cavy list; then its two dialogs rendered. Each window is waited for without ending the
+# run.
+cmake --build build/release --target pellidor_compuped_files >/dev/null 2>&1 || true
+compuped_base="$home/Old Herd"
+build/release/tools/compupedfiles/pellidor_compuped_files "$compuped_base" ||
+    echo "     (the Compuped 4 files were not written)"
+close_other_windows
+main_keys Escape alt+d
+sleep 0.5
+xdotool key n
+# The database the steps above changed is not kept.
+if appears '^Pellidor Cavy$' 2; then
+    focus_on '^Pellidor Cavy$'
+    xdotool key n
+fi
+if appears "^New Database"; then
+    focus_on "^New Database"
+    xdotool key Down Return
+    appears "^Pellidor Cavy - untitled" || true
+    sleep 1
+    close_tip "" Escape
+fi
+if open_import_entry "^Import Compuped 4$"; then
+    sleep 0.5
+    focus_on "^Import Compuped 4$"
+    xdotool key alt+f ctrl+a
+    xdotool type --delay 5 "$compuped_base.crc"
+    # Manual mode, so that the Importing window waits.
+    click_in "^Import Compuped 4$" 12 50 300 96
+    sleep 0.5
+    shot import-compuped-dialog
+    focus_on "^Import Compuped 4$"
+    xdotool key Return
+    run_import_window import-compuped
+fi
+for id in 848 896; do
+    QT_QPA_PLATFORM=offscreen build/release/tools/dialogshot/dialogshot --id "$id" -o "$shots/dialog-$id.png" \
+        2>/dev/null
+    echo "     dialog-$id"
+done
 # A circular pedigree and a hutch card on an animal of the generated herd, opened again by a fresh start
 # (the herd on disk is as generated): Form > New Form, named and made as a Circular Pedigree (the kind
 # first under "c"), its wizard's Layout page with its preview, Next to its Details page, Finish, and the
