@@ -23,6 +23,8 @@
 #define IDC_PEDIGREE_TITLE_BACKGROUND 41063
 #define IDC_PEDIGREE_TITLE_COLOUR 41064
 #define IDC_PEDIGREE_TITLES 41065
+// Where gender-coded is a radio button, its partner: one colour for every ancestor.
+#define IDC_PEDIGREE_SINGLE_COLOUR 41066
 // The colour edits' buttons.
 #define IDC_PEDIGREE_ANCESTOR_COLOUR_BUTTON 16900
 #define IDC_PEDIGREE_FEMALE_COLOUR_BUTTON 16901

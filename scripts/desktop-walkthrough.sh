@@ -5,7 +5,8 @@
 # the database saved, a new one made, the saved one opened again from the recent list and its (empty)
 # contacts list exported to a CSV file that Python's csv module reads back. Then a generated herd of about 300 cavies
 # with their vet visits and vaccinations: the animal lists, the Tools, Record and Tag menus with their
-# submenus, the sire chooser on F2 with its list of boars sharing a prefix, the vet and vaccination lists
+# submenus, the sire chooser on F2 with its list of boars sharing a prefix, a sale with its invoice printed
+# to PDF, the vet and vaccination lists
 # and their entry windows, the contacts with a contact's window and its titles dialog, Database
 # Properties, a new Custom Form of a mating's sire's ancestors, the label configuration's calibration
 # question and Calibrate Printer, Field Names with a user field renamed in place; and the two health
@@ -30,6 +31,8 @@ xvfb_pid=""
 program_pid=""
 finish() {
     [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
+    # What the program said on its way (an abort leaves its reason here) stays beside the pictures.
+    [ -s "$home/program.log" ] && cp "$home/program.log" "$shots/program.log"
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
     rm -rf "$home"
 }
@@ -130,6 +133,30 @@ open_menu() {
 rest_on() {
     xdotool mousemove "$1" "$2"
     sleep 1.2
+}
+# Closes, by Escape, each window on screen named like one of the patterns, in the order given.
+escape_windows() {
+    local pattern window
+    for pattern in "$@"; do
+        if window=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -1) && [ -n "$window" ]; then
+            xdotool windowfocus --sync "$window"
+            xdotool key Escape
+            sleep 0.5
+        fi
+    done
+}
+# Closes, by Escape, every named window on screen but the program's main window and its messages.
+escape_named_windows() {
+    local window
+    for window in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
+        case "$(xdotool getwindowname "$window" 2>/dev/null)" in
+        Pellidor* | "") ;;
+        *)
+            xdotool windowfocus --sync "$window" 2>/dev/null && xdotool key Escape
+            sleep 0.3
+            ;;
+        esac
+    done
 }
 echo "Pictures in $shots:"
 build/release/main/pellidor >"$home/program.log" 2>&1 &
@@ -325,6 +352,91 @@ shot herd-print-report
 xdotool windowfocus --sync "$(xdotool search --onlyvisible --name '^Print Report' | head -1)"
 xdotool key Escape
 sleep 0.5
+# A sale. Configure > Preferences (Ctrl+E), Misc, Your Names: the owner of the first cavy, Mary Parker,
+# becomes one of the user's own names, so Tools > Record Sale is offered for it; the buyer picked from
+# the contacts' list (every name whole), a price, the accounting record it offers, and the invoice it
+# offers printed through Print Form to a PDF, whose page is pictured; the receipt declined.
+sale_window() { # waits up to $2 seconds for a window named like $1 and focuses it
+    appears "$1" "${2:-5}" && xdotool windowfocus --sync "$(xdotool search --onlyvisible --name "$1" | head -1)"
+}
+invoice_pdf="$home/Invoice.pdf"
+xdotool key Escape Escape
+xdotool mousemove 100 190 click 1
+sleep 0.5
+main_keys ctrl+e
+if sale_window "^Preferences"; then
+    xdotool mousemove 720 179 click 1
+    sleep 1
+    xdotool key alt+n
+    if sale_window "^Your Names"; then
+        xdotool key alt+a
+        if sale_window "^New Name"; then
+            xdotool type --delay 10 "Mary, Parker"
+            xdotool key Return
+            sleep 1
+        fi
+        shot herd-your-names
+        sale_window "^Your Names" && xdotool key Return
+        sleep 0.5
+    fi
+    sale_window "^Preferences" && xdotool key Return
+    sleep 1
+fi
+open_menu 427
+shot herd-tools-record-sale
+xdotool mousemove 520 77 click 1
+if sale_window "Sale$"; then
+    sleep 0.5
+    # The buyer's button drops the contacts' list.
+    xdotool mousemove 697 410 click 1
+    sleep 1
+    shot herd-sale-buyers
+    xdotool mousemove 640 524 click 1
+    sleep 0.5
+    sale_window "Sale$"
+    xdotool mousemove 640 434 click 1
+    xdotool key ctrl+a
+    xdotool type --delay 10 "45.00"
+    shot herd-sale
+    xdotool key Return
+    # Add an accounting record? Yes. Paid? Yes.
+    for _ in 1 2; do
+        sale_window "^Pellidor Cavy$" && xdotool key Return
+        sleep 1
+    done
+    if sale_window "^New Accounting Record"; then
+        sleep 0.5
+        shot herd-sale-accounting-record
+        xdotool key Return
+    fi
+    # Print an invoice? Yes: Print Form with the invoice chosen, then the PDF's name.
+    sale_window "^Pellidor Cavy$" && xdotool key Return
+    if sale_window "^Print Form" 10; then
+        sleep 0.5
+        shot herd-sale-print-invoice
+        xdotool key Return
+        if sale_window "^Print To PDF File" 10; then
+            xdotool type --delay 10 "$invoice_pdf"
+            sleep 0.5
+            xdotool key Return
+        fi
+    fi
+    for _ in $(seq 1 100); do
+        [ -s "$invoice_pdf" ] && ! xdotool search --onlyvisible --name "^Printing" >/dev/null 2>&1 && break
+        sleep 0.2
+    done
+    # Print a receipt? No.
+    sale_window "^Pellidor Cavy$" 10 && xdotool key alt+n
+    sleep 1
+fi
+if [ -s "$invoice_pdf" ]; then
+    pdftoppm -f 1 -l 1 -r 60 -png "$invoice_pdf" "$shots/herd-sale-invoice-page"
+    echo "     herd-sale-invoice-page (the invoice's page)"
+else
+    echo "     (no invoice PDF was written)"
+fi
+# Whatever of the sale is still on screen is closed.
+escape_windows "^Print To PDF File" "^Print Form" "^New Accounting Record" "Sale$" "^Your Names" "^Preferences"
 # The vet visits and the vaccinations, each chosen in the Go to menu by the place of its item (the
 # cavies' word shares the vaccinations' letter), each list with a record opened by a double click.
 health() {
@@ -703,23 +815,11 @@ else
     shot herd-contact-label-not-printed
     xdotool key Escape Escape
     # A file window still open would take every key of the steps after it.
-    for window in "^Print To PDF File" "^Print Form"; do
-        if xdotool search --onlyvisible --name "$window" >/dev/null 2>&1; then
-            xdotool windowfocus --sync "$(xdotool search --onlyvisible --name "$window" | head -1)"
-            xdotool key Escape
-            sleep 0.5
-        fi
-    done
+    escape_windows "^Print To PDF File" "^Print Form"
 fi
 # Whatever of the printing is still on screen is closed, so that the steps after these find the main
 # window alone.
-for name in "^Pellidor Cavy$" "^Starting Row and Column" "^Print To PDF File" "^Print Form" "^Printing"; do
-    if window=$(xdotool search --onlyvisible --name "$name" 2>/dev/null | head -1) && [ -n "$window" ]; then
-        xdotool windowfocus --sync "$window"
-        xdotool key Escape
-        sleep 0.5
-    fi
-done
+escape_windows "^Pellidor Cavy$" "^Starting Row and Column" "^Print To PDF File" "^Print Form" "^Printing"
 main_keys Escape
 sleep 0.5
 # Configure > Report Layouts of the cavies: "Main Details" found by typing in the list and opened with
@@ -761,13 +861,7 @@ if appears "Report Layouts"; then
         sleep 0.5
     fi
     # Whatever a failed step left open is closed, innermost first.
-    for name in "Report Column" "Main Details" "Report Layouts"; do
-        if xdotool search --onlyvisible --name "$name" >/dev/null 2>&1; then
-            focus_on "$name"
-            xdotool key Escape
-            sleep 0.5
-        fi
-    done
+    escape_windows "Report Column" "Main Details" "Report Layouts"
 fi
 open_menu 427
 xdotool key Down Return
@@ -828,6 +922,28 @@ new_form_from_template() {
         sleep 0.5
     fi
 }
+# A new form of the cavies: Form > New Form named $1, Next, its kind chosen by the letters $2 typed in
+# the kinds' list from its top (the list jumps to the next kind beginning with each), pictured as $3,
+# then Continue. Fails, without ending the run, when New Form does not come.
+new_form_of_kind() {
+    main_keys Escape Escape ctrl+a
+    sleep 1
+    main_keys alt+o
+    sleep 0.5
+    xdotool key n
+    appears "^New Form" || return 1
+    sleep 1
+    xdotool mousemove 657 405 click 1
+    xdotool type "$1"
+    xdotool mousemove 674 554 click 1
+    sleep 1.5
+    xdotool mousemove 513 291 click 1
+    sleep 0.3
+    xdotool key Home $2
+    sleep 0.3
+    shot "$3"
+    xdotool mousemove 674 554 click 1
+}
 display_form() {
     xdotool mousemove "$1" 104 click 1
     sleep 1
@@ -844,13 +960,7 @@ display_form() {
     shot "$3"
 }
 # A window an earlier step left open is closed first.
-for name in "^Form Properties" "^Save Form As" "^Print Report" "Report Layouts"; do
-    if xdotool search --onlyvisible --name "$name" >/dev/null 2>&1; then
-        focus_on "$name"
-        xdotool key Escape
-        sleep 0.5
-    fi
-done
+escape_windows "^Form Properties" "^Save Form As" "^Print Report" "Report Layouts"
 main_keys Escape ctrl+a
 sleep 1.5
 new_form_from_template 344 "Web Pedigree" "Down Down Down Down" herd-new-html-pedigree || true
@@ -882,15 +992,7 @@ click_in() { # window pattern, x and y in dialog units, the dialog's width and h
     xdotool mousemove --window "$window" $(($2 * width / $4)) $(($3 * height / $5)) click 1
 }
 # Whatever window an earlier step left open over the main window is closed first.
-for window in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
-    case "$(xdotool getwindowname "$window" 2>/dev/null)" in
-    Pellidor* | "") ;;
-    *)
-        xdotool windowfocus --sync "$window" 2>/dev/null && xdotool key Escape
-        sleep 0.3
-        ;;
-    esac
-done
+escape_named_windows
 main_keys Escape ctrl+a
 sleep 1
 main_keys alt+c
@@ -1044,13 +1146,7 @@ if appears "^New Form"; then
     fi
     sleep 2
     shot herd-new-merge-form
-    for window in "^Configure Form|Form Wizard$" "^New Form"; do
-        if xdotool search --onlyvisible --name "$window" >/dev/null 2>&1; then
-            focus_on "$window"
-            xdotool key Escape
-            sleep 0.5
-        fi
-    done
+    escape_windows "^Configure Form|Form Wizard$" "^New Form"
     main_keys Escape ctrl+a
     sleep 1.5
     shot imported-cavies
@@ -1061,13 +1157,7 @@ fi
 # cavies' "Name" as its Source (typed, as the list jumps), pictured; OK on both; Design Mode again with
 # its question answered Yes; then the form with the name in place. Each window is waited for without
 # ending the run, and whatever is still open is closed; a window an earlier step left open is closed first.
-for window in "^Print To PDF File" "^New Form" "^Configure Form|Form Wizard$"; do
-    if xdotool search --onlyvisible --name "$window" >/dev/null 2>&1; then
-        focus_on "$window"
-        xdotool key Escape
-        sleep 0.5
-    fi
-done
+escape_windows "^Print To PDF File" "^New Form" "^Configure Form|Form Wizard$"
 main_keys Escape ctrl+a
 sleep 1
 main_keys alt+o
@@ -1104,13 +1194,7 @@ if appears "Box Properties$"; then
         sleep 1
     fi
 fi
-for window in "^Merge Field$" "Box Properties$"; do
-    if xdotool search --onlyvisible --name "$window" >/dev/null 2>&1; then
-        focus_on "$window"
-        xdotool key Escape
-        sleep 0.5
-    fi
-done
+escape_windows "^Merge Field$" "Box Properties$"
 main_keys alt+o
 sleep 0.5
 xdotool key Up Up Return
@@ -1189,42 +1273,14 @@ if [ -n "$question" ]; then
     sleep 1.5
 fi
 shot design-mode-left
-for window in "Box Properties$" "^Pellidor Cavy$"; do
-    if xdotool search --onlyvisible --name "$window" >/dev/null 2>&1; then
-        focus_on "$window"
-        xdotool key Escape
-        sleep 0.5
-    fi
-done
+escape_windows "Box Properties$" "^Pellidor Cavy$"
 # A pedigree certificate of the cavies: Form > New Form, named and made as a Pedigree (the kind found by
 # its letter); the pedigree wizard's Layout page with its preview, Next to its Details page, Finish; then
 # the new certificate in the forms area. Each window is waited for without ending the run. The pedigree
 # dialogs (808, 809, 861 to 863) as their templates draw them. A dialog an earlier step left open is
 # closed first.
-for window in "^Form Properties" "^Save Form As" "Report Layouts" "^Print Report"; do
-    if xdotool search --onlyvisible --name "$window" >/dev/null 2>&1; then
-        focus_on "$window"
-        xdotool key Escape
-        sleep 0.5
-    fi
-done
-main_keys Escape Escape ctrl+a
-sleep 1
-main_keys alt+o
-sleep 0.5
-xdotool key n
-if appears "^New Form"; then
-    sleep 1
-    xdotool mousemove 657 405 click 1
-    xdotool type "Certificate"
-    xdotool mousemove 674 554 click 1
-    sleep 1.5
-    xdotool mousemove 513 291 click 1
-    sleep 0.3
-    xdotool key Home p
-    sleep 0.3
-    shot herd-new-form-pedigree-kind
-    xdotool mousemove 674 554 click 1
+escape_windows "^Form Properties" "^Save Form As" "Report Layouts" "^Print Report"
+if new_form_of_kind "Certificate" "p" herd-new-form-pedigree-kind; then
     if appears "^Pedigree.*Wizard"; then
         sleep 2
         shot herd-pedigree-wizard-layout
@@ -1243,13 +1299,7 @@ if appears "^New Form"; then
         sleep 2
         shot herd-pedigree-certificate-form
     fi
-    for window in "^Pedigree.*Wizard" "^New Form"; do
-        if xdotool search --onlyvisible --name "$window" >/dev/null 2>&1; then
-            focus_on "$window"
-            xdotool key Escape
-            sleep 0.5
-        fi
-    done
+    escape_windows "^Pedigree.*Wizard" "^New Form"
 fi
 for dialog in 808 809 861 862 863; do
     QT_QPA_PLATFORM=offscreen build/release/tools/dialogshot/dialogshot --id "$dialog" \
@@ -1345,15 +1395,7 @@ other_window() {
     done
     return 1
 }
-for window in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
-    case "$(xdotool getwindowname "$window" 2>/dev/null)" in
-    Pellidor* | "") ;;
-    *)
-        xdotool windowfocus --sync "$window" 2>/dev/null && xdotool key Escape
-        sleep 0.3
-        ;;
-    esac
-done
+escape_named_windows
 main_keys Escape alt+d
 sleep 0.5
 xdotool key n
@@ -1458,13 +1500,7 @@ if appears "^Import Records From Text File"; then
         sleep 1
     done
     # Whatever a failed step left open is closed, innermost first.
-    for name in "^Import .*Field" "^New Import Layout" "Import Layouts" "^Importing" "^Import Records From Text File"; do
-        if xdotool search --onlyvisible --name "$name" >/dev/null 2>&1; then
-            focus_on "$name"
-            xdotool key Escape
-            sleep 0.5
-        fi
-    done
+    escape_windows "^Import .*Field" "^New Import Layout" "Import Layouts" "^Importing" "^Import Records From Text File"
     main_keys Escape ctrl+a
     sleep 1.5
     shot imported-cavies
@@ -1575,30 +1611,8 @@ fi
 # left unkept. Each window is waited for without ending the run; whatever is still open is closed. The
 # cover sheet dialogs (457, 836, 837) as their templates draw them. A file dialog an earlier step left
 # open (the label's PDF) is closed first, or it would take every key.
-for window in "^Print To PDF File" "^Print Form" "^Pedigree.*Wizard" "^New Form" "Box Properties$"; do
-    if xdotool search --onlyvisible --name "$window" >/dev/null 2>&1; then
-        focus_on "$window"
-        xdotool key Escape
-        sleep 0.5
-    fi
-done
-main_keys Escape Escape ctrl+a
-sleep 1
-main_keys alt+o
-sleep 0.5
-xdotool key n
-if appears "^New Form"; then
-    sleep 1
-    xdotool mousemove 657 405 click 1
-    xdotool type "Cover"
-    xdotool mousemove 674 554 click 1
-    sleep 1.5
-    xdotool mousemove 513 291 click 1
-    sleep 0.3
-    xdotool key Home p p
-    sleep 0.3
-    shot herd-new-form-cover-sheet-kind
-    xdotool mousemove 674 554 click 1
+escape_windows "^Print To PDF File" "^Print Form" "^Pedigree.*Wizard" "^New Form" "Box Properties$"
+if new_form_of_kind "Cover" "p p" herd-new-form-cover-sheet-kind; then
     if appears "^Pedigree Cover Sheet.*Wizard"; then
         sleep 2
         shot herd-cover-sheet-wizard-layout
@@ -1638,13 +1652,7 @@ if appears "^New Form"; then
             sleep 1.5
         fi
     fi
-    for window in "Box Properties$" "^Pedigree Cover Sheet.*Wizard" "^New Form"; do
-        if xdotool search --onlyvisible --name "$window" >/dev/null 2>&1; then
-            focus_on "$window"
-            xdotool key Escape
-            sleep 0.5
-        fi
-    done
+    escape_windows "Box Properties$" "^Pedigree Cover Sheet.*Wizard" "^New Form"
 fi
 for dialog in 457 836 837; do
     QT_QPA_PLATFORM=offscreen build/release/tools/dialogshot/dialogshot --id "$dialog" \
@@ -1756,4 +1764,238 @@ for id in 530 894; do
         2>/dev/null
     echo "     dialog-$id"
 done
+# A circular pedigree and a hutch card on an animal of the generated herd, opened again by a fresh start
+# (the herd on disk is as generated): Form > New Form, named and made as a Circular Pedigree (the kind
+# first under "c"), its wizard's Layout page with its preview, Next to its Details page, Finish, and the
+# new chart in the forms area; then a Hutch Card (the kind under "h") the same way, printed through
+# Form > Print on "Default-Labels" into a PDF file whose first page is drawn. Each window is waited for
+# without ending the run; whatever stays open is closed. The circular pedigree and hutch card dialogs
+# (827 to 829, 420, 421) as their templates draw them.
+kill "$program_pid" 2>/dev/null || true
+wait "$program_pid" 2>/dev/null || true
+build/release/main/pellidor "$herd" >>"$home/program.log" 2>&1 &
+program_pid=$!
+for _ in 1 2 3; do
+    appears "^(Select Options|Pellidor Cavy - Herd.vdb)" 60 || break
+    xdotool search --onlyvisible --name "^Select Options" >/dev/null 2>&1 || break
+    focus_on "^Select Options"
+    xdotool key alt+a
+    sleep 0.5
+    xdotool key Return
+    sleep 1
+done
+if appears "^Pellidor Cavy - Herd.vdb" 30; then
+    close_tip "" Escape
+    xdotool windowsize "$(xdotool search --onlyvisible --name '^Pellidor' | head -1)" 1280 780
+    sleep 1
+fi
+# Form > New Form of the kind whose first letter is $2, named $1, through to its wizard named like $3
+# (pictured as $4-wizard-layout and $4-wizard-details) and Finish; the new form pictured as $4-form.
+new_form_by_wizard() {
+    close_other_windows
+    new_form_of_kind "$1" "$2" "$4-new-form-kind" || return 1
+    appears "$3" 10 || return 1
+    sleep 2
+    shot "$4-wizard-layout"
+    focus_on "$3"
+    xdotool key alt+n
+    sleep 1.5
+    shot "$4-wizard-details"
+    # Finish by its place, left of Cancel and Help at the bottom right: Return would go to the page's
+    # first button when it has the focus.
+    local wizard geometry
+    wizard=$(xdotool search --onlyvisible --name "$3" | head -1)
+    geometry=$(xdotool getwindowgeometry --shell "$wizard")
+    xdotool mousemove --window "$wizard" $(($(sed -n 's/^WIDTH=//p' <<<"$geometry") - 210)) \
+        $(($(sed -n 's/^HEIGHT=//p' <<<"$geometry") - 21)) click 1
+    sleep 1
+    # The note on design mode comes after a new form until it is told not to.
+    if appears '^Pellidor Cavy$'; then
+        focus_on '^Pellidor Cavy$'
+        xdotool key Return
+    fi
+    sleep 2
+    shot "$4-form"
+}
+new_form_by_wizard "Circular" c "^Circular Pedigree.*Wizard" herd-circular-pedigree || true
+close_other_windows
+hutch_pdf="$home/Hutch Card.pdf"
+if new_form_by_wizard "Cage" h "^Hutch Card.*Wizard" herd-hutch-card; then
+    main_keys ctrl+p
+    if appears "^Print Form" 10; then
+        sleep 0.5
+        shot herd-hutch-card-print
+        focus_on "^Print Form"
+        xdotool key Return
+        # The label to start on, the PDF file's name and the program's notes, each answered as it comes.
+        for _ in $(seq 1 150); do
+            if window=$(xdotool search --onlyvisible --name '^Starting Row and Column' 2>/dev/null | head -1) &&
+                [ -n "$window" ]; then
+                xdotool windowfocus --sync "$window"
+                xdotool key Return
+                sleep 0.5
+            fi
+            if window=$(xdotool search --onlyvisible --name '^Print To PDF File' 2>/dev/null | head -1) &&
+                [ -n "$window" ] && [ ! -e "$hutch_pdf" ]; then
+                sleep 0.5
+                xdotool windowfocus --sync "$window"
+                xdotool key ctrl+a
+                xdotool type --delay 10 "$hutch_pdf"
+                sleep 0.5
+                xdotool key Return
+                sleep 1
+                if xdotool search --onlyvisible --name '^Print To PDF File' >/dev/null 2>&1; then
+                    xdotool mousemove 900 512 click 1
+                fi
+            fi
+            if window=$(xdotool search --onlyvisible --name '^Pellidor Cavy$' 2>/dev/null | head -1) &&
+                [ -n "$window" ]; then
+                shot herd-hutch-card-note
+                xdotool windowfocus --sync "$window"
+                xdotool key Return
+                sleep 0.5
+            fi
+            [ -s "$hutch_pdf" ] && ! xdotool search --onlyvisible --name "^Printing" >/dev/null 2>&1 && break
+            sleep 0.2
+        done
+    fi
+fi
+if [ -s "$hutch_pdf" ]; then
+    pdftoppm -f 1 -l 1 -r 60 -png "$hutch_pdf" "$shots/herd-hutch-card-page"
+    echo "     herd-hutch-card-page (the label sheet's first page)"
+else
+    echo "     (no hutch card PDF was written)"
+    shot herd-hutch-card-not-printed
+fi
+close_other_windows
+for id in 827 828 829 420 421; do
+    QT_QPA_PLATFORM=offscreen build/release/tools/dialogshot/dialogshot --id "$id" -o "$shots/dialog-$id.png" \
+        2>/dev/null
+    echo "     dialog-$id"
+done
+# Database > Import > XML: a new database, then the file Database > Export > XML wrote above imported
+# into it in manual mode (the dialog, the Importing window, Add All) and the cavy list afterwards; then
+# the dialog and its options pictured alone. Each window is waited for without ending the run.
+close_other_windows
+main_keys Escape alt+d
+sleep 0.5
+xdotool key n
+if appears "^New Database"; then
+    focus_on "^New Database"
+    xdotool key Down Return
+    appears "^Pellidor Cavy - untitled" || true
+    sleep 1
+    close_tip "" Escape
+fi
+if [ ! -e "$xml_file" ]; then
+    echo "     (no exported XML file to import)"
+elif open_import_entry "^Import XML"; then
+    sleep 0.5
+    focus_on "^Import XML"
+    xdotool key alt+f ctrl+a
+    xdotool type --delay 5 "$xml_file"
+    # Manual mode, so that the Importing window waits to be pictured.
+    click_in "^Import XML" 12 50 290 108
+    sleep 0.5
+    shot import-xml-dialog
+    focus_on "^Import XML"
+    xdotool key Return
+    run_import_window import-xml
+fi
+for id in 903 904; do
+    QT_QPA_PLATFORM=offscreen build/release/tools/dialogshot/dialogshot --id "$id" -o "$shots/dialog-$id.png" \
+        2>/dev/null
+    echo "     dialog-$id"
+done
+# Form > Organise Forms over the cavies' forms: the form shown duplicated as "Show Card" (Duplicate...,
+# the name typed over the proposed "Copy of ..."), then renamed "Show Card 2026" (Rename...), OK. Then
+# Form > New Form: a Document Form "Ancestors 6 G" made with the "Ancestors" type (the list's first
+# type), whose Configure Form window is given 6 generations; the new form then shows the ancestors
+# report of the current cavy. Each window is waited for without ending the run, and whatever is still
+# open is closed.
+close_other_windows
+main_keys Escape ctrl+a
+sleep 1.5
+main_keys alt+o
+sleep 0.5
+xdotool key o
+if appears "Forms$"; then
+    sleep 0.5
+    shot organise-forms
+    focus_on "Forms$"
+    xdotool key alt+d
+    if appears "^Duplicate Form"; then
+        sleep 0.3
+        focus_on "^Duplicate Form"
+        xdotool key ctrl+a
+        xdotool type --delay 10 "Show Card"
+        xdotool key Return
+        sleep 1
+    fi
+    focus_on "Forms$"
+    xdotool key alt+r
+    if appears "^Rename Form"; then
+        sleep 0.3
+        focus_on "^Rename Form"
+        xdotool key ctrl+a
+        xdotool type --delay 10 "Show Card 2026"
+        shot organise-forms-rename
+        xdotool key Return
+        sleep 1
+    fi
+    shot organise-forms-renamed
+    window_keys "Forms$" Return
+    sleep 1.5
+    shot organise-forms-chosen
+fi
+close_other_windows
+main_keys alt+o
+sleep 0.5
+xdotool key n
+if appears "^New Form"; then
+    sleep 0.5
+    focus_on "^New Form"
+    xdotool key alt+d Tab
+    xdotool type --delay 20 "Ancestors 6 G"
+    xdotool key Return
+    sleep 1
+    focus_on "^New Form"
+    xdotool key alt+c Tab Home
+    sleep 0.5
+    shot herd-new-ancestors-form-kind
+    xdotool key Return
+    if appears "^Configure Form|Wizard$"; then
+        sleep 0.5
+        focus_on "^Configure Form|Wizard$"
+        xdotool key alt+g ctrl+a
+        xdotool type --delay 20 "6"
+        sleep 0.3
+        shot herd-new-ancestors-form-generations
+        xdotool key Return
+    fi
+    answer_boxes herd-new-ancestors-form-prompt Return
+    sleep 2
+    shot herd-new-ancestors-form
+    # Its one box, the report's text, in design mode: Form > Design Mode (two up from the menu's top),
+    # a double click on the page for the box's properties, which open on the Contents page; Cancel, and
+    # Design Mode again.
+    main_keys alt+o
+    sleep 0.5
+    xdotool key Up Up Return
+    sleep 1.5
+    answer_boxes herd-ancestors-design-mode-prompt Return
+    xdotool mousemove 1000 600 click --repeat 2 --delay 80 1
+    if appears "Box Properties$"; then
+        sleep 0.5
+        shot herd-ancestors-contents-page
+        window_keys "Box Properties$" Escape
+        sleep 0.5
+    fi
+    main_keys alt+o
+    sleep 0.5
+    xdotool key Up Up Return
+    sleep 1
+    answer_boxes herd-ancestors-design-mode-end alt+n
+fi
+close_other_windows
 echo "Walkthrough done."

@@ -232,5 +232,27 @@ BOOL CFormsView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO*
         ShowDisplayMenu();
         return TRUE;
     }
+    if (nID == ID_FORM_NEW && nCode == int(CN_COMMAND) && !pHandlerInfo && view)
+        return MakeNewForm(*view, pExtra);
     return CFormsArea::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
+
+BOOL CFormsView::MakeNewForm(CFormViewBase& view, void* pExtra)
+{
+    // The view makes the form and selects it for its kind; the form of another kind is shown on its
+    // own page, and the label names whichever form is shown now.
+    CRegister* reg = view.m_context.GetRegister();
+    CString before[CFormViewBase::kHtmlKind + 1];
+    for (int kind = CFormViewBase::kDocumentKind; reg && kind <= CFormViewBase::kHtmlKind; ++kind)
+        before[kind] = reg->GetSelectedItemName(kind);
+    const BOOL handled = CFormsArea::OnCmdMsg(ID_FORM_NEW, int(CN_COMMAND), pExtra, nullptr);
+    for (int kind = CFormViewBase::kDocumentKind; reg && kind <= CFormViewBase::kHtmlKind; ++kind) {
+        const CString after = reg->GetSelectedItemName(kind);
+        if (after != before[kind]) {
+            ChooseForm(kind, after);
+            return handled;
+        }
+    }
+    RefreshFormLabel();
+    return handled;
 }

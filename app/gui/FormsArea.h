@@ -70,4 +70,7 @@ protected:
 private:
     // Notes the page in front as the record type's data view; nothing before a record type is bound.
     void RememberPage(int page);
+    // Form > New Form through the view in front; the new form, of whatever kind, is then shown under
+    // its name.
+    BOOL MakeNewForm(CFormViewBase& view, void* pExtra);
 };

@@ -1,5 +1,7 @@
 #include "records/animals/AnimalPedigreeForms.h"
 
+#include "pedigree/charts/CircularPedigreeElement.h"
+#include "pedigree/charts/CircularPedigreeFormType.h"
 #include "pedigree/charts/PedigreeFormType.h"
 #include "pedigree/charts/PedigreeStockForms.h"
 #include "pedigree/charts/PedigreeTreeElement.h"
@@ -10,6 +12,23 @@
 namespace {
 
 constexpr int kPedigreeKindNumber = 41;
+constexpr int kCircularPedigreeKindNumber = 40;
+
+void RegisterAnimalCircularPedigreeForms(CRecordSchema& schema)
+{
+    auto* type = new CCircularPedigreeFormType(kAnimalPedigree);
+    type->m_strName = "Circular Pedigree";
+    type->m_strTitle = type->m_strTitlePrefix = "Pedigree - Circular Pedigree";
+    type->m_nDefaultImageIndex = kCircularPedigreeKindNumber;
+    type->m_strSingularName = "Pedigree Layout";
+    type->m_strPluralName = "Pedigree Layouts";
+    // Each new form takes the wizard's chart settings; the layouts' own chart is the default one.
+    BuildPedigreeHeaderLayouts(*type, CCircularPedigreeElement());
+    RegisterCircularPedigreeForms(
+        schema, type, {3, 4, 5}, 3, "Default-Portrait",
+        {{kStockInbreedingStyle, "Details+Picture - 4 G", "4 G Picture, Inbreeding", FALSE},
+         {kColumnVariety, "No header boxes - 5 G", "5 G No Header", FALSE}});
+}
 
 } // namespace
 
@@ -32,4 +51,5 @@ void RegisterAnimalPedigreeForms(CRecordSchema& schema)
          {kStockRegNoStyle, "Table, Logo+Details+Signature - 3 G", "3 G Grid, Logo, Signature, Reg. No.s", 0},
          {kStockRegNoStyle, "Table, Logo+Details+Signature - 5 G", "5 G Grid, Logo, Signature, Reg. No.s",
           0}});
+    RegisterAnimalCircularPedigreeForms(schema);
 }

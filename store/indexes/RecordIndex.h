@@ -14,7 +14,7 @@
 #include "store/registers/RegisterIndex.h"
 
 #include <chrono>
-#include <unordered_map>
+#include <functional>
 #include <vector>
 
 class CFieldValueSource;
@@ -243,22 +243,46 @@ private:
     BOOL m_bLoadedDamaged = FALSE;
     // The records taken out by WithdrawRecords whose removal has not come yet.
     CRecordSet m_withdrawn;
-    // Where WithdrawRecords took each record from, by number: the entry it followed among those kept
-    // (kNoRecord at the front), its position among all the entries then (which orders records that
-    // followed the same one), and the count of insertions made so far. A record
-    // put back unchanged belongs there again while no entry has come in since; otherwise its
-    // neighbours there tell.
+    // Where WithdrawRecords took each record from, in record number order: the entry it followed among
+    // those kept (kNoRecord at the front), its position among all the entries then (which orders records
+    // that followed the same one), and the count of insertions made so far. A record put back unchanged
+    // belongs there again while no entry has come in since; otherwise its neighbours there tell. A sorted
+    // array rather than a hash map: a batch looks its records up in number order, walking it once.
     struct CWithdrawnPlace
     {
+        int record;
         int after;
         int position;
         unsigned insertions;
     };
-    std::unordered_map<int, CWithdrawnPlace> m_withdrawnPlaces;
+    std::vector<CWithdrawnPlace> m_withdrawnPlaces;
     // Entries that came in one by one or in batches, for the places above.
     unsigned m_nInsertions = 0;
     // Whether no sort key or condition reads one of the fields, each a stored field of the record.
     BOOL KeysIgnore(const CIdArray& fields) const;
+    // One record of a batch insertion: where it goes among the entries, read through its object while
+    // it is held (null when it goes back unread).
+    struct CInsertion
+    {
+        int r;
+        CRecord* record;
+        int position;
+        // The position it was withdrawn from, which orders records put back behind the same entry
+        // unchecked; -1 for one that was checked or searched for.
+        int withdrawnAt;
+    };
+    // Places a batch whose keys and conditions read no changed field without reading a record: FALSE,
+    // leaving the rest to PlaceRead, when one of them has no place that still holds.
+    BOOL PlaceUnread(const CRecordSet& records, const std::vector<CWithdrawnPlace>& withdrawnFrom,
+                     const std::function<int(int)>& positionBehind, std::vector<CInsertion>& insertions);
+    // Places a batch through the records' objects: each checked at its old place, the rest searched
+    // for. The insertions come in the order of their places.
+    void PlaceRead(const CRecordSet& records, const std::vector<CWithdrawnPlace>& withdrawnFrom,
+                   const std::function<int(int)>& positionBehind, BOOL unchangedKeys,
+                   std::vector<CInsertion>& insertions);
+    // Sorts held records, given in number order, into the index's order by their sort keys read once;
+    // FALSE, leaving them as they are, when a sort field has no key buffers.
+    BOOL SortByLoadedKeys(std::vector<CInsertion>& insertions) const;
 };
 
 // Lets registers read their indexes and favourite searches from files; called once at start-up.

@@ -6,38 +6,51 @@
 #include "store/records/Record.h"
 #include "store/registers/RecordPtr.h"
 #include "store/registers/Register.h"
+#include "store/schema/KeySort.h"
 #include "store/schema/RecordSchema.h"
+#include "store/schema/ReferenceField.h"
 #include "persist/IdArray.h"
 
 #include <algorithm>
-#include <unordered_map>
+#include <functional>
 #include <utility>
 #include <deque>
 #include <iterator>
+#include <memory>
 #include <vector>
 
 void CRecordIndex::WithdrawRecords(const CRecordSet& records)
 {
     std::vector<int> kept;
-    std::vector<std::pair<int, CWithdrawnPlace>> places;
+    std::vector<CWithdrawnPlace> places;
     kept.reserve(size_t(GetCount()));
-    for (int p = 0; p < GetCount(); ++p) {
-        const int r = GetAt(p);
+    m_entries.ForEach([&](UINT p, DWORD entry) {
+        const int r = int(entry);
         if (records.Contains(r)) {
             m_withdrawn.Add(r);
-            places.push_back({r, {kept.empty() ? CRecordSet::kNoRecord : kept.back(), p, 0}});
+            places.push_back({r, kept.empty() ? CRecordSet::kNoRecord : kept.back(), int(p), 0});
         } else {
             kept.push_back(r);
         }
-    }
+    });
     if (places.empty()) return;
     SetEntryOrder(kept);
     // The tag bits are taken again from the register's tags, in the same pass's order.
     FinishRebuild(nullptr);
-    for (auto& [r, place] : places) {
+    for (CWithdrawnPlace& place : places)
         place.insertions = m_nInsertions;
-        m_withdrawnPlaces[r] = place;
-    }
+    // A place left from an earlier withdrawal of the same number (a record deleted while withdrawn,
+    // its number taken again) gives way to the new one.
+    std::erase_if(m_withdrawnPlaces,
+                  [&](const CWithdrawnPlace& place) { return records.Contains(place.record); });
+    const auto byRecord = [](const CWithdrawnPlace& a, const CWithdrawnPlace& b) {
+        return a.record < b.record;
+    };
+    std::sort(places.begin(), places.end(), byRecord);
+    const auto earlier = std::ptrdiff_t(m_withdrawnPlaces.size());
+    m_withdrawnPlaces.insert(m_withdrawnPlaces.end(), places.begin(), places.end());
+    std::inplace_merge(m_withdrawnPlaces.begin(), m_withdrawnPlaces.begin() + earlier,
+                       m_withdrawnPlaces.end(), byRecord);
 }
 
 void CRecordIndex::RestoreWithdrawn()
@@ -73,60 +86,116 @@ void CRecordIndex::InsertRecords(const CRecordSet& records, const CIdArray* chan
 {
     // A few records cost less placed one by one than a pass over every entry.
     constexpr int kFewRecords = 8;
-    // Where each record was withdrawn from, taken once: settled either way, and a record that does not
-    // meet the conditions is in no entry either.
-    std::unordered_map<int, CWithdrawnPlace> withdrawnFrom;
+    // Where each record was withdrawn from, taken once in number order: settled either way, and a
+    // record that does not meet the conditions is in no entry either.
+    std::vector<CWithdrawnPlace> withdrawnFrom;
     CRecordSet followed;
+    auto place = m_withdrawnPlaces.begin();
     for (int r = records.NextMember(0); r != CRecordSet::kNoRecord; r = records.NextMember(r + 1)) {
         m_withdrawn.Remove(r);
-        const auto place = m_withdrawnPlaces.find(r);
-        if (place == m_withdrawnPlaces.end()) continue;
-        withdrawnFrom.insert(*place);
-        followed.Add(place->second.after);
-        m_withdrawnPlaces.erase(place);
+        while (place != m_withdrawnPlaces.end() && place->record < r)
+            ++place;
+        if (place == m_withdrawnPlaces.end() || place->record != r) continue;
+        withdrawnFrom.push_back(*place);
+        if (place->after != CRecordSet::kNoRecord) followed.Add(place->after);
     }
+    if (!withdrawnFrom.empty())
+        std::erase_if(m_withdrawnPlaces,
+                      [&](const CWithdrawnPlace& p) { return records.Contains(p.record); });
     if (records.GetCount() <= kFewRecords) {
         CRegisterIndex::InsertRecords(records, changedFields);
         return;
     }
     // The entry each withdrawn record followed, where it stands now: the record goes in behind it.
-    std::unordered_map<int, int> behind;
-    for (int p = 0; p < GetCount(); ++p)
-        if (followed.Contains(GetAt(p))) behind[GetAt(p)] = p + 1;
+    std::vector<std::pair<int, int>> behind;
+    m_entries.ForEach([&](UINT p, DWORD r) {
+        if (followed.Contains(int(r))) behind.emplace_back(int(r), int(p) + 1);
+    });
+    std::sort(behind.begin(), behind.end());
+    const auto positionBehind = [&](int after) {
+        if (after == CRecordSet::kNoRecord) return 0;
+        const auto entry = std::lower_bound(behind.begin(), behind.end(), std::pair<int, int>(after, 0));
+        return entry != behind.end() && entry->first == after ? entry->second : -1;
+    };
     // A record whose keys cannot have changed goes back behind the entry it followed, in the order it
     // was withdrawn, while no entry has come in since; others are checked there against the two
     // neighbours.
     const BOOL unchangedKeys = changedFields && KeysIgnore(*changedFields);
+    std::vector<CInsertion> insertions;
+    if (!unchangedKeys || !PlaceUnread(records, withdrawnFrom, positionBehind, insertions))
+        PlaceRead(records, withdrawnFrom, positionBehind, unchangedKeys, insertions);
+    if (insertions.empty()) return;
 
+    std::vector<int> merged;
+    merged.reserve(size_t(GetCount()) + insertions.size());
+    size_t next = 0;
+    m_entries.ForEach([&](UINT p, DWORD r) {
+        for (; next < insertions.size() && insertions[next].position == int(p); ++next)
+            merged.push_back(insertions[next].r);
+        merged.push_back(int(r));
+    });
+    for (; next < insertions.size(); ++next)
+        merged.push_back(insertions[next].r);
+    SetEntryOrder(merged);
+    // The tag bits are taken again from the register's tags, in the new order.
+    FinishRebuild(nullptr);
+}
+
+BOOL CRecordIndex::PlaceUnread(const CRecordSet& records, const std::vector<CWithdrawnPlace>& withdrawnFrom,
+                               const std::function<int(int)>& positionBehind,
+                               std::vector<CInsertion>& insertions)
+{
+    // Neither keys nor conditions read a field that changed: a withdrawn record still belongs where it
+    // was, and one that was in no entry still fails the conditions, unless it left the index one by one
+    // (no place kept), which only reading it tells. Reading no record at all is the point of this road:
+    // the pending records of a large deletion are tens of thousands.
+    auto place = withdrawnFrom.begin();
+    for (int r = records.NextMember(0); r != CRecordSet::kNoRecord; r = records.NextMember(r + 1)) {
+        while (place != withdrawnFrom.end() && place->record < r)
+            ++place;
+        if (!m_pRegister->HasRecord(r)) continue;
+        if (place == withdrawnFrom.end() || place->record != r) {
+            const CRecordPtr record(m_pRegister, r);
+            if (record.Get() && record->MatchesConditions(m_conditions.m_conditions, m_conditions.m_bMatchAny,
+                                                          CFieldType::kCurrentValues))
+                return FALSE;
+            continue;
+        }
+        const int position = positionBehind(place->after);
+        if (position < 0 || place->insertions != m_nInsertions) return FALSE;
+        insertions.push_back({r, nullptr, position, place->position});
+    }
+    std::sort(insertions.begin(), insertions.end(), [](const CInsertion& a, const CInsertion& b) {
+        return a.position != b.position ? a.position < b.position : a.withdrawnAt < b.withdrawnAt;
+    });
+    return TRUE;
+}
+
+void CRecordIndex::PlaceRead(const CRecordSet& records, const std::vector<CWithdrawnPlace>& withdrawnFrom,
+                             const std::function<int(int)>& positionBehind, BOOL unchangedKeys,
+                             std::vector<CInsertion>& insertions)
+{
+    insertions.clear();
     // The records are held (pinned) while they are placed, and compared through their objects: only
     // the entries they are placed among are read from the stored records.
-    struct CInsertion
-    {
-        int r;
-        const CRecord* record;
-        int position;
-        // The position it was withdrawn from, which orders records put back behind the same entry
-        // unchecked; -1 for one that was checked or searched for.
-        int withdrawnAt;
-    };
     std::deque<CRecordPtr> held;
     std::vector<CInsertion> placed, unplaced;
+    auto place = withdrawnFrom.begin();
     for (int r = records.NextMember(0); r != CRecordSet::kNoRecord; r = records.NextMember(r + 1)) {
+        while (place != withdrawnFrom.end() && place->record < r)
+            ++place;
         held.emplace_back(m_pRegister, r);
-        const CRecord* record = held.back().Get();
+        CRecord* record = held.back().Get();
         if (!record || !record->MatchesConditions(m_conditions.m_conditions, m_conditions.m_bMatchAny,
                                                   CFieldType::kCurrentValues)) {
             held.pop_back();
             continue;
         }
         int position = -1;
-        const auto from = withdrawnFrom.find(r);
-        if (from != withdrawnFrom.end()) {
-            const CWithdrawnPlace& place = from->second;
-            const auto entry = behind.find(place.after);
-            position = place.after == CRecordSet::kNoRecord ? 0 : entry == behind.end() ? -1 : entry->second;
-            if (position >= 0 && unchangedKeys && place.insertions == m_nInsertions) {
-                placed.push_back({r, record, position, place.position});
+        if (place != withdrawnFrom.end() && place->record == r) {
+            position = positionBehind(place->after);
+            if (position >= 0 && unchangedKeys && place->insertions == m_nInsertions) {
+                placed.push_back({r, record, position, place->position});
                 continue;
             }
         }
@@ -141,7 +210,7 @@ void CRecordIndex::InsertRecords(const CRecordSet& records, const CIdArray* chan
     // The rest are sorted, so that their places rise with them and each one's search is bounded by
     // the places of those found before it: the middle one first, then each half within its side. The
     // search itself is InsertRecord's.
-    std::sort(unplaced.begin(), unplaced.end(), inOrder);
+    if (!SortByLoadedKeys(unplaced)) std::sort(unplaced.begin(), unplaced.end(), inOrder);
     const auto search = [&](auto& self, int first, int last, int lower, int upper) -> void {
         if (first > last) return;
         const int middle = first + (last - first) / 2;
@@ -167,21 +236,47 @@ void CRecordIndex::InsertRecords(const CRecordSet& records, const CIdArray* chan
         return inOrder(a, b);
     };
     std::sort(placed.begin(), placed.end(), byPlace);
-    std::vector<CInsertion> insertions;
     insertions.reserve(placed.size() + unplaced.size());
     std::merge(placed.begin(), placed.end(), unplaced.begin(), unplaced.end(), std::back_inserter(insertions),
                byPlace);
-    if (insertions.empty()) return;
+    // The objects are held no longer.
+    for (CInsertion& insertion : insertions)
+        insertion.record = nullptr;
+}
 
-    std::vector<int> merged;
-    merged.reserve(size_t(GetCount()) + insertions.size());
-    size_t next = 0;
-    for (int p = 0; p <= GetCount(); ++p) {
-        for (; next < insertions.size() && insertions[next].position == p; ++next)
-            merged.push_back(insertions[next].r);
-        if (p < GetCount()) merged.push_back(GetAt(p));
+BOOL CRecordIndex::SortByLoadedKeys(std::vector<CInsertion>& insertions) const
+{
+    // Comparing two records reads every sort field of both, through their links too, at each of the
+    // sort's comparisons; their keys are read once instead, as a rebuild reads them, and a rebuild's
+    // order is the index's. The insertions come in number order, each keyed at its own slot, so that
+    // complete ties stay in number order.
+    const int count = int(insertions.size());
+    if (count < 2) return TRUE;
+    std::vector<std::unique_ptr<CFieldItem>> loaders;
+    std::vector<std::unique_ptr<CSortKeyBuffer>> keys;
+    std::vector<CKeySortColumn> columns;
+    for (INT_PTR k = 0; k < m_sortKeys.GetSize(); ++k) {
+        const CFieldItem* key = m_sortKeys.GetItem(k);
+        if (!key) continue;
+        auto& loader = loaders.emplace_back(static_cast<CFieldItem*>(key->Clone()));
+        // A link key read from the file does not know whose links it reads.
+        if (auto* link = DynamicDowncast<CReferenceFieldItem>(loader.get()))
+            link->m_pSchema = m_pRegister->GetSchema();
+        keys.emplace_back(loader->AllocKeys(count));
+        if (!keys.back()) return FALSE;
+        columns.push_back({key, keys.back().get()});
     }
-    SetEntryOrder(merged);
-    // The tag bits are taken again from the register's tags, in the new order.
-    FinishRebuild(nullptr);
+    for (int i = 0; i < count; ++i)
+        for (size_t c = 0; c < loaders.size(); ++c)
+            loaders[c]->LoadKey(*keys[c], i, *insertions[size_t(i)].record, CFieldType::kCurrentValues);
+    std::vector<int> order(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i)
+        order[size_t(i)] = i;
+    SortByKeys(columns, order);
+    std::vector<CInsertion> sorted;
+    sorted.reserve(insertions.size());
+    for (const int i : order)
+        sorted.push_back(insertions[size_t(i)]);
+    insertions.swap(sorted);
+    return TRUE;
 }

@@ -118,9 +118,7 @@ void CRecordIndex::Rebuild(CRecordIndex* source, CProgressDisplay* progress, int
 
 void CRecordIndex::SetEntryOrder(const std::vector<int>& numbers)
 {
-    m_entries.SetGeometry(m_entries.GetItemSize(), UINT(numbers.size()), m_entries.GetBlockSize(), TRUE);
-    for (size_t i = 0; i < numbers.size(); ++i)
-        m_entries.SetAt(UINT(i), DWORD(numbers[i]));
+    m_entries.Assign(numbers);
     m_nFirstStaleBalance = 0;
     ++m_nInsertions;
 }
@@ -132,11 +130,13 @@ BOOL CRecordIndex::FinishRebuild(LPCTSTR spillFile)
         m_tagBits.SetSize(DWORD(GetCount()));
         m_nTaggedCount = 0;
         DWORD* words = m_tagBits.GetWords();
-        for (int p = 0; p < GetCount(); ++p) {
-            if (!m_pRegister->m_tagged.Contains(GetAt(p))) continue;
-            words[p / 32] |= DWORD(1) << (p % 32);
-            ++m_nTaggedCount;
-        }
+        const CRecordSet& tagged = m_pRegister->m_tagged;
+        if (tagged.GetCount() > 0)
+            m_entries.ForEach([&](UINT p, DWORD r) {
+                if (!tagged.Contains(int(r))) return;
+                words[p / 32] |= DWORD(1) << (p % 32);
+                ++m_nTaggedCount;
+            });
         m_bFirstTaggedValid = m_bLastTaggedValid = FALSE;
     }
     if (!spillFile || GetCount() < kSpillEntries) return FALSE;

@@ -57,8 +57,9 @@ const CBuiltInFormat kBuiltInAddressFormats[] = {
     {"International-5line",
      "Street1-*-1\nStreet2-*-1\nTownOrCity-*-1\nStateOrRegion-*-1,ZipOrPostcode-*-0\nCountry-*-1",
      "123 Main Street\nMyvillage\nMytown\nMyregion, POSTAL-CODE\nMycountry", kNowhere},
+    // The village (Street3) comes before the town, as imported addresses are laid out.
     {"International-6line",
-     "Street1-*-1\nStreet2-*-1\nTownOrCity-*-1\nStreet3-*-1\nStateOrRegion-*-1,ZipOrPostcode-*-0\nCountry-*-"
+     "Street1-*-1\nStreet2-*-1\nStreet3-*-1\nTownOrCity-*-1\nStateOrRegion-*-1,ZipOrPostcode-*-0\nCountry-*-"
      "1",
      "Apt. 124\n123 Main Street\nMyvillage\nMytown\nMyregion, POSTAL-CODE\nMycountry", kNowhere},
 };

@@ -166,6 +166,21 @@ public:
     BOOL RemoveAt(UINT position);
     // The first position holding the value, or -1.
     int Find(DWORD value) const;
+    // Calls visit(position, number) for every number in order, a block at a time: a pass over a whole
+    // index otherwise looks its block up for every number.
+    template <class Visit> void ForEach(Visit visit) const
+    {
+        const UINT count = GetCount();
+        const UINT perBlock = GetItemsPerBlock();
+        for (UINT first = 0; first < count; first += perBlock) {
+            const BYTE* item = ItemAt(first);
+            const UINT end = first + (count - first < perBlock ? count - first : perBlock);
+            for (UINT i = first; i < end; ++i, item += 4)
+                visit(i, DWORD(item[0]) | DWORD(item[1]) << 8 | DWORD(item[2]) << 16 | DWORD(item[3]) << 24);
+        }
+    }
+    // Holds exactly these numbers, in this order, in blocks of the vector's block size.
+    void Assign(const std::vector<int>& numbers);
     // The stored form of an index's entries: tag 0xFD09, format 0, then the vector. Reading refuses
     // another tag (8041, 1), another format (8084, 2) and a number above `maxValue` (8000, 3); a failed
     // read leaves the vector empty. Vectors of record numbers keep the default; a vector that stores

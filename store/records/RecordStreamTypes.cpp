@@ -4,6 +4,8 @@
 #include "platform/base/Archive.h"
 #include "resources/resource.h"
 
+#include <algorithm>
+
 namespace {
 
 // Loads the vector, then refuses items of another size than the class's own with its own message:
@@ -57,6 +59,23 @@ void CRecordStream3::SetAt(UINT i, DWORD value)
         item[b] = BYTE(value >> (8 * b));
 }
 
+void CRecordStream3::Assign(const std::vector<int>& numbers)
+{
+    SetGeometry(4, UINT(numbers.size()), GetBlockSize(), FALSE);
+    const UINT perBlock = GetItemsPerBlock();
+    for (size_t first = 0; first < numbers.size(); first += perBlock) {
+        BYTE* item = ItemAt(UINT(first));
+        const size_t end = std::min(numbers.size(), first + perBlock);
+        for (size_t i = first; i < end; ++i, item += 4) {
+            const DWORD value = DWORD(numbers[i]);
+            item[0] = BYTE(value);
+            item[1] = BYTE(value >> 8);
+            item[2] = BYTE(value >> 16);
+            item[3] = BYTE(value >> 24);
+        }
+    }
+}
+
 BOOL CRecordStream3::InsertAt(UINT position, DWORD value)
 {
     if (position > GetCount()) return FALSE;
@@ -100,8 +119,18 @@ void CRecordStream3::SerializeEntryNumbers(CArchive& ar, DWORD maxValue)
         if (format != kEntryNumbersFormat)
             ThrowFileFormatError(IDS_FILE_UNSUPPORTED_ENTRY_NO_ARRAY_FORMAT, 2);
         Serialize(ar);
-        for (UINT i = 0; i < GetCount(); ++i)
-            if (GetAt(i) > maxValue) ThrowFileFormatError(IDS_FILE_NEEDS_WIN32_ENTRY_NO_ARRAY, 3);
+        // Every index of an opened file passes here: the numbers are checked a block at a time, as a
+        // look-up of the block for each number cost a sixth of the open.
+        const UINT count = GetCount();
+        const UINT perBlock = GetItemsPerBlock();
+        for (UINT first = 0; first < count; first += perBlock) {
+            const BYTE* item = ItemAt(first);
+            DWORD highest = 0;
+            for (UINT n = std::min(perBlock, count - first); n > 0; --n, item += 4)
+                highest = std::max(highest, DWORD(item[0]) | DWORD(item[1]) << 8 | DWORD(item[2]) << 16 |
+                                                DWORD(item[3]) << 24);
+            if (highest > maxValue) ThrowFileFormatError(IDS_FILE_NEEDS_WIN32_ENTRY_NO_ARRAY, 3);
+        }
     } catch (...) {
         SetGeometry(4, 0, GetBlockSize(), TRUE);
         throw;

@@ -10,18 +10,22 @@
 #include "store/registers/Register.h"
 #include "text/NumberText.h"
 
+#include <algorithm>
+
 namespace {
 
 // The list's free slots are the words beyond the live count's share of it.
+// A record linked to by many (a vet, a breeder, a popular sire) holds thousands of entries, searched
+// at every link made or removed: the searches run over the plain array, as the compiler can widen them.
 void AddEntry(CRecord& target, DWORD entry)
 {
     CDWordArray& list = target.m_backReferences;
-    INT_PTR slot = -1;
-    if (INT_PTR(target.m_nBackReferenceCount) < list.GetSize())
-        for (INT_PTR i = 0; i < list.GetSize() && slot < 0; ++i)
-            if (list[i] == 0) slot = i;
-    if (slot >= 0)
-        list[slot] = entry;
+    DWORD* const first = list.GetData();
+    DWORD* const last = first + list.GetSize();
+    DWORD* const slot =
+        INT_PTR(target.m_nBackReferenceCount) < list.GetSize() ? std::find(first, last, DWORD(0)) : last;
+    if (slot != last)
+        *slot = entry;
     else
         list.Add(entry);
     ++target.m_nBackReferenceCount;
@@ -30,12 +34,12 @@ void AddEntry(CRecord& target, DWORD entry)
 void RemoveEntry(CRecord& target, DWORD entry)
 {
     CDWordArray& list = target.m_backReferences;
-    for (INT_PTR i = 0; i < list.GetSize(); ++i) {
-        if (list[i] != entry) continue;
-        list[i] = 0;
-        if (target.m_nBackReferenceCount > 0) --target.m_nBackReferenceCount;
-        return;
-    }
+    DWORD* const first = list.GetData();
+    DWORD* const last = first + list.GetSize();
+    DWORD* const found = std::find(first, last, entry);
+    if (found == last) return;
+    *found = 0;
+    if (target.m_nBackReferenceCount > 0) --target.m_nBackReferenceCount;
 }
 
 void EmptyList(CRecordStream3& list)

@@ -9,9 +9,11 @@
 #include "interchange/import/gui/ImportDlg.h"
 #include "interchange/import/gui/ImportProgressDlg.h"
 #include "interchange/import/gui/ImportRangeDlg.h"
+#include "interchange/import/gui/ImportXmlDlg.h"
 #include "resources/gedcom_import.h"
 #include "resources/imports.h"
 #include "resources/own_database_import.h"
+#include "resources/xml_import.h"
 #include "store/schema/RecordSchema.h"
 #include "store/schema/TextField.h"
 #include "tools/dbgen/HerdDatabase.h"
@@ -143,6 +145,26 @@ std::unique_ptr<CDialog> SampleGedcomImport()
     return dialog;
 }
 
+// A file chosen; the options with the contacts and a default country.
+std::unique_ptr<CDialog> SampleXmlImport()
+{
+    static CHerdDatabase db;
+    auto dialog = std::make_unique<CImportRURODlg>(db.GetDocument(), nullptr);
+    dialog->m_options.m_strFileName = "/home/breeder/Meadowbank Export.xml";
+    return dialog;
+}
+
+std::unique_ptr<CDialog> SampleXmlImportOptions()
+{
+    static CHerdDatabase db;
+    static CImportRURODlg importDlg(db.GetDocument(), nullptr);
+    auto dialog = std::make_unique<CImportRUROOptionsDlg>(importDlg);
+    dialog->m_options.m_bImportContacts = 1;
+    dialog->m_options.m_bIncludeCountryInAddress = 0;
+    dialog->m_options.m_strDefaultCountry = "United Kingdom";
+    return dialog;
+}
+
 } // namespace
 
 std::unique_ptr<CDialog> MakeImportDialog(int nId)
@@ -158,6 +180,10 @@ std::unique_ptr<CDialog> MakeImportDialog(int nId)
         return SampleDatabaseImport();
     case IDD_IMPORT_GEDCOM:
         return SampleGedcomImport();
+    case IDD_IMPORT_XML:
+        return SampleXmlImport();
+    case IDD_IMPORT_XML_OPTIONS:
+        return SampleXmlImportOptions();
     default:
         return nullptr;
     }

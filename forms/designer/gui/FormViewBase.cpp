@@ -2,7 +2,9 @@
 
 #include "forms/designer/gui/FormCommands.h"
 #include "forms/designer/gui/NewFormSheet.h"
+#include "forms/designer/gui/OrganiseFormsDlg.h"
 #include "platform/gui/FrameWnd.h"
+#include "platform/gui/WinApp.h"
 #include "resources/form_views.h"
 #include "resources/views.h"
 #include "store/registers/FormListType.h"
@@ -14,6 +16,7 @@ IMPLEMENT_DYNAMIC(CFormViewBase, CStatusFormView)
 
 BEGIN_MESSAGE_MAP(CFormViewBase, CStatusFormView)
 ON_COMMAND(ID_FORM_NEW, &CFormViewBase::OnNewForm)
+ON_COMMAND(ID_FORM_ORGANISE, &CFormViewBase::OnOrganiseForms)
 ON_UPDATE_COMMAND_UI(ID_FORM_PROPERTIES, &CFormViewBase::OnUpdateFormProperties)
 ON_COMMAND(ID_FORM_PROPERTIES, &CFormViewBase::OnFormProperties)
 ON_UPDATE_COMMAND_UI(ID_FORM_EXPORT_DISPLAYED, &CFormViewBase::OnUpdateExportDisplayedForm)
@@ -161,6 +164,11 @@ void CFormViewBase::OnNewForm()
     if (sheet.DoModal() != IDOK || !FileNewForm(sheet, AfxGetMainWnd())) return;
     reg->SetSelectedItemName(sheet.m_nKind, sheet.m_strName);
     OnUpdate(nullptr, 0, nullptr);
+}
+
+void CFormViewBase::OnOrganiseForms()
+{
+    OrganiseForms(*this);
 }
 
 void CFormViewBase::OnUpdateFormProperties(CCmdUI* cmdUI)

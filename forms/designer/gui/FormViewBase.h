@@ -65,6 +65,9 @@ protected:
 
     // Form > New Form: the New Form wizard over the record type's forms; the form made is displayed.
     void OnNewForm();
+    // Form > Organise Forms: the record type's forms of every kind in one list; the form chosen there
+    // is displayed.
+    void OnOrganiseForms();
     void OnUpdateFormProperties(CCmdUI* cmdUI);
     void OnFormProperties();
     void OnUpdateExportDisplayedForm(CCmdUI* cmdUI);

@@ -2,7 +2,6 @@
 
 #include "forms/designer/gui/BoxPropertySheet.h"
 #include "pedigree/charts/gui/RingCustomTextDlg.h"
-#include "text/NamedStringMap.h"
 #include "pedigree/forms/AncestorOptions.h"
 #include "pedigree/forms/PedigreeColumnStyles.h"
 #include "pedigree/forms/SubjectOptions.h"
@@ -12,6 +11,9 @@
 #include "platform/gui/Wnd.h"
 #include "resources/circular_pedigree.h"
 #include "resources/pedigree_forms.h"
+#include "store/document/RegisterDatabase.h"
+#include "store/document/RegistersDocument.h"
+#include "store/namedlists/DocumentItemTypes.h"
 #include "ui/dialogs/MessageHelpers.h"
 #include "ui/values/gui/FixedDecimalExchange.h"
 
@@ -42,6 +44,7 @@ BOOL CCircularCustomTextButton::OnChildNotify(UINT message, WPARAM wParam, LPARA
 BEGIN_MESSAGE_MAP(CCircularPedigreeConfigPage, CMyPropertyPage)
 ON_EN_CHANGE(IDC_PEDIGREE_GENERATIONS, &CCircularPedigreeConfigPage::OnGenerationsChanged)
 ON_BN_CLICKED(IDC_PEDIGREE_GENDER_CODED, &CCircularPedigreeConfigPage::OnGenderCoded)
+ON_BN_CLICKED(IDC_PEDIGREE_SINGLE_COLOUR, &CCircularPedigreeConfigPage::OnGenderCoded)
 ON_CONTROL_RANGE(BN_CLICKED, IDC_CIRCULAR_ADVANCED, IDC_CIRCULAR_ADVANCED_LAST,
                  &CCircularPedigreeConfigPage::OnRingAdvanced)
 ON_BN_CLICKED(IDC_CIRCULAR_CENTRE_ADVANCED, &CCircularPedigreeConfigPage::OnCentreAdvanced)
@@ -50,14 +53,14 @@ ON_BN_CLICKED(IDC_CIRCULAR_RESET_SIZES, &CCircularPedigreeConfigPage::OnResetSiz
 END_MESSAGE_MAP()
 
 CCircularPedigreeConfigPage::CCircularPedigreeConfigPage(const CCircularPedigreeElement& element,
-                                                         const CStringArray& styleNames)
+                                                         CNamedItemType* textStyles, LPARAM context)
     : CMyPropertyPage(IDD_CIRCULAR_PEDIGREE_CONFIG), m_table(element.m_table),
       m_customMask(element.m_customMask),
       m_panel(PSP_TOTAL_WIDTH | PSP_GENDER_COLOURS, CGenerationTextTable4::kMinCircularGenerations,
               CGenerationTextTable4::kMaxCircularGenerations, &GetAncestorOptionCatalogue(), 0, "size",
-              "sizes", nullptr)
+              "sizes", nullptr),
+      m_pTextStyles(textStyles), m_textStylesContext(context)
 {
-    m_styleNames.Copy(styleNames);
     for (int ring = 0; ring < kRings; ++ring) {
         m_customMarkup[ring] = element.m_customMarkup[ring];
         m_customStyle[ring] = element.m_customStyle[ring];
@@ -156,7 +159,8 @@ void CCircularPedigreeConfigPage::OnAdvanced(int ring)
 void CCircularPedigreeConfigPage::EditCustomText(int ring)
 {
     for (;;) {
-        CRingCustomTextDlg dialog(GetParent(), m_customMarkup[ring], m_customStyle[ring], m_styleNames);
+        CRingCustomTextDlg dialog(GetParent(), m_customMarkup[ring], m_customStyle[ring], m_pTextStyles,
+                                  m_textStylesContext);
         if (dialog.DoModal() != IDOK) return;
         if (!dialog.m_markup.IsEmpty() && !dialog.m_styleName.IsEmpty()) {
             m_customMarkup[ring] = dialog.m_markup;
@@ -215,18 +219,6 @@ BOOL CCircularPedigreeConfigPage::ApplyTo(CCircularPedigreeElement& element) con
 
 namespace {
 
-CStringArray FormTextStyleNames(CRegister* reg)
-{
-    CStringArray names;
-    if (const CNamedStringMap* styles = GetRegisterTextStyles(reg))
-        for (POSITION pos = styles->GetStartPosition(); pos;) {
-            CString name, text;
-            styles->GetNextAssoc(pos, name, text);
-            names.Add(name);
-        }
-    return names;
-}
-
 CCircularPedigreeConfigPage* FindAncestorsPage(CBoxPropertySheet& sheet)
 {
     for (int i = 0; i < sheet.GetPageCount(); ++i)
@@ -242,7 +234,8 @@ void InstallCircularPedigreePages()
                               // A box the charts' maker did not make is kept as it was read, without a page.
                               if (const auto* element = dynamic_cast<const CCircularPedigreeElement*>(&box))
                                   sheet.AddPage(new CCircularPedigreeConfigPage(
-                                      *element, FormTextStyleNames(sheet.m_pRegister)));
+                                      *element, TextStyleListOf(sheet.m_pRegister),
+                                      DocumentContext(DatabaseOf(sheet.m_pRegister))));
                           },
                           [](CFormBox& box, CBoxPropertySheet& sheet) {
                               auto* element = dynamic_cast<CCircularPedigreeElement*>(&box);

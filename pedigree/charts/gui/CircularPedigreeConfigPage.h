@@ -14,6 +14,7 @@
 #include <array>
 
 class CCircularPedigreeConfigPage;
+class CNamedItemType;
 
 // The "Change" button of the centre or a ring: the chooser of its details, or while it is "Advanced"
 // the "Custom Text" dialog.
@@ -31,8 +32,10 @@ class CCircularPedigreeConfigPage : public CMyPropertyPage
 public:
     static constexpr int kRings = CCircularPedigreeElement::kRings;
 
-    // `styleNames`: the text styles the custom texts may use.
-    CCircularPedigreeConfigPage(const CCircularPedigreeElement& element, const CStringArray& styleNames);
+    // `textStyles`: the database's text style list the custom texts choose from, `context` its database's
+    // context value; none outside a database.
+    CCircularPedigreeConfigPage(const CCircularPedigreeElement& element, CNamedItemType* textStyles,
+                                LPARAM context);
 
     // The element takes what differs; TRUE when anything did. A custom text counts only for a ring in
     // use whose bit is set.
@@ -69,7 +72,8 @@ private:
     CPedigreeStylePanel m_panel;
     std::array<CCircularCustomTextButton, kRings> m_buttons;
     CColourEditButton m_lineColour;
-    CStringArray m_styleNames;
+    CNamedItemType* m_pTextStyles;
+    LPARAM m_textStylesContext;
     BOOL m_settingChecks = FALSE; // set while the page ticks the boxes itself
 };
 

@@ -10,12 +10,14 @@
 CDetailsWizardPages CoverSheetWizardPages()
 {
     return {IDD_COVER_SHEET_LAYOUT, IDD_COVER_SHEET_DETAILS,
-            "These are the details that are shown on the pedigree cover sheet."};
+            "These are the details that are shown on the pedigree cover sheet.", IDC_COVER_SHEET_DETAILS,
+            IDC_COVER_SHEET_DETAILS_RESET};
 }
 
 CDetailsWizardPages HutchCardWizardPages()
 {
-    return {IDD_HUTCH_CARD_LAYOUT, IDD_HUTCH_CARD_DETAILS, "These are the details that will be displayed."};
+    return {IDD_HUTCH_CARD_LAYOUT, IDD_HUTCH_CARD_DETAILS, "These are the details that will be displayed.",
+            IDC_HUTCH_CARD_DETAILS, IDC_HUTCH_CARD_DETAILS_RESET};
 }
 
 CCoverSheetLayoutPage::CCoverSheetLayoutPage(CCoverSheetWizard& sheet, CRegister* reg,
@@ -30,13 +32,10 @@ void CCoverSheetLayoutPage::OnOverallStyleChanged(int overallStyle)
     m_sheet.m_detailsPage.SetOverallStyle(overallStyle);
 }
 
-BEGIN_MESSAGE_MAP(CCoverSheetDetailsPage, CMyPropertyPage)
-ON_BN_CLICKED(IDC_COVER_SHEET_DETAILS_RESET, &CCoverSheetDetailsPage::OnReset)
-END_MESSAGE_MAP()
-
-CCoverSheetDetailsPage::CCoverSheetDetailsPage(int layoutCode, int overallStyle, UINT nIDTemplate,
-                                               LPCTSTR hint)
-    : CMyPropertyPage(nIDTemplate), m_nLayoutCode(layoutCode), m_nOverallStyle(overallStyle), m_hint(hint)
+CCoverSheetDetailsPage::CCoverSheetDetailsPage(int layoutCode, int overallStyle,
+                                               const CDetailsWizardPages& pages)
+    : CMyPropertyPage(pages.detailsTemplate), m_nLayoutCode(layoutCode), m_nOverallStyle(overallStyle),
+      m_pages(pages)
 {
     m_details.Apply(m_nLayoutCode, m_nOverallStyle);
     // The breeder places each detail in its own part of the box.
@@ -51,9 +50,19 @@ BOOL CCoverSheetDetailsPage::OnInitDialog()
 void CCoverSheetDetailsPage::DoDataExchange(CDataExchange* pDX)
 {
     CMyPropertyPage::DoDataExchange(pDX);
-    DDX_StyleDescBox(pDX, IDC_COVER_SHEET_DETAILS, m_change, m_hint,
+    DDX_StyleDescBox(pDX, int(m_pages.detailsDisplay), m_change, m_pages.detailsHint,
                      &GetSubjectOptionCatalogue(m_nLayoutCode), 0, nullptr);
-    DDX_StyleValue(pDX, IDC_COVER_SHEET_DETAILS, m_details.m_options);
+    DDX_StyleValue(pDX, int(m_pages.detailsDisplay), m_details.m_options);
+}
+
+BOOL CCoverSheetDetailsPage::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    // The two wizards' pages have their "Reset" under their own ids.
+    if (LOWORD(wParam) == m_pages.detailsReset && HIWORD(wParam) == BN_CLICKED) {
+        SetOverallStyle(m_nOverallStyle);
+        return TRUE;
+    }
+    return CMyPropertyPage::OnCommand(wParam, lParam);
 }
 
 void CCoverSheetDetailsPage::SetOverallStyle(int overallStyle)
@@ -68,8 +77,7 @@ CCoverSheetWizard::CCoverSheetWizard(CCoverSheetFormType& type, CRegister* reg, 
                                      const CDetailsWizardPages& pages)
     : CFormWizardSheetBase(reg, type, pParent, isForm),
       m_layoutPage(*this, reg, type, layoutName, styleId, isForm, pages.layoutTemplate),
-      m_detailsPage(type.GetLayoutCode(), m_layoutPage.GetOverallStyle(), pages.detailsTemplate,
-                    pages.detailsHint)
+      m_detailsPage(type.GetLayoutCode(), m_layoutPage.GetOverallStyle(), pages)
 {
     AddPage(&m_layoutPage);
     AddPage(&m_detailsPage);

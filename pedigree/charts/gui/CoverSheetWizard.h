@@ -18,6 +18,9 @@ struct CDetailsWizardPages
     UINT layoutTemplate;
     UINT detailsTemplate;
     LPCTSTR detailsHint;
+    // The Details page's description display (its "Change" button follows it) and its "Reset" button.
+    UINT detailsDisplay;
+    UINT detailsReset;
 };
 // The hutch card wizard's: Layout 420, Details 421.
 CDetailsWizardPages CoverSheetWizardPages();
@@ -40,7 +43,7 @@ private:
 class CCoverSheetDetailsPage : public CMyPropertyPage
 {
 public:
-    CCoverSheetDetailsPage(int layoutCode, int overallStyle, UINT nIDTemplate, LPCTSTR hint);
+    CCoverSheetDetailsPage(int layoutCode, int overallStyle, const CDetailsWizardPages& pages);
 
     // The overall style's details replace the page's, on screen too once the page is.
     void SetOverallStyle(int overallStyle);
@@ -49,14 +52,12 @@ public:
     CStyleDescBox m_change;
     const int m_nLayoutCode;
     int m_nOverallStyle;
-    LPCTSTR m_hint;
+    const CDetailsWizardPages m_pages;
 
 protected:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
-    void OnReset() { SetOverallStyle(m_nOverallStyle); }
-
-    DECLARE_MESSAGE_MAP()
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 };
 
 class CCoverSheetWizard : public CFormWizardSheetBase, public CCoverSheetFormTypeWizard

@@ -1,23 +1,29 @@
 #pragma once
 // CRingCustomTextDlg: the "Custom Text" dialog of a circular pedigree ring set to "Advanced": the ring's
-// markup and the text style it is drawn in, chosen from the form's text styles.
+// markup and the text style it is drawn in, chosen from the database's text styles, whose "..." button
+// edits the chosen style or offers to add a new one.
 
+#include "ui/config/gui/NamedItemChooser.h"
 #include "ui/dialogs/MyDialog.h"
+
+class CNamedItemType;
 
 class CRingCustomTextDlg : public CMyDialog
 {
 public:
-    // `styleNames` are the text styles offered; the ring's own is offered too when it is not among them.
+    // `textStyles` is the database's text style list and `context` its database's context value; without
+    // a database (none) the style is chosen from the ring's own alone and "..." is off.
     CRingCustomTextDlg(CWnd* pParent, const CString& markup, const CString& styleName,
-                       const CStringArray& styleNames);
+                       CNamedItemType* textStyles, LPARAM context);
 
     CString m_markup;
     CString m_styleName;
 
 protected:
-    BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
 
 private:
-    CStringArray m_styleNames;
+    CNamedItemType* m_pTextStyles;
+    LPARAM m_context;
+    CNamedItemChooser m_style;
 };

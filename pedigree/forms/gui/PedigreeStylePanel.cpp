@@ -130,6 +130,10 @@ void CPedigreeStylePanel::ExchangeColours(CDataExchange* pDX, CGenerationTextTab
     const LPCTSTR automatic = (m_dwFlags & PSP_NO_AUTOMATIC) ? "" : nullptr;
     if (m_dwFlags & PSP_GENDER_COLOURS) {
         DDX_Check(pDX, IDC_PEDIGREE_GENDER_CODED, style.m_nGenderCoded);
+        // Where gender-coded is a radio button, its partner stands for the single colour.
+        if (!pDX->m_bSaveAndValidate && pDX->m_pDlgWnd->GetDlgItem(IDC_PEDIGREE_SINGLE_COLOUR))
+            pDX->m_pDlgWnd->CheckDlgButton(IDC_PEDIGREE_SINGLE_COLOUR,
+                                           style.m_nGenderCoded ? BST_UNCHECKED : BST_CHECKED);
         DDX_ColourButton(pDX, IDC_PEDIGREE_MALE_COLOUR, m_maleColour,
                          "This is the background ~colour~ for male ancestors, if you have opted for "
                          "gender-coded ~colouring~.",

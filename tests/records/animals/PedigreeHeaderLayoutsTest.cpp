@@ -9,7 +9,9 @@
 #include "forms/model/BoxFactory.h"
 #include "pedigree/charts/AncestorTreeInstall.h"
 #include "pedigree/charts/CircularPedigreeElement.h"
+#include "pedigree/charts/CircularPedigreeFormType.h"
 #include "pedigree/charts/PedigreeTreeElement.h"
+#include "pedigree/forms/PedigreeColumnStyles.h"
 #include "records/animals/AnimalSchema.h"
 #include "records/animals/PedigreeHeaderLayouts.h"
 #include "records/contacts/ContactSchema.h"
@@ -21,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
@@ -207,47 +210,107 @@ namespace {
 
 // The animal's ready-made pedigree forms are made from these layouts: the five-generation certificate
 // the breeders hand over with an animal holds the logo, the details, the tree and the signature line.
-TEST(AnimalPedigreeForms, TheReadyMadePedigreesStandOnTheHeaderLayouts)
+// The chart boxes read back as the charts' elements, as in the program, for one test alone.
+struct CChartsInstalled
 {
-    // The tree boxes read back as the chart's element, as in the program, for this test alone.
-    struct CTreeInstalled
+    CChartsInstalled() { InstallAncestorTreeElement(); }
+    ~CChartsInstalled()
     {
-        CTreeInstalled() { InstallAncestorTreeElement(); }
-        ~CTreeInstalled()
-        {
-            InstallFormBoxMaker('r', nullptr);
-            InstallFormBoxMaker('c', nullptr);
-        }
-    } installed;
+        InstallFormBoxMaker('r', nullptr);
+        InstallFormBoxMaker('c', nullptr);
+    }
+};
+
+// The animal's stock form of that title as the forms list makes it, with its boxes' names.
+std::unique_ptr<CDocForm> MadeStockForm(LPCTSTR title, std::vector<std::string>& boxes)
+{
     CRegisterTable table;
     CRegister contacts, animals;
     contacts.Attach(table, ContactSchema());
     animals.Attach(table, AnimalSchema());
     const CRecordSchema& schema = AnimalSchema();
+    const CBuiltInForm* stock = nullptr;
+    for (int i = 0; i < schema.GetBuiltInFormCount(kFormKindDocument) && !stock; ++i)
+        if (schema.GetBuiltInForm(kFormKindDocument, i).m_strTitle == title)
+            stock = &schema.GetBuiltInForm(kFormKindDocument, i);
+    EXPECT_NE(stock, nullptr) << title;
+    if (!stock) return nullptr;
+    int image = -1;
+    CString text;
+    EXPECT_TRUE(static_cast<CFormListType&>(animals.GetFormListType(kFormKindDocument))
+                    .MakeStockForm(0, *stock, image, text));
+    auto form = std::make_unique<CDocForm>();
+    EXPECT_TRUE(form->FromText(text));
+    for (int i = 0; i < form->GetBoxCount(); ++i)
+        boxes.push_back(std::string(form->GetBox(i)->m_geometry.m_name));
+    return form;
+}
+
+TEST(AnimalPedigreeForms, TheReadyMadePedigreesStandOnTheHeaderLayouts)
+{
+    const CChartsInstalled installed;
+    const CRecordSchema& schema = AnimalSchema();
     const CFormType* type = schema.FindFormType(kFormKindDocument, "Pedigree");
     ASSERT_NE(type, nullptr);
     EXPECT_EQ(type->GetEntryCount(), kPedigreeHeaderLayoutCount);
 
-    const CBuiltInForm* certificate = nullptr;
-    for (int i = 0; i < schema.GetBuiltInFormCount(kFormKindDocument) && !certificate; ++i)
-        if (schema.GetBuiltInForm(kFormKindDocument, i).m_strTitle ==
-            "Pedigree - 5 G Grid, Logo, Signature, Reg. No.s")
-            certificate = &schema.GetBuiltInForm(kFormKindDocument, i);
-    ASSERT_NE(certificate, nullptr);
-    EXPECT_EQ(certificate->m_strTemplateName, "Logo+Details+Signature");
-    int image = -1;
-    CString text;
-    ASSERT_TRUE(static_cast<CFormListType&>(animals.GetFormListType(kFormKindDocument))
-                    .MakeStockForm(0, *certificate, image, text));
-    CDocForm form;
-    ASSERT_TRUE(form.FromText(text));
     std::vector<std::string> boxes;
-    for (int i = 0; i < form.GetBoxCount(); ++i)
-        boxes.push_back(std::string(form.GetBox(i)->m_geometry.m_name));
+    const auto form = MadeStockForm("Pedigree - 5 G Grid, Logo, Signature, Reg. No.s", boxes);
+    ASSERT_NE(form, nullptr);
     EXPECT_EQ(boxes, (std::vector<std::string>{"Logo", "Details", "Ancestors", "Signature"}));
-    const auto* tree = dynamic_cast<const CPedigreeTreeElement*>(form.FindBox("Ancestors"));
+    const auto* tree = dynamic_cast<const CPedigreeTreeElement*>(form->FindBox("Ancestors"));
     ASSERT_NE(tree, nullptr);
     EXPECT_EQ(tree->m_style.m_nGenerations, 5);
+}
+
+// The circular pedigree is offered by New Form beside the tree, with the same 31 layouts on portrait
+// paper, its wizard's own caption, and its two ready-made forms under the names older databases knew.
+TEST(AnimalPedigreeForms, TheCircularPedigreeIsOfferedWithItsLayoutsAndReadyMadeForms)
+{
+    const CChartsInstalled installed;
+    const CRecordSchema& schema = AnimalSchema();
+    std::vector<CString> names;
+    for (CObject* object : schema.m_formTypes[kFormKindDocument])
+        names.push_back(static_cast<const CFormType*>(object)->m_strName);
+    const auto pedigree = std::find(names.begin(), names.end(), CString("Pedigree"));
+    ASSERT_NE(pedigree, names.end());
+    ASSERT_NE(pedigree + 1, names.end());
+    EXPECT_EQ(pedigree[1], "Circular Pedigree");
+
+    auto* type =
+        dynamic_cast<CCircularPedigreeFormType*>(schema.FindFormType(kFormKindDocument, "Circular Pedigree"));
+    ASSERT_NE(type, nullptr);
+    EXPECT_EQ(type->GetHeadingLayout(), 2);
+    EXPECT_EQ(type->m_nDefaultImageIndex, 40);
+    EXPECT_EQ(type->m_strTitle, "Pedigree - Circular Pedigree");
+    EXPECT_EQ(type->GetWizardTitle(TRUE), "Circular Pedigree Wizard");
+    EXPECT_EQ(type->GetEntryCount(), kPedigreeHeaderLayoutCount);
+
+    // The default count of each offered layout, in the field sets that offer them.
+    const CString plain = "Circular Pedigree - " + GetColumnStyleName(kColumnVariety) + " - ";
+    const CBuiltInForm* details = schema.FindBuiltInForm(kFormKindDocument, plain + "Logo+Details - 3 G");
+    ASSERT_NE(details, nullptr);
+    EXPECT_EQ(details->m_strOption, "Default-Portrait");
+    EXPECT_EQ(details->m_strExtra, "3");
+    EXPECT_EQ(schema.FindBuiltInForm(kFormKindDocument, plain + "Logo+Details - 5 G"), nullptr);
+
+    std::vector<std::string> boxes;
+    const auto picture = MadeStockForm("Pedigree - Circular Pedigree - 4 G Picture, Inbreeding", boxes);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(boxes, (std::vector<std::string>{"Details", "Picture", "Ancestors"}));
+    const auto* chart = dynamic_cast<const CCircularPedigreeElement*>(picture->FindBox("Ancestors"));
+    ASSERT_NE(chart, nullptr);
+    EXPECT_EQ(chart->m_table.m_nGenerations, 4);
+
+    boxes.clear();
+    const auto bare = MadeStockForm("Pedigree - Circular Pedigree - 5 G No Header", boxes);
+    ASSERT_NE(bare, nullptr);
+    EXPECT_EQ(boxes, (std::vector<std::string>{"Ancestors"}));
+    chart = dynamic_cast<const CCircularPedigreeElement*>(bare->FindBox("Ancestors"));
+    ASSERT_NE(chart, nullptr);
+    EXPECT_EQ(chart->m_table.m_nGenerations, 5);
+    EXPECT_DOUBLE_EQ(chart->m_table.m_totalWidth.ToDouble(), 36);
+    EXPECT_EQ(bare->m_settings.m_printerPaperName, "Default-Portrait");
 }
 
 } // namespace

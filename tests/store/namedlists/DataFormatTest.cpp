@@ -140,3 +140,26 @@ TEST(DataFormatKind, BuiltInFormatsAreCreatedOnceAndTheCountryChoosesTheDefaults
 }
 
 } // namespace
+
+TEST(DataFormatKind, TheSixLineInternationalAddressReadsTheVillageBeforeTheTown)
+{
+    CDataFormatKind addresses(kAddressFormats);
+    addresses.AddDefaults(0);
+    CString text;
+    CDataFormat format;
+    ASSERT_TRUE(addresses.m_items.Lookup("International-6line", text));
+    ASSERT_TRUE(format.FromText(text));
+    const char* address = "Apt. 124\n123 Main Street\nMyvillage\nMytown\nMyregion, PC\nChile";
+    EXPECT_EQ(format.ExtractElements(address, "Street3", ""), "Myvillage");
+    EXPECT_EQ(format.ExtractElements(address, "TownOrCity", ""), "Mytown");
+    EXPECT_EQ(format.Check(format.m_strExample), "");
+
+    // A database that keeps the old order keeps it: stored formats that read are left alone.
+    CDataFormat old = format;
+    old.m_strDefinition.Replace("Street3-*-1\nTownOrCity-*-1", "TownOrCity-*-1\nStreet3-*-1");
+    CDataFormatKind stored(kAddressFormats);
+    stored.SetItem("International-6line", old.ToText(), CDataFormat::kDataFormatPicture);
+    stored.AddDefaults(0);
+    ASSERT_TRUE(stored.m_items.Lookup("International-6line", text));
+    EXPECT_EQ(text, old.ToText());
+}

@@ -173,3 +173,40 @@ TEST(ItemVector, AFailedLoadReleasesTheBlocksItRead)
 }
 
 } // namespace
+
+TEST(ItemVector, EntryNumbersAboveTheLimitAreRefusedInAnyBlock)
+{
+    // Three blocks of an index's entries: one number above the limit, in the first block, at the end of
+    // a full block, first of the next or last of all, refuses the whole vector; the limit reads back.
+    constexpr DWORD kCount = 2500;
+    const auto entries = [&](DWORD at, DWORD value) {
+        Bytes items;
+        for (DWORD i = 0; i < kCount; ++i)
+            PutDword(items, i == at ? value : i);
+        Bytes out;
+        PutWord(out, 0xFD09);
+        PutWord(out, 0);
+        const Bytes vector = ItemVector(GeometryOf(4, kCount), items);
+        out.insert(out.end(), vector.begin(), vector.end());
+        return out;
+    };
+    const auto load = [](CRecordStream3& stream, Bytes bytes) {
+        CMemFile file(bytes.data(), UINT(bytes.size()));
+        CArchive ar(&file, CArchive::load | CArchive::bNoFlushOnDelete);
+        try {
+            stream.SerializeEntryNumbers(ar);
+        } catch (CFileFormatException& e) {
+            return std::to_string(e.m_nMessageId) + "/" + std::to_string(e.m_nSubCode);
+        }
+        return std::string("none");
+    };
+    for (const DWORD at : {DWORD(0), DWORD(1023), DWORD(1024), kCount - 1}) {
+        CRecordStream3 stream;
+        EXPECT_EQ(load(stream, entries(at, CRecordStream::kMaxRecordNumber + 1)),
+                  std::to_string(IDS_FILE_NEEDS_WIN32_ENTRY_NO_ARRAY) + "/3")
+            << at;
+        EXPECT_EQ(stream.GetCount(), 0u) << at;
+        EXPECT_EQ(load(stream, entries(at, CRecordStream::kMaxRecordNumber)), "none") << at;
+        EXPECT_EQ(stream.GetAt(at), CRecordStream::kMaxRecordNumber) << at;
+    }
+}

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -196,6 +197,27 @@ TEST(RecordStream, InsertingIntoFullBlocksOpensANewBlock)
     EXPECT_EQ(stream.GetAt(1024), 1024u);
     EXPECT_EQ(stream.GetAt(2047), 2047u);
     EXPECT_FALSE(stream.RemoveAt(2048));
+}
+
+TEST(RecordStream, AssignedNumbersAreVisitedInOrderAcrossBlocks)
+{
+    // Blocks of four: nine numbers fill two blocks and start a third; fewer shrink the vector again.
+    CRecordStream3 stream;
+    FillSmallBlocks(stream, {7, 7, 7});
+    const std::vector<int> numbers = {9, 0, 1048575, 3, 3, 12, 8, 65536, 2};
+    stream.Assign(numbers);
+    EXPECT_EQ(stream.GetBlockSize(), 16u) << "the block size is kept";
+    EXPECT_EQ(NumbersOf(stream), (std::vector<DWORD>{9, 0, 1048575, 3, 3, 12, 8, 65536, 2}));
+    std::vector<std::pair<UINT, DWORD>> visited;
+    stream.ForEach([&](UINT position, DWORD number) { visited.emplace_back(position, number); });
+    ASSERT_EQ(visited.size(), numbers.size());
+    for (UINT i = 0; i < visited.size(); ++i)
+        EXPECT_EQ(visited[i], std::make_pair(i, DWORD(numbers[i]))) << i;
+    stream.Assign({5});
+    EXPECT_EQ(NumbersOf(stream), (std::vector<DWORD>{5}));
+    stream.Assign({});
+    EXPECT_EQ(stream.GetCount(), 0u);
+    stream.ForEach([](UINT, DWORD) { ADD_FAILURE() << "an empty vector visits nothing"; });
 }
 
 TEST(RecordStream, InsertRemoveAndFindAtTheEnds)

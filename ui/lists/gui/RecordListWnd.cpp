@@ -355,9 +355,14 @@ void CRecordListWnd::DrawRow(CDC* pDC, int left, int top, int right, int bottom,
         if (markLength > 0 && cell.start < markStart + markLength && markStart < cell.start + cell.length)
             continue;
         // The cell pads its text as the row does, so its box starts that padding before the text: a box
-        // only as wide as the text would cut the text's end off.
-        CRect box(textLeft - kCellTextIndent + pDC->GetTextExtent(line.Left(cell.start)).cx, top,
-                  textLeft + pDC->GetTextExtent(line.Left(cell.start + cell.length)).cx, bottom);
+        // only as wide as the text would cut the text's end off. Measured inside the line, a text can come
+        // out a pixel narrower than on its own (kerning, rounding), so the box takes the wider of the two.
+        const int textStart = textLeft + pDC->GetTextExtent(line.Left(cell.start)).cx;
+        const int ownWidth = pDC->GetTextExtent(line.Mid(cell.start, cell.length)).cx;
+        CRect box(textStart - kCellTextIndent, top,
+                  std::max(textLeft + int(pDC->GetTextExtent(line.Left(cell.start + cell.length)).cx),
+                           textStart + ownWidth),
+                  bottom);
         box.IntersectRect(box, row);
         if (!box.IsRectEmpty()) cell.column->DrawCell(reg, r, this, pDC, box, bCurrent, back, text);
     }

@@ -9,6 +9,8 @@
 #include "pedigree/forms/PedigreeColumnStyles.h"
 #include "resources/circular_pedigree.h"
 #include "resources/pedigree_forms.h"
+#include "platform/gui/ComboBox.h"
+#include "store/namedlists/NamedItemType.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ModalDialogs.h"
 #include "ui/controls/gui/DialogControlsInstall.h"
@@ -31,15 +33,15 @@ protected:
     void SetUp() override
     {
         InstallDialogControls();
-        m_styleNames.Add("Default");
-        m_styleNames.Add("Circular - Middle");
+        m_textStyles.m_items.SetAt("Default", "DejaVu Sans,10");
+        m_textStyles.m_items.SetAt("Circular - Middle", "DejaVu Sans,12");
     }
 
     // Opens the element's page in a sheet, lets `act` work on it and closes the sheet with `button`; on
     // OK the element takes the page's settings as the box's properties do. The sheet's answer.
     INT_PTR Run(const std::function<void(CCircularPedigreeConfigPage&)>& act, int button = IDOK)
     {
-        CCircularPedigreeConfigPage page(m_element, m_styleNames);
+        CCircularPedigreeConfigPage page(m_element, m_pTextStyles, 0);
         CMyPropertySheet sheet("Box Properties");
         sheet.AddPage(&page);
         WhenDialogShows([&](CDialog* shown) {
@@ -53,7 +55,9 @@ protected:
 
     CMessageRecorder m_messages;
     CCircularPedigreeElement m_element;
-    CStringArray m_styleNames;
+    CNamedItemType m_textStyles;
+    // The database's text styles; none outside a database.
+    CNamedItemType* m_pTextStyles = &m_textStyles;
     BOOL m_changed = FALSE;
 };
 
@@ -155,6 +159,66 @@ TEST_F(CircularPedigreeConfigPageTest, AnEmptyCustomTextIsRefusedAndCancelKeepsT
     EXPECT_EQ(seen.front(), "<Name>");
     EXPECT_EQ(seen.back(), "<Name>");
     EXPECT_TRUE(m_element.IsEqual(&original));
+}
+
+// The background is one colour or gender-coded, chosen by a pair of radio buttons that show the chart's
+// choice and enable the colours it uses.
+TEST_F(CircularPedigreeConfigPageTest, SingleColourAndGenderCodedAreAPairOfRadioButtons)
+{
+    for (const BOOL coded : {FALSE, TRUE}) {
+        m_element.m_table.m_nGenderCoded = coded;
+        ASSERT_EQ(Run([&](CCircularPedigreeConfigPage& page) {
+                      EXPECT_EQ(page.IsDlgButtonChecked(IDC_PEDIGREE_SINGLE_COLOUR), coded ? 0u : 1u);
+                      EXPECT_EQ(page.IsDlgButtonChecked(IDC_PEDIGREE_GENDER_CODED), coded ? 1u : 0u);
+                      ClickButton(&page, coded ? IDC_PEDIGREE_SINGLE_COLOUR : IDC_PEDIGREE_GENDER_CODED);
+                      EXPECT_EQ(page.IsDlgButtonChecked(IDC_PEDIGREE_SINGLE_COLOUR), coded ? 1u : 0u);
+                      EXPECT_EQ(page.IsDlgButtonChecked(IDC_PEDIGREE_GENDER_CODED), coded ? 0u : 1u);
+                      EXPECT_EQ(page.GetDlgItem(IDC_PEDIGREE_MALE_COLOUR)->IsWindowEnabled(), !coded);
+                      EXPECT_EQ(page.GetDlgItem(IDC_PEDIGREE_ANCESTOR_COLOUR)->IsWindowEnabled(), coded);
+                  }),
+                  IDOK);
+        EXPECT_EQ(m_element.m_table.m_nGenderCoded, !coded);
+    }
+}
+
+// The Custom Text dialog chooses the ring's style among the database's text styles, with "..." to edit
+// them; outside a database it offers the ring's own style alone and "..." is off.
+TEST_F(CircularPedigreeConfigPageTest, TheCustomTextStyleIsChosenAmongTheDatabasesTextStyles)
+{
+    m_element.m_customMask = 0x2;
+    m_element.m_customMarkup[1] = "<Name>";
+    m_element.m_customStyle[1] = "Default";
+    for (const bool inDatabase : {true, false}) {
+        m_pTextStyles = inDatabase ? &m_textStyles : nullptr;
+        std::vector<CString> offered;
+        BOOL moreEnabled = !inDatabase;
+        ASSERT_EQ(Run([&](CCircularPedigreeConfigPage& page) {
+                      WhenDialogShows([&](CDialog* dialog) {
+                          auto* styles = static_cast<CComboBox*>(dialog->GetDlgItem(IDC_RING_TEXT_STYLE));
+                          for (int i = 0; styles && i < styles->GetCount(); ++i) {
+                              CString name;
+                              styles->GetLBText(i, name);
+                              offered.push_back(name);
+                          }
+                          moreEnabled = dialog->GetDlgItem(IDC_RING_TEXT_STYLE_BUTTON)->IsWindowEnabled();
+                          if (inDatabase) styles->SetCurSel(styles->FindStringExact(-1, "Circular - Middle"));
+                          ClickButton(dialog, IDOK);
+                      });
+                      ClickButton(&page, IDC_PEDIGREE_ROW_CHANGE);
+                  }),
+                  IDOK)
+            << inDatabase;
+        EXPECT_EQ(moreEnabled, inDatabase);
+        if (inDatabase) {
+            EXPECT_EQ(offered, (std::vector<CString>{"Circular - Middle", "Default"}));
+            EXPECT_EQ(m_element.m_customStyle[1], "Circular - Middle");
+            m_element.m_customStyle[1] = "Default";
+        } else {
+            EXPECT_EQ(offered, (std::vector<CString>{"Default"}));
+            EXPECT_EQ(m_element.m_customStyle[1], "Default");
+        }
+        EXPECT_TRUE(m_messages.Texts().empty());
+    }
 }
 
 // In design mode the box's properties show the page after General and Border, and OK gives the chart

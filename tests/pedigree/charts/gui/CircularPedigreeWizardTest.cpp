@@ -9,10 +9,13 @@
 #include "pedigree/charts/AncestorTreeInstall.h"
 #include "pedigree/charts/CircularPedigreeElement.h"
 #include "pedigree/forms/PedigreeColumnStyles.h"
+#include "records/animals/AnimalSchema.h"
+#include "store/schema/RecordSchema.h"
 #include "platform/gui/Dialog.h"
 #include "platform/gui/PropertySheet.h"
 #include "resources/circular_pedigree.h"
 #include "resources/form_wizards.h"
+#include "resources/pedigree_charts.h"
 #include "resources/pedigree_forms.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ModalDialogs.h"
@@ -103,6 +106,31 @@ TEST_F(CircularPedigreeWizardTest, AnotherOverallStyleReappliesTheDetailsAndKeep
     EXPECT_TRUE(settings.IsEqual(expected));
     EXPECT_EQ(settings.m_headingStyle, expected.m_headingStyle);
     EXPECT_EQ(Chart(*Made(sheet.get(), nullptr)).m_table.m_nGenerations, 6);
+}
+
+// New Form on an animal: the animal's "Circular Pedigree" type opens this wizard on its own layouts, and the
+// form made has the chart under the layout's header.
+TEST_F(CircularPedigreeWizardTest, TheAnimalsCircularPedigreeTypeOpensItAndMakesAChart)
+{
+    InstallCircularPedigreeWizard();
+    auto* type = dynamic_cast<CCircularPedigreeFormType*>(
+        AnimalSchema().FindFormType(kFormKindDocument, "Circular Pedigree"));
+    ASSERT_NE(type, nullptr);
+    std::unique_ptr<CFormTypeWizard> wizard(
+        type->CreateWizard(nullptr, "Logo+Details", kStyle, nullptr, TRUE));
+    const auto* sheet = dynamic_cast<const CCircularPedigreeWizard*>(wizard.get());
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->m_layoutPage.GetTemplateId(), UINT(IDD_PEDIGREE_TREE_LAYOUT));
+    CString text;
+    int image = 0;
+    type->MakeForm(0, nullptr, sheet, text, image, 0);
+    CDocForm form;
+    ASSERT_TRUE(form.FromText(text));
+    EXPECT_NE(form.FindBox("Logo"), nullptr);
+    EXPECT_NE(form.FindBox("Details"), nullptr);
+    ASSERT_NE(dynamic_cast<const CCircularPedigreeElement*>(form.FindBox("Ancestors")), nullptr);
+    EXPECT_EQ(Chart(form).m_table.m_nGenerations, 3);
+    EXPECT_EQ(form.m_settings.m_printerPaperName, "Default-Portrait");
 }
 
 } // namespace circular_wizard

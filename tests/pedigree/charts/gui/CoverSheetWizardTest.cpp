@@ -14,15 +14,10 @@
 #include "resources/form_wizards.h"
 #include "resources/hutch_cards.h"
 #include "pedigree/charts/HutchCardFormType.h"
-#include "store/document/RegisterDatabase.h"
-#include "store/namedlists/NamedItemType.h"
-#include "store/namedlists/PrinterPaperConfig.h"
-#include "store/namedlists/PrinterPaperConfigKind.h"
 #include "store/schema/RecordSchema.h"
 #include "tests/support/MessageRecorder.h"
+#include "tests/pedigree/charts/gui/StockFormHerd.h"
 #include "tests/support/ModalDialogs.h"
-#include "tools/dbgen/HerdDatabase.h"
-#include "tools/dbgen/HerdGenerator.h"
 #include "ui/controls/gui/DialogControlsInstall.h"
 
 #include <gtest/gtest.h>
@@ -38,15 +33,8 @@ class CoverSheetWizardTest : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        s_herd = new CHerdDatabase;
-        GenerateHerd(*s_herd, {100, 1});
         // The layouts' printer/paper configurations, as a new database holds them, for the preview.
-        if (CNamedItemType* configurations = PrinterPaperListOf(Animals())) {
-            CPrinterPaperConfig landscape;
-            landscape.m_bLandscape = TRUE;
-            configurations->m_items.SetAt(CPrinterPaperConfigKind::kPortrait, CPrinterPaperConfig().ToText());
-            configurations->m_items.SetAt(CPrinterPaperConfigKind::kLandscape, landscape.ToText());
-        }
+        s_herd = MakeStockFormHerd(100).release();
     }
     static void TearDownTestSuite()
     {
@@ -190,6 +178,10 @@ TEST_F(CoverSheetWizardTest, HutchCardsHaveTheSameWizardOnTheirOwnPages)
     EXPECT_EQ(sheet->GetDetailsOptions(), type->GetStyleDetails(kStyle));
     WhenDialogShows([&](CDialog* dialog) {
         auto* shown = static_cast<CPropertySheet*>(dialog);
+        // The cards print on the label sheet every database holds.
+        CString printerPaper;
+        shown->GetActivePage()->GetDlgItemText(IDC_FORM_WIZARD_PRINTER_PAPER, printerPaper);
+        EXPECT_EQ(printerPaper, "Default-Labels");
         SaveShot(dialog, "hutch_card_wizard_layout");
         ClickButton(dialog, ID_WIZNEXT);
         PumpPending();
@@ -198,8 +190,10 @@ TEST_F(CoverSheetWizardTest, HutchCardsHaveTheSameWizardOnTheirOwnPages)
         CStyleValue none = details->m_change.m_value;
         none.Clear();
         details->m_change.SetStyle(none);
-        ClickButton(details, IDC_COVER_SHEET_DETAILS_RESET);
+        ClickButton(details, IDC_HUTCH_CARD_DETAILS_RESET);
         EXPECT_EQ(details->m_change.m_value, type->GetStyleDetails(kStyle));
+        // The description display is the card page's own.
+        EXPECT_STRNE(ControlText(details, IDC_HUTCH_CARD_DETAILS), "");
         ClickButton(dialog, ID_WIZFINISH);
         if (dialog->IsWindowVisible()) dialog->EndDialog(kAbandoned);
     });

@@ -350,6 +350,37 @@ TEST_F(RecordListWnd, AHerdSharingAPrefixShowsEveryNameWholeAndTipsOnlyARowCutSh
     EXPECT_EQ(list.GetCutRowText(list.GetCurSel()), "Hollyhock Haa, Satin");
 }
 
+TEST_F(RecordListWnd, ACellAfterASeparatorKeepsItsLastLetters)
+{
+    // Measured inside the line, "Frank" after "Price, " can come out a pixel narrower than on its own;
+    // its cell must still hold it whole.
+    const char* const forenames[] = {"Ann",   "Bill",  "Carol", "David", "Edith", "Frank", "Grace", "Henry",
+                                     "Irene", "James", "Kate",  "Louis", "Mary",  "Neil",  "Olive", "Peter"};
+    const char* const surnames[] = {"Price", "Parker", "Hughes", "O'Neil", "Walsh", "Rose"};
+    int r = int(std::size(kCavies));
+    for (const char* surname : surnames) {
+        for (const char* forename : forenames) {
+            CRecord* record = reg.CreateRecordObject();
+            record->SetFieldText(kCavyName, surname);
+            record->SetFieldText(kCavyBreed, forename);
+            reg.m_allocated.Add(r);
+            reg.PlaceRecord(CRegister::kAddRecord, r++, record);
+        }
+    }
+    byName->RebuildFrom(nullptr, nullptr);
+    list.MoveWindow(CRect(0, 0, 400, 3000));
+    CDrawnListCells cells;
+    Show(byName, kAmber);
+    QImage image(list.GetQWidget()->size(), QImage::Format_RGB32);
+    list.GetQWidget()->render(&image);
+    ASSERT_NE(cells.Find("Frank"), nullptr);
+    CClientDC dc(&list);
+    dc.SelectObject(GetListFont());
+    for (const CDrawnListCells::CDrawn& cell : cells.drawn)
+        EXPECT_GE(cell.cell.Width() - kCellTextIndent, int(dc.GetTextExtent(cell.text).cx))
+            << cell.text << ": the cell holds its whole text";
+}
+
 TEST_F(RecordListWnd, ExcludedRecordsAreSkippedByKeysAndTheWheel)
 {
     CRecordSet excluded;

@@ -1,0 +1,71 @@
+#include "interchange/import/compuped/CompupedRecords.h"
+
+#include "text/Trim.h"
+
+CString ReadCompupedText(const BYTE* block, size_t offset, size_t width)
+{
+    const char* start = reinterpret_cast<const char*>(block + offset);
+    size_t length = 0;
+    while (length < width && start[length] != 0)
+        ++length;
+    CString text(start, int(length));
+    TrimText(text);
+    return text;
+}
+
+DWORD ReadCompupedNumber(const BYTE* block, size_t offset)
+{
+    const BYTE* p = block + offset;
+    return DWORD(p[0]) | DWORD(p[1]) << 8 | DWORD(p[2]) << 16 | DWORD(p[3]) << 24;
+}
+
+BOOL IsCompupedBlockInUse(const BYTE* block, size_t flag1, size_t flag2)
+{
+    return block[flag1] == 0 && block[flag2] == 0;
+}
+
+BOOL DecodeCompupedDate(DWORD packed, CPartialDate& date)
+{
+    const int year = int(packed >> 16);
+    int month = int((packed >> 8) & 0xFF);
+    int day = int(packed & 0xFF);
+    if (year == 0) return FALSE;
+    if (day > 31) day = 0;
+    if (month > 12) month = 0;
+    return date.Set(year, month, day, TRUE);
+}
+
+int CompupedTitleIndex(BYTE letter)
+{
+    if (letter >= 'A' && letter <= 'Z') return letter - 'A';
+    if (letter >= 'a' && letter <= 'z') return letter - 'a' + 26;
+    return -1;
+}
+
+BOOL DecodeCompupedSex(BYTE letter, BOOL& male, BOOL& entire)
+{
+    switch (letter) {
+    case 'F':
+        male = FALSE, entire = TRUE;
+        return TRUE;
+    case 'M':
+        male = TRUE, entire = TRUE;
+        return TRUE;
+    case 'N':
+        male = TRUE, entire = FALSE;
+        return TRUE;
+    case 'S':
+        male = FALSE, entire = FALSE;
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
+
+CString MergeCompupedGenes(const BYTE* genes)
+{
+    CString text;
+    for (size_t n = 0; n < compuped::animal::kGeneCount; ++n)
+        if (genes[n] != 0 && genes[n] != ' ') text += char(genes[n]);
+    return text;
+}

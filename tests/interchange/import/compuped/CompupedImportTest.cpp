@@ -1,0 +1,392 @@
+// The Compuped 4 import through the import engine: contacts with their addresses and notes, animals with
+// their titles, sexes, dates, genes, parents, breeders, owners and notes, and damaged files that end in
+// one message, or in the animals imported and the damage reported.
+
+#include "interchange/import/compuped/CompupedImport.h"
+
+#include "interchange/import/ImportDriver.h"
+#include "records/animals/AnimalFields.h"
+#include "records/contacts/ContactFields.h"
+#include "store/records/Record.h"
+#include "store/registers/Register.h"
+#include "store/schema/BoolField.h"
+#include "store/schema/DateField.h"
+#include "tests/interchange/import/ImportFixture.h"
+#include "tests/interchange/import/compuped/CompupedFixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace animal_fields;
+
+class CCompupedTestImporter : public CImportSession
+{
+public:
+    explicit CCompupedTestImporter(CImportDatabase& db)
+        : CImportSession(db.Document(), m_options, kHerdAnimals), m_source(db.Document())
+    {
+        m_bAutomaticMode = TRUE;
+        m_options.m_strDefaultCountry = "United Kingdom";
+    }
+    void CopyOptions(CImportOptions& destination, const CImportOptions& source) override
+    {
+        static_cast<CImportCompupedOptions&>(destination)
+            .CopyFrom(static_cast<const CImportCompupedOptions&>(source));
+    }
+    CString OpenSource(LPCTSTR fileName) override { return m_source.Open(m_options, fileName); }
+    void CloseSource(LPCTSTR) override { m_source.Close(); }
+    BOOL BeginPass(int pass) override { return m_source.BeginPass(pass); }
+    BOOL ReadNextRecord(BOOL& error) override { return m_source.ReadRecord(*this, error); }
+
+    CImportCompupedOptions m_options;
+    CCompupedSource m_source;
+};
+
+// The flag's choice, or -1 for no value.
+int Flag(CRegister& reg, int r, int fieldId)
+{
+    const CRecord* record = reg.GetRecord(r);
+    if (record->IsFieldEmpty(fieldId, CFieldType::kCurrentValues)) return -1;
+    return static_cast<const CBoolFieldType*>(record->PeekFieldValue(fieldId, CFieldType::kCurrentValues))
+        ->m_nValue;
+}
+
+class CompupedImport : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_folder = fs::temp_directory_path() / ("pellidor-compuped-" + std::to_string(::getpid()));
+        fs::create_directories(m_folder);
+        m_base = (m_folder / "herd").string();
+    }
+    void TearDown() override { fs::remove_all(m_folder); }
+
+    struct CRun
+    {
+        CImportResult m_result;
+        std::vector<std::string> m_warnings;
+    };
+    // Imports the animals file of the base path into the database with the options the test set.
+    CRun Import(CImportDatabase& db, const std::function<void(CImportCompupedOptions&)>& options = {})
+    {
+        CScriptedImportQuestions questions;
+        CCompupedTestImporter importer(db);
+        importer.m_options.m_strFileName = CString::FromUtf8(m_base + ".crc");
+        if (options) options(importer.m_options);
+        return {RunImport(importer), questions.m_warnings};
+    }
+
+    // Two contacts, a sire and a dam bred by the first and owned by the second, and their son with two
+    // notes, a title letter, genes, a user letter and a partial date of birth.
+    static CCompupedFixture Family()
+    {
+        CCompupedFixture f;
+        f.titles[1] = "Ch";
+        f.contacts.resize(2);
+        f.contacts[0].name = "Mrs Ann Breeder";
+        f.contacts[0].street1 = "1 High Street";
+        f.contacts[0].town = "Mytown";
+        f.contacts[0].region = "Kent";
+        f.contacts[0].postcode = "AB1 2CD";
+        f.contacts[0].notes2 = "second part alone";
+        f.contacts[0].user[0] = "member 12";
+        f.contacts[1].name = "Bob Owner";
+        f.contacts[1].street1 = "5 Elm Road";
+        f.contacts[1].town = "Springfield";
+        f.contacts[1].country = "U.S.A.";
+        f.contacts[1].notes1 = "first";
+        f.contacts[1].notes2 = "second";
+        f.animals.resize(3);
+        CFixtureAnimal& rex = f.animals[0];
+        rex.name = "Rex";
+        rex.sex = 'M';
+        rex.breeder = 1;
+        rex.owner = 2;
+        CFixtureAnimal& bella = f.animals[1];
+        bella.name = "Bella";
+        bella.sex = 'S';
+        bella.breeder = 1;
+        CFixtureAnimal& pip = f.animals[2];
+        pip.name = "Pip";
+        pip.regNo = "R123";
+        pip.variety = "Self Black";
+        pip.title = 'B';
+        pip.sex = 'N';
+        pip.userLetter = 'Q';
+        pip.genes = {'A', ' ', 'b', 0};
+        pip.user = {"u one", "u two", ""};
+        pip.birth = PackedDate(2001, 5, 0);
+        pip.death = PackedDate(2003, 2, 31);
+        pip.father = 1;
+        pip.mother = 2;
+        pip.breeder = 1;
+        pip.firstNote = 2;
+        pip.lastNote = 1;
+        f.notes.resize(2);
+        f.notes[0] = {"second note", 0, 3};
+        f.notes[1] = {"first note", 1, 3};
+        return f;
+    }
+
+    fs::path m_folder;
+    std::string m_base;
+};
+
+TEST_F(CompupedImport, ContactsAndAnimalsComeInWithTheirLinksNotesAndLetters)
+{
+    CImportDatabase db(false);
+    CTitlesInMemory titles;
+    titles.m_titles = {{"Champion", {"Ch", "Bold"}}};
+    Family().Write(m_base);
+    const CRun run = Import(db);
+    ASSERT_EQ(run.m_result.m_nOutcome, kImportCommitted);
+    EXPECT_TRUE(run.m_warnings.empty());
+    EXPECT_EQ(db.Count(db.Contacts()), 2);
+    EXPECT_EQ(db.Count(db.Animals()), 3);
+
+    using namespace contact_fields;
+    CRegister& contacts = db.Contacts();
+    const int ann = db.Find(contacts, kSurname, "Breeder");
+    ASSERT_GE(ann, 0);
+    EXPECT_EQ(db.Text(contacts, ann, kTitle), "Mrs");
+    EXPECT_EQ(db.Text(contacts, ann, kForenames), "Ann");
+    EXPECT_EQ(db.Text(contacts, ann, kAddress), "1 High Street\r\nMytown\r\nKent, AB1 2CD");
+    EXPECT_EQ(db.Text(contacts, ann, kCountry), "United Kingdom");
+    EXPECT_EQ(db.Text(contacts, ann, kAddressFormat), "UK-3line");
+    EXPECT_EQ(db.Text(contacts, ann, contact_fields::kNotes), "second part alone");
+    EXPECT_EQ(db.Text(contacts, ann, 2), "member 12");
+    const int bob = db.Find(contacts, kSurname, "Owner");
+    ASSERT_GE(bob, 0);
+    EXPECT_EQ(db.Text(contacts, bob, kAddress), "5 Elm Road\r\nSpringfield\r\nUnited States");
+    EXPECT_EQ(db.Text(contacts, bob, kCountry), "United States");
+    EXPECT_EQ(db.Text(contacts, bob, contact_fields::kNotes), "first\r\nsecond");
+
+    CRegister& animals = db.Animals();
+    const int rex = db.Find(animals, kName, "Rex");
+    const int bella = db.Find(animals, kName, "Bella");
+    const int pip = db.Find(animals, kName, "Pip");
+    ASSERT_GE(rex, 0);
+    ASSERT_GE(bella, 0);
+    ASSERT_GE(pip, 0);
+    EXPECT_EQ(db.Link(animals, rex, kBreeder), ann);
+    EXPECT_EQ(db.Link(animals, rex, kOwner), bob);
+    EXPECT_EQ(db.Link(animals, pip, kFather), rex);
+    EXPECT_EQ(db.Link(animals, pip, kMother), bella);
+    EXPECT_EQ(db.Link(animals, pip, kBreeder), ann);
+    EXPECT_EQ(Flag(contacts, ann, kIsBreeder), 1);
+    EXPECT_NE(Flag(contacts, bob, kIsBreeder), 1);
+    EXPECT_EQ(db.Text(animals, pip, kRegNo), "R123");
+    EXPECT_EQ(db.Text(animals, pip, kVariety), "Self Black");
+    EXPECT_EQ(db.Text(animals, pip, kFullTitle), "Champion");
+    EXPECT_EQ(db.Text(animals, pip, kShortTitle), "Ch");
+    EXPECT_EQ(db.Text(animals, pip, animal_fields::kNotes), "first note\r\nsecond note");
+    EXPECT_EQ(db.Text(animals, pip, 2), "u one");
+    EXPECT_EQ(db.Text(animals, pip, 3), "u two");
+    EXPECT_EQ(db.Text(animals, pip, 376), "Q");
+    EXPECT_EQ(db.Text(animals, pip, 377), "Ab");
+    EXPECT_EQ(db.Text(animals, pip, kDateOfDeath), "");
+    {
+        const auto* born = static_cast<const CDateFieldType*>(
+            animals.GetRecord(pip)->PeekFieldValue(kDateOfBirth, CFieldType::kCurrentValues));
+        ASSERT_NE(born, nullptr);
+        EXPECT_FALSE(born->m_bEmpty);
+        EXPECT_EQ(born->m_date, CPartialDate(2001, 5, 0));
+    }
+
+    // Sex and status: the neutered male, the spayed female and the entire male.
+    EXPECT_EQ(Flag(animals, pip, kSex), 1);
+    EXPECT_EQ(Flag(animals, pip, kStatus), 0);
+    EXPECT_EQ(Flag(animals, bella, kSex), 0);
+    EXPECT_EQ(Flag(animals, bella, kStatus), 0);
+    EXPECT_EQ(Flag(animals, rex, kSex), 1);
+    EXPECT_EQ(Flag(animals, rex, kStatus), 1);
+}
+
+TEST_F(CompupedImport, UnknownTitlesAreAddedOnlyWhenAskedAndGenesMayGoToSeparateFields)
+{
+    for (const int addNew : {1, 0}) {
+        SCOPED_TRACE(addNew);
+        CImportDatabase db(false);
+        CTitlesInMemory titles;
+        Family().Write(m_base);
+        const CRun run = Import(db, [&](CImportCompupedOptions& o) {
+            o.m_bAddNewTitles = addNew;
+            o.m_bMergeGenes = 0;
+            o.m_geneFields[0] = 2;
+            o.m_geneFields[1] = 3;
+            o.m_geneFields[2] = 4;
+            o.m_geneFields[3] = 376;
+            o.m_nUserLetterField = 1;
+            for (int& field : o.m_userFields)
+                field = 1;
+        });
+        ASSERT_EQ(run.m_result.m_nOutcome, kImportCommitted);
+        const int pip = db.Find(db.Animals(), kName, "Pip");
+        ASSERT_GE(pip, 0);
+        EXPECT_EQ(db.Text(db.Animals(), pip, kFullTitle), addNew ? "Ch" : "");
+        EXPECT_EQ(db.Text(db.Animals(), pip, kShortTitle), addNew ? "Ch" : "");
+        // Genes "A", blank, "b", zero byte: the first and the third are handed.
+        EXPECT_EQ(db.Text(db.Animals(), pip, 2), "A");
+        EXPECT_EQ(db.Text(db.Animals(), pip, 3), "");
+        EXPECT_EQ(db.Text(db.Animals(), pip, 4), "b");
+        EXPECT_EQ(db.Text(db.Animals(), pip, 376), "");
+    }
+}
+
+TEST_F(CompupedImport, MissingOrDamagedFilesEndInOneMessageOrInTheAnimalsWithTheDamageReported)
+{
+    enum EEnd
+    {
+        kAll,
+        kNothing,
+    };
+    const struct
+    {
+        const char* name;
+        std::function<void(CCompupedFixture&)> change;
+        std::function<void(const std::string& base)> damage;
+        std::function<void(CImportCompupedOptions&)> options;
+        int outcome;
+        int contacts, animals;
+        // A text the one message holds; empty for no message.
+        const char* message;
+    } cases[] = {
+        {"no notes file",
+         {},
+         [](const std::string& b) { fs::remove(b + ".cnt"); },
+         {},
+         kImportCommitted,
+         2,
+         3,
+         ""},
+        {"no contacts file: the animals come in the second pass",
+         {},
+         [](const std::string& b) { fs::remove(b + ".cow"); },
+         {},
+         kImportCommitted,
+         0,
+         3,
+         ""},
+        {"contacts not wanted",
+         {},
+         {},
+         [](CImportCompupedOptions& o) { o.m_bImportContacts = 0; },
+         kImportCommitted,
+         0,
+         3,
+         ""},
+        {"no animals file",
+         {},
+         [](const std::string& b) { fs::remove(b + ".crc"); },
+         {},
+         kImportSourceFailed,
+         0,
+         0,
+         "herd.crc"},
+        {"animals file shorter than its header",
+         {},
+         [](const std::string& b) { fs::resize_file(b + ".crc", 1000); },
+         {},
+         kImportCommitted,
+         2,
+         0,
+         ""},
+        {"truncated last animal",
+         {},
+         [](const std::string& b) { fs::resize_file(b + ".crc", 1024 + 2 * 256 + 200); },
+         {},
+         kImportCommitted,
+         2,
+         2,
+         ""},
+        {"truncated last contact: an owner it held is reported",
+         {},
+         [](const std::string& b) { fs::resize_file(b + ".cow", 512 + 512 + 100); },
+         {},
+         kImportCommitted,
+         1,
+         3,
+         "(1)"},
+        {"a father past the end",
+         [](CCompupedFixture& f) { f.animals[2].father = 99; },
+         {},
+         {},
+         kImportCommitted,
+         2,
+         3,
+         "Corrupt file"},
+        {"an owner and a note past the end",
+         [](CCompupedFixture& f) {
+             f.animals[0].owner = 0x80000000u;
+             f.animals[1].firstNote = 7;
+         },
+         {},
+         {},
+         kImportCommitted,
+         2,
+         3,
+         "(2)"},
+        {"a title letter beyond the table",
+         [](CCompupedFixture& f) { f.animals[2].title = '~'; },
+         {},
+         {},
+         kImportCommitted,
+         2,
+         3,
+         ""},
+        {"a notes chain that loops",
+         [](CCompupedFixture& f) {
+             f.notes[0].next = 2;
+             f.animals[2].lastNote = 0;
+         },
+         {},
+         {},
+         kImportRolledBack,
+         0,
+         0,
+         "lead back"},
+        {"records not in use",
+         [](CCompupedFixture& f) {
+             f.animals[1].inUse = false;
+             f.contacts[1].inUse = false;
+         },
+         {},
+         {},
+         kImportCommitted,
+         1,
+         2,
+         ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CImportDatabase db(false);
+        CTitlesInMemory titles;
+        CCompupedFixture fixture = Family();
+        if (c.change) c.change(fixture);
+        fixture.Write(m_base);
+        if (c.damage) c.damage(m_base);
+        const CRun run = Import(db, c.options);
+        EXPECT_EQ(run.m_result.m_nOutcome, c.outcome);
+        EXPECT_EQ(db.Count(db.Contacts()), c.contacts);
+        EXPECT_EQ(db.Count(db.Animals()), c.animals);
+        if (*c.message) {
+            ASSERT_EQ(run.m_warnings.size(), 1u);
+            EXPECT_NE(run.m_warnings[0].find(c.message), std::string::npos) << run.m_warnings[0];
+        } else {
+            EXPECT_TRUE(run.m_warnings.empty()) << run.m_warnings[0];
+        }
+        fs::remove(m_base + ".crc");
+        fs::remove(m_base + ".cow");
+        fs::remove(m_base + ".cnt");
+    }
+}
+
+} // namespace
