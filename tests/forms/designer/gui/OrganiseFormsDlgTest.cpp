@@ -17,10 +17,12 @@
 #include "tests/store/registers/RegisterFixtures.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ModalDialogs.h"
+#include "ui/controls/gui/MyPopupMenu.h"
 #include "ui/drawing/SystemColours.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -221,6 +223,26 @@ TEST_F(OrganiseFormsTest, DeletingTheLastRowSelectsTheNewLastAndTheLastFormStays
     EXPECT_TRUE(dialog.StoreIntoRegister());
     for (int kind : {kFormKindText, kFormKindHtml})
         EXPECT_EQ(m_database->m_register.GetFormListType(kind).GetCount(), 0) << kind;
+}
+
+TEST_F(OrganiseFormsTest, ThePreviewMenuShowsAnAmpersandInANameAsItStands)
+{
+    m_database->m_register.GetFormListType(kFormKindDocument).SetItem("Sale & Stud Card", "sale text", 7);
+    COrganiseFormsDlg dialog(m_database->m_register, nullptr);
+    dialog.CopyFromRegister();
+    std::vector<CString> texts;
+    Run(dialog, [&](CDialog*) {
+        CMyPopupMenu menu;
+        ASSERT_TRUE(dialog.BuildPreviewMenu(menu));
+        for (int i = 0; i < menu.GetMenuItemCount(); ++i) {
+            CString text;
+            menu.GetMenuString(UINT(i), text, MF_BYPOSITION);
+            texts.push_back(text);
+        }
+        ClickButton(&dialog, IDCANCEL);
+    });
+    EXPECT_NE(std::find(texts.begin(), texts.end(), CString("Sale && Stud Card")), texts.end());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), CString("Notes")), texts.end());
 }
 
 TEST_F(OrganiseFormsTest, CancelLeavesTheRegisterAsItWas)
