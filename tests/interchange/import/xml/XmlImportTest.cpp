@@ -74,6 +74,21 @@ TEST_F(XmlImport, AnimalsComeInWithTheirValuesByType)
     EXPECT_EQ(rex, db.Link(db.Animals(), bella, kFather));
 }
 
+TEST_F(XmlImport, TheLaterOfTwoValuesWinsAndAFieldInAFieldIsItsText)
+{
+    // The second name replaces the first; the inner "f" is text of the notes, not a field of its own;
+    // a fid that is no number is 0, which no table lists.
+    const std::string file = XmlDocument(
+        Record("<f fid='500'>First</f><f fid='500'>Second</f><f fid='804'>a <f fid='500'>inner</f> b</f>"
+               "<f fid='x'>Lost</f>"));
+    ASSERT_EQ(kImportCommitted, Import(file).m_nOutcome) << Message();
+    EXPECT_LT(Animal("First"), 0);
+    const int second = Animal("Second");
+    ASSERT_GE(second, 0);
+    EXPECT_EQ(CString("a inner b"), Text(second, kNotes));
+    EXPECT_EQ(1, db.Count(db.Animals()));
+}
+
 TEST_F(XmlImport, TheRootMustBeAnInterchangeOfVersionTwoOrMore)
 {
     struct
