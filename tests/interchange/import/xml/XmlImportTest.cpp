@@ -192,7 +192,12 @@ TEST_F(XmlImport, ContactAddressesLaidOutByCountry)
         {"Folded", "1 High St\r\nLeeds\r\nWest Yorks, LS1", "United Kingdom", "UK-3line"},
         {"Abroad", "1 High St\r\nLeeds\r\nWest Yorks, LS1\r\nFrance", "France", "International-4line"},
         {"CountryOnly", "", "France", ""},
+        {"American", "1 High St\r\nLeeds, West Yorks\r\nLS1", "USA", "USA-3line"},
     };
+    // The user's own country in another common spelling is still home, written as the options write it.
+    configure = [](CXmlTestImporter& importer) { importer.m_options.m_strDefaultCountry = "USA"; };
+    ASSERT_EQ(kImportCommitted, Import(XmlDocument("", contact("American", "U.S.A."))).m_nOutcome)
+        << Message();
     for (const auto& c : cases) {
         const int r = db.Find(db.Contacts(), contact_fields::kSurname, c.surname);
         ASSERT_GE(r, 0) << c.surname;
