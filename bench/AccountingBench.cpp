@@ -161,7 +161,7 @@ void BM_CreateAccountingIndexes(benchmark::State& state)
         CreateAccountingIndexes(w.accounts);
     if (w.accounts.GetIndexCount() != kAccountingIndexCount) state.SkipWithError("indexes missing");
 }
-BENCHMARK(BM_CreateAccountingIndexes)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_CreateAccountingIndexes)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);
 
 // The parts of the indexes' sort keys; every index ends with the entry order, here the record number.
 enum EKeyPart

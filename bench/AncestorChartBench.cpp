@@ -98,7 +98,7 @@ void BM_AncestorChart(benchmark::State& state)
     state.counters["cells"] = double(w.chart.m_ancestorTexts.size());
     state.counters["charts"] = double(w.records.size());
 }
-BENCHMARK(BM_AncestorChart)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AncestorChart)->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond);
 
 void BM_ExpandFieldReferences(benchmark::State& state)
 {
@@ -126,7 +126,7 @@ void BM_ExpandFieldReferences(benchmark::State& state)
     }
     state.counters["characters"] = double(characters);
 }
-BENCHMARK(BM_ExpandFieldReferences)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExpandFieldReferences)->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -94,7 +94,7 @@ void BM_CircularChart(benchmark::State& state)
     state.counters["sectors"] = double(w.chart.m_sectorLayouts.size());
     state.counters["charts"] = double(w.records.size());
 }
-BENCHMARK(BM_CircularChart)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CircularChart)->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond);
 
 void BM_StraightTexts(benchmark::State& state)
 {
@@ -114,7 +114,7 @@ void BM_StraightTexts(benchmark::State& state)
     }
     state.counters["charts"] = double(w.records.size());
 }
-BENCHMARK(BM_StraightTexts)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StraightTexts)->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

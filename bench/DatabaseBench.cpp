@@ -57,11 +57,13 @@ struct CColdOpen
     size_t residentBefore = 0, residentAfter = 0, peakResident = 0;
 };
 
-// The child's side: opens the database once as File > Open does and prints what it measured.
+// The child's side: drops the file's pages from the page cache, then opens the database once as File >
+// Open does and prints what it measured.
 int RunColdOpen(const char* path, const char* settingsFolder)
 {
     SetSettingsFolderForTests(settingsFolder);
     CHerdDatabase database;
+    if (!DropCachedPages(path)) return 1;
     const size_t before = ResidentBytes();
     const auto start = std::chrono::steady_clock::now();
     const BOOL opened = database.GetDocument().OnOpenDocument(path);
@@ -85,7 +87,8 @@ BOOL OpenInFreshProcess(const CDatabaseWorkload& w, CColdOpen& result)
 }
 
 // Measures: File > Open (the document's OnOpenDocument with its settings and default indexes) as the
-// first open of a fresh process; against BM_PlainRead and BM_WholeFileRead.
+// first open of a fresh process, the file's pages dropped from the page cache before it; against
+// BM_WholeFileReadCold.
 void BM_OpenCold(benchmark::State& state)
 {
     CDatabaseWorkload& w = GetRoadWorkload();
@@ -139,6 +142,20 @@ void BM_WholeFileRead(benchmark::State& state)
         benchmark::DoNotOptimize(WholeFileRead(w.path));
 }
 BENCHMARK(BM_WholeFileRead)->Unit(benchmark::kMillisecond);
+
+// Measures: the same read with the file's pages dropped from the page cache first, the cold open's
+// baseline.
+void BM_WholeFileReadCold(benchmark::State& state)
+{
+    CDatabaseWorkload& w = GetRoadWorkload();
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (!DropCachedPages(w.path)) state.SkipWithError("the file's pages were not dropped");
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(WholeFileRead(w.path));
+    }
+}
+BENCHMARK(BM_WholeFileReadCold)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // Measures: File > Save (the document's OnSaveDocument: a temporary file written and flushed, the
 // previous versions kept, one rename) of the opened database; against BM_PlainWriteFlushed and

@@ -1,6 +1,9 @@
-// The exports over the generator's herd (100,000 animals, or PELLIDOR_BENCH_ANIMALS):
+// The exports over the generator's herd as the program saved it (100,000 animals, or
+// PELLIDOR_BENCH_ANIMALS):
 // - BM_TextExportCsv: every animal as one CSV line of its name, date of birth, sex and parents, through
-//   an export layout, to a file;
+//   an export layout, to a file; BM_TextExportCsvWithInbreeding the same with its inbreeding coefficient
+//   (the preferences' 10 generations, deeper than most of the herd's pedigrees), a database state
+//   opened afresh for each (goal: within 1.5x of the export without it);
 // - BM_WebExport: the web database with breedings and keywords (main file, its index, the breedings
 //   file and its index, the keyword index);
 // - BM_WebExportWithoutCoi: the same with a date of birth template without the inbreeding coefficient,
@@ -23,7 +26,6 @@
 #include "store/registers/Register.h"
 #include "store/registers/RegisterLinks.h"
 #include "tools/dbgen/HerdDatabase.h"
-#include "tools/dbgen/HerdGenerator.h"
 
 #include <benchmark/benchmark.h>
 
@@ -41,12 +43,13 @@ struct CExportWorkload
 {
     CExportWorkload() : links(herd.GetDocument().GetRegisterTable())
     {
-        GenerateHerd(herd, {BenchAnimals(), CDatabaseWorkload::kSeed});
+        herd.Open(GetDatabaseWorkload().Path());
         SetLinkedRecords(&links);
         folder = fs::temp_directory_path() / ("pellidor-export-bench-" + std::to_string(::getpid()));
         fs::create_directories(folder);
-        const LPCTSTR fields[] = {"Name", "DateOfBirth", "Sex", "Father", "Mother"};
-        layout.FromText(MakeExportLayoutFromFields(fields, int(std::size(fields))));
+        const LPCTSTR fields[] = {"Name", "DateOfBirth", "Sex", "Father", "Mother", "InbreedingCoefficient"};
+        layout.FromText(MakeExportLayoutFromFields(fields, int(std::size(fields)) - 1));
+        withInbreeding.FromText(MakeExportLayoutFromFields(fields, int(std::size(fields))));
         web.m_strFile = CString::FromUtf8((folder / "herd.dbw").string());
         web.m_bBreedings = TRUE;
         web.m_bKeywords = TRUE;
@@ -77,6 +80,7 @@ struct CExportWorkload
     CRegisterLinks links;
     fs::path folder;
     CExportLayout layout;
+    CExportLayout withInbreeding;
     CWebExportSettings web;
     CXmlExportSettings xml;
 };
@@ -99,6 +103,24 @@ void BM_TextExportCsv(benchmark::State& state)
     state.counters["bytes"] = double(fs::file_size(w.Csv()));
 }
 BENCHMARK(BM_TextExportCsv)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_TextExportCsvWithInbreeding(benchmark::State& state)
+{
+    CExportWorkload& w = Workload();
+    for (auto _ : state) {
+        state.PauseTiming();
+        // Each export asks the coefficients of a database state not yet asked for: the kept values of
+        // the export before are forgotten, as a change of the pedigree forgets them.
+        w.herd.Open(GetDatabaseWorkload().Path());
+        state.ResumeTiming();
+        CRecordIterator scope = w.Scope();
+        if (RunTextExport(w.withInbreeding, scope, FALSE, CString::FromUtf8(w.Csv()), nullptr) !=
+            ETextExportOutcome::kDone)
+            state.SkipWithError("the export failed");
+    }
+    state.counters["bytes"] = double(fs::file_size(w.Csv()));
+}
+BENCHMARK(BM_TextExportCsvWithInbreeding)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 void BM_PlainWriteCsv(benchmark::State& state)
 {

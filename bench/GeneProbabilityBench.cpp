@@ -1,6 +1,6 @@
-// The gene probability analysis and report over the generator's herd (100,000 animals, or
-// PELLIDOR_BENCH_ANIMALS), copied into a register of its own so that every third animal can be given
-// a written genotype of the gene E:
+// The gene probability analysis and report over the generator's herd as the program saved it (100,000
+// animals, or PELLIDOR_BENCH_ANIMALS), copied into a register of its own so that every third animal can be
+// given a written genotype of the gene E:
 // - BM_GeneProbabilityAnalysis: every animal ranked by the chance of E present at 10 generations,
 //   against BM_ReadEveryGenotype, one pass reading every animal's genotype field (goal: within 20x);
 // - BM_GeneProbabilityReport: the report of the deepest animal at 30 generations (goal: under 100 ms).
@@ -49,7 +49,7 @@ struct CProbabilityWorkload
         config.Parse(lines, numbers);
 
         CHerdDatabase herd;
-        GenerateHerd(herd, {BenchAnimals(), CDatabaseWorkload::kSeed});
+        herd.Open(GetDatabaseWorkload().Path());
         contacts.Attach(table, ContactSchema());
         animals.Attach(table, AnimalSchema());
         CopyAnimals(herd.GetRegister(kHerdAnimals));
@@ -117,7 +117,7 @@ void BM_GeneProbabilityAnalysis(benchmark::State& state)
     }
     state.counters["animals"] = double(workload.count);
 }
-BENCHMARK(BM_GeneProbabilityAnalysis)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_GeneProbabilityAnalysis)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);
 
 void BM_ReadEveryGenotype(benchmark::State& state)
 {

@@ -1,6 +1,6 @@
 // The indexes of a register of 100,000 records with names: rebuilding a text-key index in one pass,
-// against std::sort of the same 100,000 keys folded once (goal: within 2x; std::sort folding in every
-// comparison beside it); and, in
+// against the faster of two plain sorts of the same 100,000 keys, std::sort folding in every comparison
+// and std::sort of the keys folded once, taken run by run (BM_FasterPlainSort; goal: within 2x); and, in
 // the rebuilt index, inserting one record (with its removal, which puts the index back) and one search
 // narrowed by the name key. Then an index of the same records by the name of each record's sire, a link
 // into the same register.
@@ -18,6 +18,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <random>
 #include <string>
 #include <vector>
@@ -112,6 +114,22 @@ void BM_StdSortFoldedKeys(benchmark::State& state)
         benchmark::DoNotOptimize(SortFoldedNamesWithStdSort().data());
 }
 BENCHMARK(BM_StdSortFoldedKeys)->Unit(benchmark::kMillisecond);
+
+// Measures: in each iteration both plain sorts, timing the faster of the two, so that the rebuild is held
+// against whichever plain sort is stronger on this machine at this moment.
+void BM_FasterPlainSort(benchmark::State& state)
+{
+    using CClock = std::chrono::steady_clock;
+    for (auto _ : state) {
+        const auto start = CClock::now();
+        benchmark::DoNotOptimize(SortNamesWithStdSort().data());
+        const auto middle = CClock::now();
+        benchmark::DoNotOptimize(SortFoldedNamesWithStdSort().data());
+        const std::chrono::duration<double> comparing = middle - start, folded = CClock::now() - middle;
+        state.SetIterationTime(std::min(comparing.count(), folded.count()));
+    }
+}
+BENCHMARK(BM_FasterPlainSort)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_InsertAndRemoveOneRecord(benchmark::State& state)
 {

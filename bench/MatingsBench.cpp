@@ -213,7 +213,8 @@ struct CLitterWorkload
     {
         CRecord* animal = animals.CreateRecord(nullptr, nullptr, 0, nullptr);
         animal->SetFieldText(animal_fields::kName, name);
-        animal->SetFieldFlag(animal_fields::kSex, sex);
+        // The sex is a yes/no field: unknown leaves it empty rather than male.
+        animal->SetFieldFlagOrClear(animal_fields::kSex, sex, animal_fields::kSexUnknown);
         animal->SetFieldLink(animal_fields::kFather, father);
         animal->SetFieldLink(animal_fields::kMother, mother);
         if (!born.IsEmpty()) animal->SetFieldDate(animal_fields::kDateOfBirth, born);

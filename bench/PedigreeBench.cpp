@@ -1,5 +1,5 @@
-// The ancestor walk over a generated herd (100,000 animals, or PELLIDOR_BENCH_ANIMALS), on the animal
-// with the longest line of ancestors:
+// The ancestor walk over the generated herd as the program saved it (100,000 animals, or
+// PELLIDOR_BENCH_ANIMALS), on the animal with the longest line of ancestors:
 // - BM_AncestorWalk60: its whole walk at 60 generations, the result cache cold, against
 //   BM_PassOverParentArrays, reading every animal's mother and father from the table once (goal: the
 //   walk under 10 ms); the counters give the occurrences counted, which a path walk would visit one by
@@ -49,7 +49,7 @@ struct CPedigreeWorkload
 {
     CPedigreeWorkload() : table(&database.GetRegister(kHerdAnimals))
     {
-        GenerateHerd(database, {BenchAnimals(), CDatabaseWorkload::kSeed});
+        database.Open(GetDatabaseWorkload().Path());
         table.Rebuild();
         deepest = FindDeepestAnimal();
     }

@@ -16,6 +16,18 @@
 // The buffer of the documents' archives.
 inline constexpr size_t kPlainChunk = 64 * 1024;
 
+// Drops the file's pages from the page cache, so that the next read comes from the disk as the first
+// open after a reboot does: the file's data was written and flushed, so its pages are clean and the
+// kernel lets them go. FALSE when the file cannot be opened or the advice is refused.
+inline bool DropCachedPages(const std::string& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY);
+    if (fd < 0) return false;
+    const bool dropped = ::fdatasync(fd) == 0 && ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED) == 0;
+    ::close(fd);
+    return dropped;
+}
+
 // Reads the whole file in chunks; the number of bytes read.
 inline size_t PlainRead(const std::string& path, size_t chunkSize = kPlainChunk)
 {

@@ -1,9 +1,9 @@
-// Tag Ancestors over a generated herd (100,000 animals, or PELLIDOR_BENCH_ANIMALS): the ancestors of the
-// 1,000 youngest animals over 24 generations, only those shared by 2 or more of them
+// Tag Ancestors over the generated herd as the program saved it (100,000 animals, or PELLIDOR_BENCH_ANIMALS):
+// the ancestors of the 1,000 youngest animals over 24 generations, only those shared by 2 or more of them
 // (BM_TagAncestorsShared, the run of the Tag Ancestors dialog without its windows), against
-// BM_PlainSharedAncestors, a plain breadth-first walk of each animal's ancestors over the committed
-// parent links, merged in a hash map of counts (goal: within 2x). The counter "tagged" gives the
-// animals found.
+// BM_PlainSharedAncestors, a plain breadth-first walk of each animal's ancestors over two plain parent
+// arrays, each ancestor marked seen by the walk's number in an array and counted in another (goal: within
+// 2x). The counter "tagged" gives the animals found.
 
 #include "BenchMain.h"
 #include "bench/GeneratedDatabase.h"
@@ -15,8 +15,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -29,7 +27,7 @@ struct CRelativesWorkload
     CRelativesWorkload()
     {
         InstallAncestorCollection();
-        GenerateHerd(database, {BenchAnimals(), CDatabaseWorkload::kSeed});
+        database.Open(GetDatabaseWorkload().Path());
         const int count = animals().GetRecordCount();
         for (int r = count - kChosen; r < count; ++r)
             chosen.push_back(r);
@@ -68,26 +66,35 @@ void BM_PlainSharedAncestors(benchmark::State& state)
 {
     CRelativesWorkload& workload = Workload();
     const auto* table = dynamic_cast<const CParentLinkTable*>(workload.animals().GetHook());
+    const int count = workload.animals().GetRecordCount();
+    const size_t slots = size_t(count);
+    std::vector<int> fathers(slots), mothers(slots);
+    for (int r = 0; r < count; ++r) {
+        fathers[size_t(r)] = table->GetFather(r);
+        mothers[size_t(r)] = table->GetMother(r);
+    }
     int found = 0;
     for (auto _ : state) {
-        std::unordered_map<int, int> counts;
-        for (const int animal : workload.chosen) {
-            std::unordered_set<int> seen;
-            std::vector<int> current{animal};
+        std::vector<int> counts(slots, 0);
+        std::vector<int> seenBy(slots, -1);
+        std::vector<int> current, next;
+        for (size_t walk = 0; walk < workload.chosen.size(); ++walk) {
+            current.assign(1, workload.chosen[walk]);
             for (int generation = 0; generation < kGenerations && !current.empty(); ++generation) {
-                std::vector<int> next;
+                next.clear();
                 for (const int r : current)
-                    for (const int parent : {table->GetFather(r), table->GetMother(r)})
-                        if (parent != CParentLinkTable::kNone && seen.insert(parent).second)
+                    for (const int parent : {fathers[size_t(r)], mothers[size_t(r)]})
+                        if (parent >= 0 && parent < count && seenBy[size_t(parent)] != int(walk)) {
+                            seenBy[size_t(parent)] = int(walk);
+                            ++counts[size_t(parent)];
                             next.push_back(parent);
-                current = std::move(next);
+                        }
+                current.swap(next);
             }
-            for (const int r : seen)
-                ++counts[r];
         }
         found = 0;
-        for (const auto& [r, count] : counts)
-            found += count >= 2;
+        for (const int seen : counts)
+            found += seen >= 2;
         benchmark::DoNotOptimize(found);
     }
     state.counters["tagged"] = found;

@@ -1,4 +1,4 @@
-// The ancestor and breeding reports over the generator's herd (100,000 animals, or
+// The ancestor and breeding reports over the generator's herd as the program saved it (100,000 animals, or
 // PELLIDOR_BENCH_ANIMALS), whose animals are the program's own animal records:
 // - BM_AncestorsAnalysis/8 and /32: the Ancestors Analysis text of the deepest animal (parents loaded,
 //   all and common ancestors, homozygosity, every row's Inbreed% cell, the result cache emptied before
@@ -28,7 +28,6 @@
 #include "store/registers/RecordPtr.h"
 #include "store/registers/Register.h"
 #include "tools/dbgen/HerdDatabase.h"
-#include "tools/dbgen/HerdGenerator.h"
 #include "tools/dbgen/HerdRegisters.h"
 
 #include <benchmark/benchmark.h>
@@ -48,7 +47,7 @@ struct CReportsWorkload
 {
     CReportsWorkload()
     {
-        GenerateHerd(herd, {BenchAnimals(), CDatabaseWorkload::kSeed});
+        herd.Open(GetDatabaseWorkload().Path());
         count = animals.GetRecordCount();
         const CParentLinkTable& links = Links();
         std::vector<int> depth(size_t(count), 0);
@@ -251,13 +250,13 @@ void BM_DescendantsAnalysis(benchmark::State& state)
 {
     RunDescendantsReport(state, "DescendantsAnalysis");
 }
-BENCHMARK(BM_DescendantsAnalysis)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_DescendantsAnalysis)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);
 
 void BM_ReversePedigreeDeduplicated(benchmark::State& state)
 {
     RunDescendantsReport(state, "ReversePedigreeCompactDeduplicated");
 }
-BENCHMARK(BM_ReversePedigreeDeduplicated)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ReversePedigreeDeduplicated)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);
 
 void BM_PassOverDescendants(benchmark::State& state)
 {

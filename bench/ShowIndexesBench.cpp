@@ -140,7 +140,7 @@ void BM_CreateShowIndexes(benchmark::State& state)
         CreateShowIndexes(w.shows);
     if (w.shows.GetIndexCount() != 13) state.SkipWithError("indexes missing");
 }
-BENCHMARK(BM_CreateShowIndexes)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_CreateShowIndexes)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);
 
 // The parts of the indexes' sort keys.
 enum EKeyPart

@@ -76,7 +76,7 @@ void BM_LayoutText(benchmark::State& state)
         state.counters["lines"] = double(layout.m_lines.size());
     }
 }
-BENCHMARK(BM_LayoutText)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LayoutText)->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond);
 
 // The same characters, each run of one font measured once with its font's metrics.
 void BM_PlainFontMetrics(benchmark::State& state)
@@ -105,7 +105,7 @@ void BM_PlainFontMetrics(benchmark::State& state)
         benchmark::DoNotOptimize(total);
     }
 }
-BENCHMARK(BM_PlainFontMetrics)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainFontMetrics)->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond);
 
 constexpr int kScreenResolution = 96;
 constexpr int kPageHeight = 9 * kPrinterResolution + kPrinterResolution / 2; // the printable part of a page

@@ -1,7 +1,8 @@
 // The thumbnail viewer over a folder of 200 photographs (3000 x 2000 JPEG) on a 1920 x 1080 screen: the
 // first full screen of thumbnails from a cold viewer against plain libjpeg decoding the same visible
-// files (goal: within 1.5 times), and a repaint of that screen from the viewer's thumbnails (goal: under
-// 16 ms).
+// files scaled down in the decoder (by 1/2, 1/4 or 1/8, the most that still covers a thumbnail cell), the
+// least a thumbnail needs (goal: within 1.5 times), and a repaint of that screen from the viewer's thumbnails
+// (goal: under 16 ms).
 
 #include "BenchMain.h"
 #include "pictures/ImageFile.h"
@@ -80,6 +81,7 @@ struct CBenchViewer
         host.DestroyWindow();
     }
     void Paint() { viewer.GetQWidget()->render(&image); }
+    CSize CellSize() const { return viewer.GetGrid().GetCellSize(); }
     int VisibleCells() const
     {
         const CThumbnailGrid& grid = viewer.GetGrid();
@@ -99,12 +101,23 @@ void BM_ThumbnailsFirstScreenCold(benchmark::State& state)
 }
 BENCHMARK(BM_ThumbnailsFirstScreenCold)->Unit(benchmark::kMillisecond)->Iterations(2);
 
+// The largest of libjpeg's reductions 1/2, 1/4 and 1/8 whose picture still covers the cell, else 1.
+unsigned ScaleDenominatorCovering(const CSize& cell)
+{
+    for (unsigned denominator = 8; denominator > 1; denominator /= 2)
+        if (kPhotoWidth / int(denominator) >= cell.cx && kPhotoHeight / int(denominator) >= cell.cy)
+            return denominator;
+    return 1;
+}
+
 void BM_PlainLibjpegDecodeVisible(benchmark::State& state)
 {
     int cells = 0;
+    unsigned denominator = 1;
     {
         CBenchViewer bench;
         cells = bench.VisibleCells();
+        denominator = ScaleDenominatorCovering(bench.CellSize());
     }
     for (auto _ : state) {
         for (int i = 0; i < cells; ++i) {
@@ -117,6 +130,8 @@ void BM_PlainLibjpegDecodeVisible(benchmark::State& state)
             jpeg_create_decompress(&info);
             jpeg_stdio_src(&info, file);
             jpeg_read_header(&info, TRUE);
+            info.scale_num = 1;
+            info.scale_denom = denominator;
             jpeg_start_decompress(&info);
             const size_t stride = size_t(info.output_width) * size_t(info.output_components);
             std::vector<BYTE> pixels(stride * info.output_height);
@@ -131,6 +146,7 @@ void BM_PlainLibjpegDecodeVisible(benchmark::State& state)
         }
     }
     state.counters["cells"] = cells;
+    state.counters["scale_denominator"] = denominator;
 }
 BENCHMARK(BM_PlainLibjpegDecodeVisible)->Unit(benchmark::kMillisecond)->Iterations(2);
 

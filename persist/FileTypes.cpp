@@ -44,7 +44,7 @@ const CFileTypeRow kFileTypes[kFileTypeCount] = {
 
 // The name of type 2 is kept scrambled in the program.
 constexpr char kScrambleKey[] = "Pellidor file types";
-constexpr char kScrambledPlain[] = "checksum";
+constexpr char kScrambledPlain[] = "Compuped 4 animals";
 constexpr int kScrambledLength = int(sizeof(kScrambledPlain)) - 1;
 constexpr std::array<BYTE, kScrambledLength> kScrambledName = [] {
     std::array<BYTE, kScrambledLength> bytes{};

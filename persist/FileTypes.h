@@ -10,6 +10,7 @@
 inline constexpr int kFileTypeCount = 22;
 inline constexpr int kFileTypeGedcom = 3;
 inline constexpr int kFileTypeText = 16;
+inline constexpr int kFileTypeXml = 18;
 inline constexpr int kFileTypeDatabase = 19;
 
 // "unknown" for a number outside 1 to 22.

@@ -14,7 +14,7 @@ DIALOG_CONTEXT_BASE = 131072
 
 # Contexts of dialogs the program does not have, kept in the table so that their ids stay with the
 # import page they share.
-KEPT_ROWS = [(131922, 176185), (131972, 176185)]
+KEPT_ROWS = []
 
 # Dialog templates that never show on their own: the one that measures dialog units and the
 # prototype controls of the generic entry windows.

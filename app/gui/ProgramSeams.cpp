@@ -5,6 +5,7 @@
 #include "app/DocumentFields.h"
 #include "app/ProgramDatabase.h"
 #include "app/RecordTypes.h"
+#include "forms/designer/gui/CustomTextDlg.h"
 #include "forms/designer/gui/FormCommands.h"
 #include "forms/designer/gui/NewFormMessages.h"
 #include "forms/render/BracketMarkup.h"
@@ -31,18 +32,23 @@
 #include "interchange/export/gui/ExportXmlDlg.h"
 #include "interchange/import/gui/ImportDatabaseDlg.h"
 #include "interchange/import/gui/ImportDialogQuestions.h"
+#include "interchange/import/gui/ImportCompupedDlg.h"
 #include "interchange/import/gui/ImportGedcomDlg.h"
+#include "interchange/import/gui/ImportXmlDlg.h"
 #include "interchange/textimport/gui/ImportTextFileDlg.h"
+#include "interchange/textimport/gui/TextPedigreeImportDlg.h"
 #include "lookupfiles/gui/StandardOptionsDlg.h"
 #include "pedigree/analysis/AncestorCollection.h"
 #include "pedigree/forms/TextPedigreeFormats.h"
 #include "pedigree/charts/gui/CoverSheetWizard.h"
+#include "pedigree/charts/gui/CustomTextButton.h"
 #include "pedigree/charts/gui/DetailsBoxPage.h"
 #include "pedigree/charts/gui/PedigreeTreeWizardSheet.h"
 #include "pedigree/forms/gui/HtmlPedigreeConfigDlg.h"
 #include "pedigree/forms/gui/TextPedigreeConfigDlg.h"
 #include "pedigree/reports/AnimalReportFields.h"
 #include "pedigree/reports/PairReportFields.h"
+#include "pedigree/reports/ReportFormsInstall.h"
 #include "persist/UiServices.h"
 #include "pictures/gui/PdfPageBitmap.h"
 #include "pictures/gui/ThumbnailDlg.h"
@@ -172,6 +178,7 @@ const Installer kInstallers[] = {
     {"InstallTermSubstitution", InstallTermSubstitution},
     // Before any record type is described: the genetics forms are filed as the types are.
     {"InstallGeneticsForms", InstallGeneticsForms},
+    {"InstallReportForms", InstallReportForms},
     {"InstallDialogPrompts", InstallDialogPrompts},
     {"RegisterSaveSettingsPrompt", RegisterSaveSettingsPrompt},
     {"RegisterProgramPrompts", RegisterProgramPrompts},
@@ -185,6 +192,7 @@ const Installer kInstallers[] = {
     {"InstallReplacementChooser", InstallReplacementChooser},
     {"InstallImportDialogQuestions", InstallImportDialogQuestions},
     {"InstallTextFileImport", InstallTextFileImport},
+    {"InstallTextPedigreeImport", InstallTextPedigreeImport},
     {"InstallVatCodeEditor", InstallVatCodeEditor},
     {"InstallDataFormatEditor", InstallDataFormatEditor},
     {"InstallRecordViewPages", InstallRecordViewPages},
@@ -244,6 +252,8 @@ const Installer kInstallers[] = {
          InstallDatabaseImport();
      }},
     {"InstallGedcomImport", InstallGedcomImport},
+    {"InstallXmlImport", InstallXmlImport},
+    {"InstallCompupedImport", InstallCompupedImport},
     {"InstallExportDatabaseMaker",
      [] {
          SetExportDatabaseMaker(
@@ -275,6 +285,7 @@ const Installer kInstallers[] = {
     {"InstallPedigreeTreeWizard", InstallPedigreeTreeWizard},
     {"InstallCoverSheetWizard", InstallCoverSheetWizard},
     {"InstallDetailsBoxPage", InstallDetailsBoxPage},
+    {"InstallCustomTextEditor", [] { SetCustomTextEditor(EditCustomTextInDialog); }},
     {"InstallPrintEngine", InstallPrintEngine},
     {"InstallFormPrinterSource", InstallFormPrinterSource},
     {"InstallNamedPromptQueue",

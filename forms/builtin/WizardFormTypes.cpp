@@ -27,6 +27,12 @@ CGeneticsFormsAdder& GeneticsFormsAdder()
     return adder;
 }
 
+CReportFormsAdder& ReportFormsAdder()
+{
+    static CReportFormsAdder adder = nullptr;
+    return adder;
+}
+
 CString BuiltInFormText(const CWizardFormText& formText, const CBuiltInForm& row)
 {
     return formText ? SubstitutedTerms(formText(row.m_nTemplateNumber, row.m_strExtra)) : CString();
@@ -73,4 +79,14 @@ void SetGeneticsFormsAdder(CGeneticsFormsAdder adder)
 void AddGeneticsForms(CRecordSchema& schema, int recordTypeIndex)
 {
     if (GeneticsFormsAdder()) GeneticsFormsAdder()(schema, recordTypeIndex);
+}
+
+void SetReportFormsAdder(CReportFormsAdder adder)
+{
+    ReportFormsAdder() = adder;
+}
+
+void AddReportForms(CRecordSchema& schema, int recordTypeIndex)
+{
+    if (ReportFormsAdder()) ReportFormsAdder()(schema, recordTypeIndex);
 }

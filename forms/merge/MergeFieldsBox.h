@@ -4,6 +4,7 @@
 // questions put on the printing window's page) and resolved in passes until every value is known or a
 // circle of references between items is found; the form view resolves them without a window.
 
+#include "forms/merge/MergeBoxScale.h"
 #include "forms/merge/MergeItemList.h"
 #include "forms/model/FormBox.h"
 #include "forms/model/KeptBoxes.h"
@@ -11,6 +12,7 @@
 #include <memory>
 
 class CMergeQuestionList;
+class CRecordMenu;
 
 inline constexpr LPCTSTR kMergeCycleMessage =
     "Unable to resolve data for all items in the form - please check for cyclic references between form "
@@ -67,6 +69,29 @@ public:
     BOOL ResolveData(CRegister* reg, int record, CMergeQuestionList* questions, DWORD flags,
                      LPCTSTR formName);
 
+    // "%s Properties": the box has no border, so no "Box" in its caption either.
+    CString GetPropertiesCaptionFormat() const override;
+
+    // Design mode is the installed designer's (SetMergeBoxDesigner); without one the box does what any
+    // box does. The hit info is asked of the drawn box, the rest of the edited one.
+    void GetHitInfo(CPoint at, CSize shown, UINT keyFlags, SFormHitInfo& info) const override;
+    int OnDesignEvent(const SFormCanvasEvent& event) override;
+    void AddDesignMenuItems(CRecordMenu& menu) override;
+    BOOL OnDesignCommand(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo) override;
+
+    // The item of the active list that the current Id names, its Id copied to `id` when there is one;
+    // none for an empty Id or one naming no item.
+    CMergeItem* GetCurrentItem(CString* id = nullptr) const;
+    // The designer's selection, kept the same in this (the edited) box and the drawn copy (which may be
+    // none). Without Shift the further selected items are dropped and `id` becomes current; with Shift
+    // the current item joins the further selected ones and `id` becomes current, while Shift on the
+    // current item or on nothing changes nothing.
+    void SetCurrentItem(const CString& id, CMergeFieldsBox* drawn, UINT keyFlags);
+    void ClearSelection(CMergeFieldsBox* drawn);
+    // The first item of the active list whose rectangle of the last drawing holds the point given from
+    // the box's top left there; none off the items.
+    CMergeItem* FindDrawnItemAt(CPoint at) const;
+
     // Items of the active list by Id, for the references between items.
     CMergeItemLink* FindItem(const CString& id) override;
     // The items the data passes work on: the test items while a test of the printing window runs.
@@ -76,6 +101,8 @@ public:
     CMergeItemList m_items;
     int m_nTestModeCounter = 0;
     CMergeItemList m_testItems;
+    // Run time: where the last drawing put the items on the screen.
+    SMergeBoxScale m_drawnScale;
 
 private:
     SMergeEvaluation MakeEvaluation(CRegister* reg, int record, CMergeQuestionList* questions, DWORD flags,
@@ -84,6 +111,22 @@ private:
     CRegister* m_pResolvedRegister = nullptr;
     int m_nResolvedRecord = kMergeNoRecord;
 };
+
+// The design-mode half of the merge-fields box: what lies under the pointer, the events and the box's
+// own commands. It works with the form view, the screen and the dialogs, so the GUI installs it at
+// start-up; the box hands each call on with itself.
+class CMergeBoxDesigner
+{
+public:
+    virtual ~CMergeBoxDesigner() = default;
+    virtual void GetHitInfo(const CMergeFieldsBox& drawn, CPoint at, UINT keyFlags, SFormHitInfo& info) = 0;
+    virtual int OnDesignEvent(CMergeFieldsBox& edited, const SFormCanvasEvent& event) = 0;
+    virtual void AddDesignMenuItems(CMergeFieldsBox& edited, CRecordMenu& menu) = 0;
+    virtual BOOL OnDesignCommand(CMergeFieldsBox& edited, UINT id, int code, void* extra,
+                                 AFX_CMDHANDLERINFO* handlerInfo) = 0;
+};
+// Returns the designer it replaces.
+CMergeBoxDesigner* SetMergeBoxDesigner(CMergeBoxDesigner* designer);
 
 // The questions of the printing window's page, made by the window half over the entry layout.
 using MergeQuestionsMaker = std::unique_ptr<CMergeQuestionList> (*)(CEntryLayout& page);

@@ -87,9 +87,10 @@ public:
     // left, `shown` its size, so that a box can scale the point to its own layout. The base reports
     // nothing.
     virtual void GetHitInfo(CPoint at, CSize shown, UINT keyFlags, SFormHitInfo& info) const {}
-    // Design mode, the box selected: a button pressed or let go, a double click or Enter, Delete. The
-    // answer goes back to the window; 0 leaves the event to the view (a double click then opens the
-    // box's properties). The base leaves every event.
+    // Design mode, the box selected: a button pressed or let go, a double click or Enter, Delete, and
+    // the right button or the context-menu key before the view opens its menu. The answer goes back to
+    // the window; 0 leaves the event to the view (a double click then opens the box's properties; the
+    // menu opens whatever the answer). The base leaves every event.
     virtual int OnDesignEvent(const SFormCanvasEvent& event) { return 0; }
     // Design mode, the box selected: its own items of the form's context menu; the base has none.
     virtual void AddDesignMenuItems(CRecordMenu& menu) {}

@@ -47,5 +47,7 @@ struct SFormCanvasEvent
     // In the window's client coordinates; negative for a context menu asked for from the keyboard.
     int x = 0;
     int y = 0;
+    // Enter or Delete rather than the mouse: the point is then the box's centre, not where the pointer is.
+    BOOL byKey = FALSE;
     SFormHitInfo hit;
 };

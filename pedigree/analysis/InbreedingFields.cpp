@@ -67,10 +67,15 @@ CInbreedingFieldArguments ParseInbreedingFieldArguments(LPCTSTR arguments)
 CString GetAnimalInbreedingField(CParentLinkTable& table, int animal, LPCTSTR arguments)
 {
     const CInbreedingFieldArguments args = ParseInbreedingFieldArguments(arguments);
-    double kept = 0;
-    if (args.m_nItem <= CInbreedingResult::kItemCoefficient &&
-        table.FindKeptCoefficient(animal, args.m_nGenerations, args.m_nOptimisation, kept))
-        return FormatPercent(kept);
+    if (args.m_nItem <= CInbreedingResult::kItemCoefficient) {
+        double kept = 0;
+        if (table.FindKeptCoefficient(animal, args.m_nGenerations, args.m_nOptimisation, kept))
+            return FormatPercent(kept);
+        // A column or an export of every animal walks each litter once, not each of its young.
+        CInbreedingResult litter;
+        if (table.ComputeLitterCoefficient(animal, args.m_nGenerations, args.m_nOptimisation, litter))
+            return litter.FormatItem(CInbreedingResult::kItemCoefficient);
+    }
     return FormatInbreedingItem(args, [&](int g, CInbreedingResult& result) {
         table.ComputeInbreeding(animal, g, args.m_nOptimisation, result);
     });

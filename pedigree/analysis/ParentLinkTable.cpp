@@ -161,7 +161,15 @@ void CParentLinkTable::WalkAncestors(const CRelationshipKey& key, CInbreedingRes
     const CWalkRequest request{key.m_nSubject, key.m_nMother, key.m_nFather, g, kind, pSet};
 
     const auto start = CWalkClock::now();
-    m_walk.Run(m_committed, request, m_outcome);
+    if (kind == kWalkAllAncestors) {
+        // The kept F leaves out every animal on a loop or below one, a locked animal counting as no
+        // parent; but the walk reports a locked subject that is its own ancestor.
+        const BOOL mayHoldLoop = !CurrentPopulation().GetAnimalsLeftOut().empty() ||
+                                 (key.m_nSubject != kNone && IsInbreedingLocked(key.m_nSubject));
+        m_walk.CollectNearest(m_committed, request, mayHoldLoop, m_outcome);
+    } else {
+        m_walk.Run(m_committed, request, m_outcome);
+    }
     if (kind == kWalkInbreeding && !m_outcome.m_counts.HasError() &&
         !ComputeCoefficient(request, key.m_nOptimisation, m_outcome.m_counts.m_dCoefficient))
         m_outcome.m_counts.m_bError = TRUE;
@@ -190,6 +198,15 @@ BOOL CParentLinkTable::FindKeptCoefficient(int animal, int generations, int opti
     if (ancestors >= size_t(kMaxWalkAncestors) || !RelaxedEntriesFit(ancestors, InbreedingWorkMemory()))
         return FALSE;
     coefficient = population.GetCoefficient(animal);
+    return TRUE;
+}
+
+BOOL CParentLinkTable::ComputeLitterCoefficient(int animal, int generations, int optimisation,
+                                                CInbreedingResult& result)
+{
+    if (IsInUpdate() || animal == kNone || IsInbreedingLocked(animal) || !CurrentPopulation().Has(animal))
+        return FALSE;
+    ComputeRelationship(kNone, GetMother(animal), GetFather(animal), generations, optimisation, result);
     return TRUE;
 }
 
@@ -222,6 +239,13 @@ CPopulationInbreeding& CParentLinkTable::CurrentPopulation()
 {
     if (!m_population.IsCurrentFor(m_committed)) m_population.Prepare(m_committed);
     return m_population;
+}
+
+const CChildLists* CParentLinkTable::GetChildLists()
+{
+    if (IsInUpdate()) return nullptr;
+    if (!m_children.IsCurrentFor(m_committed)) m_children.Prepare(m_committed);
+    return &m_children;
 }
 
 CString CParentLinkTable::DetectCircularities(int animal, int generations)

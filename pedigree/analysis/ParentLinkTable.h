@@ -7,6 +7,7 @@
 // ancestors into record sets.
 
 #include "pedigree/analysis/AncestorWalk.h"
+#include "pedigree/analysis/ChildLists.h"
 #include "pedigree/analysis/ParentLinks.h"
 #include "pedigree/analysis/PopulationInbreeding.h"
 #include "pedigree/analysis/RelationshipKey.h"
@@ -86,7 +87,14 @@ public:
     // whole pedigree within the generations and too few ancestors to meet the walk's limits. FALSE when
     // only a walk can answer. A list column, an export or a report of every animal takes this road.
     BOOL FindKeptCoefficient(int animal, int generations, int optimisation, double& coefficient);
-    // Runs one walk of the kind (EWalkKind) for the key; collecting kinds add to the set.
+    // The animal's coefficient and error as its litter shares them: those of the prospective offspring
+    // of its parents, walked once for all its full sibs and kept with the other results. The walk from
+    // the animal finds the same ancestors, so the same figures, wherever no loop runs through its
+    // pedigree: FALSE, and nothing computed, for an animal on or below a loop, a locked one or while
+    // an update is open. The other counts (generations found, time taken) are not the animal's own.
+    BOOL ComputeLitterCoefficient(int animal, int generations, int optimisation, CInbreedingResult& result);
+    // Runs one walk of the kind (EWalkKind) for the key; collecting kinds add to the set. A collection of
+    // all ancestors counts only the unique ones (CAncestorWalk::CollectNearest).
     void WalkAncestors(const CRelationshipKey& key, CInbreedingResult& result, int kind, CRecordSet* pSet);
     // The first circular parentage among the animal's ancestors, on one line; "" when none.
     CString DetectCircularities(int animal, int generations);
@@ -99,6 +107,9 @@ public:
     const CRelationshipResultTable& GetResultCache() const { return m_cache; }
     // The F of every animal of the committed links, prepared when first asked for after they change.
     CPopulationInbreeding& GetPopulationInbreeding() { return CurrentPopulation(); }
+    // The children of every animal of the committed links, listed when first asked for after they
+    // change; nullptr while an update is open, when the records may say otherwise.
+    const CChildLists* GetChildLists();
 
 private:
     const CParentLinks& Current() const { return IsInUpdate() ? m_working : m_committed; }
@@ -118,6 +129,7 @@ private:
     CRelationshipResultTable m_cache;
     std::uint64_t m_nWorkingRevision = 0;
     CPopulationInbreeding m_population;
+    CChildLists m_children;
 };
 
 // The hook an animal register is given: its record type's CreateRegisterHook returns it.

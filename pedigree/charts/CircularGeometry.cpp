@@ -80,27 +80,34 @@ bool CSectorBend::PlaceText(double textWidth, double textHeight, CSize flat)
         return false;
     const double width = std::min(m_arc, textWidth);
     const double height = std::min(m_depth, textHeight);
-    m_xoff = (m_arc - width) * 0.5;
-    m_yoff = (m_depth - height) * 0.2;
-    m_xScale = width / flat.cx;
-    m_yScale = height / flat.cy;
+    // Centred along the arc, a fifth of the spare depth below the outer edge; device units of the room
+    // per unit of the flat text.
+    const double xoff = (m_arc - width) * 0.5;
+    const double yoff = (m_depth - height) * 0.2;
+    m_turnPerUnit = width / flat.cx / m_arc * m_step;
+    m_turnAtLeft = (xoff / m_arc - 0.5) * m_step;
+    m_radiusPerUnit = height / flat.cy;
+    m_radiusAtTop = m_inner + m_depth - yoff;
     return true;
 }
 
 CPolarPoint CSectorBend::Bend(double x, double y) const
 {
-    const double u = (x * m_xScale + m_xoff) / m_arc;
-    const double v = (y * m_yScale + m_yoff) / m_depth;
-    const double radius = m_depth * (1 - v) + m_inner;
+    const double radius = m_radiusAtTop - y * m_radiusPerUnit;
     // A chart bends hundreds of thousands of points: the angle is taken from the sector's middle, whose
     // sine and cosine are known, turned by the small angle to the point.
-    const double turn = (u - 0.5) * m_step;
+    const double turn = x * m_turnPerUnit + m_turnAtLeft;
     const double t2 = turn * turn;
     // Taylor series to the 13th power: within 2e-6 for the half-turn of a parents' sector and beyond.
+    // Multiplied by the factorials' reciprocals: divisions in a chain of a dozen would cost most of it.
+    constexpr double k2 = 1.0 / 2, k6 = 1.0 / 6, k12 = 1.0 / 12, k20 = 1.0 / 20, k30 = 1.0 / 30,
+                     k42 = 1.0 / 42, k56 = 1.0 / 56, k72 = 1.0 / 72, k90 = 1.0 / 90, k110 = 1.0 / 110,
+                     k132 = 1.0 / 132, k156 = 1.0 / 156;
     const double sinTurn =
-        turn * (1 - t2 / 6 * (1 - t2 / 20 * (1 - t2 / 42 * (1 - t2 / 72 * (1 - t2 / 110 * (1 - t2 / 156))))));
+        turn *
+        (1 - t2 * k6 * (1 - t2 * k20 * (1 - t2 * k42 * (1 - t2 * k72 * (1 - t2 * k110 * (1 - t2 * k156))))));
     const double cosTurn =
-        1 - t2 / 2 * (1 - t2 / 12 * (1 - t2 / 30 * (1 - t2 / 56 * (1 - t2 / 90 * (1 - t2 / 132)))));
+        1 - t2 * k2 * (1 - t2 * k12 * (1 - t2 * k30 * (1 - t2 * k56 * (1 - t2 * k90 * (1 - t2 * k132)))));
     const double sine = m_middleSine * cosTurn + m_middleCosine * sinTurn;
     const double cosine = m_middleCosine * cosTurn - m_middleSine * sinTurn;
     return {m_cx + sine * radius, m_cy - cosine * radius};

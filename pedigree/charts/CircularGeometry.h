@@ -80,10 +80,12 @@ public:
 
 private:
     double m_cx, m_cy, m_inner, m_depth, m_arc, m_start, m_step, m_middleSine, m_middleCosine;
-    double m_xoff = 0;
-    double m_yoff = 0;
-    double m_xScale = 0; // device units of the room per unit of the flat text
-    double m_yScale = 0;
+    // Once the text is placed: the turn from the sector's middle and the radius of a point of the flat
+    // text, each a straight function of one of its coordinates.
+    double m_turnAtLeft = 0;
+    double m_turnPerUnit = 0;
+    double m_radiusAtTop = 0;
+    double m_radiusPerUnit = 0;
 };
 
 inline CPolarPoint PointAtAngle(double cx, double cy, double angle, double radius)

@@ -3,11 +3,10 @@
 #include "forms/model/FormLayout.h"
 #include "forms/model/TextAreas.h"
 #include "pedigree/charts/AncestorSlots.h"
+#include "pedigree/charts/ChartBoxText.h"
 #include "pedigree/forms/FieldMarkup.h"
 #include "pedigree/forms/PedigreeColumnStyles.h"
 #include "pedigree/forms/SubjectDetails.h"
-#include "persist/CommaText.h"
-#include "text/NumberText.h"
 
 #include <algorithm>
 #include <bit>
@@ -16,11 +15,6 @@ IMPLEMENT_DYNAMIC(CCircularPedigreeElement, CFormBox)
 
 namespace {
 
-constexpr LPCTSTR kCircularVersion = "c";
-// Items before the custom texts: version, geometry, settings, then the mask ("a") or the four prefixes
-// and the mask.
-constexpr int kCircularItemsWithoutPrefixes = 4;
-constexpr int kCircularItemsWithPrefixes = 8;
 // The centre shows a single animal's details; its name and each ancestor's stand in for a missing one
 // and highlight titles.
 constexpr int kCircularCentreLayout = 2;
@@ -134,60 +128,46 @@ void CCircularPedigreeElement::DiscardLayout()
 
 CString CCircularPedigreeElement::WriteText() const
 {
-    CStringArray items;
-    items.Add(kCircularVersion);
-    items.Add(m_geometry.WriteText());
-    items.Add(m_table.WriteText());
-    items.Add(m_fatherPrefix);
-    items.Add(m_fatherCaretPrefix);
-    items.Add(m_motherPrefix);
-    items.Add(m_motherCaretPrefix);
-    const DWORD mask = RingMaskInUse(m_customMask, m_table.m_nGenerations);
-    items.Add(UIntToString(mask));
+    CChartBoxText parts;
+    parts.geometry = m_geometry.WriteText();
+    parts.settings = m_table.WriteText();
+    parts.fatherPrefix = m_fatherPrefix;
+    parts.fatherCaretPrefix = m_fatherCaretPrefix;
+    parts.motherPrefix = m_motherPrefix;
+    parts.motherCaretPrefix = m_motherCaretPrefix;
+    parts.mask = RingMaskInUse(m_customMask, m_table.m_nGenerations);
     for (int ring = 0; ring <= m_table.m_nGenerations && ring < kRings; ++ring) {
-        if (!(mask >> ring & 1)) continue;
-        items.Add(m_customMarkup[ring]);
-        items.Add(m_customStyle[ring]);
+        if (!(parts.mask >> ring & 1)) continue;
+        parts.customTexts.Add(m_customMarkup[ring]);
+        parts.customTexts.Add(m_customStyle[ring]);
     }
-    return EncodeStringList(items);
+    return WriteChartBoxText(parts);
 }
 
 BOOL CCircularPedigreeElement::ReadText(LPCTSTR text)
 {
     Reset();
-    CStringArray items;
-    if (!DecodeStringList(text, items) || items.GetSize() == 0) return FALSE;
-    const CString version = items[0];
-    if (version != "a" && version != "b" && version != "c") return FALSE;
-    const bool prefixes = version != "a";
-    const int fixedItems = prefixes ? kCircularItemsWithPrefixes : kCircularItemsWithoutPrefixes;
+    CChartBoxText parts;
     // The settings refuse a generation count outside a circular chart's.
-    if (items.GetSize() < fixedItems || !m_geometry.ReadText(items[1]) || !m_table.ReadText(items[2]))
+    if (!ReadChartBoxText(text, parts) || !m_geometry.ReadText(parts.geometry) ||
+        !m_table.ReadText(parts.settings))
         return FALSE;
-    if (prefixes) {
-        m_fatherPrefix = items[3];
-        m_fatherCaretPrefix = items[4];
-        m_motherPrefix = items[5];
-        m_motherCaretPrefix = items[6];
-    }
-    int mask = 0;
-    if (!ParseIntValue(items[fixedItems - 1], mask)) return FALSE;
+    m_fatherPrefix = parts.fatherPrefix;
+    m_fatherCaretPrefix = parts.fatherCaretPrefix;
+    m_motherPrefix = parts.motherPrefix;
+    m_motherCaretPrefix = parts.motherCaretPrefix;
     const int n = m_table.m_nGenerations;
-    m_customMask = RingMaskInUse(DWORD(mask), n);
-    if (items.GetSize() != fixedItems + 2 * std::popcount(m_customMask)) return FALSE;
-    INT_PTR next = fixedItems;
+    m_customMask = RingMaskInUse(parts.mask, n);
+    // Each ring of its own has its markup and its style.
+    if (parts.customTexts.GetSize() != 2 * std::popcount(m_customMask)) return FALSE;
+    INT_PTR next = 0;
     for (int ring = 0; ring <= n; ++ring) {
         if (!(m_customMask >> ring & 1)) continue;
-        m_customMarkup[ring] = items[next++];
-        m_customStyle[ring] = items[next++];
+        m_customMarkup[ring] = parts.customTexts[next++];
+        m_customStyle[ring] = parts.customTexts[next++];
     }
-    if (version != "c") {
-        // Older texts kept the chart's lines in the box's frame: its first edge.
-        CFrameStyle& frame = m_geometry.m_frame;
-        m_table.m_lineThickness = frame.m_lines[0].width;
-        m_table.m_lineColour = frame.m_lines[0].colour;
-        frame.Reset();
-    }
+    if (parts.LinesInFrame())
+        TakeLinesFromFrame(m_geometry.m_frame, m_table.m_lineThickness, m_table.m_lineColour);
     return TRUE;
 }
 

@@ -2,9 +2,8 @@
 
 #include "forms/model/FormCanvasEvent.h"
 #include "pedigree/charts/AncestorSlots.h"
+#include "pedigree/charts/ChartBoxText.h"
 #include "pedigree/forms/PedigreeColumnStyles.h"
-#include "persist/CommaText.h"
-#include "text/NumberText.h"
 
 #include <algorithm>
 #include <bit>
@@ -13,12 +12,6 @@
 IMPLEMENT_DYNAMIC(CPedigreeTreeElement, CFormBox)
 
 namespace {
-
-constexpr LPCTSTR kElementVersion = "c";
-// Items before the custom texts: version, geometry, settings, then the mask ("a") or the four
-// prefixes and the mask.
-constexpr int kItemsWithoutPrefixes = 4;
-constexpr int kItemsWithPrefixes = 8;
 
 // The mask with the bits of generations beyond the count cleared.
 DWORD MaskInUse(DWORD mask, int generations)
@@ -85,58 +78,46 @@ void CPedigreeTreeElement::ResetMeasures()
 
 CString CPedigreeTreeElement::WriteText() const
 {
-    CStringArray items;
-    items.Add(kElementVersion);
-    items.Add(m_geometry.WriteText());
-    items.Add(m_style.WriteText());
-    items.Add(m_fatherPrefix);
-    items.Add(m_fatherCaretPrefix);
-    items.Add(m_motherPrefix);
-    items.Add(m_motherCaretPrefix);
-    const DWORD mask = MaskInUse(m_customTextMask, m_style.m_nGenerations);
-    items.Add(UIntToString(mask));
+    CChartBoxText parts;
+    parts.geometry = m_geometry.WriteText();
+    parts.settings = m_style.WriteText();
+    parts.fatherPrefix = m_fatherPrefix;
+    parts.fatherCaretPrefix = m_fatherCaretPrefix;
+    parts.motherPrefix = m_motherPrefix;
+    parts.motherCaretPrefix = m_motherCaretPrefix;
+    parts.mask = MaskInUse(m_customTextMask, m_style.m_nGenerations);
     for (int g = 0; g < m_style.m_nGenerations && g < kGenerations; ++g) {
-        if (mask >> g & 1) items.Add(m_customTexts[g].ToText());
+        if (parts.mask >> g & 1) parts.customTexts.Add(m_customTexts[g].ToText());
     }
-    return EncodeStringList(items);
+    return WriteChartBoxText(parts);
 }
 
 BOOL CPedigreeTreeElement::ReadText(LPCTSTR text)
 {
     Reset();
-    CStringArray items;
-    if (!DecodeStringList(text, items) || items.GetSize() == 0) return FALSE;
-    const CString version = items[0];
-    if (version != "a" && version != "b" && version != "c") return FALSE;
-    const bool prefixes = version != "a";
-    const int fixedItems = prefixes ? kItemsWithPrefixes : kItemsWithoutPrefixes;
-    if (items.GetSize() < fixedItems || !m_geometry.ReadText(items[1]) || !m_style.ReadText(items[2]))
+    CChartBoxText parts;
+    if (!ReadChartBoxText(text, parts) || !m_geometry.ReadText(parts.geometry) ||
+        !m_style.ReadText(parts.settings))
         return FALSE;
     // The generation settings allow more generations than a chart has columns and arrays for.
     const int n = m_style.m_nGenerations;
     if (n < CGenerationTextTable3::kMinTreeGenerations || n > CGenerationTextTable3::kMaxTreeGenerations)
         return FALSE;
-    int mask = 0;
-    if (!ParseIntValue(items[fixedItems - 1], mask)) return FALSE;
-    m_customTextMask = MaskInUse(DWORD(mask), n);
-    if (items.GetSize() != fixedItems + std::popcount(m_customTextMask)) return FALSE;
-    if (prefixes) {
-        m_fatherPrefix = items[3];
-        m_fatherCaretPrefix = items[4];
-        m_motherPrefix = items[5];
-        m_motherCaretPrefix = items[6];
-    }
-    INT_PTR next = fixedItems;
+    m_customTextMask = MaskInUse(parts.mask, n);
+    if (parts.customTexts.GetSize() != std::popcount(m_customTextMask)) return FALSE;
+    m_fatherPrefix = parts.fatherPrefix;
+    m_fatherCaretPrefix = parts.fatherCaretPrefix;
+    m_motherPrefix = parts.motherPrefix;
+    m_motherCaretPrefix = parts.motherCaretPrefix;
+    INT_PTR next = 0;
     for (int g = 0; g < n; ++g) {
-        if ((m_customTextMask >> g & 1) && !m_customTexts[g].FromText(items[next++])) return FALSE;
+        if ((m_customTextMask >> g & 1) && !m_customTexts[g].FromText(parts.customTexts[next++]))
+            return FALSE;
     }
-    if (version != "c") {
-        // Older texts kept the chart's lines in the box's frame: the first edge and its padding.
-        CFrameStyle& frame = m_geometry.m_frame;
-        m_style.m_lineThickness = frame.m_lines[0].width;
-        m_style.m_lineColour = frame.m_lines[0].colour;
-        m_style.m_spacing = frame.m_padX;
-        frame.Reset();
+    if (parts.LinesInFrame()) {
+        // The padding of the old frame was the cells' spacing.
+        m_style.m_spacing = m_geometry.m_frame.m_padX;
+        TakeLinesFromFrame(m_geometry.m_frame, m_style.m_lineThickness, m_style.m_lineColour);
     }
     return TRUE;
 }

@@ -34,6 +34,8 @@ Qt::BrushStyle HatchStyle(UINT_PTR hatch)
 LONG MulDivRound(LONG a, LONG b, LONG c)
 {
     if (c == 0) return 0;
+    // The common one-to-one mapping needs no 64-bit division: a * b / b is a exactly.
+    if (b == c) return a;
     long long n = (long long)a * b, d = c;
     if (d < 0) n = -n, d = -d;
     const long long q = (2 * (n < 0 ? -n : n) + d) / (2 * d);

@@ -17,11 +17,6 @@
 
 namespace {
 
-// The hatch of the selected rectangle's border: yellow lines on blue, plain to see on paper and on
-// pictures alike.
-constexpr COLORREF kHatchColour = RGB(255, 255, 0);
-constexpr COLORREF kHatchBackground = RGB(0, 0, 255);
-
 // While a drag is tracked, the mouse and the keys go to it alone: the mouse positions in the tracking
 // window's client coordinates, the end at the left button's release, a cancel at Escape.
 class CTrackingFilter : public QObject
@@ -139,8 +134,8 @@ void CRectTracker::Draw(CDC* pDC) const
     CRect rect = m_rect;
     rect.NormalizeRect();
     if (m_nStyle & (hatchedBorder | hatchInside)) {
-        CBrush hatch(HS_BDIAGONAL, kHatchColour);
-        const COLORREF oldBack = pDC->SetBkColor(kHatchBackground);
+        CBrush hatch(HS_BDIAGONAL, m_hatchColour);
+        const COLORREF oldBack = pDC->SetBkColor(m_hatchBackground);
         const int oldMode = pDC->SetBkMode(OPAQUE);
         if (m_nStyle & hatchInside) pDC->FillRect(&rect, &hatch);
         if (m_nStyle & hatchedBorder) {
@@ -159,7 +154,7 @@ void CRectTracker::Draw(CDC* pDC) const
         pDC->SetBkColor(oldBack);
     }
     if (m_nStyle & (solidLine | dottedLine)) {
-        CPen pen(m_nStyle & dottedLine ? PS_DOT : PS_SOLID, 1, RGB(0, 0, 0));
+        CPen pen(m_nStyle & dottedLine ? PS_DOT : PS_SOLID, 1, m_lineColour);
         CPen* oldPen = pDC->SelectObject(&pen);
         pDC->MoveTo(rect.left, rect.top);
         pDC->LineTo(rect.right - 1, rect.top);
@@ -170,7 +165,12 @@ void CRectTracker::Draw(CDC* pDC) const
     }
     for (int hit = hitTopLeft; hit <= hitLeft; ++hit) {
         const CRect handle = GetHandleRect(hit);
-        if (!handle.IsRectEmpty()) pDC->FillSolidRect(&handle, RGB(0, 0, 0));
+        if (handle.IsRectEmpty()) continue;
+        pDC->FillSolidRect(&handle, m_handleOutline);
+        CRect inside = handle;
+        inside.DeflateRect(1, 1);
+        if (m_handleFill != m_handleOutline && !inside.IsRectEmpty())
+            pDC->FillSolidRect(&inside, m_handleFill);
     }
 }
 

@@ -79,6 +79,14 @@ public:
     CRect m_rect;
     UINT m_nStyle = 0;
     int m_nHandleSize = kDefaultHandleSize;
+    // The colours of the line, of the hatched border's lines and the ground between them, and of the
+    // handles' outline and their inside (one unit in from the outline); a program may set its own. The
+    // hatch's yellow on blue is plain to see on paper and on pictures alike.
+    COLORREF m_lineColour = RGB(0, 0, 0);
+    COLORREF m_hatchColour = RGB(255, 255, 0);
+    COLORREF m_hatchBackground = RGB(0, 0, 255);
+    COLORREF m_handleOutline = RGB(0, 0, 0);
+    COLORREF m_handleFill = RGB(0, 0, 0);
 
 protected:
     // Called as the tracked rectangle changes; the base repaints where the old and the new one lie.

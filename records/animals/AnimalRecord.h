@@ -5,8 +5,11 @@
 #include "store/records/Record.h"
 
 #include <initializer_list>
+#include <vector>
 
+class CImportValueList;
 class CInterchangeWriter;
+struct CXmlIncomingField;
 
 class CAnimalRecord : public CRecord
 {
@@ -72,6 +75,12 @@ public:
     // wins, both registrations, the breed, the linked contacts by name (a contact without a surname
     // left out) and the notes. FALSE when a line could not be written.
     BOOL WriteXmlRecord(CInterchangeWriter& writer);
+    // That content of an incoming animal read back into the value list: the titles and their styles
+    // (the styles from a file of this program's own only), pictures, wins, two registrations, the breed,
+    // the linked contacts' names (as link values of the contact's name fields) and the notes. Always
+    // TRUE.
+    static BOOL ReadXmlRecord(const std::vector<CXmlIncomingField>& fields, BOOL fromSelf,
+                              CImportValueList& values);
     // The markup of an animal's summary: one line per detail, each indented by four blanks.
     static CString GetSummaryTemplate();
 

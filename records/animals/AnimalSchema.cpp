@@ -487,6 +487,7 @@ struct CAnimalType
         schema.SetDefaultFormName(kFormKindDocument, kAnimalDefaultDocumentForm);
         RegisterAnimalHtmlPedigreeForms(schema);
         AddGeneticsForms(schema, kAnimalTypeIndex);
+        AddReportForms(schema, kAnimalTypeIndex);
         RegisterAnimalCoverSheets(schema);
         RegisterAnimalHutchCards(schema);
         RegisterAnimalPedigreeForms(schema);

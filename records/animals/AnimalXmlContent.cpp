@@ -1,15 +1,21 @@
-// What an animal carries in the XML interchange file beyond its field list.
+// What an animal carries in the XML interchange file beyond its field list, written and read back.
 #include "records/animals/AnimalFields.h"
 #include "records/animals/AnimalRecord.h"
+#include "records/animals/AnimalXmlRead.h"
 #include "records/contacts/ContactFields.h"
 #include "records/contacts/ContactInterchange.h"
 #include "records/contacts/ContactRecord.h"
 #include "store/registers/RecordPtr.h"
 #include "store/registers/Register.h"
 #include "store/registers/RegisterLinks.h"
+#include "persist/PersonName.h"
+#include "store/schema/DateField.h"
 #include "store/schema/RecordSchema.h"
+#include "store/schema/TextField.h"
+#include "text/Trim.h"
 
 #include <cstdio>
+#include <map>
 #include <vector>
 
 using namespace animal_fields;
@@ -23,6 +29,8 @@ constexpr int kPostTitleStyleFid = -117;
 constexpr int kWinFid = 807;
 constexpr int kPictureFid = 802;
 constexpr int kNotesFid = 804;
+// Notes that other writers give under a fid of their own; read with those of 804.
+constexpr int kOtherNotesFid = 803;
 constexpr int kRegNoFid = 530;
 constexpr int kRegDateFid = 532;
 constexpr int kRegCountryFid = 533;
@@ -209,4 +217,249 @@ BOOL CAnimalRecord::WriteXmlRecord(CInterchangeWriter& writer)
     }
 
     return out.FieldIfSet(kNotesFid, text(kNotes));
+}
+
+BOOL ParseXmlDate(const CString& text, CPartialDate& date)
+{
+    // The date parser is lenient about separators and widths; the file holds exactly eight digits.
+    if (text.GetLength() != 8) return FALSE;
+    for (int i = 0; i < 8; ++i)
+        if (text[i] < '0' || text[i] > '9') return FALSE;
+    CPartialDate read;
+    if (text.Left(4) == "0000" || !read.Parse(text, "yyyymmdd", TRUE) || read.m_nYear == 0) return FALSE;
+    date = read;
+    return TRUE;
+}
+
+namespace {
+
+// The links an incoming contact group may name, by the fid of its surname; breeders and owners take
+// the next of their three links with each group.
+constexpr int kBreederLinks[] = {kBreeder, kAdditionalBreeder2, kAdditionalBreeder3};
+constexpr int kOwnerLinks[] = {kOwner, kAdditionalOwner2, kAdditionalOwner3};
+
+class CAnimalXmlReader
+{
+public:
+    CAnimalXmlReader(const CXmlIncomingFields& fields, BOOL fromSelf, CImportValueList& values)
+        : m_fields(fields), m_bFromSelf(fromSelf), m_values(values)
+    {
+    }
+
+    void Read()
+    {
+        ReadTitles();
+        ReadAdditionalTitles();
+        ReadPictures();
+        SetJoined(kWins, kWinFid);
+        ReadRegistrations();
+        ReadBreed();
+        ReadContactsFromParts();
+        ReadContactsFromFullNames();
+        ReadNotes();
+    }
+
+private:
+    static CString Trimmed(const CXmlIncomingField& field)
+    {
+        CString text = field.m_strText;
+        TrimText(text);
+        return text;
+    }
+    static CString Join(const CString& a, const CString& b, LPCTSTR separator)
+    {
+        return a.IsEmpty() ? b : b.IsEmpty() ? a : a + separator + b;
+    }
+
+    void SetText(int fieldId, const CString& text, int linkField = 0)
+    {
+        if (text.IsEmpty()) return;
+        auto* value = new CTextFieldType;
+        value->m_nFieldId = fieldId;
+        value->SetTextOrEmpty(text);
+        m_values.SetValue(value, linkField);
+    }
+    // The trimmed text of the first element of the fid, or of the last one in the group.
+    BOOL FirstText(int fid, CString& text) const
+    {
+        for (const CXmlIncomingField& field : m_fields)
+            if (field.m_nFid == fid) {
+                text = Trimmed(field);
+                return TRUE;
+            }
+        return FALSE;
+    }
+    CString LastInGroup(int fid, int group) const
+    {
+        CString text;
+        for (const CXmlIncomingField& field : m_fields)
+            if (field.m_nFid == fid && field.m_nGroup == group) text = Trimmed(field);
+        return text;
+    }
+    // The non-empty trimmed texts of the fid's elements joined by the separator.
+    CString Joined(int fid, LPCTSTR separator) const
+    {
+        CString joined;
+        for (const CXmlIncomingField& field : m_fields)
+            if (field.m_nFid == fid) joined = Join(joined, Trimmed(field), separator);
+        return joined;
+    }
+    void SetJoined(int fieldId, int fid) { SetText(fieldId, Joined(fid, "\r\n")); }
+
+    void ReadTitles()
+    {
+        CString brief, full;
+        for (const CXmlIncomingField& field : m_fields) {
+            if (field.m_nFid != kPreTitleFid) continue;
+            CString& title = field.m_strShort == "1" ? brief : full;
+            title = Join(title, Trimmed(field), "& ");
+        }
+        if (brief.IsEmpty()) brief = full;
+        if (full.IsEmpty()) full = brief;
+        CString style = brief.IsEmpty() ? CString() : CString("Default");
+        if (m_bFromSelf) FirstText(kPreTitleStyleFid, style);
+        SetText(kShortTitle, brief);
+        SetText(kFullTitle, full);
+        SetText(kTitleHighlightStyle, style);
+    }
+
+    void ReadAdditionalTitles()
+    {
+        const CString lines = Joined(kPostTitleFid, "\r\n");
+        CString style = lines.IsEmpty() ? CString() : CString("Default");
+        if (m_bFromSelf) FirstText(kPostTitleStyleFid, style);
+        SetText(kAdditionalTitles, lines);
+        SetText(kAdditionalTitlesHighlightStyle, style);
+    }
+
+    void ReadPictures()
+    {
+        constexpr int pictures[] = {kPictureFileName1, kPictureFileName2, kPictureFileName3,
+                                    kPictureFileName4};
+        size_t next = 0;
+        for (const CXmlIncomingField& field : m_fields) {
+            if (field.m_nFid != kPictureFid || field.m_strType != "string") continue;
+            const CString text = Trimmed(field);
+            if (text.IsEmpty()) continue;
+            if (next == std::size(pictures)) break;
+            SetText(pictures[next++], text);
+        }
+    }
+
+    void ReadRegistrations()
+    {
+        size_t n = 0;
+        for (const CXmlIncomingField& field : m_fields) {
+            if (field.m_nFid != kRegNoFid) continue;
+            if (n == std::size(kRegistrations)) break;
+            const CRegistration& target = kRegistrations[n++];
+            SetText(target.number, Trimmed(field));
+            SetText(target.body, LastInGroup(kRegBodyFid, field.m_nGroup));
+            CPartialDate date;
+            if (ParseXmlDate(LastInGroup(kRegDateFid, field.m_nGroup), date)) {
+                auto* value = new CDateFieldType;
+                value->m_nFieldId = target.date;
+                value->SetTriple(date);
+                m_values.SetValue(value, 0);
+            }
+            SetText(target.country, LastInGroup(kRegCountryFid, field.m_nGroup));
+        }
+    }
+
+    void ReadBreed()
+    {
+        CString full, brief;
+        for (const CXmlIncomingField& field : m_fields) {
+            if (field.m_nFid != kBreedFid) continue;
+            (field.m_strShort == "1" ? brief : full) = Trimmed(field);
+        }
+        SetText(kType, full);
+        SetText(kAbbrevType, brief);
+    }
+
+    // The link of a contact group by the fid of its full name; 0 once the breeders or owners are used up.
+    int LinkFor(int baseFid) const
+    {
+        switch (baseFid) {
+        case 630:
+            return m_nBreeders < std::size(kBreederLinks) ? kBreederLinks[m_nBreeders] : 0;
+        case 634:
+            return m_nOwners < std::size(kOwnerLinks) ? kOwnerLinks[m_nOwners] : 0;
+        case 575:
+            return kUsualVet;
+        case 612:
+            return kBoughtFrom;
+        case 606:
+            return kSoldTo;
+        default:
+            return 0;
+        }
+    }
+    // The contact's name parts for the link, unless the link has a surname already.
+    void TakeContact(int baseFid, const CString& surname, const CString& title, const CString& forenames)
+    {
+        const int link = LinkFor(baseFid);
+        if (!link || m_values.FindValue(contact_fields::kSurname, link)) return;
+        SetText(contact_fields::kSurname, surname, link);
+        SetText(contact_fields::kTitle, title, link);
+        SetText(contact_fields::kForenames, forenames, link);
+        if (baseFid == 630) ++m_nBreeders;
+        if (baseFid == 634) ++m_nOwners;
+    }
+    static BOOL IsContactBase(int fid)
+    {
+        for (const auto& group : kContactGroups)
+            if (group.baseFid == fid) return TRUE;
+        return FALSE;
+    }
+
+    void ReadContactsFromParts()
+    {
+        for (const CXmlIncomingField& field : m_fields) {
+            const int base = field.m_nFid - 3;
+            if (!IsContactBase(base)) continue;
+            const CString surname = Trimmed(field);
+            if (surname.IsEmpty()) continue;
+            TakeContact(base, surname, LastInGroup(base + 1, field.m_nGroup),
+                        LastInGroup(base + 2, field.m_nGroup));
+        }
+    }
+
+    void ReadContactsFromFullNames()
+    {
+        m_nBreeders = m_nOwners = 0;
+        for (const CXmlIncomingField& field : m_fields) {
+            if (!IsContactBase(field.m_nFid)) continue;
+            CString surname, title, forenames;
+            if (!SplitPersonName(Trimmed(field), &surname, &title, &forenames) || surname.IsEmpty()) continue;
+            TakeContact(field.m_nFid, surname, title, forenames);
+        }
+    }
+
+    void ReadNotes()
+    {
+        CString notes;
+        BOOL any = FALSE;
+        for (const CXmlIncomingField& field : m_fields) {
+            if (field.m_nFid != kOtherNotesFid && field.m_nFid != kNotesFid) continue;
+            notes = any ? notes + "\r\n" + field.m_strText : field.m_strText;
+            any = TRUE;
+        }
+        SetText(kNotes, notes);
+    }
+
+    const CXmlIncomingFields& m_fields;
+    BOOL m_bFromSelf;
+    CImportValueList& m_values;
+    size_t m_nBreeders = 0;
+    size_t m_nOwners = 0;
+};
+
+} // namespace
+
+BOOL CAnimalRecord::ReadXmlRecord(const std::vector<CXmlIncomingField>& fields, BOOL fromSelf,
+                                  CImportValueList& values)
+{
+    CAnimalXmlReader(fields, fromSelf, values).Read();
+    return TRUE;
 }

@@ -1,5 +1,6 @@
 #include "records/animals/OffspringWalks.h"
 
+#include "pedigree/analysis/ParentLinkTable.h"
 #include "records/animals/AnimalFields.h"
 #include "store/records/Record.h"
 #include "store/records/RecordSet.h"
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <span>
 #include <unordered_set>
 
 using namespace animal_fields;
@@ -43,6 +45,44 @@ std::vector<int> ChildrenOf(CRegister& animals, int animal, bool unknownSexHasNo
     return children;
 }
 
+// The children as ChildrenOf finds them, taken from the parent link table's lists: the record is read
+// for its sex only when the animal has children by either link.
+std::vector<int> ListedChildrenOf(CRegister& animals, const CChildLists& lists, int animal)
+{
+    const std::span<const int> byFather = lists.FathersChildren(animal);
+    const std::span<const int> byMother = lists.MothersChildren(animal);
+    if (byFather.empty() && byMother.empty()) return {};
+    CRecordPtr holder(&animals, animal);
+    CRecord* record = holder.Get();
+    if (!record || record->IsFieldEmpty(kSex, CFieldType::kCurrentValues)) return {};
+    const int sex = record->GetFieldInt(kSex, kSexUnknown, CFieldType::kCurrentValues);
+    const std::span<const int> children = sex == kSexFemale ? byMother : byFather;
+    return std::vector<int>(children.begin(), children.end());
+}
+
+// Each animal's children for a descendant walk: from the parent link table's lists when the register
+// keeps them, else from each record's links to it.
+class CChildFinder
+{
+public:
+    explicit CChildFinder(CRegister& animals) : m_animals(animals)
+    {
+        if (auto* table = dynamic_cast<CParentLinkTable*>(animals.GetHook()))
+            m_pLists = table->GetChildLists();
+    }
+    std::vector<int> Children(int animal)
+    {
+        std::vector<int> children =
+            m_pLists ? ListedChildrenOf(m_animals, *m_pLists, animal) : ChildrenOf(m_animals, animal, false);
+        m_animals.ReleaseLoadedClusters(FALSE);
+        return children;
+    }
+
+private:
+    CRegister& m_animals;
+    const CChildLists* m_pLists = nullptr;
+};
+
 bool BornOn(CRegister& animals, int animal, const CPartialDate& date)
 {
     CRecordPtr holder(&animals, animal);
@@ -68,6 +108,7 @@ void CollectDescendants(CRegister& animals, int animal, int firstGeneration, int
     std::unordered_map<int, std::uint64_t> lines{{animal, 1}};
     // Each animal's children, read once however many lines and generations reach it.
     std::unordered_map<int, std::vector<int>> childrenOf;
+    CChildFinder finder(animals);
     for (int step = 0; step < generations && !lines.empty(); ++step) {
         const int generation = firstGeneration + step;
         std::unordered_map<int, std::uint64_t> next;
@@ -76,10 +117,7 @@ void CollectDescendants(CRegister& animals, int animal, int firstGeneration, int
         std::sort(parents.begin(), parents.end());
         for (const auto& [parent, count] : parents) {
             auto known = childrenOf.find(parent);
-            if (known == childrenOf.end()) {
-                known = childrenOf.emplace(parent, ChildrenOf(animals, parent, false)).first;
-                animals.ReleaseLoadedClusters(FALSE);
-            }
+            if (known == childrenOf.end()) known = childrenOf.emplace(parent, finder.Children(parent)).first;
             for (int child : known->second) {
                 auto [at, isNew] = map.try_emplace(child, entries.size());
                 if (isNew) entries.push_back(CDescendantEntry{child});
@@ -106,15 +144,15 @@ void TagDescendants(CRegister& animals, int animal, int generations, CRecordSet&
     // descendants from there cover every later line to them.
     std::unordered_set<int> reached;
     std::vector<int> current{animal};
+    CChildFinder finder(animals);
     for (int step = 0; step < generations && !current.empty(); ++step) {
         std::vector<int> next;
         for (int parent : current) {
-            for (int child : ChildrenOf(animals, parent, false)) {
+            for (int child : finder.Children(parent)) {
                 if (!reached.insert(child).second) continue;
                 tagged.Add(child);
                 next.push_back(child);
             }
-            animals.ReleaseLoadedClusters(FALSE);
         }
         current = std::move(next);
     }

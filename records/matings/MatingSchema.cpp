@@ -166,6 +166,7 @@ struct CMatingType
         AddPairPedigreeForms(schema, MatingFormTypes(), schema.m_strNameFormat);
         DefineMatingPredictionsForms(schema);
         AddGeneticsForms(schema, kMatingTypeIndex);
+        AddReportForms(schema, kMatingTypeIndex);
         schema.SetTemplateTable(MatingStockForms().GetEntries(), MatingStockForms().GetCount());
         schema.Finish();
     }

@@ -106,6 +106,7 @@ struct CTrialMatingType
         AddPairPedigreeForms(schema, TrialMatingFormTypes(), schema.m_strNameFormat);
         DefineMatingPredictionsForms(schema);
         AddGeneticsForms(schema, kTrialMatingTypeIndex);
+        AddReportForms(schema, kTrialMatingTypeIndex);
         schema.SetTemplateTable(TrialMatingStockForms().GetEntries(), TrialMatingStockForms().GetCount());
         schema.Finish();
     }

@@ -162,6 +162,13 @@ CString CFormListType::GetItemText(LPCTSTR name) const
     if (!name || !*name) return CString();
     CString text;
     if (m_items.Lookup(name, text) && !text.IsEmpty()) return text;
+    return GetStockItemText(name);
+}
+
+CString CFormListType::GetStockItemText(LPCTSTR name) const
+{
+    if (!name || !*name) return CString();
+    CString text;
     int imageIndex = kNoPicture;
     if (MakeStockFormByName(0, name, imageIndex, text) && !text.IsEmpty()) return text;
     // A stock form is offered among the templates under its template name, among the forms under its

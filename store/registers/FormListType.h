@@ -48,6 +48,8 @@ public:
     // type, else the stock form's of that name (a template name in a template list, a form name in a
     // forms list); empty for a name none of them bears.
     CString GetItemText(LPCTSTR name) const;
+    // The same without the stored text: what the name's stock form holds, empty for a name of none.
+    CString GetStockItemText(LPCTSTR name) const;
 
     // The text and image index of the stock template of the kind under the name, made by its form
     // type; with bit 0 of the flags only the image index. FALSE with an empty text and image index -1

@@ -23,7 +23,7 @@ TEST(FileTypes, NamesExtensionsAndMembers)
     EXPECT_EQ(GetFileTypeExtensions(23, FALSE), "???");
     EXPECT_EQ(GetFileTypeExtensions(0, TRUE), "???");
     EXPECT_EQ(GetFileTypeName(16), "text");
-    EXPECT_EQ(GetFileTypeName(2), "checksum"); // kept scrambled in the program
+    EXPECT_EQ(GetFileTypeName(2), "Compuped 4 animals"); // kept scrambled in the program
     EXPECT_EQ(GetFileTypeName(-1), "unknown");
 
     CUIntArray members;

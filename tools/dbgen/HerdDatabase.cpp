@@ -22,7 +22,10 @@ void AttachHerdRegisters(CRegisterTable& table, CRegister (&registers)[kHerdRegi
 {
     static_assert(kHerdRegisterCount == kRecordTypeCount && int(kHerdContacts) == kContactRecords &&
                   int(kHerdAnimals) == kAnimalRecords && int(kHerdMatings) == kMatingRecords &&
-                  int(kHerdVaccinations) == kVaccinationRecords && int(kHerdVets) == kVetRecords);
+                  int(kHerdVaccinations) == kVaccinationRecords &&
+                  int(kHerdTrialMatings) == kTrialMatingRecords && int(kHerdVets) == kVetRecords &&
+                  int(kHerdAppointments) == kAppointmentRecords && int(kHerdAccounts) == kAccountingRecords &&
+                  int(kHerdShows) == kShowRecords);
     for (int t = 0; t < kHerdRegisterCount; ++t)
         registers[t].Attach(table, RecordTypeSchema(t));
 }

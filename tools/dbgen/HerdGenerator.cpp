@@ -28,6 +28,15 @@ constexpr int kAnimalsPerFounder = 300;
 constexpr int kAnimalsPerContact = 50;
 constexpr int kAnimalsPerMating = 10;
 constexpr int kAnimalsPerVet = 1000;
+constexpr int kAnimalsPerTrialMating = 20;
+constexpr int kAnimalsPerShowEntry = 10;
+constexpr int kAnimalsPerAppointment = 20;
+constexpr int kAnimalsPerAccountEntry = 10;
+// The chances, in thousandths, of a done appointment, of an income among the account entries and of an
+// account entry about an animal.
+constexpr int kDoneAppointmentPerMille = 100;
+constexpr int kIncomePerMille = 333;
+constexpr int kAccountAnimalPerMille = 500;
 constexpr int kLeastVets = 2;
 constexpr int kLargestLitter = 6;
 // Below 1000: the chances, in thousandths, of a popular sire, of a parent from two generations back,
@@ -69,6 +78,15 @@ const char* const kVaccineBrands[] = {"Cavivax", "Dermacure", "Ivomec", "Vetstre
 // The most vaccinations one record holds here; a record can hold eight.
 constexpr int kMostVaccinationsPerRecord = 3;
 
+const char* const kShowNames[] = {"Spring Championship", "Midland Cavy Show", "Northern Open",
+                                  "County Fair",         "Autumn Stock Show", "Winter Classic"};
+const char* const kShowClasses[] = {"Self Black Adult", "Agouti Junior", "Dutch Any Age",   "Rex Adult",
+                                    "Crested Junior",   "Satin Adult",   "Any Other Colour"};
+const char* const kPlacings[] = {"1st", "2nd", "3rd", "4th", "5th", "VHC", "HC", "C"};
+const char* const kAppointments[] = {"Weigh litter", "Nails to clip",      "Vet check",
+                                     "Wean litter",  "Show entry to post", "Collect boar"};
+const char* const kAccountCategories[] = {"Feed", "Bedding", "Show fees", "Vet fees", "Stud fees", "Sales"};
+
 const char* const kForenames[] = {"Ann",   "Bill",  "Carol", "David", "Edith", "Frank", "Grace", "Henry",
                                   "Irene", "James", "Kate",  "Louis", "Mary",  "Neil",  "Olive", "Peter"};
 const char* const kSurnames[] = {"Smith",  "Jackson", "Osmond", "Hill",   "Rose",  "O'Neil",
@@ -100,6 +118,10 @@ public:
             MakeGeneration(g, quota);
         }
         MakeHealthRecords();
+        MakeTrialMatings();
+        MakeShowEntries();
+        MakeAppointments();
+        MakeAccountEntries();
         for (int t = 0; t < kHerdTypeCount; ++t)
             m_database.GetRegister(t).ReleaseLoadedClusters(TRUE);
         // The animals were placed outside a transaction, which keeps the parent links up to date.
@@ -310,6 +332,73 @@ private:
         if (CNamedItemType* types = FindDocumentNamedList(&m_database.GetDocument(), kVaccinationTypesList))
             for (const char* type : kVaccinationTypes)
                 types->SetItem(type, "", CNamedItemType::kNoPicture);
+    }
+
+    // Popular sires tried with dams of their own generation.
+    void MakeTrialMatings()
+    {
+        for (int n = m_nAnimals / kAnimalsPerTrialMating; n > 0; --n) {
+            const int g = 1 + Below(kHerdGenerations);
+            const int sire = ChooseSire(g);
+            CRecord* pRecord = m_database.GetRegister(kHerdTrialMatings).CreateRecordObject();
+            pRecord->SetFieldLink(trial_mating_fields::kFather, sire);
+            pRecord->SetFieldLink(trial_mating_fields::kMother, ChooseDam(g));
+            CString name;
+            name.Format("Trial %d", m_counts.trialMatings + 1);
+            pRecord->SetFieldText(trial_mating_fields::kUser1, name);
+            Place(kHerdTrialMatings, pRecord, m_counts.trialMatings);
+        }
+    }
+
+    // Animals shown in their second year.
+    void MakeShowEntries()
+    {
+        for (int n = m_nAnimals / kAnimalsPerShowEntry; n > 0; --n) {
+            const int animal = Below(m_counts.animals);
+            CRecord* pRecord = m_database.GetRegister(kHerdShows).CreateRecordObject();
+            pRecord->SetFieldLink(show_fields::kAnimal, animal);
+            pRecord->SetFieldText(show_fields::kShowName, Pick(kShowNames));
+            pRecord->SetFieldDate(show_fields::kShowDate, DateIn(m_bornYears[size_t(animal)] + 1, 1));
+            pRecord->SetFieldText(show_fields::kClassName, Pick(kShowClasses));
+            pRecord->SetFieldText(show_fields::kPlacing, Pick(kPlacings));
+            Place(kHerdShows, pRecord, m_counts.showEntries);
+        }
+    }
+
+    // Appointments about animals, without reminders or automatic deletion, which would act on the
+    // database when the program opens it.
+    void MakeAppointments()
+    {
+        for (int n = m_nAnimals / kAnimalsPerAppointment; n > 0; --n) {
+            const int animal = Below(m_counts.animals);
+            CRecord* pRecord = m_database.GetRegister(kHerdAppointments).CreateRecordObject();
+            pRecord->SetFieldText(diary_fields::kDescription, Pick(kAppointments));
+            pRecord->SetFieldDate(diary_fields::kDate, HealthDate(animal));
+            pRecord->SetFieldTime(diary_fields::kTime, 8 * 60 + 15 * Below(40));
+            pRecord->SetFieldLink(diary_fields::kAnimal, animal);
+            if (Chance(kDoneAppointmentPerMille)) pRecord->SetFieldFlag(diary_fields::kDone, TRUE);
+            Place(kHerdAppointments, pRecord, m_counts.appointments);
+        }
+    }
+
+    // Expenses and incomes of the breeders and owners, half of them about one of their animals.
+    void MakeAccountEntries()
+    {
+        for (int n = m_nAnimals / kAnimalsPerAccountEntry; n > 0; --n) {
+            const int animal = Below(m_counts.animals);
+            CRecord* pRecord = m_database.GetRegister(kHerdAccounts).CreateRecordObject();
+            pRecord->SetFieldDate(accounting_fields::kDate, HealthDate(animal));
+            pRecord->SetFieldText(accounting_fields::kCategory, Pick(kAccountCategories));
+            pRecord->SetFieldLink(accounting_fields::kContact, m_owners[size_t(animal)]);
+            if (Chance(kAccountAnimalPerMille)) pRecord->SetFieldLink(accounting_fields::kAnimal, animal);
+            const bool income = Chance(kIncomePerMille);
+            CCurrencyAmount gross;
+            gross.FromDouble(2 + Below(200) + Below(100) / 100.0);
+            gross.m_bHasValue = TRUE;
+            pRecord->SetFieldCurrency(
+                income ? accounting_fields::kGrossIncome : accounting_fields::kGrossExpense, gross);
+            Place(kHerdAccounts, pRecord, m_counts.accountEntries);
+        }
     }
 
     CPartialDate HealthDate(int animal)

@@ -1,14 +1,17 @@
 #pragma once
 // The registers a generated database fills, each of the program's own record type: contacts (the
-// animals' breeders and owners, and their vets), animals, matings, vaccinations and vet visits, at their
-// places in the program's register order, and the fields the generator fills. The database holds the
-// program's other registers too, empty, so that the program opens it.
+// animals' breeders and owners, and their vets), animals, matings, vaccinations, trial matings, vet
+// visits, appointments, accounts and show entries, at their places in the program's register order, and
+// the fields the generator fills: every register a user's database holds.
 
+#include "records/accounting/AccountingFields.h"
 #include "records/animals/AnimalFields.h"
 #include "records/contacts/ContactFields.h"
+#include "records/diary/DiaryFields.h"
 #include "records/health/VaccinationFields.h"
 #include "records/health/VetFields.h"
 #include "records/matings/MatingFields.h"
+#include "records/shows/ShowFields.h"
 
 class CRegister;
 class CRegisterTable;
@@ -44,21 +47,24 @@ constexpr int kHerdJabAnimal = vaccination_fields::kAnimal;
 constexpr int kHerdJabVet = vaccination_fields::kVet;
 constexpr int kHerdJabDate = vaccination_fields::kDate;
 
-// The filled registers' type indexes, which links and back-references store: the program's register
-// order (contacts first). Every filled register lies below kHerdTypeCount; the trial matings between
-// them stay empty.
+// The registers' type indexes, which links and back-references store: the program's register order
+// (contacts first). Every register lies below kHerdTypeCount.
 enum EHerdType
 {
     kHerdContacts = 0,
     kHerdAnimals = 1,
     kHerdMatings = 2,
     kHerdVaccinations = 3,
+    kHerdTrialMatings = 4,
     kHerdVets = 5,
-    kHerdTypeCount = 6,
+    kHerdAppointments = 6,
+    kHerdAccounts = 7,
+    kHerdShows = 8,
+    kHerdTypeCount = 9,
 };
 
-// Every register of a database file, filled or not.
-inline constexpr int kHerdRegisterCount = 9;
+// Every register of a database file.
+inline constexpr int kHerdRegisterCount = kHerdTypeCount;
 
 // Attaches a register of each of the program's record types to the table in the program's order.
 void AttachHerdRegisters(CRegisterTable& table, CRegister (&registers)[kHerdRegisterCount]);

@@ -69,9 +69,11 @@ int main(int argc, char** argv)
         std::printf("%s: %llu bytes\n", output, (unsigned long long)std::filesystem::file_size(output));
         std::printf(
             "animals %d (founders %d, generations %d, litters %d), contacts %d (vets %d), matings %d, "
-            "vet visits %d, vaccination records %d\n",
+            "vet visits %d, vaccination records %d, trial matings %d, show entries %d, appointments %d, "
+            "account entries %d\n",
             counts.animals, counts.founders, counts.generations, counts.litters, counts.contacts, counts.vets,
-            counts.matings, counts.visits, counts.vaccinations);
+            counts.matings, counts.visits, counts.vaccinations, counts.trialMatings, counts.showEntries,
+            counts.appointments, counts.accountEntries);
     } catch (CException& e) {
         std::fprintf(stderr, "pellidor_dbgen: %s\n", e.GetErrorMessage().ToUtf8().c_str());
         return 1;

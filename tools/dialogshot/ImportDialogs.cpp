@@ -4,14 +4,18 @@
 #include "interchange/import/ImportOptions.h"
 #include "interchange/import/ImportPass.h"
 #include "interchange/import/gui/ImportClashDlg.h"
+#include "interchange/import/gui/ImportCompupedDlg.h"
 #include "interchange/import/gui/ImportDatabaseDlg.h"
 #include "interchange/import/gui/ImportGedcomDlg.h"
 #include "interchange/import/gui/ImportDlg.h"
 #include "interchange/import/gui/ImportProgressDlg.h"
 #include "interchange/import/gui/ImportRangeDlg.h"
+#include "interchange/import/gui/ImportXmlDlg.h"
+#include "resources/compuped_import.h"
 #include "resources/gedcom_import.h"
 #include "resources/imports.h"
 #include "resources/own_database_import.h"
+#include "resources/xml_import.h"
 #include "store/schema/RecordSchema.h"
 #include "store/schema/TextField.h"
 #include "tools/dbgen/HerdDatabase.h"
@@ -143,6 +147,49 @@ std::unique_ptr<CDialog> SampleGedcomImport()
     return dialog;
 }
 
+// A Compuped 4 database's animals file.
+std::unique_ptr<CDialog> SampleCompupedImport()
+{
+    static CHerdDatabase db;
+    auto dialog = std::make_unique<CImportCompupedDlg>(db.GetDocument(), nullptr);
+    dialog->m_options.m_strFileName = "/home/breeder/Old Herd/HERD.CRC";
+    return dialog;
+}
+
+// The fields mapped: the tag to the tattoo, the user letter and texts to the user fields, the genes
+// merged into the genotype, and the contacts' user texts to theirs.
+std::unique_ptr<CDialog> SampleCompupedOptions()
+{
+    static CHerdDatabase db;
+    static CImportCompupedDlg importDlg(db.GetDocument(), nullptr);
+    auto dialog = std::make_unique<CImportCompupedOptionsDlg>(importDlg);
+    dialog->m_options.m_strDefaultCountry = "United Kingdom";
+    dialog->m_options.m_nTagField = animal_fields::kTattoo;
+    dialog->m_options.m_nMergedGeneField = animal_fields::kGenotype;
+    dialog->m_options.m_userFields[2] = animal_fields::kCage;
+    return dialog;
+}
+
+// A file chosen; the options with the contacts and a default country.
+std::unique_ptr<CDialog> SampleXmlImport()
+{
+    static CHerdDatabase db;
+    auto dialog = std::make_unique<CImportRURODlg>(db.GetDocument(), nullptr);
+    dialog->m_options.m_strFileName = "/home/breeder/Meadowbank Export.xml";
+    return dialog;
+}
+
+std::unique_ptr<CDialog> SampleXmlImportOptions()
+{
+    static CHerdDatabase db;
+    static CImportRURODlg importDlg(db.GetDocument(), nullptr);
+    auto dialog = std::make_unique<CImportRUROOptionsDlg>(importDlg);
+    dialog->m_options.m_bImportContacts = 1;
+    dialog->m_options.m_bIncludeCountryInAddress = 0;
+    dialog->m_options.m_strDefaultCountry = "United Kingdom";
+    return dialog;
+}
+
 } // namespace
 
 std::unique_ptr<CDialog> MakeImportDialog(int nId)
@@ -158,6 +205,14 @@ std::unique_ptr<CDialog> MakeImportDialog(int nId)
         return SampleDatabaseImport();
     case IDD_IMPORT_GEDCOM:
         return SampleGedcomImport();
+    case IDD_IMPORT_COMPUPED:
+        return SampleCompupedImport();
+    case IDD_IMPORT_COMPUPED_OPTIONS:
+        return SampleCompupedOptions();
+    case IDD_IMPORT_XML:
+        return SampleXmlImport();
+    case IDD_IMPORT_XML_OPTIONS:
+        return SampleXmlImportOptions();
     default:
         return nullptr;
     }

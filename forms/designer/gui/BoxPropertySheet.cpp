@@ -3,11 +3,14 @@
 #include "forms/designer/gui/BoxRenameDlg.h"
 #include "forms/designer/gui/LogoBoxPage.h"
 #include "forms/designer/gui/PictureBoxPage.h"
+#include "forms/designer/gui/TextAreasPage.h"
 #include "forms/model/DocForm.h"
 #include "forms/model/FormBox.h"
 #include "forms/model/PictureBoxes.h"
+#include "forms/model/TextBoxes.h"
 #include "platform/gui/DataExchange.h"
 #include "platform/gui/PaintDC.h"
+#include "store/document/RegisterDatabase.h"
 #include "resources/form_geometry.h"
 #include "text/NamedStringMap.h"
 #include "ui/dialogs/MessageHelpers.h"
@@ -23,18 +26,6 @@ template <class Page> Page* FindPage(CBoxPropertySheet& sheet)
     for (int i = 0; i < sheet.GetPageCount(); ++i)
         if (auto* page = dynamic_cast<Page*>(sheet.GetPage(i))) return page;
     return nullptr;
-}
-
-CStringArray TextStyleNames(CRegister* reg)
-{
-    CStringArray names;
-    if (const CNamedStringMap* styles = GetRegisterTextStyles(reg))
-        for (POSITION pos = styles->GetStartPosition(); pos;) {
-            CString name, text;
-            styles->GetNextAssoc(pos, name, text);
-            names.Add(name);
-        }
-    return names;
 }
 
 std::map<char, SBoxKindPages> MakeStandardKindPages()
@@ -53,12 +44,27 @@ std::map<char, SBoxKindPages> MakeStandardKindPages()
     kinds['l'] = {[](CFormBox& box, CBoxPropertySheet& sheet) {
                       auto* page = new CLogoBoxPage;
                       page->m_spec = static_cast<CLogoBox&>(box).m_logoSpec;
-                      page->SetStyleNames(TextStyleNames(sheet.m_pRegister));
+                      page->m_pDatabase = DatabaseOf(sheet.m_pRegister);
                       sheet.AddPage(page);
                   },
                   [](CFormBox& box, CBoxPropertySheet& sheet) {
                       const CLogoBoxPage* page = FindPage<CLogoBoxPage>(sheet);
                       return page && ApplyLogoBoxPage(static_cast<CLogoBox&>(box), *page);
+                  }};
+    kinds['t'] = {[](CFormBox& box, CBoxPropertySheet& sheet) {
+                      if (auto* text = dynamic_cast<CTextBox*>(&box)) AddTextAreasPage(*text, sheet);
+                  },
+                  [](CFormBox& box, CBoxPropertySheet& sheet) {
+                      auto* text = dynamic_cast<CTextBox*>(&box);
+                      return text && ApplyTextAreasPage(*text, sheet);
+                  }};
+    kinds['s'] = {[](CFormBox& box, CBoxPropertySheet& sheet) {
+                      if (auto* contents = dynamic_cast<CContentsBox*>(&box))
+                          AddContentsPage(*contents, sheet);
+                  },
+                  [](CFormBox& box, CBoxPropertySheet& sheet) {
+                      auto* contents = dynamic_cast<CContentsBox*>(&box);
+                      return contents && ApplyContentsPage(*contents, sheet);
                   }};
     return kinds;
 }

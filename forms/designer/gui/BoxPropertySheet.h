@@ -124,8 +124,8 @@ struct SBoxKindPages
     std::function<void(CFormBox& box, CBoxPropertySheet& sheet)> add;
     std::function<BOOL(CFormBox& box, CBoxPropertySheet& sheet)> apply;
 };
-// Sets the pages of the kind of the letter; returns those it replaces. The picture and logo boxes have
-// theirs from the start.
+// Sets the pages of the kind of the letter; returns those it replaces. The picture, logo, custom text
+// and contents boxes have theirs from the start.
 SBoxKindPages SetBoxKindPages(char kindLetter, SBoxKindPages pages);
 
 // The General page, the Border page when the box has a frame, then the kind's own.

@@ -558,6 +558,8 @@ LRESULT CDocFormView::OnCanvasEvent(WPARAM, LPARAM lParam)
         return box ? box->OnDesignEvent(*event) : 0;
     case kCanvasRightDown:
     case kCanvasContextMenu:
+        // The box hears where the menu was asked for first: its own items act on what lies there.
+        if (box) box->OnDesignEvent(*event);
         ShowCanvasContextMenu(*event);
         return 0;
     case kCanvasOpen:

@@ -1,5 +1,6 @@
 #include "forms/designer/gui/DocFormWizardDlg.h"
 
+#include "forms/designer/gui/GenerationsWizardDlg.h"
 #include "forms/model/DocForm.h"
 #include "platform/gui/MessageMap.h"
 #include "resources/form_wizards.h"
@@ -95,6 +96,8 @@ void InstallDocFormWizard()
 {
     SetDocFormWizardFactory([](CDocFormType& type, CRegister* reg, LPCTSTR layoutName, int styleId,
                                CWnd* parent, BOOL isForm) -> CDocFormTypeWizard* {
+        if (auto* generations = dynamic_cast<CGenerationsDocFormType*>(&type))
+            return new CGenerationsWizardDlg(*generations, reg, layoutName, styleId, parent, isForm);
         return new CDocFormWizardDlg(type, reg, layoutName, styleId, parent, isForm);
     });
 }

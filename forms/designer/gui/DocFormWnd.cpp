@@ -94,7 +94,7 @@ const CFormBox* CDocFormWnd::HitTest(CPoint point, UINT keyFlags, SFormHitInfo* 
 }
 
 LRESULT CDocFormWnd::NotifyParent(const CFormBox* box, int code, CPoint client, UINT keyFlags,
-                                  const SFormHitInfo& hit)
+                                  const SFormHitInfo& hit, BOOL byKey)
 {
     CWnd* parent = GetSafeHwnd() ? GetParent() : nullptr;
     if (!parent) return 0;
@@ -106,6 +106,7 @@ LRESULT CDocFormWnd::NotifyParent(const CFormBox* box, int code, CPoint client, 
     event.x = client.x;
     event.y = client.y;
     event.hit = hit;
+    event.byKey = byKey;
     return parent->SendMessage(WM_FORM_CANVAS_EVENT, 0, LPARAM(&event));
 }
 
@@ -181,7 +182,7 @@ BOOL CDocFormWnd::PreTranslateMessage(MSG* msg)
         const UINT flags = HeldKeyFlags();
         SFormHitInfo hit;
         HitTest(centre + GetScrollPosition(), flags, &hit);
-        NotifyParent(box, msg->wParam == VK_RETURN ? kCanvasOpen : kCanvasDelete, centre, flags, hit);
+        NotifyParent(box, msg->wParam == VK_RETURN ? kCanvasOpen : kCanvasDelete, centre, flags, hit, TRUE);
     }
     return TRUE;
 }

@@ -96,8 +96,8 @@ public:
     // margins, and then `info` empty.
     const CFormBox* HitTest(CPoint point, UINT keyFlags = 0, SFormHitInfo* info = nullptr) const;
     // The event sent to the parent; its answer, 0 without a parent.
-    LRESULT NotifyParent(const CFormBox* box, int code, CPoint client, UINT keyFlags,
-                         const SFormHitInfo& hit);
+    LRESULT NotifyParent(const CFormBox* box, int code, CPoint client, UINT keyFlags, const SFormHitInfo& hit,
+                         BOOL byKey = FALSE);
 
     // On a page out of sight (a hidden page, a record type not in front) the form waits to be prepared
     // until the window is painted, so that an update of the database does not lay out every hidden form

@@ -4,6 +4,7 @@
 // to its record type, and the view's context menus with their temporary command ids.
 
 #include "platform/base/CmdTarget.h"
+#include "platform/base/Geometry.h"
 #include "platform/base/String.h"
 #include "platform/base/Types.h"
 #include "ui/recordview/RecordPopupCommands.h"

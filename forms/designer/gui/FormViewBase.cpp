@@ -1,8 +1,11 @@
 #include "forms/designer/gui/FormViewBase.h"
 
 #include "forms/designer/gui/FormCommands.h"
+#include "forms/designer/gui/FormLabelHost.h"
 #include "forms/designer/gui/NewFormSheet.h"
+#include "forms/designer/gui/OrganiseFormsDlg.h"
 #include "platform/gui/FrameWnd.h"
+#include "platform/gui/WinApp.h"
 #include "resources/form_views.h"
 #include "resources/views.h"
 #include "store/registers/FormListType.h"
@@ -14,6 +17,7 @@ IMPLEMENT_DYNAMIC(CFormViewBase, CStatusFormView)
 
 BEGIN_MESSAGE_MAP(CFormViewBase, CStatusFormView)
 ON_COMMAND(ID_FORM_NEW, &CFormViewBase::OnNewForm)
+ON_COMMAND(ID_FORM_ORGANISE, &CFormViewBase::OnOrganiseForms)
 ON_UPDATE_COMMAND_UI(ID_FORM_PROPERTIES, &CFormViewBase::OnUpdateFormProperties)
 ON_COMMAND(ID_FORM_PROPERTIES, &CFormViewBase::OnFormProperties)
 ON_UPDATE_COMMAND_UI(ID_FORM_EXPORT_DISPLAYED, &CFormViewBase::OnUpdateExportDisplayedForm)
@@ -44,6 +48,17 @@ void CFormViewBase::UpdateStatusText()
 void CFormViewBase::SetRecord(CRegister* reg, CRecordIndex* list, int record)
 {
     m_context.SetRecord(reg, list, record);
+}
+
+void CFormViewBase::ChooseForm(int kind, LPCTSTR name)
+{
+    for (CWnd* holder = GetParent(); holder; holder = holder->GetParent())
+        if (auto* host = dynamic_cast<CFormLabelHost*>(holder)) {
+            host->ChooseForm(kind, name);
+            return;
+        }
+    if (CRegister* reg = m_context.GetRegister()) reg->SetSelectedItemName(kind, name);
+    OnUpdate(nullptr, 0, nullptr);
 }
 
 int CFormViewBase::GetFormCount() const
@@ -159,8 +174,12 @@ void CFormViewBase::OnNewForm()
         sheet.m_existingForms[kind] = &existing[kind];
     }
     if (sheet.DoModal() != IDOK || !FileNewForm(sheet, AfxGetMainWnd())) return;
-    reg->SetSelectedItemName(sheet.m_nKind, sheet.m_strName);
-    OnUpdate(nullptr, 0, nullptr);
+    ChooseForm(sheet.m_nKind, sheet.m_strName);
+}
+
+void CFormViewBase::OnOrganiseForms()
+{
+    OrganiseForms(*this);
 }
 
 void CFormViewBase::OnUpdateFormProperties(CCmdUI* cmdUI)

@@ -37,6 +37,9 @@ public:
         SetRecord(reg, index, record);
     }
 
+    // Makes the form the record type's current form of its kind and shows it: through the window holding
+    // the view, which brings the kind's page to the front and names the form, or else in this view.
+    void ChooseForm(int kind, LPCTSTR name);
     // The forms of the view's kind the register holds; 0 without a register.
     int GetFormCount() const;
     // The record type's forms of every kind, as the Form menu lists them, the displayed one marked;
@@ -65,6 +68,9 @@ protected:
 
     // Form > New Form: the New Form wizard over the record type's forms; the form made is displayed.
     void OnNewForm();
+    // Form > Organise Forms: the record type's forms of every kind in one list; the form chosen there
+    // is displayed.
+    void OnOrganiseForms();
     void OnUpdateFormProperties(CCmdUI* cmdUI);
     void OnFormProperties();
     void OnUpdateExportDisplayedForm(CCmdUI* cmdUI);

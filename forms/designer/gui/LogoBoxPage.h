@@ -2,23 +2,22 @@
 // The Logo page of a logo box's properties: the default logo, another picture file, or a custom logo
 // typed into the nine compass areas of the box, each with its justification and text style.
 
+#include "forms/designer/gui/TextAreasControls.h"
 #include "forms/model/PictureBoxes.h"
-#include "platform/base/Array.h"
 #include "platform/gui/PropertyPage.h"
-#include "ui/controls/gui/MyEdit.h"
 #include "ui/files/BrowseButton.h"
+
+class CRegistersDocument;
 
 class CLogoBoxPage : public CPropertyPage
 {
 public:
     CLogoBoxPage();
 
-    // The style names the area lists offer: the form's text styles.
-    void SetStyleNames(const CStringArray& names) { m_styleNames.Copy(names); }
-
     CLogoSpec m_spec; // the working copy of the box's logo
-    // The areas' texts, in area order; a double click opens one in the larger Edit Text dialog.
-    CMyEdit m_areaEdits[kTextAreaCount];
+    // The custom logo's nine areas, their styles from the database's text styles.
+    CTextAreasControls m_controls;
+    CRegistersDocument* m_pDatabase = nullptr;
 
 protected:
     BOOL OnInitDialog() override;
@@ -31,10 +30,6 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    // Fills the justification and style lists before their first exchange.
-    void FillAreaLists();
-
-    CStringArray m_styleNames;
     CBrowseButton m_pictureButton;
     BOOL m_busy = FALSE;
 };

@@ -202,13 +202,13 @@ INT_PTR CNewFormSheet::DoModal()
     return CMyPropertySheet::DoModal();
 }
 
-BOOL MakeNewForm(const CNewFormSheet& sheet, CWnd* parent)
+BOOL MakeNewFormText(const CNewFormSheet& sheet, CWnd* parent, CString& text, int& imageIndex)
 {
     CRegister* reg = sheet.m_pRegister;
     const int kind = sheet.m_nKind;
+    text.Empty();
+    imageIndex = -1;
     if (!reg || !reg->GetSchema() || !IsFormKind(kind)) return FALSE;
-    CString text;
-    int imageIndex = -1;
     if (sheet.m_bCreateNew) {
         CFormType* type = reg->GetSchema()->FindFormType(kind, sheet.m_strTypeName);
         if (!type || !MakeFormWithWizard(*type, reg, parent, TRUE, text, imageIndex)) return FALSE;
@@ -216,8 +216,16 @@ BOOL MakeNewForm(const CNewFormSheet& sheet, CWnd* parent)
         text = reg->GetTemplateText(kind, sheet.m_strTemplateName);
         imageIndex = reg->GetTemplateListType(kind).GetPicture(sheet.m_strTemplateName);
     }
-    if (text.IsEmpty()) return FALSE;
-    reg->GetFormListType(kind).SetItem(sheet.m_strName, text, imageIndex);
+    return !text.IsEmpty();
+}
+
+BOOL MakeNewForm(const CNewFormSheet& sheet, CWnd* parent)
+{
+    CString text;
+    int imageIndex = -1;
+    if (!MakeNewFormText(sheet, parent, text, imageIndex)) return FALSE;
+    CRegister* reg = sheet.m_pRegister;
+    reg->GetFormListType(sheet.m_nKind).SetItem(sheet.m_strName, text, imageIndex);
     reg->ClearFormList();
     return TRUE;
 }

@@ -70,6 +70,10 @@ public:
     CNewFormSourcePage m_sourcePage;
 };
 
+// After IDOK: the text and image index of the form the sheet describes, made with the chosen type's
+// wizard or copied from the chosen template, filed nowhere. FALSE when the type's wizard was cancelled
+// or no text was made.
+BOOL MakeNewFormText(const CNewFormSheet& sheet, CWnd* parent, CString& text, int& imageIndex);
 // After IDOK: the form the sheet describes, made with the chosen type's wizard or copied from the chosen
 // template (a stock template's text made on demand), filed under the new name among the register's forms
 // of its kind with its image index. FALSE when the type's wizard was cancelled or no text was made.

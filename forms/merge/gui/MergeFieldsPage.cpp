@@ -1,5 +1,6 @@
 #include "forms/merge/gui/MergeFieldsPage.h"
 
+#include "forms/designer/gui/FormPrinterPage.h"
 #include "forms/designer/gui/PrintingWindow.h"
 #include "forms/merge/MergeFieldsBox.h"
 #include "forms/model/DocForm.h"
@@ -16,6 +17,7 @@
 #include "ui/controls/gui/MyPopupMenu.h"
 #include "ui/asks/PercentEntryDlg.h"
 #include "store/document/RegisterDatabase.h"
+#include "store/namedlists/PrinterPaperConfig.h"
 #include "text/NamedStringMap.h"
 #include "ui/dialogs/HostWindows.h"
 #include "ui/dialogs/MessageHelpers.h"
@@ -222,6 +224,8 @@ void CMergeFieldsPage::OnAdvanced()
     const BOOL several = m_list.GetSelCount() >= 2;
     CMyPopupMenu menu;
     menu.m_bScreenFromWindow = FALSE;
+    menu.AppendMenu(MF_STRING, ID_MERGE_SCALE_ALL, "Scale All...");
+    menu.AppendMenu(MF_STRING, ID_MERGE_MOVE_ALL, "Move All...");
     menu.AppendMenu(MF_STRING | (several ? 0 : MF_GRAYED), ID_MERGE_COMMON_PROPERTIES,
                     "Common Properties...");
     menu.AppendMenu(MF_SEPARATOR);
@@ -233,9 +237,26 @@ void CMergeFieldsPage::OnAdvanced()
     if (chosen) SendMessage(WM_COMMAND, MAKEWPARAM(chosen, 0), 0);
 }
 
+namespace {
+
+// A scale of nothing or less would leave every item without a size, its layout lost.
+class CScaleAllDlg : public CPercentEntryDlg
+{
+public:
+    using CPercentEntryDlg::CPercentEntryDlg;
+    CString CheckText(const CString& text) override
+    {
+        CString message = CPercentEntryDlg::CheckText(text);
+        if (message.IsEmpty() && m_value.ToDouble() <= 0) message = "Invalid percentage";
+        return message;
+    }
+};
+
+} // namespace
+
 void CMergeFieldsPage::OnScaleAll()
 {
-    CPercentEntryDlg dialog(IDD_TEXT_ENTRY_TALL);
+    CScaleAllDlg dialog(IDD_TEXT_ENTRY_TALL);
     dialog.SetCaptionF("Scale All Fields");
     dialog.m_strPrompt = "Enter the amount to scale all the fields by:";
     // The items' own size to start with: an OK straight away changes nothing.
@@ -267,11 +288,21 @@ void CMergeFieldsPage::OnTestPrintingWindow()
     auto* box = dynamic_cast<CMergeFieldsBox*>(m_pBox);
     if (!sheet || !box) return;
     const CNamedStringMap* configs = PrinterPaperConfigsOf(m_pRegister);
-    CString config;
-    if (!configs || !configs->Lookup(sheet->m_form.m_settings.m_printerPaperName, config)) {
+    CPrinterPaperConfig config;
+    if (!configs || !config.Lookup(*configs, sheet->m_form.m_settings.m_printerPaperName)) {
         ShowWarningMsg(nullptr, 0, "Unable to determine printer for form");
         return;
     }
+    // The printer the form prints on must answer, as it would for printing.
+    CFormPrinterSource& printers = GetFormPrinterSource();
+    SFormPrinterPage printer;
+    CString error;
+    if (!printers.Open(DatabaseOf(m_pRegister), config, int(sheet->m_form.m_settings.m_printerOptions),
+                       printer, error)) {
+        ShowWarningMsg(nullptr, 0, "Unable to access printer information: %s", LPCTSTR(error));
+        return;
+    }
+    printers.Close(printer);
     SaveList();
     // The box asks with the page's items while the window shows; its stored items stay as they are.
     ++box->m_nTestModeCounter;

@@ -2,8 +2,10 @@
 
 #include "forms/merge/MergeFieldsBox.h"
 #include "forms/merge/MergeKinds.h"
+#include "forms/merge/gui/MergeBoxDesigner.h"
 #include "forms/merge/gui/MergeEntryQuestions.h"
 #include "forms/merge/gui/MergeTextDrawing.h"
+#include "forms/merge/gui/MergeTracker.h"
 #include "forms/merge/gui/RenditionDrawing.h"
 #include "forms/render/gui/FormBoxPainter.h"
 #include "forms/render/gui/LayoutFonts.h"
@@ -186,7 +188,9 @@ void CMergeFieldsPainter::DrawContents(CDC& dc, const CFormBox& formBox, CPoint 
     scale.zoomDenY = formBox.m_layoutHeight;
     const BOOL designing = (flags & kBoxDrawScreen) && IsFormBeingDesigned();
     // The rectangles of the last drawing are the designer's to hit-test; they belong to no stored state.
-    CMergeItemList& items = const_cast<CMergeFieldsBox*>(box)->m_items;
+    auto* drawn = const_cast<CMergeFieldsBox*>(box);
+    CMergeItemList& items = drawn->m_items;
+    if (flags & kBoxDrawScreen) drawn->m_drawnScale = scale;
     for (int i = 0; i < items.GetCount(); ++i) {
         CMergeItem& item = *items.GetAt(i);
         item.m_itemRect = MergeItemRect(item, scale);
@@ -196,12 +200,14 @@ void CMergeFieldsPainter::DrawContents(CDC& dc, const CFormBox& formBox, CPoint 
         if (meets.IntersectRect(item.m_windowRect, clip))
             DrawMergeItem(dc, item, item.m_windowRect, scale, flags, designing);
     }
+    if (designing) DrawMergeTrackers(dc, *drawn);
 }
 
 void InstallMergeFieldsBoxDrawing()
 {
     static CMergeFieldsPainter painter;
     InstallMergeFieldsBox();
+    InstallMergeBoxDesigner();
     InstallBoxKindPainter('z', &painter);
     SetMergeQuestionsMaker([](CEntryLayout& page) -> std::unique_ptr<CMergeQuestionList> {
         return std::make_unique<CMergeEntryQuestions>(page);

@@ -4,23 +4,11 @@
 // asked for at print time shows a pink "?" in its place; while the form is designed every item is
 // tinted (pink when hidden), outlined and labelled with its Id, and a hidden item shows nothing more.
 
+#include "forms/merge/MergeBoxScale.h"
 #include "forms/render/gui/BoxDrawing.h"
 
 class CMergeFieldsBox;
 class CMergeItem;
-
-// Where the box's items go on the device: the box's top left, its layout resolution and the scale from
-// the layout to the device.
-struct SMergeBoxScale
-{
-    CPoint origin;
-    int pixelsPerInchX = 96;
-    int pixelsPerInchY = 96;
-    int zoomNumX = 1;
-    int zoomNumY = 1;
-    int zoomDenX = 1;
-    int zoomDenY = 1;
-};
 
 // The item's rectangle on the device, relative to the box's top left: its edges in inches scaled and
 // rounded half up.
@@ -37,5 +25,6 @@ public:
 };
 
 // Makes the form model create merge-fields boxes, every road drawing forms draw them with this painter,
-// and the printing window put their questions on its pages; once at start-up.
+// the printing window put their questions on its pages and the form view's design mode edit them in
+// place; once at start-up.
 void InstallMergeFieldsBoxDrawing();

@@ -327,17 +327,17 @@ BOOL CCompupedSource::ReadContact(CImportSession& session)
 BOOL CCompupedSource::CollectNotes(const BYTE* block, DWORD animal, CString& notes, CString& error)
 {
     const DWORD last = ReadCompupedNumber(block, layout::animal::kLastNote);
-    std::vector<bool> taken;
     for (DWORD k = ReadCompupedNumber(block, layout::animal::kFirstNote); k != 0;) {
         if (IsPastEnd(k, INT_PTR(m_notes.size()), m_strNotesFile)) break;
-        const CCompupedNote& note = m_notes[k];
+        CCompupedNote& note = m_notes[k];
         if (!note.m_bValid || note.m_nAnimal != animal) break;
-        if (taken.empty()) taken.resize(m_notes.size());
-        if (taken[k]) {
+        // A note belongs to one animal and each animal is read once, so a note already marked with this
+        // animal's number was taken before in this chain.
+        if (note.m_nTakenBy == animal) {
             error.Format(LoadedString(IDS_COMPUPED_NOTES_LOOP), LPCTSTR(m_strNotesFile), unsigned(animal));
             return FALSE;
         }
-        taken[k] = true;
+        note.m_nTakenBy = animal;
         if (!notes.IsEmpty()) notes += "\r\n";
         notes += note.m_strText;
         if (k == last) break;

@@ -28,6 +28,8 @@ struct CCompupedNote
     CString m_strText;
     DWORD m_nAnimal = 0;
     DWORD m_nNextNote = 0;
+    // The animal whose chain of notes took this note last; 0 for none.
+    DWORD m_nTakenBy = 0;
 };
 
 class CCompupedSource

@@ -81,6 +81,7 @@ TEST_F(StartupTest, EverySeamIsInstalled)
     const CStringArray& names = InstalledSeamNames();
     for (const char* expected : {"InstallTermSubstitution",
                                  "InstallGeneticsForms",
+                                 "InstallReportForms",
                                  "InstallDialogPrompts",
                                  "RegisterSaveSettingsPrompt",
                                  "RegisterProgramPrompts",
@@ -162,6 +163,7 @@ TEST_F(StartupTest, EverySeamIsInstalled)
                                  "InstallDocFormWizard",
                                  "InstallCoverSheetWizard",
                                  "InstallDetailsBoxPage",
+                                 "InstallCustomTextEditor",
                                  "InstallDocFormDesignModeQuery",
                                  "InstallDocFormsOrganiseDialog",
                                  "InstallPageSetupWindows",

@@ -4,9 +4,14 @@
 #include "pedigree/analysis/ParentLinks.h"
 #include "pedigree/analysis/PercentText.h"
 #include "persist/PreferenceValues.h"
+#include "store/records/RecordSet.h"
+#include "tools/dbgen/HerdDatabase.h"
+#include "tools/dbgen/HerdGenerator.h"
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -171,4 +176,60 @@ TEST_F(InbreedingFieldsTest, TheCoefficientOfAPedigreeWithinTheGenerationsIsTheK
     EXPECT_DOUBLE_EQ(kept, 0.25);
     table.GetCommitted().SetEntry(10, 8, 6, TRUE);
     EXPECT_FALSE(table.FindKeptCoefficient(10, 10, 4, kept));
+}
+
+// Collecting all ancestors visits each once; where the links hold no loop it does not look for one, but
+// a locked subject that is its own great-grandparent's child is still the walk's error.
+TEST_F(InbreedingFieldsTest, CollectingAllAncestorsFindsTheWalksMembersAndALockedSubjectsLoop)
+{
+    for (int animal = 1; animal <= 12; ++animal) {
+        CRecordSet collected;
+        ASSERT_GE(table.CollectAncestors(animal, kNoAnimal, kNoAnimal, 10, collected), 0) << animal;
+        CRecordSet walked;
+        CWalkOutcome outcome;
+        CAncestorWalk walk;
+        walk.Run(table.GetCommitted(),
+                 {animal, table.GetMother(animal), table.GetFather(animal), 10, kWalkAllAncestors, &walked},
+                 outcome);
+        EXPECT_EQ(collected.GetCount(), walked.GetCount()) << animal;
+        EXPECT_EQ(collected.GetCount(), outcome.m_counts.m_nUnique) << animal;
+    }
+    table.GetCommitted().SetEntry(20, kNoAnimal, 21, TRUE);
+    table.GetCommitted().SetEntry(21, kNoAnimal, 22, FALSE);
+    table.GetCommitted().SetEntry(22, kNoAnimal, 20, FALSE);
+    CRecordSet looped;
+    EXPECT_EQ(table.CollectAncestors(20, kNoAnimal, kNoAnimal, 2, looped), -1);
+}
+
+// Over a generated herd deeper than the generations asked, each animal's field, taken from its litter's
+// walk, is what the animal's own walk gives, for every optimisation; a litter is walked once.
+TEST(InbreedingFieldsHerdTest, AnAnimalDeeperThanTheGenerationsTakesItsLittersWalk)
+{
+    constexpr int kAnimals = 1500;
+    CHerdDatabase database;
+    GenerateHerd(database, {kAnimals, 3});
+    std::set<std::pair<int, int>> pairs;
+    for (const int optimisation : {1, 2, 3, 4}) {
+        for (const int generations : {3, 6}) {
+            CParentLinkTable table(&database.GetRegister(kHerdAnimals));
+            table.Rebuild();
+            for (int r = 0; r < kAnimals; ++r)
+                pairs.emplace(table.GetMother(r), table.GetFather(r));
+            CString arguments;
+            arguments.Format("0,%d,%d", generations, optimisation);
+            std::vector<CString> fields;
+            for (int r = 0; r < kAnimals; ++r)
+                fields.push_back(GetAnimalInbreedingField(table, r, arguments));
+            EXPECT_LE(table.GetResultCache().GetCount(), int(pairs.size())) << arguments;
+            int inbred = 0;
+            for (int r = 0; r < kAnimals; ++r) {
+                CInbreedingResult own;
+                table.ComputeInbreeding(r, generations, optimisation, own);
+                ASSERT_STREQ(fields[size_t(r)], own.FormatItem(CInbreedingResult::kItemCoefficient))
+                    << r << " " << arguments;
+                inbred += own.m_dCoefficient > 0;
+            }
+            EXPECT_GT(inbred, 0) << arguments;
+        }
+    }
 }

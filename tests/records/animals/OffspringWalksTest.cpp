@@ -1,4 +1,5 @@
 #include "records/animals/AnimalFields.h"
+#include "pedigree/analysis/ParentLinkTable.h"
 #include "records/animals/AnimalSchema.h"
 #include "records/animals/OffspringWalks.h"
 #include "records/contacts/ContactSchema.h"
@@ -200,6 +201,35 @@ TEST_F(COffspringWalks, CountingByGenerationsAgreesWithTheWalkOfEveryLine)
             }
         }
     }
+}
+
+// The walks take each animal's children from the parent link table's lists, which follow every change
+// of the links, and still go by the sex of the record: a female named as a father has no children here.
+TEST_F(COffspringWalks, WalksFollowTheLinksAsTheyChangeAndTheSexOfEachParent)
+{
+    ASSERT_NE(dynamic_cast<CParentLinkTable*>(animals.GetHook()), nullptr);
+    const int sire = Add(kSexMale), dam = Add(kSexFemale);
+    const int son = Add(kSexMale, sire, dam);
+    const auto tag = [this](int animal) {
+        CRecordSet tagged;
+        TagDescendants(animals, animal, 5, tagged);
+        std::vector<int> members;
+        for (int r = tagged.NextMember(0); r != CRecordSet::kNoRecord; r = tagged.NextMember(r + 1))
+            members.push_back(r);
+        return members;
+    };
+    EXPECT_EQ(tag(sire), (std::vector<int>{son}));
+    const int grandchild = Add(kSexFemale, son, dam);
+    EXPECT_EQ(tag(sire), (std::vector<int>{son, grandchild}));
+    const int female = Add(kSexFemale);
+    Add(kSexMale, female, dam);
+    EXPECT_TRUE(tag(female).empty());
+    CDescendantList entries;
+    CDescendantMap map;
+    CollectDescendants(animals, female, 1, 5, entries, map);
+    EXPECT_TRUE(entries.empty());
+    CollectDescendants(animals, dam, 1, 1, entries, map);
+    EXPECT_EQ(entries.size(), 3u) << "the dam's son, granddaughter and the female's son";
 }
 
 TEST_F(COffspringWalks, WalksRunCleanWhileTheCacheIsTrimmedUnderThem)

@@ -99,6 +99,10 @@ TEST_F(HerdGenerator, CountsFollowTheNumberOfAnimals)
     EXPECT_GE(counts.generations, 20);
     EXPECT_EQ(kHerdTestAnimals, counts.visits);
     EXPECT_EQ(kHerdTestAnimals, counts.vaccinations);
+    EXPECT_EQ(kHerdTestAnimals / 20, counts.trialMatings);
+    EXPECT_EQ(kHerdTestAnimals / 10, counts.showEntries);
+    EXPECT_EQ(kHerdTestAnimals / 20, counts.appointments);
+    EXPECT_EQ(kHerdTestAnimals / 10, counts.accountEntries);
 
     CHerdDatabase database;
     database.Open(Path("herd.cav"));
@@ -106,7 +110,11 @@ TEST_F(HerdGenerator, CountsFollowTheNumberOfAnimals)
                                                    {kHerdAnimals, counts.animals},
                                                    {kHerdMatings, counts.matings},
                                                    {kHerdVaccinations, counts.vaccinations},
-                                                   {kHerdVets, counts.visits}};
+                                                   {kHerdVets, counts.visits},
+                                                   {kHerdTrialMatings, counts.trialMatings},
+                                                   {kHerdShows, counts.showEntries},
+                                                   {kHerdAppointments, counts.appointments},
+                                                   {kHerdAccounts, counts.accountEntries}};
     for (const auto& [type, count] : registers) {
         CRegister& reg = database.GetRegister(type);
         EXPECT_TRUE(reg.HasRecord(count - 1)) << type;
@@ -306,6 +314,57 @@ TEST_F(HerdGenerator, HealthRecordsAreOfBornAnimalsWithTheirVets)
                      .GetRecord(0)
                      ->GetFieldTextOrDefault(vaccination_fields::TypeField(1), "", 0)
                      .IsEmpty());
+}
+
+// The trial matings pair a male with a female; show entries, appointments and account entries are of
+// animals of the herd, dated no earlier than their birth, and every account entry names the animal's
+// owner as its contact.
+TEST_F(HerdGenerator, TrialMatingsShowsAppointmentsAndAccountsAreOfTheHerd)
+{
+    Generate("herd.cav", kHerdTestAnimals, 5);
+    CHerdDatabase database;
+    database.Open(Path("herd.cav"));
+    const std::vector<CHerdAnimalFacts> animals = ReadAnimals(database.GetRegister(kHerdAnimals));
+    CRegister& trials = database.GetRegister(kHerdTrialMatings);
+    for (int r = 0; trials.HasRecord(r); ++r) {
+        CRecord& record = *trials.GetRecord(r);
+        const int father = HerdLinkOf(record, trial_mating_fields::kFather);
+        const int mother = HerdLinkOf(record, trial_mating_fields::kMother);
+        ASSERT_TRUE(father >= 0 && size_t(father) < animals.size()) << r;
+        ASSERT_TRUE(mother >= 0 && size_t(mother) < animals.size()) << r;
+        EXPECT_TRUE(animals[size_t(father)].male) << r;
+        EXPECT_FALSE(animals[size_t(mother)].male) << r;
+    }
+    for (const auto& [type, animalField, dateField, required] :
+         {std::tuple{kHerdShows, show_fields::kAnimal, show_fields::kShowDate, true},
+          std::tuple{kHerdAppointments, diary_fields::kAnimal, diary_fields::kDate, true},
+          std::tuple{kHerdAccounts, accounting_fields::kAnimal, accounting_fields::kDate, false}}) {
+        CRegister& reg = database.GetRegister(type);
+        int linked = 0, records = 0;
+        for (int r = 0; reg.HasRecord(r); ++r, ++records) {
+            CRecord& record = *reg.GetRecord(r);
+            const int animal = HerdLinkOf(record, animalField);
+            if (type == kHerdAccounts) {
+                EXPECT_NE(CRegister::kNoRecord, HerdLinkOf(record, accounting_fields::kContact));
+            }
+            if (animal == CRegister::kNoRecord) continue;
+            ++linked;
+            ASSERT_LT(size_t(animal), animals.size()) << type << " " << r;
+            CPartialDate date;
+            record.GetFieldTripleOrDefault(date, dateField, CPartialDate(), 0);
+            EXPECT_GE(date.m_nYear, animals[size_t(animal)].born.m_nYear) << type << " " << r;
+            if (type == kHerdAccounts) {
+                EXPECT_EQ(animals[size_t(animal)].owner, HerdLinkOf(record, accounting_fields::kContact))
+                    << r;
+            }
+        }
+        EXPECT_GT(records, 0) << type;
+        if (required) {
+            EXPECT_EQ(records, linked) << type;
+        } else {
+            EXPECT_GT(linked, 0) << type;
+        }
+    }
 }
 
 TEST_F(HerdGenerator, AnimalCountOutsideTheRangeIsRefused)

@@ -1,6 +1,7 @@
 #include "ui/lists/gui/ListCursors.h"
 
 #include "platform/gui/Cursor.h"
+#include "platform/gui/RectTracker.h"
 
 HCURSOR LoadListCursor(UINT nId)
 {
@@ -16,6 +17,19 @@ HCURSOR LoadListCursor(UINT nId)
         return LoadThemeCursor(ThemeCursor::PointingHand);
     case IDC_COLUMN_DIVIDER:
         return LoadThemeCursor(ThemeCursor::SplitHorizontal);
+    case IDC_ADD_ITEM:
+        if (HCURSOR own = LoadResourceCursor(nId)) return own;
+        return LoadThemeCursor(ThemeCursor::Arrow);
+    case AFX_IDC_TRACKNWSE:
+        return LoadThemeCursor(ThemeCursor::SizeNWSE);
+    case AFX_IDC_TRACKNESW:
+        return LoadThemeCursor(ThemeCursor::SizeNESW);
+    case AFX_IDC_TRACKNS:
+        return LoadThemeCursor(ThemeCursor::SizeNS);
+    case AFX_IDC_TRACKWE:
+        return LoadThemeCursor(ThemeCursor::SizeWE);
+    case AFX_IDC_TRACK4WAY:
+        return LoadThemeCursor(ThemeCursor::SizeAll);
     default:
         return LoadThemeCursor(ThemeCursor::Arrow);
     }

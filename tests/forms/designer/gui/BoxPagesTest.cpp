@@ -5,6 +5,7 @@
 #include "platform/gui/PropertySheet.h"
 #include "resources/dialogs_framework.h"
 #include "resources/form_boxes.h"
+#include "resources/text_areas.h"
 #include "tests/pictures/BmpFixtures.h"
 #include "ui/controls/gui/EditTextDlg.h"
 #include "tests/support/MessageRecorder.h"
@@ -139,15 +140,17 @@ TEST_F(BoxPages, LogoPageEnablesTheControlsOfTheChosenSource)
     ASSERT_TRUE(sheet.Create());
     EXPECT_TRUE(page.IsDlgButtonChecked(IDC_LOGO_DEFAULT));
     EXPECT_FALSE(Enabled(&page, IDC_LOGO_PICTURE_PATH));
-    EXPECT_FALSE(Enabled(&page, IDC_LOGO_AREA_TEXT_C));
-    EXPECT_EQ(ControlText(&page, IDC_LOGO_AREA_TEXT_C), "Sample custom logo");
+    EXPECT_FALSE(Enabled(&page, IDC_AREA_TEXT_C));
+    EXPECT_EQ(ControlText(&page, IDC_AREA_TEXT_C), "Sample custom logo");
 
     ClickButton(&page, IDC_LOGO_CUSTOM);
-    for (int id : {IDC_LOGO_AREA_TEXT_SW, IDC_LOGO_AREA_JUSTIFY_N, IDC_LOGO_AREA_STYLE_E,
-                   IDC_LOGO_AREA_STYLES_NW, IDC_LOGO_LABEL_W})
+    for (int id : {IDC_AREA_TEXT_SW, IDC_AREA_JUSTIFY_N, IDC_AREA_LABEL_W})
         EXPECT_TRUE(Enabled(&page, id)) << id;
+    // Outside a database there are no text styles to choose from.
+    for (int id : {IDC_AREA_STYLE_E, IDC_AREA_STYLES_NW})
+        EXPECT_FALSE(Enabled(&page, id)) << id;
     EXPECT_FALSE(Enabled(&page, IDC_LOGO_PICTURE_PATH));
-    page.SetDlgItemText(IDC_LOGO_AREA_TEXT_NE, "Hillcrest Cavies");
+    page.SetDlgItemText(IDC_AREA_TEXT_NE, "Hillcrest Cavies");
     ASSERT_TRUE(page.UpdateData(TRUE));
     EXPECT_EQ(page.m_spec.m_logoMode, CLogoSpec::kCustomLogo);
     EXPECT_EQ(page.m_spec.m_customAreas.m_texts[5], "Hillcrest Cavies");
@@ -163,13 +166,13 @@ TEST_F(BoxPages, LogoPageEnablesTheControlsOfTheChosenSource)
         editor->SetDlgItemText(CEditTextDlg::kEditId, "Est. 1998");
         ClickButton(editor, IDOK);
     });
-    page.m_areaEdits[2].SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(5, 5));
+    page.m_controls.m_texts[2].SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(5, 5));
     EXPECT_EQ(shown, "");
-    EXPECT_EQ(ControlText(&page, IDC_LOGO_AREA_TEXT_S), "Est. 1998");
+    EXPECT_EQ(ControlText(&page, IDC_AREA_TEXT_S), "Est. 1998");
 
     ClickButton(&page, IDC_LOGO_OTHER_PICTURE);
     EXPECT_TRUE(Enabled(&page, IDC_LOGO_PICTURE_PATH));
-    EXPECT_FALSE(Enabled(&page, IDC_LOGO_AREA_TEXT_C));
+    EXPECT_FALSE(Enabled(&page, IDC_AREA_TEXT_C));
     CLogoBox box;
     EXPECT_TRUE(ApplyLogoBoxPage(box, page));
     EXPECT_EQ(box.m_logoSpec.m_customAreas.m_texts[5], "Hillcrest Cavies");

@@ -113,7 +113,7 @@ TEST_F(BoxPropertySheet, EachKindOpensOnItsOwnPageBehindGeneralAndBorder)
         int active;
         const char* shot;
     } cases[] = {
-        {0, "A Box Properties", {"&General", "&Border"}, 1, "box_properties_text_border"},
+        {0, "A Box Properties", {"&General", "&Border", "&Text Areas"}, 2, "box_properties_text_border"},
         {2, "Picture Box Properties", {"&General", "&Border", "Picture"}, 2, "box_properties_picture"},
         {3, "Logo Box Properties", {"&General", "&Border", "Logo"}, 2, "box_properties_logo"},
         {4, "Page Box Properties", {"&General", "&General"}, 1, nullptr},

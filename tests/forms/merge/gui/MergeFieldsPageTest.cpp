@@ -4,6 +4,7 @@
 // found, shown and written back.
 
 #include "forms/designer/gui/BoxPropertySheet.h"
+#include "forms/designer/gui/FormPrinterPage.h"
 #include "forms/merge/MergeFieldsBox.h"
 #include "forms/merge/gui/MergeFieldsCommonDlg.h"
 #include "forms/merge/gui/MergeFieldsPage.h"
@@ -320,6 +321,147 @@ TEST_F(MergeFieldsPageTest, TestPrintingWindowAsksWithThePagesItemsAndKeepsNothi
         EXPECT_TRUE(m_box->m_items == before);
         EXPECT_EQ(0, m_box->m_nTestModeCounter);
     }
+}
+
+TEST_F(MergeFieldsPageTest, ScaleAllRefusesNoSizeAtAllAndScalesCellsAndAMultilineHeightToo)
+{
+    const struct
+    {
+        const char* text;
+        double x, w, lineHeight, cellSize;
+    } cases[] = {
+        {"50", 0.5, 1, 0.25, 0.2},
+        {"100%", 1, 2, 0.5, 0.4},
+    };
+    for (const auto& c : cases) {
+        m_box->m_items.Clear();
+        AddItems({"A", "Cells"});
+        m_box->m_items.GetAt(1)->m_textRendition.m_cellSize = MergeItemInches(0.4);
+        CMergeItem& item = *m_box->m_items.GetAt(0);
+        item.m_x = MergeItemInches(1);
+        item.m_w = MergeItemInches(2);
+        item.m_nRendition = kRenditionMultiText;
+        item.m_multiTextRendition.m_lineHeight = MergeItemInches(0.5);
+        std::vector<BOOL> okEnabled;
+        EditBox([&](CMergeFieldsPage& page, CDialog* sheet) {
+            WhenDialogShows([&](CDialog* scale) {
+                for (const char* refused : {"0%", "-50", "abc", c.text}) {
+                    scale->SetDlgItemText(IDC_TE_EDIT, refused);
+                    okEnabled.push_back(scale->GetDlgItem(IDOK)->IsWindowEnabled());
+                }
+                ClickButton(scale, IDOK);
+            });
+            page.SendMessage(WM_COMMAND, MAKEWPARAM(ID_MERGE_SCALE_ALL, 0), 0);
+            ClickButton(sheet, IDOK);
+        });
+        EXPECT_EQ(okEnabled, (std::vector<BOOL>{FALSE, FALSE, FALSE, TRUE})) << c.text;
+        const CMergeItem& scaled = *m_box->m_items.GetAt(0);
+        EXPECT_EQ(0, scaled.m_x.Compare(MergeItemInches(c.x))) << c.text;
+        EXPECT_EQ(0, scaled.m_w.Compare(MergeItemInches(c.w))) << c.text;
+        EXPECT_EQ(0, scaled.m_multiTextRendition.m_lineHeight.Compare(MergeItemInches(c.lineHeight)))
+            << c.text;
+        EXPECT_EQ(0, m_box->m_items.GetAt(1)->m_textRendition.m_cellSize.Compare(MergeItemInches(c.cellSize)))
+            << c.text;
+    }
+}
+
+TEST_F(MergeFieldsPageTest, MoveAllTakesTenInchesEitherWayAndNoMore)
+{
+    AddItems({"A"});
+    const struct
+    {
+        const char* x;
+        bool accepted;
+    } cases[] = {{"-10", true}, {"10.01", false}};
+    for (const auto& c : cases) {
+        CMessageRecorder recorder;
+        const CMergeItemList before = m_box->m_items;
+        EditBox([&](CMergeFieldsPage& page, CDialog* sheet) {
+            WhenDialogShows([&](CDialog* move) {
+                move->SetDlgItemText(IDC_X_EDIT, c.x);
+                move->SetDlgItemText(IDC_Y_EDIT, "0");
+                ClickButton(move, IDOK);
+                // Refused, the dialog stays until cancelled.
+                if (!c.accepted) ClickButton(move, IDCANCEL);
+            });
+            page.SendMessage(WM_COMMAND, MAKEWPARAM(ID_MERGE_MOVE_ALL, 0), 0);
+            ClickButton(sheet, IDOK);
+        });
+        if (c.accepted) {
+            EXPECT_TRUE(recorder.Texts().empty());
+            EXPECT_EQ(0, m_box->m_items.GetAt(0)->m_x.Compare(MergeItemInches(-9.5)));
+            EXPECT_EQ(0, m_box->m_items.GetAt(0)->m_w.Compare(before.GetAt(0)->m_w));
+        } else {
+            ASSERT_EQ(1u, recorder.Texts().size());
+            EXPECT_EQ(0u, recorder.Texts()[0].find("A measurement between -10 in and 10 in is expected"))
+                << recorder.Texts()[0];
+            EXPECT_TRUE(m_box->m_items == before);
+        }
+        m_box->m_items = before;
+    }
+}
+
+TEST_F(MergeFieldsPageTest, TestPrintingWindowOfThreeQuestionsIsPictured)
+{
+    PrinterPaperListOf(&m_database.m_register)
+        ->m_items.SetAt(CDocForm::kDefaultPrinterPaper, CPrinterPaperConfig().ToText());
+    m_form.m_settings.m_printerPaperName = CDocForm::kDefaultPrinterPaper;
+    AddItems({"Judge", "ShowDate", "Entries"});
+    const struct
+    {
+        int type;
+        const char* prompt;
+    } asks[] = {{kMergeAskText, "Judge"}, {kMergeAskDate, "Date of the show"}, {kMergeAskCount, "Entries"}};
+    for (int i = 0; i < 3; ++i) {
+        CMergeItem& item = *m_box->m_items.GetAt(i);
+        item.m_nMergeType = asks[i].type;
+        item.GetSelectedSource().m_strPrompt = asks[i].prompt;
+    }
+    ASSERT_TRUE(m_box->HasAskItems());
+    bool shown = false;
+    EditBox([&](CMergeFieldsPage& page, CDialog* sheet) {
+        WhenDialogShows([&](CDialog* window) {
+            shown = true;
+            SaveShot(window, "merge-test-printing-window");
+            ClickButton(window, IDCANCEL);
+        });
+        page.SendMessage(WM_COMMAND, MAKEWPARAM(ID_MERGE_TEST_PRINTING_WINDOW, 0), 0);
+        ClickButton(sheet, IDCANCEL);
+    });
+    EXPECT_TRUE(shown);
+}
+
+// A printer that cannot be reached.
+class CUnreachablePrinters : public CFormPrinterSource
+{
+public:
+    BOOL Open(CRegistersDocument*, const CPrinterPaperConfig&, int, SFormPrinterPage&,
+              CString& error) override
+    {
+        error = "the printer is switched off";
+        return FALSE;
+    }
+    void Close(SFormPrinterPage&) override {}
+};
+
+TEST_F(MergeFieldsPageTest, TestPrintingWindowSaysWhenThePrinterCannotBeReached)
+{
+    PrinterPaperListOf(&m_database.m_register)
+        ->m_items.SetAt(CDocForm::kDefaultPrinterPaper, CPrinterPaperConfig().ToText());
+    m_form.m_settings.m_printerPaperName = CDocForm::kDefaultPrinterPaper;
+    AddItems({"Note"});
+    CUnreachablePrinters unreachable;
+    CFormPrinterSource* previous = SetFormPrinterSource(&unreachable);
+    CMessageRecorder recorder;
+    EditBox([&](CMergeFieldsPage& page, CDialog* sheet) {
+        page.SendMessage(WM_COMMAND, MAKEWPARAM(ID_MERGE_TEST_PRINTING_WINDOW, 0), 0);
+        ClickButton(sheet, IDCANCEL);
+    });
+    SetFormPrinterSource(previous);
+    ASSERT_EQ(recorder.Texts().size(), 1u);
+    EXPECT_EQ(0u,
+              recorder.Texts()[0].find("Unable to access printer information: the printer is switched off"));
+    EXPECT_EQ(0, m_box->m_nTestModeCounter);
 }
 
 TEST(MergeFieldsCommon, PropertiesAreCommonByValueAndStylesByExactName)

@@ -103,6 +103,7 @@ public:
         InstallFormBoxMaker('z', nullptr);
         InstallBoxKindPainter('z', nullptr);
         SetMergeQuestionsMaker(nullptr);
+        SetMergeBoxDesigner(nullptr);
     }
 };
 

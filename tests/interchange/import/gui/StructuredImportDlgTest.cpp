@@ -1,14 +1,18 @@
-// Import Pellidor Database and Import GEDCOM: a run of each from its dialog, with the choices the
-// dialog shows, and those choices kept in the database's settings for the next opening.
+// Import Pellidor Database, Import GEDCOM and Import XML: a run of each from its dialog, with the
+// choices the dialog shows, and those choices kept in the database's settings for the next opening.
 
 #include "interchange/import/gui/ImportDatabaseDlg.h"
 #include "interchange/import/gui/ImportGedcomDlg.h"
+#include "interchange/import/gui/ImportXmlDlg.h"
 
 #include "persist/CommaText.h"
 #include "platform/gui/Button.h"
 #include "records/animals/AnimalFields.h"
 #include "resources/own_database_import.h"
+#include "resources/xml_import.h"
 #include "store/document/DatabaseSettings.h"
+#include "platform/gui/ComboBox.h"
+#include "records/contacts/ContactFields.h"
 #include "store/registers/Register.h"
 #include "tests/interchange/import/ImportFixture.h"
 #include "tests/support/MessageRecorder.h"
@@ -122,6 +126,58 @@ TEST(StructuredImportDlg, AGedcomFileIsImportedWithTheChosenFieldsAndTheyAreKept
     CImportGedcomDlg again(db.Document(), nullptr);
     ASSERT_EQ(again.m_options.m_importFields.GetSize(), 1);
     EXPECT_EQ(again.m_options.m_importFields[0], field);
+}
+
+TEST(StructuredImportDlg, AnXmlFileIsImportedFromTheDialogAndItsOptionsKept)
+{
+    CScratchFolder folder;
+    const std::string path = std::string(LPCTSTR(folder.Path())) + "/herd.xml";
+    std::ofstream(path, std::ios::binary)
+        << "<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?>\r\n<vozu version='2' source='pellidor'><data>"
+           "<t tid='1'><record><f fid='500'>Rex</f><g><f fid='630'>Mrs Ann Breeder</f></g></record></t>"
+           "<t tid='2'><record><f fid='201'>Mrs Ann Breeder</f></record></t></data></vozu>\r\n";
+    CImportDatabase db(false);
+    CScriptedImportQuestions questions;
+    CMessageRecorder messages;
+    CImportRURODlg dialog(db.Document(), nullptr);
+    dialog.m_options.m_strFileName = path.c_str();
+    dialog.m_options.m_strDefaultCountry = "USA";
+    WhenDialogShows([&](CDialog* open) {
+        SaveShot(open, "import_xml");
+        ClickButton(open, IDOK);
+    });
+    EXPECT_EQ(IDOK, dialog.DoModal());
+    const int rex = db.Find(db.Animals(), kHerdAnimalName, "Rex");
+    ASSERT_GE(rex, 0);
+    const int ann = db.Link(db.Animals(), rex, animal_fields::kBreeder);
+    ASSERT_GE(ann, 0);
+    EXPECT_EQ(db.Text(db.Contacts(), ann, contact_fields::kForenames), "Ann");
+    EXPECT_EQ(db.Count(db.Contacts()), 1);
+
+    CImportRURODlg again(db.Document(), nullptr);
+    EXPECT_EQ(again.m_options.m_strFileName, CString(path.c_str()));
+    EXPECT_EQ(again.m_options.m_strDefaultCountry, "USA");
+    EXPECT_EQ(again.m_options.m_bImportContacts, 1);
+
+    // The options dialog shows them, its country list filled, and gives back what is changed.
+    std::unique_ptr<CImportOptionsDlg> options(again.CreateOptionsDialog());
+    auto& xmlOptions = static_cast<CImportRUROOptionsDlg&>(*options);
+    xmlOptions.m_options.CopyFrom(again.m_options);
+    CString country;
+    int countries = 0;
+    WhenDialogShows([&](CDialog* open) {
+        auto* combo = static_cast<CComboBox*>(open->GetDlgItem(IDC_IMPORT_XML_DEFAULT_COUNTRY));
+        ASSERT_NE(nullptr, combo);
+        combo->GetWindowText(country);
+        countries = combo->GetCount();
+        ClickButton(open, IDC_IMPORT_XML_CONTACTS);
+        SaveShot(open, "import_xml_options");
+        ClickButton(open, IDOK);
+    });
+    EXPECT_EQ(IDOK, options->DoModal());
+    EXPECT_EQ(country, "USA");
+    EXPECT_GT(countries, 10);
+    EXPECT_EQ(xmlOptions.m_options.m_bImportContacts, 0);
 }
 
 } // namespace

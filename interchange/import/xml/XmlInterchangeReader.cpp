@@ -1,0 +1,545 @@
+#include "interchange/import/xml/XmlInterchangeReader.h"
+
+#include "interchange/import/ImportQuestions.h"
+#include "interchange/import/ImportSession.h"
+#include "interchange/import/xml/XmlValue.h"
+#include "persist/FileErrorMessage.h"
+#include "persist/IdArray.h"
+#include "persist/LineBreaks.h"
+#include "persist/TextFiles.h"
+#include "platform/base/Codepage.h"
+#include "records/animals/AnimalFields.h"
+#include "records/animals/AnimalRecord.h"
+#include "records/animals/AnimalXmlRead.h"
+#include "records/contacts/ContactInterchange.h"
+#include "store/records/Record.h"
+#include "store/registers/Register.h"
+#include "store/registers/RegisterLinks.h"
+#include "store/schema/FieldType.h"
+#include "store/schema/RecordSchema.h"
+#include "store/schema/TextField.h"
+#include "text/Latin9.h"
+#include "text/NumberText.h"
+#include "text/Trim.h"
+
+#include <expat.h>
+
+#include <cstdio>
+#include <deque>
+#include <map>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// Elements nest at most this deep (depths 0 to 24).
+constexpr int kMaxDepth = 25;
+constexpr size_t kBlockSize = 65536;
+// What one record may collect: its field texts together, and its fields. A file beyond them is not a
+// file of breeding records, and reading it whole could exhaust the memory.
+constexpr size_t kMaxRecordText = 16u << 20;
+constexpr size_t kMaxRecordFields = 100000;
+constexpr int kAnimalsTid = 1;
+constexpr int kContactsTid = 2;
+
+class CFileBytes : public CXmlByteSource
+{
+public:
+    explicit CFileBytes(FILE* file) : m_file(file) {}
+    ~CFileBytes() override { CloseFileStream(m_file); }
+    BOOL Read(char* buffer, size_t size, size_t& got) override
+    {
+        got = fread(buffer, 1, size, m_file);
+        return got > 0 || !ferror(m_file);
+    }
+
+private:
+    FILE* m_file;
+};
+
+class CMemoryBytes : public CXmlByteSource
+{
+public:
+    explicit CMemoryBytes(std::string bytes) : m_bytes(std::move(bytes)) {}
+    BOOL Read(char* buffer, size_t size, size_t& got) override
+    {
+        got = std::min(size, m_bytes.size() - m_nAt);
+        m_bytes.copy(buffer, got, m_nAt);
+        m_nAt += got;
+        return TRUE;
+    }
+
+private:
+    std::string m_bytes;
+    size_t m_nAt = 0;
+};
+
+// Text from the parser (UTF-8) in the program's code page; characters it lacks become "¡".
+CString FromParser(const XML_Char* text, size_t length)
+{
+    return CString(Utf8ToCp1252(std::string_view(text, length), '\xA1').c_str());
+}
+CString FromParser(const XML_Char* text)
+{
+    return FromParser(text, strlen(text));
+}
+
+// One record read and converted, waiting to be handed over.
+class CXmlImportRecord : public CImportValueList
+{
+public:
+    explicit CXmlImportRecord(CRegister& reg) : m_register(reg) {}
+    void SetValue(CFieldType* value, int linkField) override
+    {
+        std::unique_ptr<CFieldType> owned(value);
+        for (auto& [held, link] : m_values)
+            if (link == linkField && held->m_nFieldId == value->m_nFieldId) {
+                held = std::move(owned);
+                return;
+            }
+        m_values.emplace_back(std::move(owned), linkField);
+    }
+    CFieldType* FindValue(int fieldId, int linkField) const override
+    {
+        for (const auto& [held, link] : m_values)
+            if (link == linkField && held->m_nFieldId == fieldId) return held.get();
+        return nullptr;
+    }
+
+    CRegister& m_register;
+    std::vector<std::pair<std::unique_ptr<CFieldType>, int>> m_values;
+};
+
+// A register's entries of the field-id table: by fid, the first entry's field and linked field.
+using CFidTable = std::map<int, std::pair<int, int>>;
+
+void ReadFidTable(CRegister& reg, CFidTable& table)
+{
+    CDWordArray fids, linked, l4, l5;
+    CIdArray fields;
+    reg.GetPrototype()->GetXmlFieldIds(fids, fields, linked, l4, l5, TRUE);
+    for (INT_PTR n = 0; n < fids.GetSize(); ++n)
+        table.emplace(int(fids[n]), std::make_pair(int(fields[n]), int(linked[n])));
+}
+
+} // namespace
+
+std::unique_ptr<CXmlByteSource> OpenXmlFileSource(LPCTSTR fileName)
+{
+    FILE* file = OpenFileStream(fileName, "rb");
+    return file ? std::make_unique<CFileBytes>(file) : nullptr;
+}
+
+std::unique_ptr<CXmlByteSource> MakeXmlMemorySource(std::string bytes)
+{
+    return std::make_unique<CMemoryBytes>(std::move(bytes));
+}
+
+// The state of one run: the parser, where it stands in the document, the open record and the records
+// finished and not yet handed over.
+class CXmlInterchangeSource::CParse
+{
+public:
+    CParse(CRegister& animals, CContactInterchangeServices& contactServices,
+           const CImportRUROOptions& options, std::unique_ptr<CXmlByteSource> bytes)
+        : m_animals(animals), m_contactServices(contactServices), m_bytes(std::move(bytes))
+    {
+        ReadFidTable(m_animals, m_animalFids);
+        if (m_animals.GetTable()) {
+            CRegisterLinks links(*m_animals.GetTable());
+            if (options.m_bImportContacts == 1)
+                m_pContacts = links.GetLinkedRegister(*m_animals.GetSchema(), animal_fields::kBreeder);
+            m_pLinks = std::make_unique<CRegisterLinks>(*m_animals.GetTable());
+        }
+        if (m_pContacts) ReadFidTable(*m_pContacts, m_contactFids);
+    }
+    ~CParse()
+    {
+        if (m_parser) XML_ParserFree(m_parser);
+    }
+
+    // FALSE when the parser could not be made.
+    BOOL Start()
+    {
+        m_parser = XML_ParserCreate(nullptr);
+        if (!m_parser) return FALSE;
+        // Expat loads no external entity and no external DTD unless a handler asks for them, and none is
+        // set; entity declarations in the document itself are refused (see OnEntityDeclaration), so no
+        // text expands beyond the five built-in entities and character references.
+        XML_SetUserData(m_parser, this);
+        XML_SetUnknownEncodingHandler(m_parser, &CParse::OnUnknownEncoding, this);
+        XML_SetElementHandler(m_parser, &CParse::OnStartElement, &CParse::OnEndElement);
+        XML_SetCharacterDataHandler(m_parser, &CParse::OnCharacterData);
+        XML_SetEntityDeclHandler(m_parser, &CParse::OnEntityDeclaration);
+        return TRUE;
+    }
+
+    BOOL ReadRecord(CImportSession& session, BOOL& error);
+
+private:
+    struct CElement
+    {
+        CString name;
+        std::vector<std::pair<CString, CString>> attributes;
+    };
+
+    static int XMLCALL OnUnknownEncoding(void*, const XML_Char* name, XML_Encoding* info)
+    {
+        // Only this exact spelling: the parser reports any other as an unknown encoding.
+        if (strcmp(name, "ISO-8859-15") != 0) return XML_STATUS_ERROR;
+        for (int c = 0; c < 256; ++c)
+            info->map[c] = Latin9ToUnicode(c);
+        info->data = nullptr;
+        info->convert = nullptr;
+        info->release = nullptr;
+        return XML_STATUS_OK;
+    }
+    static void XMLCALL OnStartElement(void* data, const XML_Char* name, const XML_Char** attributes)
+    {
+        static_cast<CParse*>(data)->StartElement(name, attributes);
+    }
+    static void XMLCALL OnEndElement(void* data, const XML_Char*)
+    {
+        static_cast<CParse*>(data)->EndElement();
+    }
+    static void XMLCALL OnCharacterData(void* data, const XML_Char* text, int length)
+    {
+        static_cast<CParse*>(data)->CharacterData(text, length);
+    }
+    static void XMLCALL OnEntityDeclaration(void* data, const XML_Char*, int, const XML_Char*, int,
+                                            const XML_Char*, const XML_Char*, const XML_Char*,
+                                            const XML_Char*)
+    {
+        static_cast<CParse*>(data)->Fail("entity declarations are not supported");
+    }
+
+    // The first format error of the run; the parser stops at once.
+    void Fail(LPCTSTR message)
+    {
+        if (!m_strError.IsEmpty()) return;
+        m_strError = message;
+        XML_StopParser(m_parser, XML_FALSE);
+    }
+
+    void StartElement(const XML_Char* name, const XML_Char** attributes);
+    void EndElement();
+    void CharacterData(const XML_Char* text, int length);
+    CString GetAttribute(int depth, LPCTSTR name) const;
+    int GetIntAttribute(int depth, LPCTSTR name, int fallback) const;
+    int FindElement(LPCTSTR name, int from) const;
+    BOOL IsRecordStart(CRegister*& reg) const;
+    void EndField();
+    void EndRecord();
+    void CompleteContact(CXmlImportRecord& record);
+
+    CRegister& m_animals;
+    CRegister* m_pContacts = nullptr;
+    std::unique_ptr<CRegisterLinks> m_pLinks;
+    CContactInterchangeServices& m_contactServices;
+    std::unique_ptr<CXmlByteSource> m_bytes;
+    // The parser is fed in blocks: a byte at a time costs a call per byte and gives the same result.
+    std::vector<char> m_block = std::vector<char>(kBlockSize);
+    XML_Parser m_parser = nullptr;
+    BOOL m_bEnded = FALSE;
+    CFidTable m_animalFids, m_contactFids;
+
+    int m_nDepth = -1;
+    CElement m_elements[kMaxDepth];
+    int m_nVersion = 0;
+    BOOL m_bFromSelf = FALSE;
+    CRegister* m_pCurrent = nullptr;
+    int m_nRecordDepth = -1;
+    int m_nFieldDepth = -1;
+    BOOL m_bInField = FALSE;
+    std::string m_fieldText;
+    size_t m_nRecordText = 0;
+    std::vector<int> m_groups;
+    int m_nNextGroup = 1;
+    CXmlIncomingFields m_fields;
+    std::deque<std::unique_ptr<CXmlImportRecord>> m_queue;
+    CString m_strError;
+};
+
+CString CXmlInterchangeSource::CParse::GetAttribute(int depth, LPCTSTR name) const
+{
+    for (const auto& [key, value] : m_elements[depth].attributes)
+        if (key == name) {
+            CString text = value;
+            TrimText(text);
+            return text;
+        }
+    return CString();
+}
+
+int CXmlInterchangeSource::CParse::GetIntAttribute(int depth, LPCTSTR name, int fallback) const
+{
+    int value = fallback;
+    for (const auto& [key, text] : m_elements[depth].attributes)
+        if (key == name) return ParseInt(GetAttribute(depth, name), value) ? value : fallback;
+    return fallback;
+}
+
+int CXmlInterchangeSource::CParse::FindElement(LPCTSTR name, int from) const
+{
+    for (int d = from; d <= m_nDepth; ++d)
+        if (m_elements[d].name == name) return d;
+    return -1;
+}
+
+// A "record" under the chain "vozu", "data", "t" (other elements may stand between them); the "t"
+// element's tid chooses the register, none for a table that is not imported.
+BOOL CXmlInterchangeSource::CParse::IsRecordStart(CRegister*& reg) const
+{
+    const int root = FindElement("vozu", 0);
+    if (root < 0 || root >= m_nDepth) return FALSE;
+    const int data = FindElement("data", root + 1);
+    if (data < 0 || data >= m_nDepth) return FALSE;
+    const int table = FindElement("t", data + 1);
+    if (table < 0 || table >= m_nDepth) return FALSE;
+    if (FindElement("record", table + 1) != m_nDepth) return FALSE;
+    const int tid = GetIntAttribute(table, "tid", 0);
+    reg = tid == kAnimalsTid ? &m_animals : tid == kContactsTid ? m_pContacts : nullptr;
+    return TRUE;
+}
+
+void CXmlInterchangeSource::CParse::StartElement(const XML_Char* name, const XML_Char** attributes)
+{
+    if (!m_strError.IsEmpty()) return;
+    if (++m_nDepth >= kMaxDepth) {
+        Fail("stack overflow");
+        return;
+    }
+    CElement& element = m_elements[m_nDepth];
+    element.name = FromParser(name);
+    element.name.MakeLower();
+    element.attributes.clear();
+    for (const XML_Char** a = attributes; a[0] && a[1]; a += 2) {
+        CString key = FromParser(a[0]);
+        key.MakeLower();
+        element.attributes.emplace_back(key, FromParser(a[1]));
+    }
+
+    if (m_nVersion != 0) {
+        CRegister* reg = nullptr;
+        if (IsRecordStart(reg)) {
+            m_pCurrent = reg;
+            m_nRecordDepth = m_nDepth;
+            m_groups.clear();
+            m_fields.clear();
+            m_nNextGroup = 1;
+            m_nRecordText = 0;
+            m_bInField = FALSE;
+        } else if (m_pCurrent) {
+            if (!m_bInField && element.name == "f" && m_nDepth > m_nRecordDepth) {
+                if (m_fields.size() >= kMaxRecordFields) {
+                    Fail("record too large");
+                    return;
+                }
+                CXmlIncomingField field;
+                field.m_nFid = GetIntAttribute(m_nDepth, "fid", 0);
+                field.m_nGroup = m_groups.empty() ? 0 : m_groups.back();
+                field.m_strType = GetAttribute(m_nDepth, "type");
+                if (field.m_strType.IsEmpty()) field.m_strType = GetDefaultXmlType(field.m_nFid);
+                field.m_strFormat = GetAttribute(m_nDepth, "format");
+                field.m_strShort = GetAttribute(m_nDepth, "short");
+                m_fields.push_back(field);
+                m_fieldText.clear();
+                m_bInField = TRUE;
+                m_nFieldDepth = m_nDepth;
+            } else if (element.name == "g") {
+                m_groups.push_back(m_nNextGroup++);
+            }
+        }
+    } else if (m_nDepth == 0 && element.name == "vozu") {
+        m_nVersion = GetIntAttribute(0, "version", 0);
+        if (m_nVersion <= 1) {
+            m_nVersion = 0;
+            Fail("invalid/unsupported RURO version seen");
+            return;
+        }
+        m_bFromSelf = GetAttribute(0, "source").CompareNoCase("pellidor") == 0;
+    }
+}
+
+void CXmlInterchangeSource::CParse::CharacterData(const XML_Char* text, int length)
+{
+    if (!m_strError.IsEmpty() || !m_pCurrent || !m_bInField) return;
+    m_nRecordText += size_t(length);
+    if (m_nRecordText > kMaxRecordText) {
+        Fail("record too large");
+        return;
+    }
+    for (const char c : Utf8ToCp1252(std::string_view(text, size_t(length)), '\xA1'))
+        if (c) m_fieldText += c;
+}
+
+void CXmlInterchangeSource::CParse::EndElement()
+{
+    if (!m_strError.IsEmpty()) return;
+    if (m_pCurrent) {
+        if (m_bInField && m_nDepth == m_nFieldDepth) {
+            EndField();
+        } else if (m_elements[m_nDepth].name == "g") {
+            if (m_groups.empty())
+                Fail("invalid group end tag");
+            else
+                m_groups.pop_back();
+        } else if (m_nDepth == m_nRecordDepth) {
+            EndRecord();
+        }
+    }
+    if (m_nDepth >= 0) --m_nDepth;
+}
+
+void CXmlInterchangeSource::CParse::EndField()
+{
+    m_bInField = FALSE;
+    m_nFieldDepth = -1;
+    // Every line break as CR LF: a literal one arrives as LF, a reference to CR as CR.
+    std::string text;
+    text.reserve(m_fieldText.size());
+    for (const char c : m_fieldText)
+        text += c == '\r' ? '\n' : c;
+    CString value;
+    AddCarriageReturns(value, text.c_str());
+    CXmlIncomingField& field = m_fields.back();
+    if (field.m_nFid < 0 && !m_bFromSelf)
+        m_fields.pop_back();
+    else
+        field.m_strText = value;
+}
+
+void CXmlInterchangeSource::CParse::EndRecord()
+{
+    if (m_bInField) {
+        Fail("record terminated within field");
+        return;
+    }
+    if (!m_groups.empty()) {
+        Fail("record terminated within group");
+        return;
+    }
+    CRegister& reg = *m_pCurrent;
+    m_pCurrent = nullptr;
+    m_nRecordDepth = -1;
+    auto record = std::make_unique<CXmlImportRecord>(reg);
+    const CFidTable& table = &reg == &m_animals ? m_animalFids : m_contactFids;
+    for (const CXmlIncomingField& field : m_fields) {
+        const auto entry = table.find(field.m_nFid);
+        if (entry == table.end()) continue;
+        const auto [fieldId, linkedField] = entry->second;
+        const CRecordSchema* schema = reg.GetSchema();
+        int target = fieldId;
+        if (linkedField) {
+            CRegister* linked = m_pLinks ? m_pLinks->GetLinkedRegister(*schema, fieldId) : nullptr;
+            if (!linked) continue;
+            schema = linked->GetSchema();
+            target = linkedField;
+        }
+        const CXmlValue value = ConvertXmlValue(field.m_strText, field.m_strType, field.m_strFormat);
+        CFieldType* made = MakeXmlFieldValue(*schema, target, value);
+        if (!made) continue;
+        if (made->OrdersAsEmpty()) {
+            delete made;
+            continue;
+        }
+        record->SetValue(made, linkedField ? fieldId : 0);
+    }
+    if (&reg == &m_animals)
+        CAnimalRecord::ReadXmlRecord(m_fields, m_bFromSelf, *record);
+    else
+        CompleteContact(*record);
+    if (!record->m_values.empty()) m_queue.push_back(std::move(record));
+}
+
+// The contact's name from its full name, its address from the parts and its phone formats, each only
+// where the file gave no value of its own.
+void CXmlInterchangeSource::CParse::CompleteContact(CXmlImportRecord& record)
+{
+    CIncomingContact incoming;
+    for (const auto& [value, link] : record.m_values)
+        if (link == 0) incoming.values[value->m_nFieldId] = CString();
+    for (const CXmlIncomingField& field : m_fields)
+        incoming.fids[field.m_nFid] = field.m_strText;
+    const std::map<int, CString> arrived = incoming.values;
+    CompleteIncomingContact(incoming, m_contactServices);
+    const CRecordSchema& schema = *record.m_register.GetSchema();
+    for (const auto& [fieldId, text] : incoming.values) {
+        if (arrived.count(fieldId) || text.IsEmpty() || schema.m_textFields.Find(fieldId) < 0) continue;
+        auto* value = new CTextFieldType;
+        value->m_nFieldId = fieldId;
+        value->SetTextOrEmpty(text);
+        record.SetValue(value, 0);
+    }
+}
+
+BOOL CXmlInterchangeSource::CParse::ReadRecord(CImportSession& session, BOOL& error)
+{
+    error = FALSE;
+    while (m_queue.empty() && !m_bEnded) {
+        size_t got = 0;
+        if (!m_bytes->Read(m_block.data(), m_block.size(), got)) {
+            GetImportQuestions().Warn("Error reading file");
+            error = TRUE;
+            return FALSE;
+        }
+        // The last call tells the parser the document has ended, so that a file cut short is an error.
+        m_bEnded = got == 0;
+        const XML_Status status = XML_Parse(m_parser, m_block.data(), int(got), m_bEnded);
+        CString message;
+        if (!m_strError.IsEmpty()) {
+            message.Format("RURO format error: %s", LPCTSTR(m_strError));
+        } else if (status != XML_STATUS_OK) {
+            message.Format("XML parse error near line %d: %s", int(XML_GetCurrentLineNumber(m_parser)),
+                           XML_ErrorString(XML_GetErrorCode(m_parser)));
+        }
+        if (!message.IsEmpty()) {
+            m_queue.clear();
+            m_bEnded = TRUE;
+            GetImportQuestions().Warn(message);
+            error = TRUE;
+            return FALSE;
+        }
+    }
+    if (m_queue.empty()) return FALSE;
+    std::unique_ptr<CXmlImportRecord> record = std::move(m_queue.front());
+    m_queue.pop_front();
+    for (auto& [value, link] : record->m_values)
+        session.AddFieldValue(&record->m_register, value.release(), link);
+    return TRUE;
+}
+
+CXmlInterchangeSource::CXmlInterchangeSource(CRegister& animals, CContactInterchangeServices& contactServices)
+    : m_animals(animals), m_contactServices(contactServices)
+{
+}
+
+CXmlInterchangeSource::~CXmlInterchangeSource() = default;
+
+CString CXmlInterchangeSource::Open(const CImportRUROOptions& options, LPCTSTR fileName)
+{
+    Close();
+    std::unique_ptr<CXmlByteSource> bytes = OpenXmlFileSource(fileName);
+    if (!bytes) return GetFileErrorMessage(FileErrorOpenRead, fileName, 0);
+    return Open(options, std::move(bytes));
+}
+
+CString CXmlInterchangeSource::Open(const CImportRUROOptions& options, std::unique_ptr<CXmlByteSource> bytes)
+{
+    Close();
+    auto parse = std::make_unique<CParse>(m_animals, m_contactServices, options, std::move(bytes));
+    if (!parse->Start()) return "Unable to allocate XML parser";
+    m_pParse = std::move(parse);
+    return CString();
+}
+
+void CXmlInterchangeSource::Close()
+{
+    m_pParse.reset();
+}
+
+BOOL CXmlInterchangeSource::ReadRecord(CImportSession& session, BOOL& error)
+{
+    error = FALSE;
+    return m_pParse && m_pParse->ReadRecord(session, error);
+}

@@ -1,0 +1,368 @@
+// The XML interchange reader into the import tests' empty database: the root and its version, records of
+// the two tables, fields by type, groups and nesting, code pages and line breaks, the animal's and the
+// contact's own content, and faulty files that end in one message with nothing imported.
+
+#include "records/animals/AnimalFields.h"
+#include "records/contacts/ContactFields.h"
+#include "store/document/RegistersDocument.h"
+#include "store/namedlists/DataFormat.h"
+#include "tests/interchange/import/xml/XmlImportFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace animal_fields;
+
+class XmlImport : public ::testing::Test
+{
+protected:
+    XmlImport() : db(false) {}
+
+    CImportResult Import(const std::string& bytes)
+    {
+        questions.m_warnings.clear();
+        questions.m_notices.clear();
+        CXmlTestImporter importer(db, bytes);
+        configure(importer);
+        return RunImport(importer);
+    }
+    // The one message of a failed run.
+    std::string Message() const
+    {
+        std::vector<std::string> all = questions.m_warnings;
+        all.insert(all.end(), questions.m_notices.begin(), questions.m_notices.end());
+        return all.size() == 1 ? all[0] : "(" + std::to_string(all.size()) + " messages)";
+    }
+    int Animal(LPCTSTR name) { return db.Find(db.Animals(), kName, name); }
+    CString Text(int r, int fieldId) { return db.Text(db.Animals(), r, fieldId); }
+
+    CImportDatabase db;
+    CScriptedImportQuestions questions;
+    CTitlesInMemory titles;
+    std::function<void(CXmlTestImporter&)> configure = [](CXmlTestImporter&) {};
+};
+
+std::string Record(const std::string& fields)
+{
+    return "<record>" + fields + "</record>\n";
+}
+
+TEST_F(XmlImport, AnimalsComeInWithTheirValuesByType)
+{
+    const std::string file = XmlDocument(
+        Record("<f fid='500'>Rex</f><f fid='502'>Y</f><f fid='509'>20230415</f>"
+               "<f fid='611' type='currency' format='%a.%b'>12.5</f><f fid='-107' type='bool'>1</f>") +
+        Record("<F FID=' 500 '>Bella</F><f fid='502' type='bool'>N</f><f fid='509' type='DATE'>2023-04-15</f>"
+               "<f fid='611' type='currency'>12.5</f><f fid='506'>Rex</f>"));
+    ASSERT_EQ(kImportCommitted, Import(file).m_nOutcome) << Message();
+    const int rex = Animal("Rex");
+    const int bella = Animal("Bella");
+    ASSERT_GE(rex, 0);
+    ASSERT_GE(bella, 0);
+    EXPECT_EQ(CString("1"), InterchangeText(db.Animals(), rex, kSex));
+    EXPECT_EQ(CString("20230415"), InterchangeText(db.Animals(), rex, kDateOfBirth));
+    EXPECT_EQ(CString("12.50"), InterchangeText(db.Animals(), rex, kSalePrice));
+    EXPECT_EQ(CString("1"), InterchangeText(db.Animals(), rex, kIsActive));
+    EXPECT_EQ(CString("0"), InterchangeText(db.Animals(), bella, kSex));
+    // A date with hyphens and an amount without the default format's dollar convert nothing.
+    EXPECT_EQ(CString(), InterchangeText(db.Animals(), bella, kDateOfBirth));
+    EXPECT_EQ(CString(), InterchangeText(db.Animals(), bella, kSalePrice));
+    EXPECT_EQ(rex, db.Link(db.Animals(), bella, kFather));
+}
+
+TEST_F(XmlImport, TheRootMustBeAnInterchangeOfVersionTwoOrMore)
+{
+    struct
+    {
+        const char* root;
+        const char* message;
+    } cases[] = {
+        {"<VoZu version='3' source='x'>", nullptr},
+        {"<vozu version=' 2 '>", nullptr},
+        {"<vozu version='1'>", "RURO format error: invalid/unsupported RURO version seen"},
+        {"<vozu>", "RURO format error: invalid/unsupported RURO version seen"},
+        {"<vozu version='two'>", "RURO format error: invalid/unsupported RURO version seen"},
+    };
+    for (const auto& c : cases) {
+        CImportDatabase fresh(false);
+        CScriptedImportQuestions asked;
+        CXmlTestImporter importer(fresh,
+                                  std::string("<?xml version='1.0'?>") + c.root +
+                                      "<data><t tid='1'><record><f fid='500'>Rex</f></record></t></data>" +
+                                      (c.root[1] == 'V' ? "</VoZu>" : "</vozu>"));
+        const CImportResult result = RunImport(importer);
+        if (!c.message) {
+            EXPECT_EQ(kImportCommitted, result.m_nOutcome) << c.root;
+            EXPECT_EQ(1, fresh.Count(fresh.Animals())) << c.root;
+            continue;
+        }
+        EXPECT_NE(kImportCommitted, result.m_nOutcome) << c.root;
+        ASSERT_EQ(1u, asked.m_warnings.size()) << c.root;
+        EXPECT_EQ(c.message, asked.m_warnings[0]) << c.root;
+        EXPECT_EQ(0, fresh.Count(fresh.Animals())) << c.root;
+    }
+}
+
+TEST_F(XmlImport, ElementsNestTwentyFiveDeep)
+{
+    // vozu, data, t and record take four levels; the field's value lies in 21 more.
+    const auto nested = [](int levels) {
+        std::string open, close;
+        for (int i = 0; i < levels; ++i) {
+            open += "<x>";
+            close = "</x>" + close;
+        }
+        return XmlDocument(Record("<f fid='500'>Deep</f>" + open + close));
+    };
+    ASSERT_EQ(kImportCommitted, Import(nested(21)).m_nOutcome) << Message();
+    EXPECT_GE(Animal("Deep"), 0);
+    EXPECT_NE(kImportCommitted, Import(nested(22)).m_nOutcome);
+    EXPECT_EQ("RURO format error: stack overflow", Message());
+}
+
+TEST_F(XmlImport, NegativeFidsOnlyFromThisProgramsOwnFiles)
+{
+    const std::string record = Record("<f fid='500'>Rex</f><f fid='-107'>Y</f>");
+    ASSERT_EQ(kImportCommitted, Import(XmlDocument(record, "", "PelliDor")).m_nOutcome);
+    EXPECT_EQ(CString("1"), InterchangeText(db.Animals(), Animal("Rex"), kIsActive));
+    const std::string other = Record("<f fid='500'>Pip</f><f fid='-107'>Y</f>");
+    ASSERT_EQ(kImportCommitted, Import(XmlDocument(other, "", "another program")).m_nOutcome);
+    EXPECT_EQ(CString(), InterchangeText(db.Animals(), Animal("Pip"), kIsActive));
+}
+
+TEST_F(XmlImport, ContactsOnlyWhenChosenAndOtherTablesNever)
+{
+    const std::string contact = Record("<f fid='201'>Mrs Ann Breeder</f>");
+    std::string file = XmlDocument(Record("<f fid='500'>Rex</f>"), contact);
+    file.insert(file.find("</data>"), "<t tid='3'><record><f fid='500'>Stray</f></record></t>\n");
+    configure = [](CXmlTestImporter& importer) { importer.m_options.m_bImportContacts = 0; };
+    ASSERT_EQ(kImportCommitted, Import(file).m_nOutcome) << Message();
+    EXPECT_EQ(0, db.Count(db.Contacts()));
+    EXPECT_EQ(1, db.Count(db.Animals()));
+
+    configure = [](CXmlTestImporter&) {};
+    ASSERT_EQ(kImportCommitted, Import(file).m_nOutcome) << Message();
+    const int ann = db.Find(db.Contacts(), contact_fields::kSurname, "Breeder");
+    ASSERT_GE(ann, 0);
+    EXPECT_EQ(CString("Ann"), db.Text(db.Contacts(), ann, contact_fields::kForenames));
+    EXPECT_EQ(CString("Mrs"), db.Text(db.Contacts(), ann, contact_fields::kTitle));
+    EXPECT_LT(Animal("Stray"), 0);
+}
+
+TEST_F(XmlImport, ContactAddressesLaidOutByCountry)
+{
+    const auto contact = [](const char* surname, const char* country) {
+        return Record(std::string("<f fid='204'>") + surname +
+                      "</f><g><f fid='206'>1 High St</f><f fid='209'>Leeds</f>" +
+                      "<f fid='210'>West Yorks</f><f fid='212'>LS1</f>" + (*country ? "<f fid='211'>" : "") +
+                      country + (*country ? "</f>" : "") + "</g>");
+    };
+    const std::string contacts = contact("Home", "") + contact("Folded", "great britain") +
+                                 contact("Abroad", "France") +
+                                 Record("<f fid='204'>CountryOnly</f><g><f fid='211'>France</f></g>");
+    configure = [](CXmlTestImporter& importer) { importer.m_options.m_strDefaultCountry = "United Kingdom"; };
+    ASSERT_EQ(kImportCommitted, Import(XmlDocument("", contacts)).m_nOutcome) << Message();
+    struct
+    {
+        const char* surname;
+        const char* address;
+        const char* country;
+        const char* format;
+    } cases[] = {
+        {"Home", "1 High St\r\nLeeds\r\nWest Yorks, LS1", "United Kingdom", "UK-3line"},
+        {"Folded", "1 High St\r\nLeeds\r\nWest Yorks, LS1", "United Kingdom", "UK-3line"},
+        {"Abroad", "1 High St\r\nLeeds\r\nWest Yorks, LS1\r\nFrance", "France", "International-4line"},
+        {"CountryOnly", "", "France", ""},
+    };
+    for (const auto& c : cases) {
+        const int r = db.Find(db.Contacts(), contact_fields::kSurname, c.surname);
+        ASSERT_GE(r, 0) << c.surname;
+        EXPECT_EQ(CString(c.address), db.Text(db.Contacts(), r, contact_fields::kAddress)) << c.surname;
+        EXPECT_EQ(CString(c.country), db.Text(db.Contacts(), r, contact_fields::kCountry)) << c.surname;
+        EXPECT_EQ(CString(c.format), db.Text(db.Contacts(), r, contact_fields::kAddressFormat)) << c.surname;
+    }
+}
+
+TEST_F(XmlImport, PhoneFormatsFoundForBareNumbers)
+{
+    // The phone formats a new database starts with.
+    auto* formats =
+        dynamic_cast<CDataFormatKind*>(db.Document().FindFieldFormats(contact_fields::kPhoneFormat));
+    ASSERT_NE(nullptr, formats);
+    formats->AddDefaults(0);
+    const std::string contacts = Record("<f fid='204'>Dialled</f><f fid='213'>01632 960481</f>"
+                                        "<f fid='215'>+44 1632 960481</f><f fid='216'>no number</f>");
+    ASSERT_EQ(kImportCommitted, Import(XmlDocument("", contacts)).m_nOutcome) << Message();
+    const int r = db.Find(db.Contacts(), contact_fields::kSurname, "Dialled");
+    ASSERT_GE(r, 0);
+    EXPECT_EQ(CString("01632 960481"), db.Text(db.Contacts(), r, contact_fields::kPhone));
+    EXPECT_EQ(CString("Area Num"), db.Text(db.Contacts(), r, contact_fields::kPhoneFormat));
+    EXPECT_EQ(CString("Country Area Num"), db.Text(db.Contacts(), r, contact_fields::kMobileFormat));
+    EXPECT_EQ(CString(), db.Text(db.Contacts(), r, contact_fields::kFaxFormat));
+}
+
+TEST_F(XmlImport, CodePagesAndLineBreaks)
+{
+    // In ISO-8859-15 the byte A4 is the euro; in UTF-8 the currency sign U+00A4 stays itself, and a
+    // character Windows-1252 lacks becomes the inverted exclamation mark.
+    ASSERT_EQ(kImportCommitted, Import(XmlDocument(Record("<f fid='500'>A\xA4</f>"))).m_nOutcome)
+        << Message();
+    EXPECT_GE(Animal("A\x80"), 0);
+    ASSERT_EQ(kImportCommitted, Import(XmlDocument(Record("<f fid='500'>B\xC2\xA4\xE2\x80\x9C\xC4\x80</f>"),
+                                                   "", "pellidor", "UTF-8"))
+                                    .m_nOutcome)
+        << Message();
+    EXPECT_GE(Animal("B\xA4\x93\xA1"), 0);
+    // A reference to CR and a literal line break both arrive as CR LF.
+    ASSERT_EQ(kImportCommitted,
+              Import(XmlDocument(Record("<f fid='500'>C</f><f fid='804'>one&#013;two\nthree\r\nfour</f>")))
+                  .m_nOutcome);
+    EXPECT_EQ(CString("one\r\ntwo\r\nthree\r\nfour"), Text(Animal("C"), kNotes));
+
+    // The encoding's name exactly as the standard spells it.
+    EXPECT_NE(kImportCommitted,
+              Import(XmlDocument(Record("<f fid='500'>D</f>"), "", "pellidor", "iso-8859-15")).m_nOutcome);
+    EXPECT_EQ("XML parse error near line 1: unknown encoding", Message());
+}
+
+TEST_F(XmlImport, AnimalContentReadBack)
+{
+    const std::string fields =
+        "<f fid='500'>Rex</f><f fid='520'>Champion</f><f fid='520'>Best</f>"
+        "<f fid='802'>1.jpg</f><f fid='802'>2.jpg</f><f fid='802'>3.jpg</f><f fid='802'>4.jpg</f><f "
+        "fid='802'>5.jpg</f>"
+        "<f fid='807'>First</f><f fid='807'> </f><f fid='807'>Second</f>"
+        "<g><f fid='530'>R1</f><f fid='532'>20200102</f><f fid='531'>Club</f></g>"
+        "<g><f fid='530'>R2</f><f fid='533'>France</f></g><g><f fid='530'>R3</f><f fid='531'>Other</f></g>"
+        "<f fid='710'>Full Breed</f><f fid='710' short='1'>FB</f>"
+        "<g><f fid='630'>Mrs Ann Breeder</f></g><g><f fid='631'>Mr</f><f fid='632'>Bob</f><f "
+        "fid='633'>Second</f></g>"
+        "<f fid='-116'>Bold</f>";
+    ASSERT_EQ(kImportCommitted, Import(XmlDocument(Record(fields), "", "someone else")).m_nOutcome)
+        << Message();
+    const int rex = Animal("Rex");
+    ASSERT_GE(rex, 0);
+    EXPECT_EQ(CString("Champion& Best"), Text(rex, kFullTitle));
+    EXPECT_EQ(CString("Champion& Best"), Text(rex, kShortTitle));
+    // From another program the style is not read.
+    EXPECT_EQ(CString("Default"), Text(rex, kTitleHighlightStyle));
+    EXPECT_EQ(CString("1.jpg"), Text(rex, kPictureFileName1));
+    EXPECT_EQ(CString("4.jpg"), Text(rex, kPictureFileName4));
+    EXPECT_EQ(CString("First\r\nSecond"), Text(rex, kWins));
+    EXPECT_EQ(CString("R1"), Text(rex, kRegNo));
+    EXPECT_EQ(CString("20200102"), InterchangeText(db.Animals(), rex, kRegDate));
+    EXPECT_EQ(CString("Club"), Text(rex, kRegBody));
+    EXPECT_EQ(CString("R2"), Text(rex, kRegNoAlt));
+    EXPECT_EQ(CString("France"), Text(rex, kRegCountryAlt));
+    EXPECT_EQ(CString(), Text(rex, kRegBodyAlt));
+    EXPECT_EQ(CString("Full Breed"), Text(rex, kType));
+    EXPECT_EQ(CString("FB"), Text(rex, kAbbrevType));
+    // The group given in parts is the first breeder; the full name alone comes second.
+    const int second = db.Link(db.Animals(), rex, kBreeder);
+    ASSERT_GE(second, 0);
+    EXPECT_EQ(CString("Second"), db.Text(db.Contacts(), second, contact_fields::kSurname));
+    EXPECT_EQ(CString("Bob"), db.Text(db.Contacts(), second, contact_fields::kForenames));
+}
+
+// Each faulty file gives one message and imports nothing.
+TEST_F(XmlImport, FaultyFilesImportNothing)
+{
+    const std::string good = XmlDocument(Record("<f fid='500'>Good</f>") + Record("<f fid='500'>Also</f>"));
+    const std::string cutInRecord = good.substr(0, good.find("Also"));
+    const std::string cutInGroup =
+        XmlDocument(Record("<f fid='500'>Good</f><g><f fid='530'>R1</f></g>"))
+            .substr(0, XmlDocument(Record("<f fid='500'>Good</f><g><f fid='530'>R1</f></g>")).find("</g>"));
+    const std::string cutAtEnd = good.substr(0, good.find("</vozu>"));
+    std::string badByte = XmlDocument(Record("<f fid='500'>Bad\xFF</f>"), "", "pellidor", "UTF-8");
+    std::string open, close;
+    for (int i = 0; i < 22; ++i) {
+        open += "<x>";
+        close += "</x>";
+    }
+    const std::string nested = Record("<f fid='500'>Deep</f>" + open + close);
+    struct
+    {
+        const char* name;
+        std::string bytes;
+        const char* message;
+    } cases[] = {
+        {"cut in a record", cutInRecord, "XML parse error near line"},
+        {"cut in a group", cutInGroup, "XML parse error near line"},
+        {"cut before the root ends", cutAtEnd, "XML parse error near line"},
+        {"bad byte", badByte, "XML parse error near line 6: not well-formed (invalid token)"},
+        {"wrong root",
+         "<?xml version='1.0'?><other version='2'><data><t tid='1'><record><f fid='500'>X</f>"
+         "</record></t></data></other>",
+         "EmptyImportError"},
+        {"unknown tid",
+         "<?xml version='1.0'?><vozu version='2'><data><t tid='9'><record><f fid='500'>X</f>"
+         "</record></t></data></vozu>",
+         "EmptyImportError"},
+        {"fid outside the table", XmlDocument(Record("<f fid='499'>X</f>")), "EmptyImportError"},
+        {"date of no day", XmlDocument(Record("<f fid='509'>20240230</f>")), "EmptyImportError"},
+        {"int of 12 digits", XmlDocument(Record("<f fid='41' type='int'>123456789012</f>")),
+         "EmptyImportError"},
+        {"26 deep", XmlDocument(nested), "RURO format error: stack overflow"},
+        {"empty file", "", "XML parse error near line 1: no element found"},
+        {"entity declaration", "<?xml version='1.0'?><!DOCTYPE vozu [<!ENTITY a 'aaaa'>]><vozu version='2'/>",
+         "RURO format error: entity declarations are not supported"},
+    };
+    for (const auto& c : cases) {
+        CImportDatabase fresh(false);
+        CScriptedImportQuestions asked;
+        CXmlTestImporter importer(fresh, c.bytes);
+        EXPECT_NE(kImportCommitted, RunImport(importer).m_nOutcome) << c.name;
+        const size_t messages = asked.m_warnings.size() + asked.m_notices.size();
+        ASSERT_EQ(1u, messages) << c.name;
+        const std::string message = asked.m_warnings.empty() ? asked.m_notices[0] : asked.m_warnings[0];
+        EXPECT_EQ(0u, message.rfind(c.message, 0)) << c.name << ": " << message;
+        EXPECT_EQ(0, fresh.Count(fresh.Animals())) << c.name;
+    }
+}
+
+// A text node of a gigabyte, made as it is read: the reader stops at its size cap.
+class CHugeTextNode : public CXmlByteSource
+{
+public:
+    BOOL Read(char* buffer, size_t size, size_t& got) override
+    {
+        if (m_head.empty() && m_nLeft == 0 && m_tail.empty()) {
+            got = 0;
+            return TRUE;
+        }
+        std::string* part = !m_head.empty() ? &m_head : m_nLeft == 0 ? &m_tail : nullptr;
+        if (part) {
+            got = std::min(size, part->size());
+            part->copy(buffer, got);
+            part->erase(0, got);
+            return TRUE;
+        }
+        got = std::min<size_t>(size, m_nLeft);
+        std::fill(buffer, buffer + got, 'a');
+        m_nLeft -= got;
+        m_nRead += got;
+        return TRUE;
+    }
+
+    std::string m_head = "<vozu version='2'><data><t tid='1'><record><f fid='804'>";
+    size_t m_nLeft = size_t(1) << 30;
+    std::string m_tail = "</f></record></t></data></vozu>";
+    size_t m_nRead = 0;
+};
+
+TEST_F(XmlImport, AHugeTextIsRefusedAsItIsRead)
+{
+    CXmlTestImporter importer(db, "");
+    auto huge = std::make_unique<CHugeTextNode>();
+    CHugeTextNode* read = huge.get();
+    importer.m_pBytes = std::move(huge);
+    EXPECT_NE(kImportCommitted, RunImport(importer).m_nOutcome);
+    EXPECT_EQ("RURO format error: record too large", Message());
+    EXPECT_LT(read->m_nRead, size_t(64) << 20);
+}
+
+} // namespace
