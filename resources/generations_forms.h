@@ -7,3 +7,7 @@
 // The number of generations and its spin.
 #define IDC_GENERATIONS_COUNT 41539
 #define IDC_GENERATIONS_SPIN 41540
+
+// The text forms' dialog: the report as the overall style, the printed title and the number of
+// generations; the style list and title are IDC_TEXT_FORM_STYLE and IDC_TEXT_FORM_TITLE (text_forms.h).
+#define IDD_GENERATIONS_TEXT_WIZARD 845

@@ -1764,6 +1764,109 @@ for id in 530 894; do
         2>/dev/null
     echo "     dialog-$id"
 done
+# Database > Import > Text Pedigree of a pedigree on the clipboard, into the database the imports above
+# filled: a two-generation pedigree in the importable layout the program prints, as an e-mail reply quotes
+# it, is put on the clipboard through the program's own clipboard (typed into the dialog's ignore-words
+# box and cut from it, the six words typed back), decoded automatically for two generations, the Verify
+# Pedigree window pictured and continued, then the Importing window and the cavy list. Each window is
+# waited for without ending the run.
+if open_import_entry "^Import Text Pedigree"; then
+    sleep 0.5
+    click_in "^Import Text Pedigree" 60 190 330 240
+    xdotool key ctrl+a
+    xdotool type --delay 5 "> +-- CH Amber King, 01/03/2019
+> +-- Copper Prince, 02/05/2021
+> |      +-- Velvet Rose
+> +-- Sunrise Pearl, Sow, 07/01/2023
+> |      +-- Brindle Boy, 03/02/2018
+> +-- Misty Dawn, 04/06/2020
+> +-- unknown
+"
+    xdotool key ctrl+a ctrl+x
+    xdotool type --delay 5 "deadend
+ignore
+missing
+unknown
+not known
+no info on"
+    click_in "^Import Text Pedigree" 112 75 330 240
+    xdotool key ctrl+a
+    xdotool type --delay 5 "2"
+    sleep 0.5
+    shot import-text-pedigree-dialog
+    focus_on "^Import Text Pedigree"
+    xdotool key alt+i
+    if appears "^Verify Pedigree"; then
+        sleep 0.5
+        shot import-text-pedigree-verify
+        focus_on "^Verify Pedigree"
+        xdotool key Return
+    fi
+    run_import_window import-text-pedigree
+fi
+for id in 850 900; do
+    QT_QPA_PLATFORM=offscreen build/release/tools/dialogshot/dialogshot --id "$id" -o "$shots/dialog-$id.png" \
+        2>/dev/null
+    echo "     dialog-$id"
+done
+# Database > Import > Compuped 4: the three files of a small Compuped 4 database, written by the import
+# tests' fixture writer, imported into a new database in manual mode and the cavy list; then its two
+# dialogs rendered. The contacts come in a pass of their own before the cavies: each pass's Importing
+# window is pictured and takes Add All. Each window is waited for without ending the run.
+cmake --build build/release --target pellidor_compuped_files >/dev/null 2>&1 || true
+compuped_base="$home/Old Herd"
+build/release/tools/compupedfiles/pellidor_compuped_files "$compuped_base" ||
+    echo "     (the Compuped 4 files were not written)"
+close_other_windows
+# Database > New, by the keys of the menu and, when that does not bring the window, by a click on it.
+for open_database_menu in "main_keys Escape alt+d" "open_menu 53"; do
+    $open_database_menu
+    sleep 0.5
+    xdotool key n
+    # The database the steps above changed is not kept.
+    if appears '^Pellidor Cavy$' 2; then
+        focus_on '^Pellidor Cavy$'
+        xdotool key n
+    fi
+    appears "^New Database" && break
+done
+if xdotool search --onlyvisible --name "^New Database" >/dev/null 2>&1; then
+    focus_on "^New Database"
+    xdotool key Down Return
+    appears "^Pellidor Cavy - untitled" || true
+    sleep 1
+    close_tip "" Escape
+fi
+if open_import_entry "^Import Compuped 4$"; then
+    sleep 0.5
+    focus_on "^Import Compuped 4$"
+    xdotool key alt+f ctrl+a
+    xdotool type --delay 5 "$compuped_base.crc"
+    # Manual mode, so that the Importing windows wait.
+    click_in "^Import Compuped 4$" 12 50 300 96
+    sleep 0.5
+    shot import-compuped-dialog
+    focus_on "^Import Compuped 4$"
+    xdotool key Return
+    for pass in contacts cavies; do
+        appears "^Importing" 10 || break
+        sleep 1
+        shot "import-compuped-$pass-progress"
+        focus_on "^Importing"
+        xdotool key alt+l
+        sleep 2
+        answer_boxes "import-compuped-$pass-message" Return
+    done
+    close_other_windows
+    main_keys Escape ctrl+a
+    sleep 1.5
+    shot import-compuped-cavies
+fi
+for id in 848 896; do
+    QT_QPA_PLATFORM=offscreen build/release/tools/dialogshot/dialogshot --id "$id" -o "$shots/dialog-$id.png" \
+        2>/dev/null
+    echo "     dialog-$id"
+done
 # A circular pedigree and a hutch card on an animal of the generated herd, opened again by a fresh start
 # (the herd on disk is as generated): Form > New Form, named and made as a Circular Pedigree (the kind
 # first under "c"), its wizard's Layout page with its preview, Next to its Details page, Finish, and the
@@ -1887,9 +1990,19 @@ if appears "^New Database"; then
     sleep 1
     close_tip "" Escape
 fi
+# When the export above wrote no file, a small one of the same shape stands in for it.
 if [ ! -e "$xml_file" ]; then
-    echo "     (no exported XML file to import)"
-elif open_import_entry "^Import XML"; then
+    echo "     (no exported XML file: importing a small one of the same shape)"
+    xml_file="$home/Interchange.xml"
+    printf '%s\r\n' "<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?>" \
+        "<vozu version='2' source='pellidor' description='Three of the herd'>" "<data>" "<t tid='1'>" \
+        "<record><f fid='500'>Meadow Rex</f><f fid='502'>1</f><f fid='509'>20230415</f><g><f fid='630'>Mrs Ann Breeder</f><f fid='631'>Mrs</f><f fid='632'>Ann</f><f fid='633'>Breeder</f></g></record>" \
+        "<record><f fid='500'>Meadow Bella</f><f fid='502'>0</f><f fid='509'>20230501</f><f fid='804'>Calm &amp; friendly&#013;Good mother</f></record>" \
+        "<record><f fid='500'>Meadow Pip</f><f fid='502'>1</f><f fid='506'>Meadow Rex</f><f fid='507'>Meadow Bella</f><g><f fid='530'>R-1</f><f fid='532'>20240102</f></g></record>" \
+        "</t>" "<t tid='2'>" "<record><f fid='201'>Mrs Ann Breeder</f><g><f fid='206'>1 High St</f><f fid='209'>Leeds</f><f fid='210'>West Yorks</f><f fid='212'>LS1</f></g></record>" \
+        "</t>" "</data>" "</vozu>" >"$xml_file"
+fi
+if open_import_entry "^Import XML"; then
     sleep 0.5
     focus_on "^Import XML"
     xdotool key alt+f ctrl+a
@@ -1909,8 +2022,9 @@ for id in 903 904; do
 done
 # Form > Organise Forms over the cavies' forms: the form shown duplicated as "Show Card" (Duplicate...,
 # the name typed over the proposed "Copy of ..."), then renamed "Show Card 2026" (Rename...), OK. Then
-# Form > New Form: a Document Form "Ancestors 6 G" made with the "Ancestors" type (the list's first
-# type), whose Configure Form window is given 6 generations; the new form then shows the ancestors
+# Form > New Form: a Document Form "Ancestors 6 G" made with the "Ancestors" type (taken by its first
+# letter after "Agreement", the first type of the sorted list), whose Configure Form window is given 6
+# generations; the new form then shows the ancestors
 # report of the current cavy. Each window is waited for without ending the run, and whatever is still
 # open is closed.
 close_other_windows
@@ -1960,7 +2074,7 @@ if appears "^New Form"; then
     xdotool key Return
     sleep 1
     focus_on "^New Form"
-    xdotool key alt+c Tab Home
+    xdotool key alt+c Tab Home a
     sleep 0.5
     shot herd-new-ancestors-form-kind
     xdotool key Return
@@ -1998,60 +2112,101 @@ if appears "^New Form"; then
     answer_boxes herd-ancestors-design-mode-end alt+n
 fi
 close_other_windows
-# Database > Import > Compuped 4: the three files of a small Compuped 4 database, written by the import
-# tests' fixture writer, imported into a new database in manual mode and the cavy list; then its two
-# dialogs rendered. The contacts come in a pass of their own before the cavies: each pass's Importing
-# window is pictured and takes Add All. Each window is waited for without ending the run.
-cmake --build build/release --target pellidor_compuped_files >/dev/null 2>&1 || true
-compuped_base="$home/Old Herd"
-build/release/tools/compupedfiles/pellidor_compuped_files "$compuped_base" ||
-    echo "     (the Compuped 4 files were not written)"
-close_other_windows
-# Database > New, by the keys of the menu and, when that does not bring the window, by a click on it.
-for open_database_menu in "main_keys Escape alt+d" "open_menu 53"; do
-    $open_database_menu
-    sleep 0.5
-    xdotool key n
-    # The database the steps above changed is not kept.
-    if appears '^Pellidor Cavy$' 2; then
-        focus_on '^Pellidor Cavy$'
-        xdotool key n
+# Merge fields designed in place: a merge form for the cavies of this database (Form > New Form, a
+# Document Form named "Merge Design" of the "Merge" kind, as above), Form > Design Mode, then on the
+# page (the form view's half of the window, right of the list) a Ctrl drag making an item through the
+# Merge Field window (Id "Judge"), pictured with its tracker; a second one ("Class") below it; a
+# Shift-click back on the first (both selected, pictured); the right button's menu on the first, opened
+# on "Align Merge Fields" (pictured); Delete, its first question pictured and answered No to all (Tab
+# from the default No, then Space); and Design Mode left without keeping the changes. Each window is
+# waited for without ending the run.
+merge_item() { # Ctrl drag from $1,$2 to $3,$4 on the screen, the new item named $5
+    xdotool mousemove "$1" "$2" keydown ctrl mousedown 1
+    sleep 0.3
+    xdotool mousemove "$(( ($1 + $3) / 2 ))" "$(( ($2 + $4) / 2 ))"
+    sleep 0.2
+    xdotool mousemove "$3" "$4"
+    sleep 0.3
+    xdotool mouseup 1 keyup ctrl
+    if appears "^Merge Field$"; then
+        sleep 0.5
+        focus_on "^Merge Field$"
+        xdotool type --delay 20 "$5"
+        xdotool key Return
+        sleep 1.5
     fi
-    appears "^New Database" && break
-done
-if xdotool search --onlyvisible --name "^New Database" >/dev/null 2>&1; then
-    focus_on "^New Database"
-    xdotool key Down Return
-    appears "^Pellidor Cavy - untitled" || true
-    sleep 1
-    close_tip "" Escape
-fi
-if open_import_entry "^Import Compuped 4$"; then
+}
+close_other_windows
+main_keys Escape ctrl+a
+sleep 1
+main_keys alt+o
+sleep 0.5
+xdotool key n
+if appears "^New Form"; then
     sleep 0.5
-    focus_on "^Import Compuped 4$"
-    xdotool key alt+f ctrl+a
-    xdotool type --delay 5 "$compuped_base.crc"
-    # Manual mode, so that the Importing windows wait.
-    click_in "^Import Compuped 4$" 12 50 300 96
-    sleep 0.5
-    shot import-compuped-dialog
-    focus_on "^Import Compuped 4$"
+    focus_on "^New Form"
+    xdotool key alt+d Tab
+    xdotool type --delay 20 "Merge Design"
     xdotool key Return
-    for pass in contacts cavies; do
-        appears "^Importing" 10 || break
-        sleep 1
-        shot "import-compuped-$pass-progress"
-        focus_on "^Importing"
-        xdotool key alt+l
-        sleep 2
-        answer_boxes "import-compuped-$pass-message" Return
-    done
+    sleep 1
+    focus_on "^New Form"
+    xdotool key alt+c Tab Home m Return
+    if appears "^Configure Form|Form Wizard$"; then
+        sleep 0.5
+        focus_on "^Configure Form|Form Wizard$"
+        xdotool key Return
+    fi
+    if appears '^Pellidor Cavy$' 5; then
+        focus_on '^Pellidor Cavy$'
+        xdotool key Return
+    fi
+    sleep 2
     close_other_windows
-    main_keys Escape ctrl+a
+    main_keys alt+o
+    sleep 0.5
+    xdotool key Up Up Return
     sleep 1.5
-    shot import-compuped-cavies
+    if appears "^Pellidor Cavy$" 2; then
+        focus_on "^Pellidor Cavy$"
+        xdotool key Return
+        sleep 0.5
+    fi
+    merge_item 760 300 960 340 Judge
+    shot merge-design-new-item-tracker
+    merge_item 760 400 960 440 Class
+    xdotool mousemove 800 320 keydown shift click 1 keyup shift
+    sleep 1
+    shot merge-design-two-selected
+    xdotool mousemove 800 320 click 3
+    sleep 1
+    # The menu's own entries end with the merge commands: Align Merge Fields is the second from the end.
+    xdotool key End Up Right
+    sleep 1
+    shot merge-design-context-menu-align
+    xdotool key Escape Escape Escape
+    sleep 0.5
+    # The keys go to the form, which the clicks gave the focus.
+    xdotool key Delete
+    if appears "^Pellidor Cavy$" 3; then
+        sleep 0.5
+        shot merge-design-delete-question
+        focus_on "^Pellidor Cavy$"
+        xdotool key Tab space
+        sleep 1
+    fi
+    answer_boxes merge-design-layout Return
+    shot merge-design-kept-after-no-to-all
+    main_keys alt+o
+    sleep 0.5
+    xdotool key Up Up Return
+    if appears "^Pellidor Cavy$" 3; then
+        focus_on "^Pellidor Cavy$"
+        xdotool key alt+n
+        sleep 1
+    fi
+    close_other_windows
 fi
-for id in 848 896; do
+for id in 499 653; do
     QT_QPA_PLATFORM=offscreen build/release/tools/dialogshot/dialogshot --id "$id" -o "$shots/dialog-$id.png" \
         2>/dev/null
     echo "     dialog-$id"

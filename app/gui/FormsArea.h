@@ -41,7 +41,7 @@ public:
     CFormViewBase* GetCurrentFormView() const;
     // Makes the form the record type's current form of the kind, brings the page of that kind to the
     // front and shows the form there. An HTML form queues the reminder that the view shows its raw text.
-    void ChooseForm(int kind, LPCTSTR name);
+    void ChooseForm(int kind, LPCTSTR name) override;
     CRect GetFormLabelRect() const override;
 
     // The label names the current page's form, with " (no record to display)" without a valid record.

@@ -36,6 +36,7 @@
 #include "interchange/import/gui/ImportGedcomDlg.h"
 #include "interchange/import/gui/ImportXmlDlg.h"
 #include "interchange/textimport/gui/ImportTextFileDlg.h"
+#include "interchange/textimport/gui/TextPedigreeImportDlg.h"
 #include "lookupfiles/gui/StandardOptionsDlg.h"
 #include "pedigree/analysis/AncestorCollection.h"
 #include "pedigree/forms/TextPedigreeFormats.h"
@@ -191,6 +192,7 @@ const Installer kInstallers[] = {
     {"InstallReplacementChooser", InstallReplacementChooser},
     {"InstallImportDialogQuestions", InstallImportDialogQuestions},
     {"InstallTextFileImport", InstallTextFileImport},
+    {"InstallTextPedigreeImport", InstallTextPedigreeImport},
     {"InstallVatCodeEditor", InstallVatCodeEditor},
     {"InstallDataFormatEditor", InstallDataFormatEditor},
     {"InstallRecordViewPages", InstallRecordViewPages},

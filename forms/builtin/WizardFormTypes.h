@@ -59,7 +59,7 @@ using CGeneticsFormsAdder = void (*)(CRecordSchema& schema, int recordTypeIndex)
 void SetGeneticsFormsAdder(CGeneticsFormsAdder adder);
 void AddGeneticsForms(CRecordSchema& schema, int recordTypeIndex);
 
-// The report forms of a record type made for a number of generations (the ancestors reports), which the
+// The report form types of a record type (the ancestors, descendants and breedings reports), which the
 // animal, mating and trial-mating types add to their schemas after their genetics forms. The reports
 // install the adder at start-up, before any record type is described; until then they offer none.
 using CReportFormsAdder = void (*)(CRecordSchema& schema, int recordTypeIndex);

@@ -27,6 +27,7 @@ namespace {
 using namespace animal_fields;
 
 constexpr char kPedigreeNameField[] = "Name";
+constexpr size_t kMaxPedigreeText = size_t(16) << 20;
 constexpr char kPedigreeTitledNameField[] = "TitledName";
 
 // The path of an item name: what stands before its first "_", when that is only sire and dam letters.
@@ -130,7 +131,11 @@ CString CTextPedigreeSource::Decode(CTextStream& stream, const CTextPedigreeImpo
     // indented, quoted or with trailing blanks.
     CStringArray lines;
     CString line;
+    size_t total = 0;
     while (stream.ReadLine(line)) {
+        // A pedigree is a few pages at most: a larger text is refused before it is held twice.
+        total += size_t(line.GetLength()) + 1;
+        if (total > kMaxPedigreeText) return LoadedString(IDS_PEDIGREE_IMPORT_TOO_LARGE);
         line.Trim();
         if (!line.IsEmpty() || lines.GetSize() > 0) lines.Add(line);
     }

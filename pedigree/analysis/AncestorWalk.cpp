@@ -116,6 +116,53 @@ void CAncestorWalk::Run(const CParentLinks& links, const CWalkRequest& request, 
     }
 }
 
+void CAncestorWalk::CollectNearest(const CParentLinks& links, const CWalkRequest& request, BOOL mayHoldLoop,
+                                   CWalkOutcome& outcome)
+{
+    outcome.m_loop.clear();
+    CInbreedingResult& counts = outcome.m_counts;
+    counts = CInbreedingResult();
+    const int g = request.m_nGenerations;
+    counts.m_nGenerations = g;
+    ++m_nWalk;
+    m_found.clear();
+    // One stamp marks every animal visited by this walk, locked ones included.
+    const DWORD visited = ++m_nLayer;
+    const auto visit = [&](std::vector<CLayerEntry>& layer, int r) {
+        if (r == kLayerNone) return;
+        Touch(r);
+        if (m_layerStamp[size_t(r)] == visited) return;
+        m_layerStamp[size_t(r)] = visited;
+        layer.push_back({r, 1, 0});
+    };
+    m_current.clear();
+    visit(m_current, request.m_nFather);
+    visit(m_current, request.m_nMother);
+    BOOL reachesSubject = FALSE;
+    for (int depth = 1; depth <= g && !m_current.empty(); ++depth) {
+        m_next.clear();
+        for (const CLayerEntry& entry : m_current) {
+            const int r = entry.m_nAnimal;
+            if (r == request.m_nSubject) reachesSubject = TRUE;
+            if (links.IsLocked(r)) continue;
+            m_foundStamp[size_t(r)] = m_nWalk;
+            m_found.push_back(r);
+            if (depth == g) continue;
+            visit(m_next, links.GetFather(r));
+            visit(m_next, links.GetMother(r));
+        }
+        m_current.swap(m_next);
+    }
+    if (reachesSubject || (mayHoldLoop && FoundAncestorsHoldLoop(links, request.m_nSubject))) {
+        RunPathWalk(links, request, outcome, kMaxPathSteps);
+        return;
+    }
+    counts.m_nUnique = int(m_found.size());
+    if (counts.m_nUnique >= kMaxWalkAncestors) counts.m_bError = TRUE;
+    for (const int r : m_found)
+        request.m_pSet->Add(r);
+}
+
 // Whether a found ancestor has the subject as a parent, or the found ancestors hold a cycle through
 // their parent links: a depth-first search with an explicit stack, so a chain as long as the register
 // cannot overflow it.

@@ -26,6 +26,13 @@ public:
     // The counts, the loop when one is met, and the members added to the request's set; not the time
     // and not the text.
     void Run(const CParentLinks& links, const CWalkRequest& request, CWalkOutcome& outcome);
+    // For a collection of all ancestors (kWalkAllAncestors), which needs the members and not the paths:
+    // each ancestor visited once, at its nearest generation, whose parents are then as near as any
+    // path makes them, so the members are Run's. The loop, the error of too many ancestors and the
+    // unique count are Run's too; the other counts are left out. `mayHoldLoop` FALSE skips the search
+    // for a loop among the ancestors found, for a caller that knows the links hold none.
+    void CollectNearest(const CParentLinks& links, const CWalkRequest& request, BOOL mayHoldLoop,
+                        CWalkOutcome& outcome);
 
 private:
     struct CLayerEntry

@@ -72,9 +72,17 @@ struct CCoefficientPedigree
 CCoefficientPedigree CollectCoefficientPedigree(const CParentLinks& links, const CWalkRequest& request,
                                                 BOOL keepLastParents)
 {
+    // The collection's lists, kept by the thread from one coefficient to the next as Meuwissen and
+    // Luo's arrays are.
+    static thread_local struct
+    {
+        std::vector<int> animals, generation, fatherSlot, motherSlot, children, order, rank;
+    } work;
     const int g = request.m_nGenerations;
-    std::vector<int> animals{request.m_nSubject};
-    std::vector<int> generation{0};
+    std::vector<int>& animals = work.animals;
+    std::vector<int>& generation = work.generation;
+    animals.assign(1, request.m_nSubject);
+    generation.assign(1, 0);
     CAncestorSlots slotOf;
     const auto fatherOf = [&](size_t s) { return s == 0 ? request.m_nFather : links.GetFather(animals[s]); };
     const auto motherOf = [&](size_t s) { return s == 0 ? request.m_nMother : links.GetMother(animals[s]); };
@@ -89,7 +97,10 @@ CCoefficientPedigree CollectCoefficientPedigree(const CParentLinks& links, const
         return slot;
     };
 
-    std::vector<int> fatherSlot, motherSlot;
+    std::vector<int>& fatherSlot = work.fatherSlot;
+    std::vector<int>& motherSlot = work.motherSlot;
+    fatherSlot.clear();
+    motherSlot.clear();
     for (size_t s = 0; s < animals.size(); ++s) {
         const BOOL last = generation[s] == g;
         if (last && !keepLastParents) {
@@ -104,12 +115,15 @@ CCoefficientPedigree CollectCoefficientPedigree(const CParentLinks& links, const
 
     // Children before parents (Kahn's order from the subject, which is no one's parent).
     const size_t n = animals.size();
-    std::vector<int> children(n, 0);
+    std::vector<int>& children = work.children;
+    children.assign(n, 0);
     for (size_t s = 0; s < n; ++s)
         for (const int p : {fatherSlot[s], motherSlot[s]})
             if (p != kUnknownEntry) ++children[size_t(p)];
-    std::vector<int> order{0};
-    std::vector<int> rank(n, kUnknownEntry);
+    std::vector<int>& order = work.order;
+    std::vector<int>& rank = work.rank;
+    order.assign(1, 0);
+    rank.assign(n, kUnknownEntry);
     for (size_t k = 0; k < order.size(); ++k) {
         const size_t s = size_t(order[k]);
         rank[s] = int(k);
@@ -178,30 +192,53 @@ private:
     std::unordered_map<uint64_t, double> m_memo;
 };
 
+// Meuwissen and Luo's working arrays, kept by the thread from one coefficient to the next: an export or a
+// report asks thousands of coefficients in a row, and allocating them anew took a good part of each.
+struct CMeuwissenLuoWork
+{
+    std::vector<int> father, mother, longestPath;
+    std::vector<std::vector<int>> buckets;
+    std::vector<double> f, d, l;
+};
+
 // Meuwissen and Luo: the F of every entry, oldest first, each from the contributions of its ancestors
 // reached from it (L) and their Mendelian sampling variances (D). Linear in memory. The ancestors are
 // visited in buckets by their longest path to a founder (Sargolzaei and Iwaisaki) rather than through a
 // sorted list: every parent's path is shorter than its child's, so a bucket is complete when its turn
-// comes.
+// comes. An entry whose two parents are distinct and have no parents of their own, as at the last
+// generation but one of a limited pedigree, has F = 0 without the visit, which would sum to exactly 0.
 double MeuwissenLuoCoefficient(const CCoefficientPedigree& pedigree)
 {
+    static thread_local CMeuwissenLuoWork work;
     const size_t n = pedigree.father.size();
     // Entry k of the pedigree is index n - 1 - k here: parents before children.
     const auto older = [n](int entry) { return entry == kUnknownEntry ? kUnknownEntry : int(n) - 1 - entry; };
-    std::vector<int> father(n), mother(n), longestPath(n, 0);
+    std::vector<int>& father = work.father;
+    std::vector<int>& mother = work.mother;
+    std::vector<int>& longestPath = work.longestPath;
+    father.resize(n);
+    mother.resize(n);
+    longestPath.assign(n, 0);
     for (size_t i = 0; i < n; ++i) {
         father[i] = older(pedigree.father[n - 1 - i]);
         mother[i] = older(pedigree.mother[n - 1 - i]);
         for (const int p : {father[i], mother[i]})
             if (p != kUnknownEntry) longestPath[i] = std::max(longestPath[i], longestPath[size_t(p)] + 1);
     }
-    std::vector<std::vector<int>> buckets(size_t(*std::max_element(longestPath.begin(), longestPath.end())) +
-                                          1);
-    std::vector<double> f(n, 0), d(n, 0), l(n, 0);
+    std::vector<std::vector<int>>& buckets = work.buckets;
+    const size_t levels = size_t(*std::max_element(longestPath.begin(), longestPath.end())) + 1;
+    if (buckets.size() < levels) buckets.resize(levels);
+    std::vector<double>& f = work.f;
+    std::vector<double>& d = work.d;
+    std::vector<double>& l = work.l;
+    f.assign(n, 0);
+    d.assign(n, 0);
+    l.assign(n, 0);
     const auto parentF = [&](int p) { return p == kUnknownEntry ? -1.0 : f[size_t(p)]; };
     for (size_t i = 0; i < n; ++i) {
         d[i] = 0.5 - 0.25 * (parentF(father[i]) + parentF(mother[i]));
         if (father[i] == kUnknownEntry || mother[i] == kUnknownEntry) continue;
+        if (longestPath[i] == 1 && father[i] != mother[i]) continue;
         double sum = -1;
         l[i] = 1;
         buckets[size_t(longestPath[i])].push_back(int(i));

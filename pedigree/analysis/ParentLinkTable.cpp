@@ -161,7 +161,15 @@ void CParentLinkTable::WalkAncestors(const CRelationshipKey& key, CInbreedingRes
     const CWalkRequest request{key.m_nSubject, key.m_nMother, key.m_nFather, g, kind, pSet};
 
     const auto start = CWalkClock::now();
-    m_walk.Run(m_committed, request, m_outcome);
+    if (kind == kWalkAllAncestors) {
+        // The kept F leaves out every animal on a loop or below one, a locked animal counting as no
+        // parent; but the walk reports a locked subject that is its own ancestor.
+        const BOOL mayHoldLoop = !CurrentPopulation().GetAnimalsLeftOut().empty() ||
+                                 (key.m_nSubject != kNone && IsInbreedingLocked(key.m_nSubject));
+        m_walk.CollectNearest(m_committed, request, mayHoldLoop, m_outcome);
+    } else {
+        m_walk.Run(m_committed, request, m_outcome);
+    }
     if (kind == kWalkInbreeding && !m_outcome.m_counts.HasError() &&
         !ComputeCoefficient(request, key.m_nOptimisation, m_outcome.m_counts.m_dCoefficient))
         m_outcome.m_counts.m_bError = TRUE;

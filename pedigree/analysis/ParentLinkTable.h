@@ -93,7 +93,8 @@ public:
     // pedigree: FALSE, and nothing computed, for an animal on or below a loop, a locked one or while
     // an update is open. The other counts (generations found, time taken) are not the animal's own.
     BOOL ComputeLitterCoefficient(int animal, int generations, int optimisation, CInbreedingResult& result);
-    // Runs one walk of the kind (EWalkKind) for the key; collecting kinds add to the set.
+    // Runs one walk of the kind (EWalkKind) for the key; collecting kinds add to the set. A collection of
+    // all ancestors counts only the unique ones (CAncestorWalk::CollectNearest).
     void WalkAncestors(const CRelationshipKey& key, CInbreedingResult& result, int kind, CRecordSet* pSet);
     // The first circular parentage among the animal's ancestors, on one line; "" when none.
     CString DetectCircularities(int animal, int generations);

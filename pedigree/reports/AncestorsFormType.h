@@ -1,9 +1,10 @@
 #pragma once
-// The "Ancestors" document form type of the animal, mating and trial-mating types: each layout is an
-// ancestors report (a kind in a sort order), made for 2 to 32 generations, its text the report's
-// heading for the record and the report field.
+// The "Ancestors" document and text form types of the animal, mating and trial-mating types: each layout
+// (for text forms, each style) is an ancestors report (a kind in a sort order), made for 2 to 32
+// generations, its text the report's heading for the record and the report field.
 
 #include "forms/model/GenerationsDocFormType.h"
+#include "forms/text/GenerationsTextFormType.h"
 
 class CRecordSchema;
 
@@ -22,5 +23,17 @@ public:
     CString m_strRecordTitle;
 };
 
-// Files the form type in the schema, which owns it from then on; `recordTitle` as above.
+class CAncestorsTextFormType : public CGenerationsTextFormType
+{
+    DECLARE_DYNAMIC(CAncestorsTextFormType)
+public:
+    explicit CAncestorsTextFormType(LPCTSTR recordTitle);
+
+    CString GetReportText(CRegister* reg, const CConfigItem& form, int variant,
+                          const CGenerationCount& generations, LPCTSTR value) const override;
+
+    CString m_strRecordTitle;
+};
+
+// Files both form types in the schema, which owns them from then on; `recordTitle` as above.
 void RegisterAncestorsFormTypes(CRecordSchema& schema, LPCTSTR recordTitle);

@@ -1,8 +1,10 @@
 #include "pedigree/reports/DescendantsFormType.h"
 
 #include "pedigree/reports/DescendantsReportSettings.h"
+#include "store/schema/RecordSchema.h"
 
 IMPLEMENT_DYNAMIC(CDescendantsDocFormType, CGenerationsDocFormType)
+IMPLEMENT_DYNAMIC(CDescendantsTextFormType, CGenerationsTextFormType)
 
 CDescendantsDocFormType::CDescendantsDocFormType(LPCTSTR recordTitle)
     : CGenerationsDocFormType("Descendants", kFormTypeId, 1, kMaxDescendantGenerations),
@@ -21,4 +23,26 @@ CString CDescendantsDocFormType::GetReportText(CRegister*, const CConfigItem&, i
                                                const CGenerationCount& generations, LPCTSTR value) const
 {
     return BuildDescendantsReportMarkup(m_strRecordTitle, variant, generations.m_nCount, value ? value : "");
+}
+
+CDescendantsTextFormType::CDescendantsTextFormType(LPCTSTR recordTitle)
+    : CGenerationsTextFormType("Descendants", CDescendantsDocFormType::kFormTypeId, 1,
+                               kMaxDescendantGenerations),
+      m_strRecordTitle(recordTitle)
+{
+    for (int style = 0; style < kDescendantsReportStyles; ++style)
+        for (int sort = 0; sort < kDescendantsReportSorts; ++sort)
+            AddVariantStyle(GetDescendantsVariantName(style, sort), style + kDescendantsReportStyles * sort);
+}
+
+CString CDescendantsTextFormType::GetReportText(CRegister*, const CConfigItem&, int variant,
+                                                const CGenerationCount& generations, LPCTSTR value) const
+{
+    return BuildDescendantsReportMarkup(m_strRecordTitle, variant, generations.m_nCount, value ? value : "");
+}
+
+void RegisterDescendantsFormTypes(CRecordSchema& schema, LPCTSTR recordTitle)
+{
+    schema.RegisterItemByKind(new CDescendantsDocFormType(recordTitle));
+    schema.RegisterItemByKind(new CDescendantsTextFormType(recordTitle));
 }

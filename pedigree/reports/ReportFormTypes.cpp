@@ -3,6 +3,8 @@
 #include "pedigree/reports/AncestorsReportSettings.h"
 #include "pedigree/reports/DescendantsReportSettings.h"
 
+#include <iterator>
+
 namespace {
 
 // The generations of the stock forms: 2, 4, ..., 32.
@@ -61,6 +63,15 @@ constexpr LPCTSTR kBreedingsSortCaptions[6] = {
     "By ~DOB~ then ~Father~ then ~Mother~", "By ~DOB~ then ~Mother~ then ~Father~",
 };
 
+} // namespace
+
+CString BreedingsSortCaption(int sort)
+{
+    return sort >= 0 && sort < int(std::size(kBreedingsSortCaptions)) ? kBreedingsSortCaptions[sort] : "";
+}
+
+namespace {
+
 CReportFormType MakeBreedingsFormType(LPCTSTR kind, LPCTSTR caption, BOOL forAnimals)
 {
     CReportFormType type{kind, 122, "Breedings", caption, {}};
@@ -70,7 +81,7 @@ CReportFormType MakeBreedingsFormType(LPCTSTR kind, LPCTSTR caption, BOOL forAni
         if (sort == 4) listTitle = forAnimals ? "By ~DOB~" : "By ~DOB~, ~Father~, ~Mother~";
         if (!listTitle.IsEmpty()) listTitle = CString(caption) + " - " + listTitle;
         type.forms.push_back(
-            {sort, CString("Breedings - ") + kBreedingsSortCaptions[sort], "Default-Portrait", 0, listTitle});
+            {sort, "Breedings - " + BreedingsSortCaption(sort), "Default-Portrait", 0, listTitle});
     }
     return type;
 }

@@ -42,3 +42,6 @@ const std::vector<CReportFormType>& DescendantsFormTypes();
 // "CBreedingsDocFormType" and "CBreedingsTextFormType", id 122: the six sorts; two listed, with short
 // titles of the animal type or of the mating types.
 std::vector<CReportFormType> BreedingsFormTypes(BOOL forAnimals);
+// The caption of the Breedings sort order 0 to 5 before its terms are substituted ("By ~Father~ then
+// ~Mother~ then ~DOB~"); empty out of range.
+CString BreedingsSortCaption(int sort);

@@ -2,10 +2,10 @@
 
 #include "forms/builtin/WizardFormTypes.h"
 #include "pedigree/reports/AncestorsFormType.h"
+#include "pedigree/reports/BreedingsFormType.h"
 #include "pedigree/reports/DescendantsFormType.h"
 #include "records/animals/AnimalSchema.h"
 #include "records/matings/MatingSchema.h"
-#include "store/schema/RecordSchema.h"
 #include "text/TermTable.h"
 
 namespace {
@@ -23,7 +23,8 @@ void AddRecordTypeReportForms(CRecordSchema& schema, int recordTypeIndex)
     else
         return;
     RegisterAncestorsFormTypes(schema, title);
-    schema.RegisterItemByKind(new CDescendantsDocFormType(title));
+    RegisterDescendantsFormTypes(schema, title);
+    RegisterBreedingsFormTypes(schema, title);
 }
 
 } // namespace

@@ -27,7 +27,7 @@ constexpr char kLastRecordTypeName[] = "MRU_Reg";
 constexpr const char* kRecentTextNames[int(RecentText::Count)] = {
     "MRUPrintedInvoice", "MRUPrintedReceipt",   "MRUPrintedPedigree",     "MRUPrintedSaleAgreement",
     "MRUTextPedMask",    "MRUCorvaneData",      "MRUImportVRELOptions",   "MRUExportRUROData",
-    "MRUImportRUROData", "MRUImportCP4Options", "MRUImportGedcomOptions",
+    "MRUImportRUROData", "MRUImportCP4Options", "MRUImportGedcomOptions", "MRUImportTextPedigreeOptions",
 };
 
 constexpr char kRecentEmailName[] = "MRUEmailAddressesNew";

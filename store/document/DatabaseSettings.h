@@ -22,6 +22,7 @@ enum class RecentText
     XmlImport,
     OlderProgramImport,
     GedcomImport,
+    TextPedigreeImport,
     Count
 };
 

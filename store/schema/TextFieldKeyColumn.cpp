@@ -26,6 +26,9 @@ DWORD ReadLongLength(const BYTE* p)
 struct CPrefixedKey
 {
     ULONGLONG prefix;
+    // The next eight folded codes, 0 for a text that ends within the first eight: names in a herd
+    // share long beginnings (kennel names, colours), and texts are compared only where both agree.
+    ULONGLONG next;
     DWORD offset;
     int position;
 };
@@ -174,14 +177,18 @@ void CKeyColumn::SortPositions(int* positions, size_t count, int flags, BOOL asc
         const char* key = GetKey(positions[n], length);
         if (length == 0)
             empties.push_back(positions[n]);
+        else if (prefixed)
+            keys.push_back({FoldedPrefix(key, noCase), length > 8 ? FoldedPrefix(key + 8, noCase) : 0,
+                            GetOffset(positions[n]), positions[n]});
         else
-            keys.push_back({prefixed ? FoldedPrefix(key, noCase) : 0, GetOffset(positions[n]), positions[n]});
+            keys.push_back({0, 0, GetOffset(positions[n]), positions[n]});
     }
     const BYTE* area = m_pArea.get();
     const DWORD header = m_bShortLengths ? kShortKeyHeader : kLongKeyHeader;
     // The ascending order of two keys' texts.
     const auto compare = [=](const CPrefixedKey& a, const CPrefixedKey& b) {
         if (a.prefix != b.prefix) return a.prefix < b.prefix ? -1 : 1;
+        if (a.next != b.next) return a.next < b.next ? -1 : 1;
         const BYTE* pa = area + a.offset;
         const BYTE* pb = area + b.offset;
         const DWORD lengthA = header == kShortKeyHeader ? pa[0] : ReadLongLength(pa);

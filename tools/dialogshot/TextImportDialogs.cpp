@@ -2,7 +2,9 @@
 
 #include "interchange/textimport/gui/ImportLayoutDlg.h"
 #include "interchange/textimport/gui/ImportTextFileDlg.h"
+#include "interchange/textimport/gui/TextPedigreeImportDlg.h"
 #include "resources/text_file_import.h"
+#include "resources/text_pedigree_import.h"
 #include "store/registers/Register.h"
 #include "tools/dbgen/HerdDatabase.h"
 
@@ -54,6 +56,24 @@ std::unique_ptr<CDialog> ImportLayout()
     return dialog;
 }
 
+// From a file, decoded automatically for five generations.
+std::unique_ptr<CDialog> ImportTextPedigree()
+{
+    auto dialog = std::make_unique<CTextPedigreeImportDlg>(Herd().GetDocument(), nullptr);
+    dialog->m_options.m_bFromClipboard = 0;
+    dialog->m_options.m_strFileName = "/home/breeder/pedigree from Ann.txt";
+    dialog->m_options.m_nGenerations = 5;
+    return dialog;
+}
+
+std::unique_ptr<CDialog> TextPedigreeOptions()
+{
+    static CTextPedigreeImportDlg owner(Herd().GetDocument(), nullptr);
+    auto dialog = std::make_unique<CTextPedigreeImportOptionsDlg>(owner);
+    dialog->m_options.m_bTagInserted = 1;
+    return dialog;
+}
+
 } // namespace
 
 std::unique_ptr<CDialog> MakeTextImportDialog(int nId)
@@ -68,6 +88,10 @@ std::unique_ptr<CDialog> MakeTextImportDialog(int nId)
         return Options(kHerdAnimals);
     case IDD_IMPORT_LAYOUT:
         return ImportLayout();
+    case IDD_IMPORT_TEXT_PEDIGREE:
+        return ImportTextPedigree();
+    case IDD_IMPORT_TEXT_PEDIGREE_OPTIONS:
+        return TextPedigreeOptions();
     default:
         return nullptr;
     }

@@ -1,6 +1,7 @@
 #include "forms/designer/gui/FormViewBase.h"
 
 #include "forms/designer/gui/FormCommands.h"
+#include "forms/designer/gui/FormLabelHost.h"
 #include "forms/designer/gui/NewFormSheet.h"
 #include "forms/designer/gui/OrganiseFormsDlg.h"
 #include "platform/gui/FrameWnd.h"
@@ -47,6 +48,17 @@ void CFormViewBase::UpdateStatusText()
 void CFormViewBase::SetRecord(CRegister* reg, CRecordIndex* list, int record)
 {
     m_context.SetRecord(reg, list, record);
+}
+
+void CFormViewBase::ChooseForm(int kind, LPCTSTR name)
+{
+    for (CWnd* holder = GetParent(); holder; holder = holder->GetParent())
+        if (auto* host = dynamic_cast<CFormLabelHost*>(holder)) {
+            host->ChooseForm(kind, name);
+            return;
+        }
+    if (CRegister* reg = m_context.GetRegister()) reg->SetSelectedItemName(kind, name);
+    OnUpdate(nullptr, 0, nullptr);
 }
 
 int CFormViewBase::GetFormCount() const
@@ -162,8 +174,7 @@ void CFormViewBase::OnNewForm()
         sheet.m_existingForms[kind] = &existing[kind];
     }
     if (sheet.DoModal() != IDOK || !FileNewForm(sheet, AfxGetMainWnd())) return;
-    reg->SetSelectedItemName(sheet.m_nKind, sheet.m_strName);
-    OnUpdate(nullptr, 0, nullptr);
+    ChooseForm(sheet.m_nKind, sheet.m_strName);
 }
 
 void CFormViewBase::OnOrganiseForms()

@@ -37,6 +37,9 @@ public:
         SetRecord(reg, index, record);
     }
 
+    // Makes the form the record type's current form of its kind and shows it: through the window holding
+    // the view, which brings the kind's page to the front and names the form, or else in this view.
+    void ChooseForm(int kind, LPCTSTR name);
     // The forms of the view's kind the register holds; 0 without a register.
     int GetFormCount() const;
     // The record type's forms of every kind, as the Form menu lists them, the displayed one marked;

@@ -118,6 +118,8 @@ int CMergeDesigner::OnMouseDown(CMergeFieldsBox& edited, CMergeFieldsBox* drawn,
     const BOOL control = (event.keyFlags & MK_CONTROL) != 0;
     const int perInch = MergeScreenPixelsPerInch();
     const CMergeItem* drawnCurrent = drawn->GetCurrentItem();
+    // Kept before a drag: the window may lay its form out afresh while the drag's loop runs.
+    const SMergeBoxScale scale = drawn->m_drawnScale;
     BOOL handled = FALSE;
     // Boxes that disagree on whether there is a current item only select.
     if ((edited.GetCurrentItem() != nullptr) == (drawnCurrent != nullptr)) {
@@ -132,7 +134,7 @@ int CMergeDesigner::OnMouseDown(CMergeFieldsBox& edited, CMergeFieldsBox* drawn,
             }
             if (moved) {
                 const SMergeInchRect inches =
-                    DeviceRectToInches(AtLeastTwoHandles(tracker.m_rect, perInch), drawn->m_drawnScale);
+                    DeviceRectToInches(AtLeastTwoHandles(tracker.m_rect, perInch), scale);
                 view.BeginBoxEdit();
                 CMergeItem* current = edited.GetCurrentItem();
                 current->m_x = MergeItemInches(inches.x);
@@ -151,7 +153,8 @@ int CMergeDesigner::OnMouseDown(CMergeFieldsBox& edited, CMergeFieldsBox* drawn,
                 CMergeTrackingScope shown(*drawn, band, FALSE);
                 drawnOut = band.TrackRubberBand(&window, at);
             }
-            if (drawnOut) AddItemAt(edited, *drawn, AtLeastTwoHandles(band.m_rect, perInch), view);
+            if (drawnOut)
+                AddItemAt(edited, DeviceRectToInches(AtLeastTwoHandles(band.m_rect, perInch), scale), view);
             handled = TRUE;
         }
     }
@@ -159,10 +162,8 @@ int CMergeDesigner::OnMouseDown(CMergeFieldsBox& edited, CMergeFieldsBox* drawn,
     return handled;
 }
 
-void CMergeDesigner::AddItemAt(CMergeFieldsBox& edited, CMergeFieldsBox& drawn, const CRect& rect,
-                               CDocFormView& view)
+void CMergeDesigner::AddItemAt(CMergeFieldsBox& edited, const SMergeInchRect& inches, CDocFormView& view)
 {
-    const SMergeInchRect inches = DeviceRectToInches(rect, drawn.m_drawnScale);
     view.BeginBoxEdit();
     auto item = std::make_unique<CMergeItem>();
     item->m_x = MergeItemInches(inches.x);

@@ -37,8 +37,8 @@ private:
     void ClearSelection(CMergeFieldsBox& edited, CMergeFieldsBox* drawn, CWnd& window);
     // Where the drawn box's current and further selected items' trackers lie.
     static void InvalidateTrackers(const CMergeFieldsBox& drawn, CWnd& window);
-    // A new item at the rectangle of the window, added and made current after OK.
-    void AddItemAt(CMergeFieldsBox& edited, CMergeFieldsBox& drawn, const CRect& rect, CDocFormView& view);
+    // A new item at the rectangle in inches, added and made current after OK.
+    void AddItemAt(CMergeFieldsBox& edited, const SMergeInchRect& inches, CDocFormView& view);
     void RunCommand(CMergeFieldsBox& edited, CDocFormView& view, UINT id);
 
     // The merge field under the pointer at the last event the box was given.

@@ -1,5 +1,6 @@
 #include "forms/text/gui/TextFormWizardDlg.h"
 
+#include "forms/text/gui/GenerationsTextWizardDlg.h"
 #include "forms/text/gui/TextFormOptionsExchange.h"
 #include "platform/gui/ComboBox.h"
 #include "resources/text_forms.h"
@@ -34,6 +35,8 @@ void CTextFormWizardDlg::DoDataExchange(CDataExchange* pDX)
 CTextFormTypeWizard* MakeTextFormWizard(CTextFormType& type, CRegister*, LPCTSTR layoutName, int styleId,
                                         CWnd* parent, BOOL isForm)
 {
+    if (auto* generations = dynamic_cast<CGenerationsTextFormType*>(&type))
+        return new CGenerationsTextWizardDlg(*generations, layoutName, styleId, parent, isForm);
     return new CTextFormWizardDlg(type, type.m_nWizardDialogId, layoutName, styleId, parent, isForm);
 }
 

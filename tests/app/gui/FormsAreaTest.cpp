@@ -26,6 +26,7 @@
 #include "platform/gui/PaintDC.h"
 #include "platform/gui/WindowPicture.h"
 #include "resources/form_views.h"
+#include "resources/form_wizards.h"
 #include "resources/main_window.h"
 #include "resources/records.h"
 #include "store/document/DocSettings.h"
@@ -39,6 +40,8 @@
 #include "store/schema/FormType.h"
 #include "store/schema/RecordSchema.h"
 #include "tests/support/GuiTestSupport.h"
+#include "tests/support/MessageRecorder.h"
+#include "tests/support/ModalDialogs.h"
 #include "tools/dbgen/HerdDatabase.h"
 #include "text/TermTable.h"
 #include "tools/dbgen/HerdGenerator.h"
@@ -350,6 +353,41 @@ TEST_F(FormsAreaTest, AnHtmlFormChosenQueuesItsReminderAndTheInformationLineStar
         }
     }
     doc.SetModifiedFlag(FALSE);
+}
+
+TEST_F(FormsAreaTest, AFormMadeWithNewFormIsShownOnItsPageUnderItsName)
+{
+    ASSERT_NO_FATAL_FAILURE(StartOnHerd("NewForm.vdb", 100, 7));
+    Frame().SendMessage(WM_COMMAND, ID_GOTO_ANIMALS);
+    PumpPending();
+    CFormsView& forms = ShownForms();
+    ASSERT_TRUE(forms.SelectPage(CFormsView::kDocumentPage));
+    PumpPending();
+    const CString before = forms.GetCurrentFormView()->m_displayedFormName;
+    ASSERT_FALSE(before.IsEmpty());
+    CMessageRecorder messages;
+    // A text form named "Mine" of the first text type, whose own window is finished as it opens.
+    const std::shared_ptr<bool> stop = WhileDialogsShow([&](CDialog* open) {
+        if (auto* sheet = dynamic_cast<CPropertySheet*>(open)) {
+            ClickButton(sheet->GetActivePage(), IDC_NEW_FORM_TEXT);
+            sheet->GetActivePage()->SetDlgItemText(IDC_NEW_FORM_NAME, "Mine");
+            ClickButton(open, ID_WIZNEXT);
+            PumpPending();
+            sheet->GetActivePage()->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_NEW_FORM_TYPES, LBN_DBLCLK), 0);
+            return true;
+        }
+        ClickButton(open, open->GetDlgItem(ID_WIZFINISH) ? int(ID_WIZFINISH) : IDOK);
+        return true;
+    });
+    Frame().SendMessage(WM_COMMAND, ID_FORM_NEW);
+    *stop = true;
+    PumpPending();
+    ASSERT_NE(forms.GetCurrentFormView(), nullptr);
+    EXPECT_EQ(forms.GetCurrentFormView()->GetKind(), kFormKindText) << "the text page in front";
+    EXPECT_EQ(forms.GetCurrentFormView()->m_displayedFormName, "Mine");
+    CString label;
+    forms.m_wndFormLabel.GetWindowText(label);
+    EXPECT_EQ(label, "Mine") << "not " << before;
 }
 
 TEST_F(FormsAreaTest, TheFormsPageLastShownComesBackWithTheDatabase)

@@ -412,6 +412,30 @@ TEST_F(TextPedigreeImportTest, QuotedIndentedAndAnyLineEndsDecodeAlike)
     EXPECT_EQ(plain, decoded(cr));
 }
 
+// The importable layout as a reply quotes it: dates read in the options' date format, a dam's dam
+// named "unknown" left out.
+TEST_F(TextPedigreeImportTest, QuotedImportableLayoutWithDatesAndAnUnknownAncestor)
+{
+    const char text[] = "> +-- CH Amber King, 01/03/2019\n"
+                        "> +-- Copper Prince, 02/05/2021\n"
+                        "> |      +-- Velvet Rose\n"
+                        "> +-- Sunrise Pearl, Sow, 07/01/2023\n"
+                        "> |      +-- Brindle Boy, 03/02/2018\n"
+                        "> +-- Misty Dawn, 04/06/2020\n"
+                        "> +-- unknown\n";
+    CTextPedigreeTestImporter importer(m_db.Document());
+    importer.m_options.m_nGenerations = 2;
+    importer.m_options.m_strDateFormat = "dd/mm/yyyy";
+    importer.m_strClipboard = text;
+    ASSERT_EQ(kImportCommitted, RunImport(importer).m_nOutcome);
+    EXPECT_EQ(6, m_db.Count(m_db.Animals()));
+    EXPECT_EQ("CH Amber King", SireOf("Copper Prince"));
+    EXPECT_EQ("Brindle Boy", SireOf("Misty Dawn"));
+    EXPECT_EQ("(none)", DamOf("Misty Dawn"));
+    EXPECT_EQ("02/05/2021", ExpandTextFormMarkup(m_db.Animals(), Find("Copper Prince"), "<DateOfBirth>"));
+    EXPECT_EQ(kSexFemale, Sex(Find("Sunrise Pearl")));
+}
+
 // One clear message and nothing imported for each malformed pedigree.
 TEST_F(TextPedigreeImportTest, MalformedPedigreesEndInOneMessage)
 {
@@ -429,6 +453,8 @@ TEST_F(TextPedigreeImportTest, MalformedPedigreesEndInOneMessage)
         {"16 generations of blanks", "Pearl - x\nbred\n\nF - y\n" + blanks, 16,
          "Insufficient ancestors located in this text pedigree"},
         {"a 1 MB line", std::string(1 << 20, 'x'), 4, "Unable to decode pedigree"},
+        {"more than 16 MB", std::string(17 << 20, '\n'), 4,
+         "The text is too large to be a text pedigree (more than 16 MB)"},
         {"only ignore words", "unknown - x\nbred\n\nF - y\n--G\nM-missing -\nF-Not Known -\n", 1,
          "Insufficient ancestors located in this text pedigree"},
     };

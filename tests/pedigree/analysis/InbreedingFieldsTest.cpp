@@ -4,6 +4,7 @@
 #include "pedigree/analysis/ParentLinks.h"
 #include "pedigree/analysis/PercentText.h"
 #include "persist/PreferenceValues.h"
+#include "store/records/RecordSet.h"
 #include "tools/dbgen/HerdDatabase.h"
 #include "tools/dbgen/HerdGenerator.h"
 
@@ -175,6 +176,29 @@ TEST_F(InbreedingFieldsTest, TheCoefficientOfAPedigreeWithinTheGenerationsIsTheK
     EXPECT_DOUBLE_EQ(kept, 0.25);
     table.GetCommitted().SetEntry(10, 8, 6, TRUE);
     EXPECT_FALSE(table.FindKeptCoefficient(10, 10, 4, kept));
+}
+
+// Collecting all ancestors visits each once; where the links hold no loop it does not look for one, but
+// a locked subject that is its own great-grandparent's child is still the walk's error.
+TEST_F(InbreedingFieldsTest, CollectingAllAncestorsFindsTheWalksMembersAndALockedSubjectsLoop)
+{
+    for (int animal = 1; animal <= 12; ++animal) {
+        CRecordSet collected;
+        ASSERT_GE(table.CollectAncestors(animal, kNoAnimal, kNoAnimal, 10, collected), 0) << animal;
+        CRecordSet walked;
+        CWalkOutcome outcome;
+        CAncestorWalk walk;
+        walk.Run(table.GetCommitted(),
+                 {animal, table.GetMother(animal), table.GetFather(animal), 10, kWalkAllAncestors, &walked},
+                 outcome);
+        EXPECT_EQ(collected.GetCount(), walked.GetCount()) << animal;
+        EXPECT_EQ(collected.GetCount(), outcome.m_counts.m_nUnique) << animal;
+    }
+    table.GetCommitted().SetEntry(20, kNoAnimal, 21, TRUE);
+    table.GetCommitted().SetEntry(21, kNoAnimal, 22, FALSE);
+    table.GetCommitted().SetEntry(22, kNoAnimal, 20, FALSE);
+    CRecordSet looped;
+    EXPECT_EQ(table.CollectAncestors(20, kNoAnimal, kNoAnimal, 2, looped), -1);
 }
 
 // Over a generated herd deeper than the generations asked, each animal's field, taken from its litter's

@@ -105,4 +105,45 @@ TEST(WalkEquivalenceTest, TheLayeredWalkCountsAsThePathWalk)
     EXPECT_GT(commons, 1000);
 }
 
+// A collection of all ancestors, each visited once at its nearest generation, finds the members, the
+// unique count, the error and the loop of the layered walk, with the walk's marks reused between walks.
+TEST(WalkEquivalenceTest, TheNearestOnlyCollectionFindsTheLayeredWalksMembers)
+{
+    std::mt19937 random(20261216);
+    CParentLinks links;
+    CAncestorWalk layered, nearest;
+    int loops = 0, collected = 0;
+    for (int pedigree = 0; pedigree < 3000; ++pedigree) {
+        int count;
+        MakePedigree(random, links, count);
+        const int subject = int(random() % unsigned(count));
+        const BOOL mating = random() % 5 == 0;
+        const auto anyOrNobody = [&] {
+            return random() % 8 == 0 ? kNobody : int(random() % unsigned(count));
+        };
+        const int mother = mating ? anyOrNobody() : links.GetMother(subject);
+        const int father = mating ? anyOrNobody() : links.GetFather(subject);
+        for (int g = 2; g <= 12; ++g) {
+            const CWalkRequest request{mating ? kNobody : subject, mother, father, g,
+                                       kWalkAllAncestors,          nullptr};
+            CRecordSet layeredSet, nearestSet;
+            CWalkOutcome a, b;
+            CWalkRequest withSet = request;
+            withSet.m_pSet = &layeredSet;
+            layered.Run(links, withSet, a);
+            withSet.m_pSet = &nearestSet;
+            nearest.CollectNearest(links, withSet, TRUE, b);
+            SCOPED_TRACE(::testing::Message() << "pedigree " << pedigree << " g " << g);
+            ASSERT_EQ(Members(layeredSet), Members(nearestSet));
+            ASSERT_EQ(a.m_counts.m_nUnique, b.m_counts.m_nUnique);
+            ASSERT_EQ(a.m_counts.HasError(), b.m_counts.HasError());
+            ASSERT_EQ(TextOf(a), TextOf(b));
+            loops += a.m_counts.HasCircularity();
+            collected += layeredSet.GetCount() > 0;
+        }
+    }
+    EXPECT_GT(loops, 1000);
+    EXPECT_GT(collected, 10000);
+}
+
 } // namespace

@@ -27,7 +27,7 @@ std::set<int> Members(const CRecordSet& set)
     return members;
 }
 
-CRecordSet SetOf(std::initializer_list<int> members)
+CRecordSet SetOf(const std::vector<int>& members)
 {
     CRecordSet set;
     for (int r : members)
@@ -40,7 +40,8 @@ TEST(LocatedRelatives, CombinesTheLocatedSetsAsTheChoiceSays)
     struct Case
     {
         int which;
-        std::vector<std::initializer_list<int>> located;
+        // Vectors, not initializer lists, whose arrays would not outlive the table's initialisation.
+        std::vector<std::vector<int>> located;
         std::set<int> expected;
     };
     const Case cases[] = {
@@ -55,7 +56,7 @@ TEST(LocatedRelatives, CombinesTheLocatedSetsAsTheChoiceSays)
     };
     for (const Case& c : cases) {
         CLocatedRelatives combined(c.which);
-        for (auto members : c.located)
+        for (const std::vector<int>& members : c.located)
             combined.Add(SetOf(members));
         EXPECT_EQ(Members(combined.GetResult()), c.expected) << c.which << " over " << c.located.size();
     }

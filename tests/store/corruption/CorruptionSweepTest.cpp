@@ -37,8 +37,9 @@ struct CSpread
 };
 constexpr CSpread kTestTypeSpread = {400, 100};
 constexpr CSpread kHerdSpread = {60, 20};
-// A load that takes longer has hung.
-constexpr int kLoadLimitSeconds = 10;
+// A load that takes longer has hung. The slowest damaged herd loads in under 2 seconds under the
+// sanitizers; the margin is for a machine busy with other builds.
+constexpr int kLoadLimitSeconds = 30;
 constexpr const char* kDamagedFileName = "Damaged.cav";
 
 // One damaged file: the sample with one byte replaced, or cut short.

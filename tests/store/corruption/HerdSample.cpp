@@ -11,7 +11,7 @@
 
 namespace {
 
-// The registers the generated herd leaves empty, and how many records each is given.
+// The registers the generator fills only thinly, and how many records with every field each is given.
 constexpr ERecordType kOtherTypes[] = {kTrialMatingRecords, kAppointmentRecords, kAccountingRecords,
                                        kShowRecords};
 constexpr int kOtherRecords = 12;
@@ -65,12 +65,17 @@ std::vector<BYTE> MakeHerdSampleFile()
     for (const ERecordType type : kOtherTypes) {
         CRegister& reg = database.GetRegister(type);
         const CRecordSchema& schema = *reg.GetSchema();
+        // After the generator's own records of the type: a taken number would replace one of them.
+        int first = 0;
+        for (int r = reg.m_allocated.NextMember(0); r != CRegister::kNoRecord;
+             r = reg.m_allocated.NextMember(r + 1))
+            first = r + 1;
         for (int n = 0; n < kOtherRecords; ++n) {
             CRecord* record = reg.CreateRecordObject();
             for (INT_PTR i = 0; i < schema.m_storedFields.GetSize(); ++i)
                 FillField(*record, int(schema.m_storedFields[i]), n);
-            reg.m_allocated.Add(n);
-            reg.PlaceRecord(CRegister::kAddRecord, n, record);
+            reg.m_allocated.Add(first + n);
+            reg.PlaceRecord(CRegister::kAddRecord, first + n, record);
         }
     }
     const CScratchFolder folder;

@@ -62,7 +62,7 @@ void AddMixedRecord(CIndexedRegister& data, int r)
     if (r % 10 == 0) record->SetFieldText(kIndexedName, "");
     if (r % 5 != 2) record->SetFieldFlag(kIndexedFlag, r % 2);
     if (r % 5 != 3) record->SetFieldDate(kIndexedDate, CPartialDate(2000 + r % 4, r % 3 ? 5 : 0, 0));
-    if (r % 5 != 4) record->SetFieldCurrency(kIndexedAmount, CCurrencyAmount(DWORD(r % 6 * 100), TRUE));
+    if (r % 5 != 4) record->SetFieldCurrency(kIndexedAmount, CCurrencyAmount{DWORD(r % 6 * 100), TRUE});
 }
 
 // A key on each family's field, in the direction given.

@@ -256,10 +256,9 @@ TEST_F(HerdGenerator, LinkedRecordsKnowWhoLinksToThem)
     // Every father's entries: one for each young (the animal's father link, id 1) and one for each
     // mating it is the father of (the mating's, id 9); every breeder's: one for each animal it bred
     // (link id 5), which the contact counts.
-    for (const auto& [links, counts] : {std::pair{std::initializer_list<int>{1}, &young},
-                                        std::pair{std::initializer_list<int>{9}, &sired}}) {
+    for (const auto& [link, counts] : {std::pair{1, &young}, std::pair{9, &sired}}) {
         CIdArray fatherLink;
-        fatherLink.SetIds(links);
+        fatherLink.SetIds({link});
         for (const auto& [father, count] : *counts)
             EXPECT_EQ(count, animals.CountBackReferences(father, fatherLink)) << father;
     }

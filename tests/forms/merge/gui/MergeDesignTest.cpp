@@ -40,13 +40,17 @@
 #include "ui/lists/gui/ListCursors.h"
 #include "ui/lists/gui/RecordListWnd.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -102,6 +106,7 @@ protected:
     MergeDesign()
     {
         m_app.m_pMainWnd = m_frame.Get();
+        RegisterMenuTexts(IDR_MAIN_MENU);
         RegisterMenuTexts(IDR_COMMAND_TEXTS);
         InstallDocFormDesignModeQuery();
         InstallMergePartPages();
@@ -109,6 +114,8 @@ protected:
         m_view = new CDocFormView;
         EXPECT_TRUE(m_frame.MakeView(m_view, nullptr, CRect(0, 0, 900, 1100)));
         m_view->SendMessage(WM_INITIALUPDATE);
+        // The menus' items ask the frame's active view whether they are enabled.
+        m_frame.Get()->SetActiveView(m_view);
         m_view->SetRecord(&m_database.m_register, kDesignList, 1);
         m_view->ShowForm("Registration");
         m_view->ToggleDesignMode();
@@ -164,23 +171,37 @@ protected:
         return item.m_bEnabled;
     }
 
-    // The mouse moved to the client points and let go there, sent once a drag's loop runs.
-    void WhenTracking(std::vector<CPoint> moves)
+    // The window's picture in its client coordinates, without the border round them.
+    QImage Picture() const
     {
-        QTimer::singleShot(10, [this, moves] {
+        const auto record = FindRecord(m_view->m_wndForm.m_hWnd);
+        return record->client->grab(QRect(record->ClientOffset(), record->ClientSize()))
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    }
+
+    // The mouse moved to the client points and let go there, sent once a drag's loop runs; `during`
+    // is called before the button is let go.
+    void WhenTracking(std::vector<CPoint> moves, std::function<void()> during = nullptr)
+    {
+        const auto send = [this](QEvent::Type type, CPoint client) {
             CWnd& window = m_view->m_wndForm;
             QWidget* widget = FindRecord(window.m_hWnd)->client;
-            const auto send = [&](QEvent::Type type, CPoint client) {
-                CPoint screen = client;
-                window.ClientToScreen(&screen);
-                const QPointF local = widget->mapFromGlobal(QPointF(screen.x, screen.y));
-                QMouseEvent event(type, local, QPointF(screen.x, screen.y),
-                                  type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
-                                  type == QEvent::MouseMove ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-                QCoreApplication::sendEvent(widget, &event);
-            };
+            CPoint screen = client;
+            window.ClientToScreen(&screen);
+            const QPointF local = widget->mapFromGlobal(QPointF(screen.x, screen.y));
+            QMouseEvent event(type, local, QPointF(screen.x, screen.y),
+                              type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                              type == QEvent::MouseMove ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(widget, &event);
+        };
+        QTimer::singleShot(10, [send, moves] {
             for (const CPoint& at : moves)
                 send(QEvent::MouseMove, at);
+        });
+        // Let go once the drag's loop has taken the moves.
+        QTimer::singleShot(60, [send, moves, during] {
+            if (during) during();
             send(QEvent::MouseButtonRelease, moves.back());
         });
     }
@@ -272,15 +293,7 @@ TEST_F(MergeDesign, TheTrackersMarkTheCurrentAndFurtherItemsAndGoWithAMove)
     Click(WindowRect("Title").CenterPoint(), MK_SHIFT);
     Click(WindowRect("Sow").CenterPoint(), MK_SHIFT);
     const CRect name = WindowRect("Name"), sow = WindowRect("Sow");
-    const auto record = FindRecord(m_view->m_wndForm.m_hWnd);
-    QWidget* widget = record->client;
-    // The window's picture in its client coordinates, without the border round them.
-    const auto grab = [&] {
-        const QPoint offset = record->ClientOffset();
-        const QSize size = record->ClientSize();
-        return widget->grab(QRect(offset, size)).toImage().convertToFormat(QImage::Format_RGB32);
-    };
-    const QImage marked = grab();
+    const QImage marked = Picture();
     // Filled handles on the current item (Sow); hollow ones, white inside, on a further one (Name).
     const QRgb blue = qRgb(0, 0, 139), hatch = qRgb(123, 123, 192), white = qRgb(255, 255, 255);
     const int handle = MergeTrackerHandleSize(MergeScreenPixelsPerInch());
@@ -303,7 +316,7 @@ TEST_F(MergeDesign, TheTrackersMarkTheCurrentAndFurtherItemsAndGoWithAMove)
     Press(WM_LBUTTONDOWN, from);
     const CRect moved = WindowRect("Sow");
     EXPECT_NEAR(moved.top, sow.top + 100, 1);
-    const QImage after = grab();
+    const QImage after = Picture();
     EXPECT_EQ(CountColour(after, sow, blue), 0) << "nothing left where the item was";
     EXPECT_EQ(CountColour(after, sowBorder, hatch), 0);
     EXPECT_EQ(CountColour(after, inside(CRect(moved.TopLeft(), CSize(handle, handle))), blue),
@@ -344,7 +357,16 @@ TEST_F(MergeDesign, ACtrlDragOnEmptySpaceMakesANewItemThroughItsDialog)
         const CPoint from = EmptySpace();
         const SMergeBoxScale scale = Drawn().m_drawnScale;
         CString caption;
-        WhenTracking({from + CSize(20, 10), from + CSize(60, 30)});
+        int bandHatch = 0;
+        WhenTracking({from + CSize(20, 10), from + CSize(60, 30)}, [&] {
+            // The band drawn where the mouse is, hatched round.
+            const QImage during = Picture();
+            bandHatch =
+                CountColour(during, CRect(from - CSize(6, 6), from + CSize(66, 36)), qRgb(123, 123, 192));
+            const CString shots = ShotFolder();
+            if (ok && !shots.IsEmpty())
+                during.save(QString::fromUtf8(LPCTSTR(shots)) + "/merge-design-rubber-band.png");
+        });
         WhenDialogShows([&](CDialog* field) {
             field->GetWindowText(caption);
             field->SetDlgItemText(IDC_MERGE_ID, "Added");
@@ -352,6 +374,7 @@ TEST_F(MergeDesign, ACtrlDragOnEmptySpaceMakesANewItemThroughItsDialog)
         });
         Press(WM_LBUTTONDOWN, from, MK_CONTROL);
         EXPECT_EQ(caption, "Merge Field");
+        EXPECT_GT(bandHatch, 0) << "the band while it is dragged";
         ASSERT_EQ(Edited().m_items.GetCount(), before + (ok ? 1 : 0));
         if (!ok) continue;
         const CMergeItem& added = *Edited().m_items.GetAt(before);
@@ -389,6 +412,62 @@ TEST_F(MergeDesign, ADoubleClickOpensTheItemsDialogOrOverEmptySpaceTheBoxsProper
     EXPECT_EQ(captions, (std::vector<std::string>{"Merge Field", "Merge Field", "Page Properties"}));
     // The box has no border, so no Border page either.
     EXPECT_EQ(pages, (std::vector<std::string>{"General", "Merge Fields"}));
+}
+
+TEST_F(MergeDesign, TheBoxsContextMenuEndsWithTheMergeCommandsAndTheirTwoSubmenus)
+{
+    Click(WindowRect("Name").CenterPoint());
+    std::vector<std::string> texts, align;
+    QTimer::singleShot(50, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) return;
+        SaveWidgetShot(menu, "merge-design-context-menu");
+        for (QAction* action : menu->actions()) {
+            std::string text = action->text().toStdString();
+            std::erase(text, '&');
+            texts.push_back(text);
+            if (text == "Align Merge Fields" && action->menu())
+                for (QAction* entry : action->menu()->actions())
+                    align.push_back(entry->text().toStdString());
+        }
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(menu, &press);
+    });
+    Press(WM_RBUTTONDOWN, WindowRect("Name").CenterPoint());
+    ASSERT_GE(texts.size(), 8u);
+    const std::vector<std::string> last(texts.end() - 8, texts.end());
+    EXPECT_EQ(last, (std::vector<std::string>{"Box Properties...", "", "Add Merge Field...",
+                                              "Delete Merge Field(s)", "Merge Field Properties...",
+                                              "Merge Fields Common Properties...", "Align Merge Fields",
+                                              "Make Merge Fields Same Size"}));
+    EXPECT_EQ(align, (std::vector<std::string>{"Left", "Top", "Right", "Bottom"}));
+    // A right click chooses nothing: the item under it only tells the commands where they were asked.
+    EXPECT_EQ(SelectionOf(Edited()), (SSelection{"Name", {}}));
+}
+
+TEST_F(MergeDesign, AddAppendsAnItemAndCommonPropertiesTakeTheCurrentItemAlone)
+{
+    const int before = Edited().m_items.GetCount();
+    WhenDialogShows([&](CDialog* field) {
+        field->SetDlgItemText(IDC_MERGE_ID, "Added");
+        ClickButton(field, IDOK);
+    });
+    m_view->SendMessage(WM_COMMAND, ID_MERGE_ADD_FIELD);
+    ASSERT_EQ(Edited().m_items.GetCount(), before + 1);
+    EXPECT_EQ(Edited().m_items.GetAt(before)->m_strId, "Added");
+    EXPECT_EQ(Drawn().m_items.GetCount(), before + 1) << "the form drawn anew";
+
+    // Cancelled, the common dialog leaves the form as it was.
+    Click(WindowRect("Name").CenterPoint());
+    const CString text = m_view->m_editedForm.ToText();
+    int shown = 0;
+    WhenDialogShows([&](CDialog* common) {
+        ++shown;
+        ClickButton(common, IDCANCEL);
+    });
+    m_view->SendMessage(WM_COMMAND, ID_MERGE_FIELDS_COMMON);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(m_view->m_editedForm.ToText(), text);
 }
 
 // The questions asked: each one's answer set (MBX_YES_NO_ALL, or 0 for the plain Yes and No), answered

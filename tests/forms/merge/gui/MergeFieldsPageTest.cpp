@@ -323,19 +323,20 @@ TEST_F(MergeFieldsPageTest, TestPrintingWindowAsksWithThePagesItemsAndKeepsNothi
     }
 }
 
-TEST_F(MergeFieldsPageTest, ScaleAllRefusesNoSizeAtAllAndScalesAMultilineHeightDownToo)
+TEST_F(MergeFieldsPageTest, ScaleAllRefusesNoSizeAtAllAndScalesCellsAndAMultilineHeightToo)
 {
     const struct
     {
         const char* text;
-        double x, w, lineHeight;
+        double x, w, lineHeight, cellSize;
     } cases[] = {
-        {"50", 0.5, 1, 0.25},
-        {"100%", 1, 2, 0.5},
+        {"50", 0.5, 1, 0.25, 0.2},
+        {"100%", 1, 2, 0.5, 0.4},
     };
     for (const auto& c : cases) {
         m_box->m_items.Clear();
-        AddItems({"A"});
+        AddItems({"A", "Cells"});
+        m_box->m_items.GetAt(1)->m_textRendition.m_cellSize = MergeItemInches(0.4);
         CMergeItem& item = *m_box->m_items.GetAt(0);
         item.m_x = MergeItemInches(1);
         item.m_w = MergeItemInches(2);
@@ -358,6 +359,8 @@ TEST_F(MergeFieldsPageTest, ScaleAllRefusesNoSizeAtAllAndScalesAMultilineHeightD
         EXPECT_EQ(0, scaled.m_x.Compare(MergeItemInches(c.x))) << c.text;
         EXPECT_EQ(0, scaled.m_w.Compare(MergeItemInches(c.w))) << c.text;
         EXPECT_EQ(0, scaled.m_multiTextRendition.m_lineHeight.Compare(MergeItemInches(c.lineHeight)))
+            << c.text;
+        EXPECT_EQ(0, m_box->m_items.GetAt(1)->m_textRendition.m_cellSize.Compare(MergeItemInches(c.cellSize)))
             << c.text;
     }
 }

@@ -1,0 +1,80 @@
+#include "pedigree/reports/BreedingsFormType.h"
+
+#include "forms/builtin/WizardFormTypes.h"
+#include "forms/model/DocForm.h"
+#include "forms/text/TextForm.h"
+#include "pedigree/reports/BreedingsReport.h"
+#include "pedigree/reports/ReportFormTypes.h"
+#include "store/schema/RecordSchema.h"
+#include "text/TermTable.h"
+
+IMPLEMENT_DYNAMIC(CBreedingsDocFormType, CDocFormType)
+IMPLEMENT_DYNAMIC(CBreedingsTextFormType, CTextFormType)
+
+namespace {
+
+constexpr LPCTSTR kBreedingsName = "Breedings";
+constexpr int kBreedingsSorts = 6;
+
+// The sort order the chosen layout stands for.
+int ChosenSort(const CFormType& type, const CFormTypeWizard& wizard)
+{
+    int sort = 0;
+    type.m_entryOptionValues.Lookup(wizard.GetFormChoice().m_strLayoutName, sort);
+    return sort;
+}
+
+} // namespace
+
+CBreedingsDocFormType::CBreedingsDocFormType(LPCTSTR recordTitle) : m_strRecordTitle(recordTitle)
+{
+    m_strName = kBreedingsName;
+    m_strTitle = kBreedingsName;
+    m_nDefaultImageIndex = kFormTypeId;
+    m_strWizardCaption = NamedWizardCaption(kBreedingsName);
+    m_nWizardDialogId = CWizardDocFormType::kFixedWizardDialog;
+    for (int sort = 0; sort < kBreedingsSorts; ++sort) {
+        const CString layout = SubstitutedTerms(BreedingsSortCaption(sort));
+        AddFixedForm(layout, "", "Default", -1, "Default-Portrait");
+        m_entryOptionValues.SetAt(layout, sort);
+    }
+}
+
+void CBreedingsDocFormType::BuildForm(int flags, CRegister* reg, CConfigItem& form,
+                                      const CFormTypeWizard* wizard, LPARAM extra)
+{
+    CDocFormType::BuildForm(flags, reg, form, wizard, extra);
+    auto* document = dynamic_cast<CDocForm*>(&form);
+    if ((flags & 1) || !document || !wizard) return;
+    document->SetTextBoxText(BuildBreedingsTable(m_strRecordTitle, ChosenSort(*this, *wizard)));
+}
+
+CBreedingsTextFormType::CBreedingsTextFormType(LPCTSTR recordTitle)
+    : CTextFormType(CBreedingsDocFormType::kFormTypeId, ""), m_strRecordTitle(recordTitle)
+{
+    // The sort orders are the styles; the text form type's own "Fixed" entry is none of them.
+    Reset();
+    m_nDefaultImageIndex = CBreedingsDocFormType::kFormTypeId;
+    m_strName = kBreedingsName;
+    m_strTitle = kBreedingsName;
+    m_strWizardCaption = NamedWizardCaption(kBreedingsName);
+    const CString entry = CTextForm().ToText();
+    for (int sort = 0; sort < kBreedingsSorts; ++sort)
+        AddNamedEntry(BreedingsSortCaption(sort), entry, -1, TRUE, sort);
+}
+
+void CBreedingsTextFormType::BuildForm(int flags, CRegister* reg, CConfigItem& form,
+                                       const CFormTypeWizard* wizard, LPARAM extra)
+{
+    CTextFormType::BuildForm(flags, reg, form, wizard, extra);
+    auto* text = dynamic_cast<CTextForm*>(&form);
+    if ((flags & 1) || !text || !wizard) return;
+    text->m_options.m_nMaxLineLength = 0;
+    text->m_strText = BuildBreedingsTable(m_strRecordTitle, ChosenSort(*this, *wizard));
+}
+
+void RegisterBreedingsFormTypes(CRecordSchema& schema, LPCTSTR recordTitle)
+{
+    schema.RegisterItemByKind(new CBreedingsDocFormType(recordTitle));
+    schema.RegisterItemByKind(new CBreedingsTextFormType(recordTitle));
+}
