@@ -1810,23 +1810,27 @@ for id in 850 900; do
     echo "     dialog-$id"
 done
 # Database > Import > Compuped 4: the three files of a small Compuped 4 database, written by the import
-# tests' fixture writer, imported into a new database in manual mode (the Importing window pictured, then
-# Add All) and the cavy list; then its two dialogs rendered. Each window is waited for without ending the
-# run.
+# tests' fixture writer, imported into a new database in manual mode and the cavy list; then its two
+# dialogs rendered. The contacts come in a pass of their own before the cavies: each pass's Importing
+# window is pictured and takes Add All. Each window is waited for without ending the run.
 cmake --build build/release --target pellidor_compuped_files >/dev/null 2>&1 || true
 compuped_base="$home/Old Herd"
 build/release/tools/compupedfiles/pellidor_compuped_files "$compuped_base" ||
     echo "     (the Compuped 4 files were not written)"
 close_other_windows
-main_keys Escape alt+d
-sleep 0.5
-xdotool key n
-# The database the steps above changed is not kept.
-if appears '^Pellidor Cavy$' 2; then
-    focus_on '^Pellidor Cavy$'
+# Database > New, by the keys of the menu and, when that does not bring the window, by a click on it.
+for open_database_menu in "main_keys Escape alt+d" "open_menu 53"; do
+    $open_database_menu
+    sleep 0.5
     xdotool key n
-fi
-if appears "^New Database"; then
+    # The database the steps above changed is not kept.
+    if appears '^Pellidor Cavy$' 2; then
+        focus_on '^Pellidor Cavy$'
+        xdotool key n
+    fi
+    appears "^New Database" && break
+done
+if xdotool search --onlyvisible --name "^New Database" >/dev/null 2>&1; then
     focus_on "^New Database"
     xdotool key Down Return
     appears "^Pellidor Cavy - untitled" || true
@@ -1838,13 +1842,25 @@ if open_import_entry "^Import Compuped 4$"; then
     focus_on "^Import Compuped 4$"
     xdotool key alt+f ctrl+a
     xdotool type --delay 5 "$compuped_base.crc"
-    # Manual mode, so that the Importing window waits.
+    # Manual mode, so that the Importing windows wait.
     click_in "^Import Compuped 4$" 12 50 300 96
     sleep 0.5
     shot import-compuped-dialog
     focus_on "^Import Compuped 4$"
     xdotool key Return
-    run_import_window import-compuped
+    for pass in contacts cavies; do
+        appears "^Importing" 10 || break
+        sleep 1
+        shot "import-compuped-$pass-progress"
+        focus_on "^Importing"
+        xdotool key alt+l
+        sleep 2
+        answer_boxes "import-compuped-$pass-message" Return
+    done
+    close_other_windows
+    main_keys Escape ctrl+a
+    sleep 1.5
+    shot import-compuped-cavies
 fi
 for id in 848 896; do
     QT_QPA_PLATFORM=offscreen build/release/tools/dialogshot/dialogshot --id "$id" -o "$shots/dialog-$id.png" \
