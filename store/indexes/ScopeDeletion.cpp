@@ -30,10 +30,6 @@ constexpr UINT kDeletingWindowOptions = 92;
 // The register's record cache is trimmed after this many deletions.
 constexpr int kDeletionTrimInterval = 100;
 
-} // namespace
-
-namespace {
-
 // The records of other registers with a required link to one of the chosen ones, which the deletion
 // takes with them, by register. Only the chosen records are read (they are loaded by their withdrawal
 // already); records taken in turn by those go the single road.
