@@ -1764,6 +1764,13 @@ for id in 530 894; do
         2>/dev/null
     echo "     dialog-$id"
 done
+# Types each argument as a line of a multi-line box.
+type_lines() {
+    for line in "$@"; do
+        xdotool type --delay 5 "$line"
+        xdotool key Return
+    done
+}
 # Database > Import > Text Pedigree of a pedigree on the clipboard, into the database the imports above
 # filled: a two-generation pedigree in the importable layout the program prints, as an e-mail reply quotes
 # it, is put on the clipboard through the program's own clipboard (typed into the dialog's ignore-words
@@ -1774,21 +1781,13 @@ if open_import_entry "^Import Text Pedigree"; then
     sleep 0.5
     click_in "^Import Text Pedigree" 60 190 330 240
     xdotool key ctrl+a
-    xdotool type --delay 5 "> +-- CH Amber King, 01/03/2019
-> +-- Copper Prince, 02/05/2021
-> |      +-- Velvet Rose
-> +-- Sunrise Pearl, Sow, 07/01/2023
-> |      +-- Brindle Boy, 03/02/2018
-> +-- Misty Dawn, 04/06/2020
-> +-- unknown
-"
+    # xdotool types a line feed as no key the box takes: each line ends with the Return key.
+    type_lines "> +-- CH Amber King, 01/03/2019" "> +-- Copper Prince, 02/05/2021" "> |      +-- Velvet Rose" \
+        "> +-- Sunrise Pearl, Sow, 07/01/2023" "> |      +-- Brindle Boy, 03/02/2018" \
+        "> +-- Misty Dawn, 04/06/2020" "> +-- unknown"
     xdotool key ctrl+a ctrl+x
-    xdotool type --delay 5 "deadend
-ignore
-missing
-unknown
-not known
-no info on"
+    type_lines deadend ignore missing unknown "not known" "no info on"
+    xdotool key BackSpace
     click_in "^Import Text Pedigree" 112 75 330 240
     xdotool key ctrl+a
     xdotool type --delay 5 "2"
