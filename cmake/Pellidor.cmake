@@ -13,7 +13,7 @@ option(PELLIDOR_CLANG_TESTS "Compile the test folders with clang when the build 
 set(PELLIDOR_TEST_COMPILER_LAUNCHER "")
 if(PELLIDOR_CLANG_TESTS AND PELLIDOR_CLANG_PROGRAM AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     set(PELLIDOR_TEST_COMPILER_LAUNCHER ${CMAKE_CURRENT_LIST_DIR}/clang-test-compiler.sh ${PELLIDOR_CLANG_PROGRAM}
-        ${CMAKE_CXX_COMPILER_LAUNCHER} --)
+        ${PROJECT_SOURCE_DIR} ${CMAKE_CXX_COMPILER_LAUNCHER} --)
 endif()
 if(PELLIDOR_TEST_COMPILER_LAUNCHER OR CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     # Each kind of window has a Create of its own arguments that hides the base window's, as the

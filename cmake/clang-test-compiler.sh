@@ -4,10 +4,11 @@
 # where clang takes about six tenths of gcc's time; both compile against the same standard library, so
 # the test executables link with the libraries gcc made.
 #
-# Called as: clang-test-compiler.sh <clang++> [<launcher>...] -- <configured compiler> <arguments>...
+# Called as: clang-test-compiler.sh <clang++> <source folder> [<launcher>...] -- <configured compiler> <arguments>...
 set -euo pipefail
 clang=$1
-shift
+source_folder=$2
+shift 2
 launcher=()
 while [ "$1" != "--" ]; do
     launcher+=("$1")
@@ -15,20 +16,40 @@ while [ "$1" != "--" ]; do
 done
 shift 2 # the separator and the configured compiler
 
-# Making a precompiled header: the build names its header with -include, and clang would read the
-# precompiled form of the header's last build in its place. Include the header itself instead.
-arguments=()
+# The compiler cache knows a precompiled header by a checksum beside it rather than by its bytes, which
+# name the folder it was made in.
+export CCACHE_PCH_EXTSUM=true
+
 making_header=no
+output=""
+depfile=""
+previous=""
 for argument in "$@"; do
     [ "$argument" = "c++-header" ] && making_header=yes
+    [ "$previous" = "-o" ] && output=$argument
+    [ "$previous" = "-MF" ] && depfile=$argument
+    previous=$argument
 done
-while [ $# -gt 0 ]; do
-    if [ $making_header = yes ] && [ "$1" = "-include" ]; then
-        arguments+=(-Xclang -include -Xclang "$2")
-        shift 2
-        continue
-    fi
-    arguments+=("$1")
-    shift
-done
-exec "${launcher[@]}" "$clang" "${arguments[@]}"
+if [ $making_header = no ] || [ -z "$output" ] || [ -z "$depfile" ]; then
+    exec "${launcher[@]}" "$clang" "$@"
+fi
+
+# A precompiled header is made in every build folder, never taken from the cache: clang's form names
+# the header it was made from by its full path, and one taken from another clone's folder would fail
+# once that folder is gone. The build names the header with -include, and clang would read the form of
+# the header's last build in its place: that form goes first.
+rm -f "$output" "$output.sum"
+"$clang" "$@"
+# The checksum: the arguments and every file the header read, with the clone's folders left out, so that
+# code compiled against it is shared between clones exactly when the header's content is the same.
+{
+    for argument in "$@"; do
+        argument=${argument//"$PWD"/<build>}
+        echo "${argument//"$source_folder"/<source>}"
+    done
+    sed -e 's/^[^:]*://' -e 's/\\$//' "$depfile" | tr ' ' '\n' | sed '/^$/d' | while read -r file; do
+        name=${file//"$PWD"/<build>}
+        echo "${name//"$source_folder"/<source>}"
+        cat "$file"
+    done
+} | sha256sum >"$output.sum"
