@@ -7,12 +7,12 @@ set(PELLIDOR_TEST_COMPILE_OPTIONS -O0)
 # Under gcc the test folders are compiled with clang when it is there: without optimisation clang takes
 # about six tenths of gcc's time, and the test batches are over half of the build. Both compilers use
 # the same standard library, so the tests link with the libraries gcc made. The launcher
-# (clang-test-compiler.sh) stands in front of the compiler cache and hands the batch to clang.
+# (clang-compile.sh) stands in front of the compiler cache and hands the batch to clang.
 find_program(PELLIDOR_CLANG_PROGRAM clang++)
 option(PELLIDOR_CLANG_TESTS "Compile the test folders with clang when the build uses gcc" ON)
 set(PELLIDOR_TEST_COMPILER_LAUNCHER "")
 if(PELLIDOR_CLANG_TESTS AND PELLIDOR_CLANG_PROGRAM AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    set(PELLIDOR_TEST_COMPILER_LAUNCHER ${CMAKE_CURRENT_LIST_DIR}/clang-test-compiler.sh ${PELLIDOR_CLANG_PROGRAM}
+    set(PELLIDOR_TEST_COMPILER_LAUNCHER ${CMAKE_CURRENT_LIST_DIR}/clang-compile.sh ${PELLIDOR_CLANG_PROGRAM}
         ${PROJECT_SOURCE_DIR} ${CMAKE_CXX_COMPILER_LAUNCHER} --)
 endif()
 if(PELLIDOR_TEST_COMPILER_LAUNCHER OR CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
