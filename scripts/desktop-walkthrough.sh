@@ -71,8 +71,21 @@ wait_for() {
     if [ -s "$home/program.log" ]; then cp "$home/program.log" "$shots/program.log"; tail -20 "$home/program.log" >&2; fi
     exit 1
 }
+# Waits, up to thirty seconds, until the program has done its work: its processor time stands still
+# for a third of a second. On a busy machine keys and clicks sent while it is still drawing are taken
+# late, by whatever window is up by then.
+settle() {
+    local before after
+    for _ in $(seq 90); do
+        before=$(awk '{print $14 + $15}' "/proc/$program_pid/stat" 2>/dev/null) || return 0
+        sleep 0.33
+        after=$(awk '{print $14 + $15}' "/proc/$program_pid/stat" 2>/dev/null) || return 0
+        [ "$((after - before))" -le 1 ] && return 0
+    done
+}
 # Keys go to the main window, which a screen without a window manager does not focus by itself.
 main_keys() {
+    settle
     xdotool windowfocus --sync "$(xdotool search --onlyvisible --name '^Pellidor' | head -1)"
     xdotool key "$@"
 }
@@ -86,6 +99,29 @@ appears() {
     done
     echo "     (no window named like '$1')"
     return 1
+}
+# Waits up to $2 seconds for a window named like $1 that comes only sometimes (a note shown until it is
+# told not to, a question asked only when there is something to ask): answers false quietly.
+shows_up() {
+    for _ in $(seq "$(($2 * 10))"); do
+        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    return 1
+}
+# A box's Box Properties on a form in design mode: a click at $1,$2 (the form takes the focus and the box
+# becomes current), a double click there, and when no window comes, Enter, which opens the current box
+# as well. On a busy machine the window comes late: it is waited for long enough, as one that came
+# after the wait would take the keys of the steps after it.
+box_properties() {
+    settle
+    xdotool mousemove "$1" "$2" click 1
+    sleep 0.5
+    xdotool click --repeat 2 --delay 80 1
+    settle
+    shows_up "Box Properties$" 5 && return 0
+    main_keys Return
+    appears "Box Properties$" 15
 }
 # Keys go to the window named like $1.
 focus_on() {
@@ -156,6 +192,67 @@ escape_named_windows() {
             sleep 0.3
             ;;
         esac
+    done
+}
+# A click in the window named like $1 at $2,$3 dialog units of a dialog $4 by $5 dialog units, scaled to
+# the window's size.
+click_in() {
+    local window geometry width height
+    window=$(xdotool search --onlyvisible --name "$1" | head -1)
+    geometry=$(xdotool getwindowgeometry --shell "$window")
+    width=$(sed -n 's/^WIDTH=//p' <<<"$geometry")
+    height=$(sed -n 's/^HEIGHT=//p' <<<"$geometry")
+    xdotool mousemove --window "$window" $(($2 * width / $4)) $(($3 * height / $5)) click 1
+}
+# A visible window other than the main window, when there is one (a question or a message).
+other_window() {
+    for id in $(xdotool search --onlyvisible --name "." 2>/dev/null); do
+        case "$(xdotool getwindowname "$id" 2>/dev/null)" in
+        "Pellidor Cavy - "* | "") ;;
+        *)
+            echo "$id"
+            return 0
+            ;;
+        esac
+    done
+    return 1
+}
+# Keys $2... go to the window named like $1, when there is one.
+window_keys() {
+    local window
+    window=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)
+    [ -n "$window" ] || return 0
+    shift
+    xdotool windowfocus --sync "$window"
+    xdotool key "$@"
+}
+# The message boxes of the program are titled by its name alone: each pictured, then answered with the
+# keys given. Up to three come; fewer are no miss.
+answer_boxes() {
+    for _ in 1 2 3; do
+        shows_up '^Pellidor Cavy$' 2 || return 0
+        sleep 0.5
+        shot "$1"
+        window_keys '^Pellidor Cavy$' "${@:2}"
+        sleep 1
+    done
+}
+# A text window (a report) closed by its Close button, at its place in the window: its read-only text
+# keeps the keys.
+close_text_window() {
+    local window
+    window=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)
+    [ -n "$window" ] || return 0
+    xdotool mousemove --window "$window" 429 299 click 1
+    sleep 1
+}
+# Closes every window but the main window, innermost first.
+close_other_windows() {
+    for _ in 1 2 3 4; do
+        window=$(other_window) || return 0
+        xdotool windowfocus --sync "$window" 2>/dev/null
+        xdotool key Escape
+        sleep 0.5
     done
 }
 echo "Pictures in $shots:"
@@ -690,7 +787,7 @@ if appears "^Form Properties" 10; then
     xdotool key Return
     sleep 1
     # A page too large for this computer's memory is asked about first; the settings are kept.
-    if appears "PDF Memory Overhead" 2; then
+    if shows_up "PDF Memory Overhead" 2; then
         shot herd-vet-form-watermark-memory
         focus_on "PDF Memory Overhead"
         xdotool key alt+y
@@ -890,7 +987,9 @@ done
 # shows each (the new form's name is last of the cavies' forms, "Litter Tree" the twelfth of the
 # matings'). A contact who owns cavies shows "Cavies Owned By" as text (the text kind's entry, after the
 # document kind's). Buttons and entries are clicked by their places; each window is waited for without
-# ending the run, and the prompts the new forms bring are answered.
+# ending the run, and the prompts the new forms bring are answered. The Display menu's entries are
+# reached by keys (Up from the bottom, Down from the top), not by their places, which move as forms are
+# added.
 new_form_from_template() {
     main_keys alt+o
     sleep 0.5
@@ -911,7 +1010,7 @@ new_form_from_template() {
     xdotool mousemove 674 554 click 1
     sleep 1.5
     # The text form's prompt about its properties; whatever stayed open is closed.
-    if appears "^Pellidor Cavy$" 3; then
+    if shows_up "^Pellidor Cavy$" 3; then
         focus_on "^Pellidor Cavy$"
         xdotool key Return
         sleep 0.5
@@ -944,53 +1043,79 @@ new_form_of_kind() {
     shot "$3"
     xdotool mousemove 674 554 click 1
 }
+# The forms area's Display button at $1 on the screen, then its menu's entry $3 places down from its
+# first entry ($2 "top") or up from its New Form entry ($2 "bottom"): the pointer rests on that entry,
+# found from the menu's own size (it grows with the forms; Organise Forms under New Form is offered
+# only at times, so keys alone from the bottom would miss), then the arrow keys; chosen and pictured as
+# $4.
 display_form() {
+    local window geometry top=0 height=0
+    settle
     xdotool mousemove "$1" 104 click 1
     sleep 1
-    shot "$3-display-menu"
-    xdotool mousemove "$(($1 + 40))" "$2" click 1
+    # The menu is the tallest of the program's unnamed pop-up windows (which take the program's name):
+    # a tooltip may be up as well.
+    for window in $(xdotool search --onlyvisible --class . 2>/dev/null); do
+        [ "$(xdotool getwindowname "$window" 2>/dev/null)" = pellidor ] || continue
+        geometry=$(xdotool getwindowgeometry --shell "$window")
+        if [ "$(sed -n 's/^HEIGHT=//p' <<<"$geometry")" -gt "$height" ]; then
+            top=$(sed -n 's/^Y=//p' <<<"$geometry")
+            height=$(sed -n 's/^HEIGHT=//p' <<<"$geometry")
+        fi
+    done
+    if [ "$height" -lt 60 ]; then
+        echo "     (the Display menu did not come)"
+        return 1
+    fi
+    if [ "$2" = top ]; then
+        xdotool mousemove "$(($1 + 40))" "$((top + 8))"
+    else
+        xdotool mousemove "$(($1 + 40))" "$((top + height - 31))"
+    fi
+    sleep 0.5
+    for _ in $(seq "$3"); do
+        xdotool key "$([ "$2" = top ] && echo Down || echo Up)"
+    done
+    sleep 0.3
+    shot "$4-display-menu"
+    xdotool key Return
     sleep 2
     # An HTML form chosen reminds once that it is shown as its raw text.
-    if appears "^Pellidor Cavy$" 3; then
-        shot "$3-reminder"
+    if shows_up "^Pellidor Cavy$" 3; then
+        shot "$4-reminder"
         focus_on "^Pellidor Cavy$"
         xdotool key Return
         sleep 0.5
     fi
-    shot "$3"
+    shot "$4"
 }
 # A window an earlier step left open is closed first.
 escape_windows "^Form Properties" "^Save Form As" "^Print Report" "Report Layouts"
 main_keys Escape ctrl+a
 sleep 1.5
 new_form_from_template 344 "Web Pedigree" "Down Down Down Down" herd-new-html-pedigree || true
-display_form 934 655 herd-html-pedigree
+# The new HTML form, last of the cavies' forms, just above New Form.
+display_form 934 bottom 1 herd-html-pedigree || true
 main_keys Escape alt+g
 sleep 0.5
 xdotool key m
 sleep 1.5
 new_form_from_template 308 "Litter Tree" "End Up" mating-new-text-litter-pedigree || true
-display_form 689 351 mating-text-litter-pedigree
+# "Litter Tree", after the Litter submenus, eight entries above New Form.
+display_form 689 bottom 8 mating-text-litter-pedigree || true
 open_menu 289
 xdotool mousemove 330 55 click 1
 sleep 1.5
 xdotool mousemove 40 241 click 1
 sleep 1
-display_form 528 256 contact-cavies-owned-by
+# The text kind's "Cavies Owned By", the menu's eighth entry.
+display_form 528 top 7 contact-cavies-owned-by || true
 # Configure > Advanced > Text File Export Layouts of the cavies: a new layout "Herd CSV" with Name and Sex
 # added (each through its Customise Field window) and the "Other:" delimiter, clicked at its place in
 # the dialog (dialog units scaled to the window's size); then Database > Export > Text File (CSV) of all
 # the cavies through it, read back by Python's csv module, and Database > Export > Web Database into a
 # folder with a "." in its name inside the picture folder. Each window is waited for without ending
 # the run, and whatever is still open is closed.
-click_in() { # window pattern, x and y in dialog units, the dialog's width and height in dialog units
-    local window geometry width height
-    window=$(xdotool search --onlyvisible --name "$1" | head -1)
-    geometry=$(xdotool getwindowgeometry --shell "$window")
-    width=$(sed -n 's/^WIDTH=//p' <<<"$geometry")
-    height=$(sed -n 's/^HEIGHT=//p' <<<"$geometry")
-    xdotool mousemove --window "$window" $(($2 * width / $4)) $(($3 * height / $5)) click 1
-}
 # Whatever window an earlier step left open over the main window is closed first.
 escape_named_windows
 main_keys Escape ctrl+a
@@ -1157,21 +1282,20 @@ fi
 # cavies' "Name" as its Source (typed, as the list jumps), pictured; OK on both; Design Mode again with
 # its question answered Yes; then the form with the name in place. Each window is waited for without
 # ending the run, and whatever is still open is closed; a window an earlier step left open is closed first.
-escape_windows "^Print To PDF File" "^New Form" "^Configure Form|Form Wizard$"
+close_other_windows
 main_keys Escape ctrl+a
 sleep 1
 main_keys alt+o
 sleep 0.5
 xdotool key Up Up Return
 sleep 1.5
-if appears "^Pellidor Cavy$" 2; then
+if shows_up "^Pellidor Cavy$" 2; then
     focus_on "^Pellidor Cavy$"
     xdotool key Return
     sleep 0.5
 fi
 shot merge-design-mode
-xdotool mousemove 1000 600 click --repeat 2 --delay 80 1
-if appears "Box Properties$"; then
+if box_properties 1000 600; then
     sleep 0.5
     shot merge-fields-page
     focus_on "Box Properties$"
@@ -1199,37 +1323,31 @@ main_keys alt+o
 sleep 0.5
 xdotool key Up Up Return
 sleep 1
-if appears "^Pellidor Cavy$" 3; then
+if shows_up "^Pellidor Cavy$" 3; then
     shot merge-design-mode-keep-question
     focus_on "^Pellidor Cavy$"
     xdotool key alt+y
     sleep 1.5
 fi
 shot merge-form-with-name
-# Design mode on a contact's Record Details form: the contacts, their Display menu's fourth entry,
-# Form > Design Mode (two up from the menu's top), a double click on the form (on paper away from a
-# box it opens the selected box's properties), the General page (Alt+Shift+G) with the Width group's
-# amount typed larger and OK; a layout question that follows is pictured and kept; then Design Mode
+# Design mode on a contact's Record Details form: the contacts, their Display menu's third entry (the
+# document kind's All Details), Form > Design Mode (two up from the menu's top), a double click on the
+# form (on paper away from a box it opens the selected box's properties), the General page
+# (Alt+Shift+G) with the Width group's amount typed larger and OK; a layout question that follows is pictured and kept; then Design Mode
 # again, its question answered No. Each window is waited for without ending the run, and whatever is
 # still open is closed; a window an earlier step left open is closed by Escape first.
-xdotool key Escape Escape
-sleep 0.5
+close_other_windows
 main_keys Escape Escape
 open_menu 289
 xdotool mousemove 330 55 click 1
 sleep 1.5
-xdotool mousemove 520 116 click 1
-sleep 1
-xdotool key Down Down Down Down Return
-sleep 2
-shot design-contact-record-details
+display_form 528 top 2 design-contact-record-details || true
 main_keys alt+o
 sleep 0.5
 xdotool key Up Up Return
 sleep 1.5
 shot design-mode-selected-box
-xdotool mousemove 1000 600 click --repeat 2 --delay 80 1
-if appears "Box Properties$"; then
+if box_properties 1000 600; then
     sleep 0.5
     shot design-box-properties
     focus_on "Box Properties$"
@@ -1279,7 +1397,7 @@ escape_windows "Box Properties$" "^Pellidor Cavy$"
 # the new certificate in the forms area. Each window is waited for without ending the run. The pedigree
 # dialogs (808, 809, 861 to 863) as their templates draw them. A dialog an earlier step left open is
 # closed first.
-escape_windows "^Form Properties" "^Save Form As" "Report Layouts" "^Print Report"
+close_other_windows
 if new_form_of_kind "Certificate" "p" herd-new-form-pedigree-kind; then
     if appears "^Pedigree.*Wizard"; then
         sleep 2
@@ -1306,19 +1424,31 @@ for dialog in 808 809 861 862 863; do
         -o "$shots/dialog-$dialog.png" 2>/dev/null
     echo "     dialog-$dialog"
 done
-# Configure > Genetics on a database with no configuration yet: the standard one that comes with the
-# program is offered (and, being the only one, installed), then the Genetics Configuration dialog.
+# Configure > Genetics (the menu's sixth entry) on a database with no configuration yet: the standard
+# one that comes with the program is announced and, being the only one, installed; its notes follow
+# (closed by Return on their Close button: their text keeps an Escape), then the Genetics Configuration
+# dialog. Each window is waited for without ending the run; a window an earlier step left open is
+# closed first.
+close_other_windows
 main_keys Escape ctrl+a
 sleep 1
 main_keys alt+c
 sleep 0.5
 xdotool key Down Down Down Down Down Return
-if appears "Standard Genetics|Genetics Configuration" 10; then
+if appears '^Pellidor Cavy$' 10; then
+    sleep 0.5
+    shot herd-genetics-standard-announced
+    window_keys '^Pellidor Cavy$' Return
+fi
+if appears "^Genetics Configuration Notes" 10; then
+    sleep 1
+    shot herd-genetics-notes
+    window_keys "^Genetics Configuration Notes" Return
+fi
+if appears "^Genetics Configuration$" 10; then
     sleep 1
     shot herd-genetics-configuration
-    xdotool key Escape
-    sleep 0.5
-    xdotool search --onlyvisible --name "Genetics" >/dev/null 2>&1 && xdotool key Escape
+    window_keys "^Genetics Configuration$" Escape
     sleep 1
     shot herd-after-genetics
 fi
@@ -1328,6 +1458,7 @@ fi
 xml_file="$shots/herd-tagged.xml"
 # A file of an earlier run would be asked about before it is overwritten.
 rm -f "$xml_file"
+close_other_windows
 main_keys Escape ctrl+a
 sleep 1
 # One key at a time: the list takes each tag before it moves on.
@@ -1382,19 +1513,6 @@ if [ ! -s "$import_csv" ]; then
     import_csv="$home/Cavies.csv"
     printf 'Name;Sex\r\n"Smith; Jr";Male\r\n"Bred by ""Old"" Tom";Female\r\n' >"$import_csv"
 fi
-# A visible window other than the main window, when there is one (a question or a message).
-other_window() {
-    for id in $(xdotool search --onlyvisible --name "." 2>/dev/null); do
-        case "$(xdotool getwindowname "$id" 2>/dev/null)" in
-        "Pellidor Cavy - "* | "") ;;
-        *)
-            echo "$id"
-            return 0
-            ;;
-        esac
-    done
-    return 1
-}
 escape_named_windows
 main_keys Escape alt+d
 sleep 0.5
@@ -1507,34 +1625,6 @@ if appears "^Import Records From Text File"; then
 fi
 # The genetics analyses under the configuration installed above, each window waited for a few seconds
 # without ending the run when it does not come.
-window_keys() {
-    local window
-    window=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)
-    [ -n "$window" ] || return 0
-    shift
-    xdotool windowfocus --sync "$window"
-    xdotool key "$@"
-}
-# The message boxes of the program are titled by its name alone: each pictured, then answered with the
-# keys given.
-answer_boxes() {
-    for _ in 1 2 3; do
-        appears '^Pellidor Cavy$' 2 || return 0
-        sleep 0.5
-        shot "$1"
-        window_keys '^Pellidor Cavy$' "${@:2}"
-        sleep 1
-    done
-}
-# A text window (a report) closed by its Close button, at its place in the window: its read-only text
-# keeps the keys.
-close_text_window() {
-    local window
-    window=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)
-    [ -n "$window" ] || return 0
-    xdotool mousemove --window "$window" 429 299 click 1
-    sleep 1
-}
 # Whatever an earlier step left open over the main window (a file dialog, say, whose name may be empty)
 # is closed first, a text window by its Close button; then the cavies' list is shown.
 main_window=$(xdotool search --onlyvisible --name '^Pellidor Cavy - ' 2>/dev/null | head -1)
@@ -1553,7 +1643,7 @@ sleep 1.5
 # pictured here.
 main_keys Escape
 xdotool mousemove 100 207 click --repeat 2 1
-if appears "Details" 5; then
+if appears "Details" 15; then
     sleep 0.5
     xdotool mousemove 458 569 click 1
     sleep 1.5
@@ -1633,8 +1723,7 @@ if new_form_of_kind "Cover" "p p" herd-new-form-cover-sheet-kind; then
         sleep 0.5
         xdotool key Up Up Return
         sleep 1.5
-        xdotool mousemove 900 450 click --repeat 2 --delay 80 1
-        if appears "Box Properties$"; then
+        if box_properties 900 450; then
             sleep 0.5
             shot herd-cover-sheet-details-box-properties
             focus_on "Box Properties$"
@@ -1667,15 +1756,6 @@ done
 # ending the run.
 gedcom_file="$home/Two Families.ged"
 printf '0 HEAD\r\n1 SOUR WALKTHROUGH\r\n1 GEDC\r\n2 VERS 5.5\r\n2 FORM LINEAGE-LINKED\r\n1 CHAR ANSI\r\n0 @I1@ INDI\r\n1 NAME Major /Oakley/\r\n1 SEX M\r\n0 @I2@ INDI\r\n1 NAME Duchess\r\n1 SEX F\r\n0 @I3@ INDI\r\n1 NAME Fudge\r\n1 SEX F\r\n0 @I4@ INDI\r\n1 NAME Baron\r\n1 SEX M\r\n0 @I5@ INDI\r\n1 NAME Clover\r\n1 SEX F\r\n0 @F1@ FAM\r\n1 HUSB @I1@\r\n1 WIFE @I2@\r\n1 CHIL @I3@\r\n0 @F2@ FAM\r\n1 HUSB @I4@\r\n1 WIFE @I2@\r\n1 CHIL @I5@\r\n0 TRLR\r\n' >"$gedcom_file"
-# Closes every window but the main window, innermost first.
-close_other_windows() {
-    for _ in 1 2 3 4; do
-        window=$(other_window) || return 0
-        xdotool windowfocus --sync "$window" 2>/dev/null
-        xdotool key Escape
-        sleep 0.5
-    done
-}
 # Opens the Import submenu's entry whose dialog is named like $1, answering the import notice on the way.
 open_import_entry() {
     for downs in 1 2 3 4 5 6; do
@@ -1889,13 +1969,18 @@ new_form_by_wizard() {
     sleep 1.5
     shot "$4-wizard-details"
     # Finish by its place, left of Cancel and Help at the bottom right: Return would go to the page's
-    # first button when it has the focus.
+    # first button when it has the focus. A click that came while the page was still being drawn is
+    # lost on a busy machine: it is given again while the wizard stays.
     local wizard geometry
-    wizard=$(xdotool search --onlyvisible --name "$3" | head -1)
-    geometry=$(xdotool getwindowgeometry --shell "$wizard")
-    xdotool mousemove --window "$wizard" $(($(sed -n 's/^WIDTH=//p' <<<"$geometry") - 210)) \
-        $(($(sed -n 's/^HEIGHT=//p' <<<"$geometry") - 21)) click 1
-    sleep 1
+    for _ in 1 2 3; do
+        wizard=$(xdotool search --onlyvisible --name "$3" | head -1)
+        [ -n "$wizard" ] || break
+        geometry=$(xdotool getwindowgeometry --shell "$wizard")
+        xdotool mousemove --window "$wizard" $(($(sed -n 's/^WIDTH=//p' <<<"$geometry") - 210)) \
+            $(($(sed -n 's/^HEIGHT=//p' <<<"$geometry") - 21)) click 1
+        sleep 2
+        ! xdotool search --onlyvisible --name "$3" >/dev/null 2>&1 && break
+    done
     # The note on design mode comes after a new form until it is told not to.
     if appears '^Pellidor Cavy$'; then
         focus_on '^Pellidor Cavy$'
@@ -2082,8 +2167,7 @@ if appears "^New Form"; then
     xdotool key Up Up Return
     sleep 1.5
     answer_boxes herd-ancestors-design-mode-prompt Return
-    xdotool mousemove 1000 600 click --repeat 2 --delay 80 1
-    if appears "Box Properties$"; then
+    if box_properties 1000 600; then
         sleep 0.5
         shot herd-ancestors-contents-page
         window_keys "Box Properties$" Escape
