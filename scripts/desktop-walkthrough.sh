@@ -109,7 +109,9 @@ shows_up() {
     done
     return 1
 }
-# A box's Box Properties on a form in design mode: a click at $1,$2 (the form takes the focus and the box
+# A box's properties window: a merge box's is named after its page.
+box_window='Box Properties$|^Page [0-9]+ Properties$'
+# A box's properties on a form in design mode: a click at $1,$2 (the form takes the focus and the box
 # becomes current), a double click there, and when no window comes, Enter, which opens the current box
 # as well. On a busy machine the window comes late: it is waited for long enough, as one that came
 # after the wait would take the keys of the steps after it.
@@ -119,13 +121,19 @@ box_properties() {
     sleep 0.5
     xdotool click --repeat 2 --delay 80 1
     settle
-    shows_up "Box Properties$" 5 && return 0
+    shows_up "$box_window" 5 && return 0
     main_keys Return
-    appears "Box Properties$" 15
+    appears "$box_window" 15
 }
-# Keys go to the window named like $1.
+# Keys go to the window named like $1. One gone meanwhile is said so, without ending the run.
 focus_on() {
-    xdotool windowfocus --sync "$(xdotool search --onlyvisible --name "$1" | head -1)"
+    local window
+    window=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)
+    if [ -z "$window" ]; then
+        echo "     (no window named like '$1' to give the keys to)"
+        return 0
+    fi
+    xdotool windowfocus --sync "$window" 2>/dev/null || true
 }
 
 # Answers "Select Options" (every standard breed and title offered), which a first start asks twice,
@@ -192,6 +200,53 @@ escape_named_windows() {
             sleep 0.3
             ;;
         esac
+    done
+}
+# Database > New Database, the empty database of the first kind offered; the question whether to keep
+# the changes to the database open before is answered No: the steps' changes are not kept. Fails,
+# without ending the run, when New Database does not come.
+new_database() {
+    close_other_windows
+    main_keys Escape alt+d
+    sleep 0.5
+    xdotool key n
+    if shows_up '^Pellidor Cavy$' 3; then
+        focus_on '^Pellidor Cavy$'
+        xdotool key n
+    fi
+    appears "^New Database" 10 || return 1
+    focus_on "^New Database"
+    xdotool key Down Return
+    appears "^Pellidor Cavy - untitled" || true
+    sleep 1
+    close_tip "" Escape
+}
+# Finish on the wizard named like $1, by its place left of Cancel and Help at the bottom right: Return
+# would go to the page's first button when it has the focus. A click that came while the page was still
+# being drawn is lost on a busy machine: it is given again while the wizard stays.
+finish_wizard() {
+    local wizard geometry
+    for _ in 1 2 3; do
+        settle
+        wizard=$(xdotool search --onlyvisible --name "$1" | head -1)
+        [ -n "$wizard" ] || return 0
+        geometry=$(xdotool getwindowgeometry --shell "$wizard")
+        xdotool mousemove --window "$wizard" $(($(sed -n 's/^WIDTH=//p' <<<"$geometry") - 210)) \
+            $(($(sed -n 's/^HEIGHT=//p' <<<"$geometry") - 21)) click 1
+        sleep 2
+    done
+}
+# The dialogs with the ids given, as their templates draw them (tools/dialogshot), beside the pictures;
+# one that cannot be drawn is said so, without ending the run.
+draw_dialogs() {
+    local id
+    for id in "$@"; do
+        if QT_QPA_PLATFORM=offscreen build/release/tools/dialogshot/dialogshot --id "$id" \
+            -o "$shots/dialog-$id.png" 2>/dev/null; then
+            echo "     dialog-$id"
+        else
+            echo "     (dialog $id could not be drawn)"
+        fi
     done
 }
 # A click in the window named like $1 at $2,$3 dialog units of a dialog $4 by $5 dialog units, scaled to
@@ -692,14 +747,9 @@ shot herd-field-names-again
 xdotool key Escape
 sleep 0.5
 # The vet and vaccination General pages as their templates draw them, empty.
-for page in 889 853; do
-    QT_QPA_PLATFORM=offscreen build/release/tools/dialogshot/dialogshot --id "$page" -o "$shots/dialog-$page.png" \
-        2>/dev/null
-    echo "     dialog-$page"
-done
+draw_dialogs 889 853
 # The Configure Form dialog of HTML forms as its template draws it.
-QT_QPA_PLATFORM=offscreen build/release/tools/dialogshot/dialogshot --id 526 -o "$shots/dialog-526.png" 2>/dev/null
-echo "     dialog-526"
+draw_dialogs 526
 # The stock forms of the cavies: the Form menu, then Form > New Form, whose templates list the stock
 # forms under their template names ("Pedigree - Custom - ..."); and the fixed-layout kinds' Configure
 # Form dialog drawn by tools/dialogshot. The New Form window is waited for without ending the run.
@@ -730,8 +780,7 @@ if new_form=$(xdotool search --onlyvisible --name '^New Form' 2>/dev/null | head
     xdotool key Escape
     sleep 0.5
 fi
-QT_QPA_PLATFORM=offscreen build/release/tools/dialogshot/dialogshot --id 566 -o "$shots/dialog-566.png" 2>/dev/null
-echo "     dialog-566"
+draw_dialogs 566
 # A cavy's Record Details document form: the Display button's menu (its fourth entry, the document kind's
 # "All Details" form), the form at "All Pages" (the zoom list's last choice), its context menu on a right
 # click over the form, and "Page Width" chosen again (three choices up). Clicks by place; a menu that
@@ -822,11 +871,7 @@ if appears "^Save Form As" 10; then
 else
     echo "Save Form As did not come" >&2
 fi
-for dialog in 468 664; do
-    QT_QPA_PLATFORM=offscreen build/release/tools/dialogshot/dialogshot --id "$dialog" -o "$shots/dialog-$dialog.png" \
-        2>/dev/null
-    echo "     dialog-$dialog"
-done
+draw_dialogs 468 664
 # Configure > Report Layouts of the cavies: "Main Details" found by its letter in the list and opened with
 # Waits up to ten seconds for a window named like $1; answers false, without ending the run, when none
 # comes.
@@ -975,11 +1020,7 @@ if appears "^Print Report"; then
     sleep 0.5
 fi
 # The Report Layout dialog and its column and grouping dialogs as their templates draw them.
-for dialog in 598 673 674; do
-    QT_QPA_PLATFORM=offscreen build/release/tools/dialogshot/dialogshot --id "$dialog" \
-        -o "$shots/dialog-$dialog.png" 2>/dev/null
-    echo "     dialog-$dialog"
-done
+draw_dialogs 598 673 674
 # Pedigrees for the web and for passing on as text, and a contact's list of cavies, each chosen with the
 # forms area's Display button. Form > New Form makes an HTML form of the cavies from a stock HTML
 # pedigree ("Copy from a template", the Basic Layout of 4 generations, fifth in the list) and a text form
@@ -1227,11 +1268,7 @@ if appears "^Export Web Database"; then
     fi
 fi
 # The Text File Export Layout and Export Web Database dialogs as their templates draw them.
-for dialog in 490 806; do
-    QT_QPA_PLATFORM=offscreen build/release/tools/dialogshot/dialogshot --id "$dialog" \
-        -o "$shots/dialog-$dialog.png" 2>/dev/null
-    echo "     dialog-$dialog"
-done
+draw_dialogs 490 806
 # A merge form for the cavies: Form > New Form, a Document Form named "Merge Sheet", the "Merge" kind
 # chosen by its first letter in the kinds list (the cavies' only kind beginning with "m"), "2 pages" in
 # its Configure Form window, then the new form pictured.
@@ -1298,7 +1335,7 @@ shot merge-design-mode
 if box_properties 1000 600; then
     sleep 0.5
     shot merge-fields-page
-    focus_on "Box Properties$"
+    focus_on "$box_window"
     xdotool key Tab space
     if appears "^Merge Field$"; then
         sleep 0.5
@@ -1312,13 +1349,13 @@ if box_properties 1000 600; then
         sleep 1
     fi
     shot merge-fields-page-added
-    if xdotool search --onlyvisible --name "Box Properties$" >/dev/null 2>&1; then
-        focus_on "Box Properties$"
+    if xdotool search --onlyvisible --name "$box_window" >/dev/null 2>&1; then
+        focus_on "$box_window"
         xdotool key Return
         sleep 1
     fi
 fi
-escape_windows "^Merge Field$" "Box Properties$"
+escape_windows "^Merge Field$" "$box_window"
 main_keys alt+o
 sleep 0.5
 xdotool key Up Up Return
@@ -1350,7 +1387,7 @@ shot design-mode-selected-box
 if box_properties 1000 600; then
     sleep 0.5
     shot design-box-properties
-    focus_on "Box Properties$"
+    focus_on "$box_window"
     xdotool key alt+shift+g
     sleep 0.5
     xdotool key alt+w Tab ctrl+a
@@ -1359,9 +1396,9 @@ if box_properties 1000 600; then
     shot design-box-properties-general-width
     xdotool key Return
     sleep 1.5
-    if xdotool search --onlyvisible --name "Box Properties$" >/dev/null 2>&1; then
+    if xdotool search --onlyvisible --name "$box_window" >/dev/null 2>&1; then
         shot design-box-properties-refused
-        focus_on "Box Properties$"
+        focus_on "$box_window"
         xdotool key Escape
         sleep 0.5
     fi
@@ -1391,7 +1428,7 @@ if [ -n "$question" ]; then
     sleep 1.5
 fi
 shot design-mode-left
-escape_windows "Box Properties$" "^Pellidor Cavy$"
+escape_windows "$box_window" "^Pellidor Cavy$"
 # A pedigree certificate of the cavies: Form > New Form, named and made as a Pedigree (the kind found by
 # its letter); the pedigree wizard's Layout page with its preview, Next to its Details page, Finish; then
 # the new certificate in the forms area. Each window is waited for without ending the run. The pedigree
@@ -1419,11 +1456,7 @@ if new_form_of_kind "Certificate" "p" herd-new-form-pedigree-kind; then
     fi
     escape_windows "^Pedigree.*Wizard" "^New Form"
 fi
-for dialog in 808 809 861 862 863; do
-    QT_QPA_PLATFORM=offscreen build/release/tools/dialogshot/dialogshot --id "$dialog" \
-        -o "$shots/dialog-$dialog.png" 2>/dev/null
-    echo "     dialog-$dialog"
-done
+draw_dialogs 808 809 861 862 863
 # Configure > Genetics (the menu's sixth entry) on a database with no configuration yet: the standard
 # one that comes with the program is announced and, being the only one, installed; its notes follow
 # (closed by Return on their Close button: their text keeps an Escape), then the Genetics Configuration
@@ -1461,7 +1494,11 @@ rm -f "$xml_file"
 close_other_windows
 main_keys Escape ctrl+a
 sleep 1
-# One key at a time: the list takes each tag before it moves on.
+# The list's first row clicked, so that the list has the keys (the arrow keys move nowhere in a form);
+# one key at a time: the list takes each tag before it moves on.
+settle
+xdotool mousemove 150 190 click 1
+sleep 0.5
 for key in ctrl+t Down ctrl+t Down ctrl+t; do
     main_keys "$key"
     sleep 0.4
@@ -1496,12 +1533,14 @@ if appears "^Export XML"; then
     fi
 fi
 main_keys Escape
+settle
+xdotool mousemove 150 224 click 1
+sleep 0.5
 for key in ctrl+t Up ctrl+t Up ctrl+t; do
     main_keys "$key"
     sleep 0.4
 done
-QT_QPA_PLATFORM=offscreen build/release/tools/dialogshot/dialogshot --id 838 -o "$shots/dialog-838.png" 2>/dev/null
-echo "     dialog-838"
+draw_dialogs 838
 # Database > Import > Text File (CSV) > Cavies: the herd's CSV that the export road wrote above (Name
 # and Sex, ";" between them, a heading line) read into a new database through a layout made on the way
 # in the Text File Import Layout dialog (the two fields found by typing their names, the ";" delimiter),
@@ -1513,16 +1552,7 @@ if [ ! -s "$import_csv" ]; then
     import_csv="$home/Cavies.csv"
     printf 'Name;Sex\r\n"Smith; Jr";Male\r\n"Bred by ""Old"" Tom";Female\r\n' >"$import_csv"
 fi
-escape_named_windows
-main_keys Escape alt+d
-sleep 0.5
-xdotool key n
-if appears "^New Database"; then
-    focus_on "^New Database"
-    xdotool key Down Return
-    appears "^Pellidor Cavy - untitled" || true
-    sleep 1
-    close_tip "" Escape
+if new_database; then
     # Database > Import > Text File (CSV) > Cavies, by the keys of the open Database menu.
     open_menu 53
     xdotool key Down Down Down Down Down Right
@@ -1701,7 +1731,7 @@ fi
 # left unkept. Each window is waited for without ending the run; whatever is still open is closed. The
 # cover sheet dialogs (457, 836, 837) as their templates draw them. A file dialog an earlier step left
 # open (the label's PDF) is closed first, or it would take every key.
-escape_windows "^Print To PDF File" "^Print Form" "^Pedigree.*Wizard" "^New Form" "Box Properties$"
+escape_windows "^Print To PDF File" "^Print Form" "^Pedigree.*Wizard" "^New Form" "$box_window"
 if new_form_of_kind "Cover" "p p" herd-new-form-cover-sheet-kind; then
     if appears "^Pedigree Cover Sheet.*Wizard"; then
         sleep 2
@@ -1710,9 +1740,8 @@ if new_form_of_kind "Cover" "p p" herd-new-form-cover-sheet-kind; then
         xdotool key alt+n
         sleep 1.5
         shot herd-cover-sheet-wizard-details
-        focus_on "^Pedigree Cover Sheet.*Wizard"
-        xdotool key Return
-        sleep 1
+        finish_wizard "^Pedigree Cover Sheet.*Wizard"
+        # The note on design mode comes after a new form until it is told not to.
         if appears '^Pellidor Cavy$'; then
             focus_on '^Pellidor Cavy$'
             xdotool key Return
@@ -1726,7 +1755,7 @@ if new_form_of_kind "Cover" "p p" herd-new-form-cover-sheet-kind; then
         if box_properties 900 450; then
             sleep 0.5
             shot herd-cover-sheet-details-box-properties
-            focus_on "Box Properties$"
+            focus_on "$box_window"
             xdotool key Escape
             sleep 0.5
         fi
@@ -1741,13 +1770,9 @@ if new_form_of_kind "Cover" "p p" herd-new-form-cover-sheet-kind; then
             sleep 1.5
         fi
     fi
-    escape_windows "Box Properties$" "^Pedigree Cover Sheet.*Wizard" "^New Form"
+    escape_windows "$box_window" "^Pedigree Cover Sheet.*Wizard" "^New Form"
 fi
-for dialog in 457 836 837; do
-    QT_QPA_PLATFORM=offscreen build/release/tools/dialogshot/dialogshot --id "$dialog" \
-        -o "$shots/dialog-$dialog.png" 2>/dev/null
-    echo "     dialog-$dialog"
-done
+draw_dialogs 457 836 837
 # Database > Import > Pellidor: a new database, then the walkthrough's saved database imported into it
 # in manual mode (the Importing window pictured, then Add All) and the cavy list; then Database > Import
 # > GEDCOM of a small file of two families, its Importing window and the cavy list again. The Import
@@ -1803,17 +1828,7 @@ run_import_window() {
     sleep 1.5
     shot "$1-cavies"
 }
-close_other_windows
-main_keys Escape alt+d
-sleep 0.5
-xdotool key n
-if appears "^New Database"; then
-    focus_on "^New Database"
-    xdotool key Down Return
-    appears "^Pellidor Cavy - untitled" || true
-    sleep 1
-    close_tip "" Escape
-fi
+new_database || true
 if open_import_entry "^Import Pellidor Database"; then
     sleep 0.5
     # The file name box, then manual mode.
@@ -1839,11 +1854,7 @@ if open_import_entry "^Import GEDCOM"; then
     xdotool key Return
     run_import_window import-gedcom
 fi
-for id in 530 894; do
-    QT_QPA_PLATFORM=offscreen build/release/tools/dialogshot/dialogshot --id "$id" -o "$shots/dialog-$id.png" \
-        2>/dev/null
-    echo "     dialog-$id"
-done
+draw_dialogs 530 894
 # Database > Import > Text Pedigree of a pedigree on the clipboard, into the database the imports above
 # filled: a two-generation pedigree in the importable layout the program prints, as an e-mail reply quotes
 # it, is put on the clipboard through the program's own clipboard (typed into the dialog's ignore-words
@@ -1884,11 +1895,7 @@ no info on"
     fi
     run_import_window import-text-pedigree
 fi
-for id in 850 900; do
-    QT_QPA_PLATFORM=offscreen build/release/tools/dialogshot/dialogshot --id "$id" -o "$shots/dialog-$id.png" \
-        2>/dev/null
-    echo "     dialog-$id"
-done
+draw_dialogs 850 900
 # Database > Import > Compuped 4: the three files of a small Compuped 4 database, written by the import
 # tests' fixture writer, imported into a new database in manual mode (the Importing window pictured, then
 # Add All) and the cavy list; then its two dialogs rendered. Each window is waited for without ending the
@@ -1897,22 +1904,8 @@ cmake --build build/release --target pellidor_compuped_files >/dev/null 2>&1 || 
 compuped_base="$home/Old Herd"
 build/release/tools/compupedfiles/pellidor_compuped_files "$compuped_base" ||
     echo "     (the Compuped 4 files were not written)"
-close_other_windows
-main_keys Escape alt+d
-sleep 0.5
-xdotool key n
 # The database the steps above changed is not kept.
-if appears '^Pellidor Cavy$' 2; then
-    focus_on '^Pellidor Cavy$'
-    xdotool key n
-fi
-if appears "^New Database"; then
-    focus_on "^New Database"
-    xdotool key Down Return
-    appears "^Pellidor Cavy - untitled" || true
-    sleep 1
-    close_tip "" Escape
-fi
+new_database || true
 if open_import_entry "^Import Compuped 4$"; then
     sleep 0.5
     focus_on "^Import Compuped 4$"
@@ -1926,11 +1919,7 @@ if open_import_entry "^Import Compuped 4$"; then
     xdotool key Return
     run_import_window import-compuped
 fi
-for id in 848 896; do
-    QT_QPA_PLATFORM=offscreen build/release/tools/dialogshot/dialogshot --id "$id" -o "$shots/dialog-$id.png" \
-        2>/dev/null
-    echo "     dialog-$id"
-done
+draw_dialogs 848 896
 # A circular pedigree and a hutch card on an animal of the generated herd, opened again by a fresh start
 # (the herd on disk is as generated): Form > New Form, named and made as a Circular Pedigree (the kind
 # first under "c"), its wizard's Layout page with its preview, Next to its Details page, Finish, and the
@@ -1968,19 +1957,7 @@ new_form_by_wizard() {
     xdotool key alt+n
     sleep 1.5
     shot "$4-wizard-details"
-    # Finish by its place, left of Cancel and Help at the bottom right: Return would go to the page's
-    # first button when it has the focus. A click that came while the page was still being drawn is
-    # lost on a busy machine: it is given again while the wizard stays.
-    local wizard geometry
-    for _ in 1 2 3; do
-        wizard=$(xdotool search --onlyvisible --name "$3" | head -1)
-        [ -n "$wizard" ] || break
-        geometry=$(xdotool getwindowgeometry --shell "$wizard")
-        xdotool mousemove --window "$wizard" $(($(sed -n 's/^WIDTH=//p' <<<"$geometry") - 210)) \
-            $(($(sed -n 's/^HEIGHT=//p' <<<"$geometry") - 21)) click 1
-        sleep 2
-        ! xdotool search --onlyvisible --name "$3" >/dev/null 2>&1 && break
-    done
+    finish_wizard "$3"
     # The note on design mode comes after a new form until it is told not to.
     if appears '^Pellidor Cavy$'; then
         focus_on '^Pellidor Cavy$'
@@ -2040,25 +2017,11 @@ else
     shot herd-hutch-card-not-printed
 fi
 close_other_windows
-for id in 827 828 829 420 421; do
-    QT_QPA_PLATFORM=offscreen build/release/tools/dialogshot/dialogshot --id "$id" -o "$shots/dialog-$id.png" \
-        2>/dev/null
-    echo "     dialog-$id"
-done
+draw_dialogs 827 828 829 420 421
 # Database > Import > XML: a new database, then the file Database > Export > XML wrote above imported
 # into it in manual mode (the dialog, the Importing window, Add All) and the cavy list afterwards; then
 # the dialog and its options pictured alone. Each window is waited for without ending the run.
-close_other_windows
-main_keys Escape alt+d
-sleep 0.5
-xdotool key n
-if appears "^New Database"; then
-    focus_on "^New Database"
-    xdotool key Down Return
-    appears "^Pellidor Cavy - untitled" || true
-    sleep 1
-    close_tip "" Escape
-fi
+new_database || true
 # When the export above wrote no file, a small one of the same shape stands in for it.
 if [ ! -e "$xml_file" ]; then
     echo "     (no exported XML file: importing a small one of the same shape)"
@@ -2084,11 +2047,7 @@ if open_import_entry "^Import XML"; then
     xdotool key Return
     run_import_window import-xml
 fi
-for id in 903 904; do
-    QT_QPA_PLATFORM=offscreen build/release/tools/dialogshot/dialogshot --id "$id" -o "$shots/dialog-$id.png" \
-        2>/dev/null
-    echo "     dialog-$id"
-done
+draw_dialogs 903 904
 # Form > Organise Forms over the cavies' forms: the form shown duplicated as "Show Card" (Duplicate...,
 # the name typed over the proposed "Copy of ..."), then renamed "Show Card 2026" (Rename...), OK. Then
 # Form > New Form: a Document Form "Ancestors 6 G" made with the "Ancestors" type (taken by its first
@@ -2170,7 +2129,7 @@ if appears "^New Form"; then
     if box_properties 1000 600; then
         sleep 0.5
         shot herd-ancestors-contents-page
-        window_keys "Box Properties$" Escape
+        window_keys "$box_window" Escape
         sleep 0.5
     fi
     main_keys alt+o
@@ -2274,9 +2233,5 @@ if appears "^New Form"; then
     fi
     close_other_windows
 fi
-for id in 499 653; do
-    QT_QPA_PLATFORM=offscreen build/release/tools/dialogshot/dialogshot --id "$id" -o "$shots/dialog-$id.png" \
-        2>/dev/null
-    echo "     dialog-$id"
-done
+draw_dialogs 499 653
 echo "Walkthrough done."
