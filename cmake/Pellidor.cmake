@@ -2,7 +2,37 @@
 
 # Test code is compiled without optimisation, which halves its compile time; the code under test keeps its
 # configuration's. Fixtures in anonymous namespaces are fine in a batch of test files.
-set(PELLIDOR_TEST_COMPILE_OPTIONS -O0 $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+set(PELLIDOR_TEST_COMPILE_OPTIONS -O0)
+
+# Under gcc the test folders are compiled with clang when it is there: without optimisation clang takes
+# about six tenths of gcc's time, and the test batches are over half of the build. Both compilers use
+# the same standard library, so the tests link with the libraries gcc made. The launcher
+# (clang-compile.sh) stands in front of the compiler cache and hands the batch to clang.
+find_program(PELLIDOR_CLANG_PROGRAM clang++)
+option(PELLIDOR_CLANG_TESTS "Compile the test folders with clang when the build uses gcc" ON)
+set(PELLIDOR_TEST_COMPILER_LAUNCHER "")
+if(PELLIDOR_CLANG_TESTS AND PELLIDOR_CLANG_PROGRAM AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    set(PELLIDOR_TEST_COMPILER_LAUNCHER ${CMAKE_CURRENT_LIST_DIR}/clang-compile.sh ${PELLIDOR_CLANG_PROGRAM}
+        ${PROJECT_SOURCE_DIR} ${CMAKE_CXX_COMPILER_LAUNCHER} --)
+endif()
+if(PELLIDOR_TEST_COMPILER_LAUNCHER OR CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    # Each kind of window has a Create of its own arguments that hides the base window's, as the
+    # framework means it to; clang's -Wall says so at every include of the window headers, gcc's does not.
+    # The geometry types compare through their base structures' operators, which C++20's reversed
+    # comparisons make formally ambiguous; both compilers pick the same one.
+    list(APPEND PELLIDOR_TEST_COMPILE_OPTIONS -Wno-overloaded-virtual -Wno-ambiguous-reversed-operator)
+elseif(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    list(APPEND PELLIDOR_TEST_COMPILE_OPTIONS -Wno-subobject-linkage)
+endif()
+
+# pellidor_compile_as_test(<target>)
+# Compiles the target's own files as test code (the options and, under gcc, clang above).
+function(pellidor_compile_as_test target)
+    target_compile_options(${target} PRIVATE ${PELLIDOR_TEST_COMPILE_OPTIONS})
+    if(PELLIDOR_TEST_COMPILER_LAUNCHER)
+        set_target_properties(${target} PROPERTIES CXX_COMPILER_LAUNCHER "${PELLIDOR_TEST_COMPILER_LAUNCHER}")
+    endif()
+endfunction()
 
 include(${CMAKE_CURRENT_LIST_DIR}/PrecompiledHeaders.cmake)
 
@@ -84,7 +114,7 @@ function(pellidor_test target)
     set(PELLIDOR_BATCH_SIZE ${PELLIDOR_TEST_BATCH_SIZE})
     pellidor_batch_sources(${target} ${sources})
     target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
-    target_compile_options(${target} PRIVATE ${PELLIDOR_TEST_COMPILE_OPTIONS})
+    pellidor_compile_as_test(${target})
     pellidor_share_precompiled_headers(${target} TEST)
     add_test(NAME ${target} COMMAND ${target})
     set_tests_properties(${target} PROPERTIES ENVIRONMENT

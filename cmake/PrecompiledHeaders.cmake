@@ -57,7 +57,7 @@ endfunction()
 # The holder of one kind's precompiled header: an object library of one empty file, linked as that kind's
 # targets are so that it compiles with their flags, but never to a target that takes its header.
 function(pellidor_precompiled_header_holder holder)
-    cmake_parse_arguments(ARG "" "" "HEADERS;LINKS;OPTIONS" ${ARGN})
+    cmake_parse_arguments(ARG "TEST" "" "HEADERS;LINKS" ${ARGN})
     if(TARGET ${holder})
         return()
     endif()
@@ -67,7 +67,13 @@ function(pellidor_precompiled_header_holder holder)
     target_link_libraries(${holder} PRIVATE ${ARG_LINKS})
     # Clang stamps a header's time into its precompiled form by default, and refuses the form in a clone
     # whose files are newer: the compiler cache could not hand it from one clone to the next.
-    target_compile_options(${holder} PRIVATE ${ARG_OPTIONS} "$<$<CXX_COMPILER_ID:Clang>:SHELL:-Xclang -fno-pch-timestamp>")
+    # The test kinds' headers are made by the compiler of the tests (cmake/Pellidor.cmake).
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang" OR (ARG_TEST AND PELLIDOR_TEST_COMPILER_LAUNCHER))
+        target_compile_options(${holder} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
+    endif()
+    if(ARG_TEST)
+        pellidor_compile_as_test(${holder})
+    endif()
     target_precompile_headers(${holder} PRIVATE ${ARG_HEADERS})
 endfunction()
 
@@ -89,12 +95,12 @@ function(pellidor_attach_precompiled_headers)
             elseif(qt)
                 set(holder pch_gui_test)
                 pellidor_precompiled_header_holder(${holder} LINKS test_support_gui
-                    OPTIONS ${PELLIDOR_TEST_COMPILE_OPTIONS}
+                    TEST
                     HEADERS ${PELLIDOR_PCH_STANDARD} ${PELLIDOR_PCH_QT} ${PELLIDOR_PCH_TEST})
             else()
                 set(holder pch_test)
                 pellidor_precompiled_header_holder(${holder} LINKS GTest::gtest
-                    OPTIONS ${PELLIDOR_TEST_COMPILE_OPTIONS}
+                    TEST
                     HEADERS ${PELLIDOR_PCH_STANDARD} ${PELLIDOR_PCH_TEST})
             endif()
             target_precompile_headers(${target} REUSE_FROM ${holder})

@@ -47,6 +47,8 @@
 // The controls every import dialog shares (each importer's dialog lays out those it uses).
 #define IDC_IMPORT_FROM_CLIPBOARD 39784
 #define IDC_IMPORT_FILE_NAME 39785
+// The browse button after the file name.
+#define IDC_IMPORT_FILE_BROWSE 41503
 #define IDC_IMPORT_FROM_FILE 39786
 #define IDC_IMPORT_AUTOMATIC 40440
 #define IDC_IMPORT_OPTIONS 40447

@@ -206,15 +206,20 @@ escape_named_windows() {
 # the changes to the database open before is answered No: the steps' changes are not kept. Fails,
 # without ending the run, when New Database does not come.
 new_database() {
+    local open_database_menu
     close_other_windows
-    main_keys Escape alt+d
-    sleep 0.5
-    xdotool key n
-    if shows_up '^Pellidor Cavy$' 3; then
-        focus_on '^Pellidor Cavy$'
+    # By the keys of the menu and, when that does not bring the window, by a click on it.
+    for open_database_menu in "main_keys Escape alt+d" "open_menu 53"; do
+        $open_database_menu
+        sleep 0.5
         xdotool key n
-    fi
-    appears "^New Database" 10 || return 1
+        if shows_up '^Pellidor Cavy$' 3; then
+            focus_on '^Pellidor Cavy$'
+            xdotool key n
+        fi
+        appears "^New Database" 10 && break
+    done
+    xdotool search --onlyvisible --name "^New Database" >/dev/null 2>&1 || return 1
     focus_on "^New Database"
     xdotool key Down Return
     appears "^Pellidor Cavy - untitled" || true
@@ -1855,6 +1860,13 @@ if open_import_entry "^Import GEDCOM"; then
     run_import_window import-gedcom
 fi
 draw_dialogs 530 894
+# Types each argument as a line of a multi-line box.
+type_lines() {
+    for line in "$@"; do
+        xdotool type --delay 5 "$line"
+        xdotool key Return
+    done
+}
 # Database > Import > Text Pedigree of a pedigree on the clipboard, into the database the imports above
 # filled: a two-generation pedigree in the importable layout the program prints, as an e-mail reply quotes
 # it, is put on the clipboard through the program's own clipboard (typed into the dialog's ignore-words
@@ -1865,21 +1877,13 @@ if open_import_entry "^Import Text Pedigree"; then
     sleep 0.5
     click_in "^Import Text Pedigree" 60 190 330 240
     xdotool key ctrl+a
-    xdotool type --delay 5 "> +-- CH Amber King, 01/03/2019
-> +-- Copper Prince, 02/05/2021
-> |      +-- Velvet Rose
-> +-- Sunrise Pearl, Sow, 07/01/2023
-> |      +-- Brindle Boy, 03/02/2018
-> +-- Misty Dawn, 04/06/2020
-> +-- unknown
-"
+    # xdotool types a line feed as no key the box takes: each line ends with the Return key.
+    type_lines "> +-- CH Amber King, 01/03/2019" "> +-- Copper Prince, 02/05/2021" "> |      +-- Velvet Rose" \
+        "> +-- Sunrise Pearl, Sow, 07/01/2023" "> |      +-- Brindle Boy, 03/02/2018" \
+        "> +-- Misty Dawn, 04/06/2020" "> +-- unknown"
     xdotool key ctrl+a ctrl+x
-    xdotool type --delay 5 "deadend
-ignore
-missing
-unknown
-not known
-no info on"
+    type_lines deadend ignore missing unknown "not known" "no info on"
+    xdotool key BackSpace
     click_in "^Import Text Pedigree" 112 75 330 240
     xdotool key ctrl+a
     xdotool type --delay 5 "2"
@@ -1897,9 +1901,9 @@ no info on"
 fi
 draw_dialogs 850 900
 # Database > Import > Compuped 4: the three files of a small Compuped 4 database, written by the import
-# tests' fixture writer, imported into a new database in manual mode (the Importing window pictured, then
-# Add All) and the cavy list; then its two dialogs rendered. Each window is waited for without ending the
-# run.
+# tests' fixture writer, imported into a new database in manual mode and the cavy list; then its two
+# dialogs rendered. The contacts come in a pass of their own before the cavies: each pass's Importing
+# window is pictured and takes Add All. Each window is waited for without ending the run.
 cmake --build build/release --target pellidor_compuped_files >/dev/null 2>&1 || true
 compuped_base="$home/Old Herd"
 build/release/tools/compupedfiles/pellidor_compuped_files "$compuped_base" ||
@@ -1911,13 +1915,25 @@ if open_import_entry "^Import Compuped 4$"; then
     focus_on "^Import Compuped 4$"
     xdotool key alt+f ctrl+a
     xdotool type --delay 5 "$compuped_base.crc"
-    # Manual mode, so that the Importing window waits.
+    # Manual mode, so that the Importing windows wait.
     click_in "^Import Compuped 4$" 12 50 300 96
     sleep 0.5
     shot import-compuped-dialog
     focus_on "^Import Compuped 4$"
     xdotool key Return
-    run_import_window import-compuped
+    for pass in contacts cavies; do
+        appears "^Importing" 10 || break
+        sleep 1
+        shot "import-compuped-$pass-progress"
+        focus_on "^Importing"
+        xdotool key alt+l
+        sleep 2
+        answer_boxes "import-compuped-$pass-message" Return
+    done
+    close_other_windows
+    main_keys Escape ctrl+a
+    sleep 1.5
+    shot import-compuped-cavies
 fi
 draw_dialogs 848 896
 # A circular pedigree and a hutch card on an animal of the generated herd, opened again by a fresh start

@@ -36,7 +36,7 @@ protected:
     void OnNextTip();
     void OnPreviousTip();
     void OnTellMeMore();
-    void OnPaint();
+    void OnPaint() override;
 
     DECLARE_MESSAGE_MAP()
 

@@ -7,10 +7,35 @@
 
 #include <limits>
 
+namespace {
+
+// Files copied from the systems these databases come from often keep upper-case names ("HERD.CRC",
+// "HERD.COW"), and names are case-sensitive here: a chosen file whose extension has no lower-case
+// letter looks for its companions in upper case too.
+CString UpperCaseCompanion(LPCTSTR path, LPCTSTR extension)
+{
+    const CString name(path ? path : "");
+    const int dot = name.ReverseFind('.');
+    if (dot < 0) return CString();
+    const CString own = name.Mid(dot + 1);
+    CString upper = own;
+    upper.MakeUpper();
+    if (own.IsEmpty() || own != upper) return CString();
+    CString wanted(extension ? extension : "");
+    wanted.MakeUpper();
+    return ReplaceExtension(path, wanted);
+}
+
+} // namespace
+
 FILE* OpenCompanionFile(LPCTSTR path, LPCTSTR extension, CString* pathOut, ULONGLONG* sizeOut)
 {
-    const CString companion = ReplaceExtension(path, extension);
+    CString companion = ReplaceExtension(path, extension);
     ULONGLONG size = 0;
+    if (!companion.IsEmpty() && !QueryFileSize(companion, size)) {
+        const CString upper = UpperCaseCompanion(path, extension);
+        if (!upper.IsEmpty() && upper != companion) companion = upper;
+    }
     if (companion.IsEmpty() || !QueryFileSize(companion, size)) return nullptr;
     FILE* file = OpenFileStream(companion, "rb");
     if (!file) return nullptr;

@@ -8,7 +8,8 @@
 #include <cstdio>
 
 // Opens the file named as `path` with its extension replaced by `extension` for binary reading when it
-// exists as a plain file; none when it does not, cannot be opened, or `path` has no extension. The
+// exists as a plain file; none when it does not, cannot be opened, or `path` has no extension. When
+// `path`'s extension is in upper case and the companion is not found, its upper-case name is tried. The
 // companion's path and size in bytes go to the outs that are given. The caller closes the stream
 // (CloseFileStream).
 FILE* OpenCompanionFile(LPCTSTR path, LPCTSTR extension, CString* pathOut = nullptr,

@@ -2,55 +2,62 @@
 // animal itself or one of its descendants, which would make the pedigree circular.
 #include "records/animals/AnimalFields.h"
 #include "records/animals/AnimalRecord.h"
+#include "store/registers/FieldValueRef.h"
 #include "store/registers/RecordPtr.h"
 #include "store/registers/Register.h"
 #include "store/schema/RecordSchema.h"
+#include "store/schema/ReferenceField.h"
 #include "text/TermTable.h"
 
-#include <set>
+#include <unordered_set>
 #include <vector>
 
 using namespace animal_fields;
 
 namespace {
 
-struct CParentsOf
+struct CChosenParent
 {
-    int father = CRecordSchema::kNoRecord;
-    int mother = CRecordSchema::kNoRecord;
     int sex = -1;
     CString name;
 };
 
-// Read through a holder that is released before the next record is fetched, so that a long walk
-// never keeps a record object across a cache trim.
-CParentsOf ReadParents(CRegister& animals, int r)
+// The sex and name of the animal chosen as a parent, read through a holder released at once.
+CChosenParent ReadChosenParent(CRegister& animals, int r)
 {
-    CParentsOf parents;
+    CChosenParent chosen;
     CRecordPtr holder(&animals, r);
     CRecord* record = holder.Get();
-    if (!record) return parents;
-    parents.father = record->GetFieldInt(kFather, CRecordSchema::kNoRecord, CFieldType::kCurrentValues);
-    parents.mother = record->GetFieldInt(kMother, CRecordSchema::kNoRecord, CFieldType::kCurrentValues);
+    if (!record) return chosen;
     if (!record->IsFieldEmpty(kSex, CFieldType::kCurrentValues))
-        parents.sex = record->GetFieldInt(kSex, -1, CFieldType::kCurrentValues);
-    parents.name = record->GetFieldTextOrDefault(kName, "", CFieldType::kCurrentValues);
-    return parents;
+        chosen.sex = record->GetFieldInt(kSex, -1, CFieldType::kCurrentValues);
+    chosen.name = record->GetFieldTextOrDefault(kName, "", CFieldType::kCurrentValues);
+    return chosen;
+}
+
+// The record a parent link of animal r names; none when it is empty. Only the one field is read, from
+// the stored entry of an animal that is not loaded, so a long walk unpacks no record and keeps none.
+int ReadParent(CRegister& animals, int r, int fieldId)
+{
+    const CFieldValueRef link(animals, r, fieldId, CFieldType::kCurrentValues);
+    const auto* value = DynamicDowncast<CReferenceFieldType>(link.Get());
+    return value && !value->m_bEmpty ? value->m_nRecord : CRecordSchema::kNoRecord;
 }
 
 // Whether `animal` is among the ancestors of `start`, or is `start` itself. Each ancestor is visited
 // once, so a pedigree that is already circular ends the walk too.
 bool IsSelfOrAncestor(CRegister& animals, int start, int animal)
 {
-    std::set<int> seen{start};
+    std::unordered_set<int> seen{start};
     std::vector<int> pending{start};
     while (!pending.empty()) {
         const int r = pending.back();
         pending.pop_back();
         if (r == animal) return true;
-        const CParentsOf parents = ReadParents(animals, r);
-        for (int parent : {parents.father, parents.mother})
+        for (int fieldId : {kFather, kMother}) {
+            const int parent = ReadParent(animals, r, fieldId);
             if (parent != CRecordSchema::kNoRecord && seen.insert(parent).second) pending.push_back(parent);
+        }
     }
     return false;
 }
@@ -62,7 +69,7 @@ CString CAnimalRecord::CheckLinkTarget(int fieldId, int linked)
     if ((fieldId != kFather && fieldId != kMother) || linked == CRecordSchema::kNoRecord || !m_pRegister)
         return CString();
     const bool father = fieldId == kFather;
-    const CParentsOf chosen = ReadParents(*m_pRegister, linked);
+    const CChosenParent chosen = ReadChosenParent(*m_pRegister, linked);
     const int wanted = father ? kSexMale : kSexFemale;
     if (chosen.sex >= 0 && chosen.sex != wanted) {
         CString message;

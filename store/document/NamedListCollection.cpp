@@ -11,7 +11,6 @@
 #include "store/namedlists/TextStyleKind.h"
 #include "store/namedlists/TitleHighlightStyleKind.h"
 #include "store/namedlists/VatCodeKind.h"
-#include "text/TermTable.h"
 
 namespace {
 
@@ -65,7 +64,8 @@ static_assert(int(CDocumentCollection::kTitleHighlightStyles) == int(kTitleHighl
 
 } // namespace
 
-CNamedListCollection::CNamedListCollection(EDocumentNamedList list) : m_pList(MakeNamedListDescriptor(list))
+CNamedListCollection::CNamedListCollection(EDocumentNamedList list)
+    : m_pList(MakeNamedListDescriptor(list)), m_nList(int(list))
 {
 }
 
@@ -120,10 +120,10 @@ void AddDatabaseNamedLists(CRegistersDocument& document)
 CNamedItemType* FindDocumentNamedList(CRegistersDocument* pDocument, EDocumentNamedList list)
 {
     if (!pDocument) return nullptr;
-    const CString plural = SubstitutedTerms(kDocumentNamedLists[list].plural);
+    // By the entry, not by the name: the three decoding format lists are all called "Formats".
     for (int n = 0; n < pDocument->GetItemTypeCount(); ++n) {
         auto* collection = dynamic_cast<CNamedListCollection*>(pDocument->GetItemType(n));
-        if (collection && collection->GetList().GetPluralName() == plural) return &collection->GetList();
+        if (collection && collection->IsList(list)) return &collection->GetList();
     }
     return nullptr;
 }

@@ -29,9 +29,12 @@ public:
     CNamedStringMap* GetItemTexts() override;
 
     CNamedItemType& GetList() const { return *m_pList; }
+    // Whether this is the list of that entry (a list of no known kind is none).
+    bool IsList(EDocumentNamedList list) const { return m_nList == int(list); }
 
 private:
     std::unique_ptr<CNamedItemType> m_pList;
+    int m_nList = -1;
 };
 
 // Makes the registers document's own lists from the registration table; returns the previous maker.

@@ -7,12 +7,16 @@
 #include "pictures/BusyProgress.h"
 #include "resources/record_deletion.h"
 #include "store/indexes/RecordScope.h"
+#include "store/records/Record.h"
 #include "store/records/RecordSet.h"
+#include "store/registers/BackReferences.h"
 #include "store/registers/Register.h"
 #include "store/schema/RecordSchema.h"
 #include "text/TermTable.h"
 
+#include <algorithm>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -25,6 +29,35 @@ constexpr UINT kBusyAnimation = 1505;
 constexpr UINT kDeletingWindowOptions = 92;
 // The register's record cache is trimmed after this many deletions.
 constexpr int kDeletionTrimInterval = 100;
+
+// The records of other registers with a required link to one of the chosen ones, which the deletion
+// takes with them, by register. Only the chosen records are read (they are loaded by their withdrawal
+// already); records taken in turn by those go the single road.
+std::vector<std::pair<CRegister*, CRecordSet>> CascadedRecords(CRegister& reg, const CRecordSet& chosen)
+{
+    std::vector<std::pair<CRegister*, CRecordSet>> cascaded;
+    for (int r = chosen.NextMember(0); r != CRecordSet::kNoRecord; r = chosen.NextMember(r + 1)) {
+        const CRecord* pRecord = reg.GetRecord(r);
+        if (!pRecord) continue;
+        const CDWordArray& list = pRecord->m_backReferences;
+        for (INT_PTR i = 0; i < list.GetSize(); ++i) {
+            const DWORD entry = list[i];
+            if (entry == 0) continue;
+            // Entries come from the file: one naming no register or no record is passed over.
+            CRegister* pLinking = reg.GetSiblingRegister(BackReferenceType(entry));
+            const int linking = BackReferenceRecord(entry);
+            if (!pLinking || pLinking == &reg || !pLinking->GetSchema() || !pLinking->HasRecord(linking) ||
+                !IsRequiredLink(*pLinking->GetSchema(), BackReferenceLink(entry)))
+                continue;
+            auto taken = std::find_if(cascaded.begin(), cascaded.end(), [&](const auto& registerRecords) {
+                return registerRecords.first == pLinking;
+            });
+            if (taken == cascaded.end()) taken = cascaded.insert(cascaded.end(), {pLinking, CRecordSet()});
+            taken->second.Add(linking);
+        }
+    }
+    return cascaded;
+}
 
 } // namespace
 
@@ -42,6 +75,15 @@ int RemoveRecords(CRegister& reg, const std::vector<int>& numbers, const std::fu
         {
             reg.WithdrawFromIndexes(records);
         }
+        // Once constructed, so that a failure here still puts everything back.
+        void WithdrawCascaded(const CRecordSet& records)
+        {
+            m_cascaded = CascadedRecords(m_reg, records);
+            for (auto& [pRegister, cascaded] : m_cascaded) {
+                pRegister->WithdrawFromImmediateIndexes(cascaded);
+                ++m_nCascadedWithdrawn;
+            }
+        }
         ~CWithdrawal()
         {
             if (m_bRestored) return;
@@ -54,11 +96,16 @@ int RemoveRecords(CRegister& reg, const std::vector<int>& numbers, const std::fu
         void Restore()
         {
             m_bRestored = TRUE;
+            for (; m_nCascadedWithdrawn > 0; --m_nCascadedWithdrawn)
+                m_cascaded[m_nCascadedWithdrawn - 1].first->RestoreWithdrawnToImmediateIndexes();
             m_reg.RestoreWithdrawnToIndexes();
         }
         CRegister& m_reg;
+        std::vector<std::pair<CRegister*, CRecordSet>> m_cascaded;
+        size_t m_nCascadedWithdrawn = 0;
         BOOL m_bRestored = FALSE;
     } withdrawal(reg, chosen);
+    withdrawal.WithdrawCascaded(chosen);
     int deleted = 0;
     for (const int r : numbers) {
         if (!reg.HasRecord(r)) continue;

@@ -57,7 +57,8 @@ int ReadCount(const CString& text, int& at, int& count)
     long long value = 0;
     BOOL overflow = FALSE;
     while (at < text.GetLength() && IsFormatDigit(text[at])) {
-        value = value * 10 + (text[at] - '0');
+        // Once too large the value stays as it is: a long run of digits must not overflow it.
+        if (!overflow) value = value * 10 + (text[at] - '0');
         if (value > INT_MAX) overflow = TRUE;
         ++at;
     }

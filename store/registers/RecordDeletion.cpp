@@ -66,6 +66,18 @@ void CRegister::RestoreWithdrawnToIndexes()
         pIndex->RestoreWithdrawn();
 }
 
+void CRegister::WithdrawFromImmediateIndexes(const CRecordSet& records)
+{
+    for (auto& pIndex : m_indexes)
+        if (pIndex->GetKind() == 1) pIndex->WithdrawRecords(records);
+}
+
+void CRegister::RestoreWithdrawnToImmediateIndexes()
+{
+    for (auto& pIndex : m_indexes)
+        if (pIndex->GetKind() == 1) pIndex->RestoreWithdrawn();
+}
+
 int CRegister::RemoveRecord(CRecord* pRecord, int replacement)
 {
     const int n = pRecord->m_nRecordNumber;

@@ -331,6 +331,11 @@ public:
     // end; then those not deleted are put back. Each call of the first takes one of the second.
     void WithdrawFromIndexes(const CRecordSet& records);
     void RestoreWithdrawnToIndexes();
+    // The same for the immediate indexes (the pickers) alone, for records a deletion takes with it: as
+    // records linking to a deleted one they are pending, out of the deferred indexes already, and each
+    // would otherwise be searched out of every picker.
+    void WithdrawFromImmediateIndexes(const CRecordSet& records);
+    void RestoreWithdrawnToImmediateIndexes();
     // Every record at once, without asking; links from other types are emptied or cascaded.
     void DeleteAllRecords();
     // The Delete Record road: asks first, explains what becomes of the links to the record and offers

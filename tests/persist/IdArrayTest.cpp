@@ -87,7 +87,8 @@ TEST(IdArray, CopiesTakeTheIdsButNotTheReverseTable)
     third.BuildReverseLookup();
     third = first;
     EXPECT_FALSE(third.IsReverseLookupValid());
-    third = third;
+    const auto& itself = third; // assigned to itself on purpose
+    third = itself;
     EXPECT_EQ(IdsOf(third), (std::vector<DWORD>{310, 312}));
 }
 

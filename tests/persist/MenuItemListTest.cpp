@@ -84,7 +84,7 @@ TEST(MenuItemList, NamesSharingALeadingPartGatherIntoASubmenuNamedByTheFirstSort
 
 TEST(MenuItemList, GroupsNestAsDeepAsTheNamesAndNumbersSortByValue)
 {
-    EXPECT_EQ(Shape(GroupedList{{"A - B - C"}}.Root()), "A{B{C}}");
+    EXPECT_EQ(Shape(GroupedList({"A - B - C"}).Root()), "A{B{C}}");
     EXPECT_EQ(
         Shape(GroupedList{{"10 Cards", "9 Cards", "Cards - 10 up", "Cards - 9 up", "Solo - One"}}.Root()),
         "9 Cards,10 Cards,Cards{9 up,10 up},Solo{One}");

@@ -141,7 +141,8 @@ TEST(NamedStringMap, CopyHoldsTheSourcePairsIndependently)
     assigned.SetAt("Gone", "x");
     assigned = source;
     EXPECT_EQ(Pairs(assigned), Pairs(source));
-    assigned = assigned;
+    const auto& itself = assigned; // assigned to itself on purpose
+    assigned = itself;
     EXPECT_EQ(Pairs(assigned), Pairs(source));
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/gui/DataExchange.h"
 #include "platform/gui/Messages.h"
+#include "platform/gui/WindowStyles.h"
 #include "platform/gui/Wnd.h"
 #include "resources/controls.h"
 #include "ui/drawing/ButtonImages.h"
@@ -40,10 +41,19 @@ void SetPartnerText(HWND partner, const CString& text)
 
 // Subclasses the window after the edit and gives it the image and the dialog font; FALSE when
 // there is no such window or it cannot be subclassed.
+// The place kept for the button: a push button of the template. Any other control after the edit (a
+// label, a radio button) is the dialog's own and is never taken over.
+BOOL IsButtonPlace(CWnd* wnd)
+{
+    if (!wnd || wnd->GetClassName().CompareNoCase("Button") != 0) return FALSE;
+    const DWORD type = wnd->GetStyle() & BS_TYPEMASK;
+    return type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON || type == BS_OWNERDRAW;
+}
+
 BOOL AttachBrowseButton(CMyButton& button, CWnd* pEdit, HWND& partner, int imageWord)
 {
     CWnd* next = pEdit ? pEdit->GetNextWindow() : nullptr;
-    if (!next || !button.SubclassWindow(next->GetSafeHwnd())) return FALSE;
+    if (!IsButtonPlace(next) || !button.SubclassWindow(next->GetSafeHwnd())) return FALSE;
     button.SetImages(IDB_BUTTON_IMAGES, BUTTON_IMAGE_MASK, 16, 15, imageWord, imageWord);
     partner = pEdit->GetSafeHwnd();
     button.SetFont(GetDialogFont());

@@ -4,22 +4,16 @@
 // generations, which starts at the type's (4) and is held between the report's limits.
 
 #include "forms/designer/gui/DocFormWizardDlg.h"
-#include "forms/designer/gui/GenerationsControl.h"
+#include "forms/designer/gui/GenerationsDialog.h"
 #include "forms/model/GenerationsDocFormType.h"
 
-class CGenerationsWizardDlg : public CDocFormWizardDlg, public CGenerationsWizard
+class CGenerationsWizardDlg : public CGenerationsDialog<CDocFormWizardDlg>
 {
 public:
     CGenerationsWizardDlg(CGenerationsDocFormType& type, CRegister* reg, LPCTSTR layoutName, int styleId,
-                          CWnd* pParent, BOOL isForm);
-
-    const CGenerationCount& GetGenerationCount() const override { return m_count; }
-
-    CGenerationsControl m_generations;
-    CGenerationCount m_count;
-
-protected:
-    BOOL OnInitDialog() override;
-    void DoDataExchange(CDataExchange* pDX) override;
-    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+                          CWnd* pParent, BOOL isForm)
+        : CGenerationsDialog(type.m_nMinGenerations, type.m_nMaxGenerations, type.m_generations, type, reg,
+                             layoutName, styleId, pParent, isForm)
+    {
+    }
 };

@@ -22,7 +22,6 @@
 #include "ui/controls/gui/MyPopupMenu.h"
 #include "ui/dialogs/MessageHelpers.h"
 #include "ui/drawing/WindowUtilities.h"
-#include "ui/entry/FormsMenuList.h"
 
 #include <algorithm>
 
@@ -59,7 +58,7 @@ CString COrganiseFormsEntry::GetDisplayName() const
 }
 
 COrganiseFormsDlg::COrganiseFormsDlg(CRegister& reg, CWnd* pParent)
-    : CMyDialog(IDD_ORGANISE_FORMS, pParent), m_register(reg)
+    : CMyDialog(IDD_ORGANISE_FORMS, pParent), m_register(reg), m_previewForms(ID_FORM_MENU_FIRST)
 {
     m_list.m_bOwnStore = TRUE;
 }
@@ -332,16 +331,21 @@ void COrganiseFormsDlg::OnProperties()
     selected->m_id = form->m_nPictureKind;
 }
 
-void COrganiseFormsDlg::OnPreviewMenu()
+BOOL COrganiseFormsDlg::BuildPreviewMenu(CMyPopupMenu& menu)
 {
-    CFormsMenuList forms(ID_FORM_MENU_FIRST);
+    m_previewForms.Clear();
     for (int row = 0; row < m_list.GetCount(); ++row) {
         const auto* entry = reinterpret_cast<COrganiseFormsEntry*>(m_list.GetItemData(row));
-        forms.AddForm(entry->m_name, DWORD_PTR(entry->m_id), entry->m_kind);
+        m_previewForms.AddForm(entry->m_name, DWORD_PTR(entry->m_id), entry->m_kind);
     }
-    if (const CRecordSchema* schema = m_register.GetSchema()) forms.AddNewFormHelp(*schema);
+    if (const CRecordSchema* schema = m_register.GetSchema()) m_previewForms.AddNewFormHelp(*schema);
+    return m_previewForms.GetItemCount() > 0 && InsertMenuItems(menu, m_previewForms, -1, MF_BYPOSITION) > 0;
+}
+
+void COrganiseFormsDlg::OnPreviewMenu()
+{
     CMyPopupMenu menu;
-    if (forms.GetItemCount() == 0 || InsertMenuItems(menu, forms, -1, MF_BYPOSITION) <= 0) {
+    if (!BuildPreviewMenu(menu)) {
         ErrorBeep();
         return;
     }

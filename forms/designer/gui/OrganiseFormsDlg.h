@@ -7,12 +7,14 @@
 #include "store/namedlists/NamedItemType.h"
 #include "text/NamedStringMap.h"
 #include "ui/controls/gui/MyListBox.h"
+#include "ui/entry/FormsMenuList.h"
 #include "ui/dialogs/MyDialog.h"
 
 #include <memory>
 #include <vector>
 
 class CFormViewBase;
+class CMyPopupMenu;
 class CRegister;
 
 inline constexpr int kOrganisedFormKinds = 3;
@@ -69,6 +71,12 @@ protected:
     // Properties for document and text forms, Delete while more than one form is left.
     void UpdateButtons();
 
+public:
+    // The form menu the list gives, each form by its name as it stands (an "&" shows as itself);
+    // FALSE when it has no item.
+    BOOL BuildPreviewMenu(CMyPopupMenu& menu);
+
+protected:
 private:
     COrganiseFormsEntry* GetSelected() const;
     // Whether any form of any kind bears exactly this name.
@@ -83,6 +91,8 @@ private:
 
     CRegister& m_register;
     CMyListBox m_list;
+    // The forms the preview menu shows; its items live as long as the menu.
+    CFormsMenuList m_previewForms;
     std::vector<std::unique_ptr<COrganiseFormsEntry>> m_entries;
     // While the list is filled no button does anything.
     int m_busy = 0;

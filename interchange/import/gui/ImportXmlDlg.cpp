@@ -20,7 +20,7 @@ CImportRURODlg::CImportRURODlg(CRegistersDocument& document, CWnd* pParent)
     m_bAutomaticMode = TRUE;
     m_bShowSummary = FALSE;
     if (const CDatabaseSettings* settings = GetDatabaseSettings())
-        m_options.ReadText(settings->GetRecentText(RecentText::XmlImport));
+        m_options.FromText(settings->GetRecentText(RecentText::XmlImport));
     // The cavies the file brings are seen coming in.
     document.SelectRegisterTab(CDatabaseDocument::kAnimalRegister);
 }
@@ -33,7 +33,7 @@ CImportOptionsDlg* CImportRURODlg::CreateOptionsDialog()
 void CImportRURODlg::PrepareImport()
 {
     if (CDatabaseSettings* settings = GetDatabaseSettings())
-        settings->SetRecentText(RecentText::XmlImport, m_options.WriteText());
+        settings->SetRecentText(RecentText::XmlImport, m_options.ToText());
 }
 
 void CImportRURODlg::CopyOptions(CImportOptions& destination, const CImportOptions& source)

@@ -13,7 +13,12 @@ void CXmlContactServices::ComposeAddress(const CAddressParts& parts, CString& co
     layout.town = parts.town;
     layout.region = parts.state;
     layout.postcode = parts.code;
-    layout.country = NormaliseCountry(country);
+    // A common spelling of the user's own country counts as that country, written as the user writes it;
+    // any other country has its common spellings folded.
+    const CString folded = NormaliseCountry(country);
+    layout.country = !folded.IsEmpty() && folded == NormaliseCountry(m_options.m_strDefaultCountry)
+                         ? m_options.m_strDefaultCountry
+                         : folded;
     address.Empty();
     formatName.Empty();
     CString countryOut = layout.country;

@@ -17,7 +17,8 @@ public:
     {
     }
 
-    // The common spellings of the United States and the United Kingdom fold to one name first.
+    // The common spellings of the United States and the United Kingdom fold to one name first, and to
+    // the default country as the options spell it when that is the same country.
     void ComposeAddress(const CAddressParts& parts, CString& country, CString& address,
                         CString& formatName) override;
     CString FindPhoneFormat(LPCTSTR number) override;

@@ -18,18 +18,18 @@ void CImportRUROOptions::Reset()
     m_strDefaultCountry = LocalCountryName();
 }
 
-CString CImportRUROOptions::WriteText() const
+CString CImportRUROOptions::ToText() const
 {
     CStringArray list;
     list.Add("a");
-    list.Add(CImportOptions::WriteText());
+    list.Add(WriteText());
     list.Add(TriStateCode(m_bImportContacts));
     list.Add(TriStateCode(m_bIncludeCountryInAddress));
     list.Add(m_strDefaultCountry);
     return EncodeStringList(list);
 }
 
-void CImportRUROOptions::ReadText(LPCTSTR text)
+void CImportRUROOptions::FromText(LPCTSTR text)
 {
     Reset();
     CStringArray list;
@@ -37,7 +37,7 @@ void CImportRUROOptions::ReadText(LPCTSTR text)
     if (!DecodeStringList(text, list) || list.GetSize() != kOptionsTextCount || list[0] != "a" ||
         !ParseTriState(list[2], contacts) || !ParseTriState(list[3], country))
         return;
-    CImportOptions::ReadText(list[1]);
+    ReadText(list[1]);
     m_bImportContacts = contacts;
     m_bIncludeCountryInAddress = country;
     m_strDefaultCountry = list[4];

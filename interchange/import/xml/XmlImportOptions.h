@@ -14,11 +14,11 @@ public:
     // user's own country as the default one.
     void Reset();
     void CopyFrom(const CImportRUROOptions& other) { *this = other; }
-    // A packed list of five: "a", the shared options' text, ImportContacts and IncludeCountryInAddress
-    // as tri-state letters, and DefaultCountry.
-    CString WriteText() const;
+    // The stored text, a packed list of five: "a", the shared options' text (the base's WriteText),
+    // ImportContacts and IncludeCountryInAddress as tri-state letters, and DefaultCountry.
+    CString ToText() const;
     // Any text of another shape resets the options.
-    void ReadText(LPCTSTR text);
+    void FromText(LPCTSTR text);
 
     int m_bImportContacts;
     int m_bIncludeCountryInAddress;

@@ -27,7 +27,7 @@ public:
     // options, which ticking never changed.
     void SetCustom(BOOL custom);
     // The usual details of the layout, the custom style off.
-    void OnReset();
+    void OnReset() override;
     // The custom texts in the Custom Text window; an all-empty text is refused.
     void EditCustomTexts();
 

@@ -15,7 +15,7 @@ class CCustomFieldItem;
 class CDataExchange;
 class CNamedStringMap;
 class CRegister;
-class CRuntimeClass;
+struct CRuntimeClass;
 class CWnd;
 
 class COutputFieldChooser

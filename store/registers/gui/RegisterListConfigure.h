@@ -9,7 +9,7 @@
 
 class CConfigListType;
 class COrganiseItemsDlg;
-class CRuntimeClass;
+struct CRuntimeClass;
 class CWnd;
 
 // Makes the organise dialog of a list of the class or of a class derived from it; the most recently

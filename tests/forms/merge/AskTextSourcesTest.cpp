@@ -40,9 +40,9 @@ TEST(AskTextSources, StoredTextVersionsEachWithTheirCount)
         const char* name;
         CString text;
         bool reads;
-        DWORD options;
-        int minChars;
-        int entries;
+        DWORD options = 0;
+        int minChars = 0;
+        int entries = 0;
     } cases[] = {
         {"a", Packed({"a", kAskTextBase, "x", "30", "40"}), true, 0, 0, 0},
         {"b", Packed({"b", kAskTextBase, "x", "30", "40", "8192"}), true, 0x2000, 0, 0},

@@ -158,6 +158,15 @@ TEST(CompanionFile, TheFileBesideOpensAndRecordsReadWholeOrFail)
     EXPECT_NE(ReadFixedRecord(error, file, "herd.cow", ~0ULL / 2, buffer, 4), "");
     CloseFileStream(file);
 
+    // Names kept in upper case: the companions of an upper-case name are found in upper case too.
+    std::ofstream((folder / "OLD.COW").string(), std::ios::binary) << std::string("abc");
+    path.Empty();
+    file = OpenCompanionFile((folder / "OLD.CRC").string().c_str(), "cow", &path);
+    ASSERT_NE(file, nullptr);
+    CloseFileStream(file);
+    EXPECT_EQ(path, (folder / "OLD.COW").string().c_str());
+    EXPECT_EQ(OpenCompanionFile((folder / "OLD.crc").string().c_str(), "cow"), nullptr);
+
     EXPECT_EQ(OpenCompanionFile(chosen.c_str(), "cnt"), nullptr);
     EXPECT_EQ(OpenCompanionFile((folder / "dir.crc").string().c_str(), "cow"), nullptr);
     EXPECT_EQ(OpenCompanionFile((folder / "herd").string().c_str(), "cow"), nullptr);

@@ -29,6 +29,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -434,6 +438,25 @@ TEST_F(TextPedigreeImportTest, QuotedImportableLayoutWithDatesAndAnUnknownAncest
     EXPECT_EQ("(none)", DamOf("Misty Dawn"));
     EXPECT_EQ("02/05/2021", ExpandTextFormMarkup(m_db.Animals(), Find("Copper Prince"), "<DateOfBirth>"));
     EXPECT_EQ(kSexFemale, Sex(Find("Sunrise Pearl")));
+}
+
+// A file is read as the clipboard's text is, lone carriage returns included; the source's own messages.
+TEST_F(TextPedigreeImportTest, FilesAndTheClipboardReadAlike)
+{
+    CTextPedigreeImportOptions options;
+    options.m_nGenerations = 2;
+    CString tree = kTwoGenerationTree;
+    tree.Replace("\n", "\r");
+    const std::string path = testing::TempDir() + "pedigree-" + std::to_string(::getpid()) + ".txt";
+    std::ofstream(path, std::ios::binary) << LPCTSTR(tree);
+    CTextPedigreeSource source(m_db.Animals());
+    EXPECT_EQ("", source.Open(options, "", path.c_str(), ""));
+    EXPECT_EQ("Old Grey", source.GetValues().at("DD_TitledName"));
+    std::remove(path.c_str());
+    EXPECT_EQ("Could not find any text on the clipboard to import", source.Open(options, "", nullptr, ""));
+    EXPECT_TRUE(source.GetPaths().IsEmpty());
+    EXPECT_EQ("Failed to open file /nonexistent/pedigree.txt for read access. ",
+              source.Open(options, "", "/nonexistent/pedigree.txt", tree));
 }
 
 // One clear message and nothing imported for each malformed pedigree.

@@ -139,7 +139,7 @@ TEST(PopulationInbreedingTest, AGeneratedHerdAgreesWithThePublishedMethod)
     // The herd is numbered parents first, so record r is the reference's entry r + 1.
     std::vector<int> sires, dams;
     for (int r = 0; r < kAnimals; ++r) {
-        const auto entry = [r](int p) { return p == kNoAnimal ? 0 : p + 1; };
+        const auto entry = [](int p) { return p == kNoAnimal ? 0 : p + 1; };
         sires.push_back(entry(links.GetFather(r)));
         dams.push_back(entry(links.GetMother(r)));
         ASSERT_LT(std::max(sires.back(), dams.back()), r + 1);

@@ -70,7 +70,8 @@ TEST(Map, CopyKeepsSourceOrderOfInsertionAndSeventeenBuckets)
     EXPECT_EQ(copy.GetCount(), 4);
     copy["x"] = "changed";
     EXPECT_EQ(source["x"], "x!");
-    copy = copy;
+    const auto& itself = copy; // assigned to itself on purpose
+    copy = itself;
     EXPECT_EQ(copy.GetCount(), 4);
 }
 

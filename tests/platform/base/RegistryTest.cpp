@@ -256,7 +256,7 @@ void RecordNotFlushed(LPCTSTR path)
 
 TEST_F(Registry, ChangesTakeTheSaveRoadOfEveryFile)
 {
-    HKEY key = CreateKey(HKEY_CURRENT_USER, "Software\T");
+    HKEY key = CreateKey(HKEY_CURRENT_USER, "Software\\T");
     // What a killed save left goes with the next change.
     std::ofstream(m_folder.Path() + "/.settings.ini.aZ09bY18") << "left";
     EXPECT_EQ(ERROR_SUCCESS, SetDword(key, "n", 1));

@@ -5,6 +5,7 @@
 #include "platform/base/MemFile.h"
 #include "resources/resource.h"
 #include "store/document/DatabaseDocument.h"
+#include "store/namedlists/DataFormat.h"
 #include "store/namedlists/DocumentItemTypes.h"
 #include "store/namedlists/NameListKinds.h"
 #include "store/namedlists/NamedItemType.h"
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -87,6 +89,14 @@ TEST_F(NamedListCollections, DocumentsHoldTheirListsInTableOrder)
     EXPECT_TRUE(ListOf(database, kShowStatusesList).IsKindOf(RUNTIME_CLASS(CShowStatusKind)));
     EXPECT_EQ(CString("Expense Types"), ListOf(database, kExpenseTypesList).GetPluralName());
     EXPECT_EQ(CString("Formats"), ListOf(database, kThirdDecodingFormatsList).GetPluralName());
+    // The three data format lists share their name; each is found as its own.
+    for (const auto& [list, kind] : {std::pair{kFirstDecodingFormatsList, kPhoneFormats},
+                                     std::pair{kSecondDecodingFormatsList, kAddressFormats},
+                                     std::pair{kThirdDecodingFormatsList, kTextPedigreeFormats}}) {
+        const auto* formats = dynamic_cast<CDataFormatKind*>(FindDocumentNamedList(&database, list));
+        ASSERT_NE(formats, nullptr) << list;
+        EXPECT_EQ(formats->GetListKind(), kind);
+    }
 
     // A lookup database holds the registers lists alone.
     CRegistersDocument lookup;

@@ -43,10 +43,10 @@ void CPowerCutStates::Follow(const std::vector<CFileChange>& changes)
             if (!live.count(name)) {
                 live[name] = int(m_files.size());
                 m_files.emplace_back();
-                m_changes.push_back({CChange::create, live[name], name});
+                m_changes.push_back({CChange::create, live[name], name, "", 0, ""});
             }
             fileOf[change.m_nFile] = live[name];
-            if (change.m_bTruncate) m_changes.push_back({CChange::setLength, live[name], "", "", 0});
+            if (change.m_bTruncate) m_changes.push_back({CChange::setLength, live[name], "", "", 0, ""});
             continue;
         }
         case CFileChange::write:

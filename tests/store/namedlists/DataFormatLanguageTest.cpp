@@ -59,6 +59,7 @@ TEST(FormatLanguage, FaultyDefinitionsSayWhy)
         {"Name-x", "invalid character code 'x' given in element 'Name'"},
         {"Name-#-", "min. character count is missing for element 'Name'"},
         {"Name-#-99999999999", "min. character count is invalid for element 'Name'"},
+        {"Name-#-1-0999999999999999999999", "max. character count is invalid for element 'Name'"},
         {"Name-#-1-", "max. character count is missing for element 'Name'"},
         {"Name-#-3-2", "max. character count is less than the min. character count for element 'Name'"},
         {"Name-#-1-0-#abc", "unterminated parameter was seen for element 'Name'"},

@@ -250,7 +250,8 @@ TEST(RecordStream, CopiesAreIndependent)
     stream.SetAt(0, 9);
     EXPECT_EQ(NumbersOf(copy), (std::vector<DWORD>{1, 2, 3, 4, 5}));
     EXPECT_EQ(copy.GetBlockSize(), 16u);
-    copy = copy;
+    const auto& itself = copy; // assigned to itself on purpose
+    copy = itself;
     EXPECT_EQ(copy.GetCount(), 5u);
 }
 

@@ -15,6 +15,7 @@
 #include <QLabel>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -120,6 +121,25 @@ TEST_F(BrowseButton, ExchangesAttachOnceAndTheHintsDescribeTheEdit)
               "This is the name of a file on your hard drive. To change it, either type in the "
               "required file name or click the button on the right to browse for a file.");
     EXPECT_EQ(HintOf(kNameButton), "Click this button to browse for a file.");
+}
+
+TEST(BrowseButtonPlace, ALabelOrRadioButtonAfterTheEditIsNeverTakenOver)
+{
+    InstallDialogControls();
+    for (const auto& [windowClass, style, text] : {std::tuple{WORD(0x82), DWORD(0), "Available fields:"},
+                                                   std::tuple{WORD(0x80), BS_AUTORADIOBUTTON, "Automatic"}}) {
+        CBrowseHostDlg dialog;
+        ASSERT_TRUE(dialog.CreateIndirect(MakeTemplate(
+            WS_POPUP | WS_CAPTION, 200, 40, "Browse",
+            {TemplateItem(0x81, kNameEdit, ES_AUTOHSCROLL | WS_TABSTOP, 5, 5, 150, 12),
+             TemplateItem(windowClass, kNameButton, style | WS_TABSTOP, 5, 20, 150, 12, text)})));
+        dialog.UpdateData(FALSE);
+        EXPECT_EQ(dialog.m_button.GetSafeHwnd(), nullptr) << text;
+        CString shown;
+        dialog.GetDlgItem(kNameButton)->GetWindowText(shown);
+        EXPECT_EQ(shown, text);
+        dialog.DestroyWindow();
+    }
 }
 
 TEST_F(BrowseButton, ASingleTypeIsAppendedOnceAndAPictureTypeShowsThePictureImage)

@@ -305,7 +305,8 @@ TEST_F(PrefsSheet, NumbersAndNamesOutsideTheirLimitsAreRefused)
 
 TEST_F(PrefsSheet, TheCacheSizeIsHeldWithinItsLimits)
 {
-    for (const auto& [text, accepted] : {std::pair<LPCTSTR, bool>{"251", false}, {"0", true}}) {
+    for (const auto& [typed, accepted] : {std::pair<LPCTSTR, bool>{"251", false}, {"0", true}}) {
+        const LPCTSTR text = typed; // the lambdas capture a variable: clang 14 cannot capture a binding
         CMessageRecorder recorder;
         bool closed = false;
         Run([&](CPrefsSheet& sheet) {

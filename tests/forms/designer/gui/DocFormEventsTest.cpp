@@ -294,7 +294,7 @@ TEST_F(DocFormEvents, TheWindowTellsItsParentOfEveryButtonWithWhatTheBoxReports)
     EXPECT_EQ(window.GetCursorAt(inside.x, inside.y, 0), plain);
 
     // Enter and Delete on the selected box, at its centre; without a selection they pass on.
-    MSG key{window.m_hWnd, WM_KEYDOWN, VK_RETURN, 0};
+    MSG key{window.m_hWnd, WM_KEYDOWN, VK_RETURN, 0, 0, {0, 0}};
     parent->events.clear();
     EXPECT_FALSE(window.PreTranslateMessage(&key));
     EXPECT_TRUE(parent->events.empty());
@@ -417,7 +417,7 @@ TEST_F(DocFormEvents, InDesignModeTheSelectedBoxHearsTheEventsAndAddsItsMenuItem
     for (const UINT message : {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK})
         view->m_wndForm.SendMessage(message, 0, MAKELPARAM(inside.x, inside.y));
     EXPECT_EQ(properties, "Tree Box Properties");
-    MSG key{view->m_wndForm.m_hWnd, WM_KEYDOWN, VK_DELETE, 0};
+    MSG key{view->m_wndForm.m_hWnd, WM_KEYDOWN, VK_DELETE, 0, 0, {0, 0}};
     EXPECT_TRUE(view->m_wndForm.PreTranslateMessage(&key));
     EXPECT_EQ(g_boxEvents, (std::vector<int>{kCanvasLeftDown, kCanvasLeftUp, kCanvasOpen, kCanvasDelete}));
     // Designing, a double click does not leave for the linked record.

@@ -6,7 +6,9 @@
 #include "forms/designer/gui/DocFormDesignMode.h"
 #include "forms/designer/gui/DocFormPages.h"
 #include "forms/designer/gui/FormCommands.h"
+#include "forms/designer/gui/FormLabelHost.h"
 #include "forms/designer/gui/FormPrinterPage.h"
+#include "forms/designer/gui/OrganiseFormsDlg.h"
 #include "forms/model/DocForm.h"
 #include "forms/render/DefaultTextStyles.h"
 #include "forms/model/StockFrameStyles.h"
@@ -19,6 +21,7 @@
 #include "persist/CmdUIRecorder.h"
 #include "persist/PreferenceValues.h"
 #include "platform/gui/Bitmap.h"
+#include "platform/gui/ListBox.h"
 #include "platform/gui/DC.h"
 #include "platform/gui/PaintDC.h"
 #include "platform/gui/ReferencePrinter.h"
@@ -32,6 +35,7 @@
 #include "store/registers/Register.h"
 #include "store/registers/RegisterTable.h"
 #include "resources/form_views.h"
+#include "resources/organise_forms.h"
 #include "store/schema/FormType.h"
 #include "tests/store/registers/RegisterFixtures.h"
 #include "tests/support/ModalDialogs.h"
@@ -47,6 +51,7 @@
 #include <gtest/gtest.h>
 
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -176,6 +181,42 @@ TEST_F(DocFormView, ShowsTheChosenFormAndNamesItsKind)
     ASSERT_NE(view->m_wndForm.GetForm(), nullptr);
     EXPECT_EQ(view->m_wndStatusBar.GetText(0), "Document");
     EXPECT_EQ(view->m_wndStatusBar.GetText(1), m_register.GetRecordName(2));
+}
+
+// The window holding a view that names its form: it records the forms it is asked to show.
+class CChoosingHost : public CWnd, public CFormLabelHost
+{
+public:
+    CRect GetFormLabelRect() const override { return CRect(); }
+    void ChooseForm(int kind, LPCTSTR name) override { m_chosen.push_back({kind, name}); }
+
+    std::vector<std::pair<int, CString>> m_chosen;
+};
+
+TEST_F(DocFormView, OrganiseFormsShowsTheChosenFormThroughItsHolderWithOrWithoutAChange)
+{
+    CChoosingHost host;
+    ASSERT_TRUE(host.Create(nullptr, "host", WS_CHILD | WS_VISIBLE, CRect(0, 0, 500, 400), m_frame.Get(), 6));
+    auto* view = new CDocFormView;
+    ASSERT_TRUE(m_frame.MakeView(view, nullptr, CRect(0, 0, 500, 400), &host));
+    view->SendMessage(WM_INITIALUPDATE);
+    view->SetRecord(&m_register, kDocViewList, 2);
+    m_database.SetModifiedFlag(FALSE);
+    WhenDialogShows([](CDialog* open) {
+        auto* list = static_cast<CListBox*>(open->GetDlgItem(IDC_ORGANISE_FORMS_LIST));
+        list->SetCurSel(list->FindStringExact(-1, "Tall Card"));
+        ClickButton(open, IDOK);
+    });
+    OrganiseForms(*view);
+    ASSERT_EQ(host.m_chosen.size(), 1u);
+    EXPECT_EQ(host.m_chosen[0].first, kFormKindDocument);
+    EXPECT_EQ(host.m_chosen[0].second, "Tall Card");
+    EXPECT_FALSE(m_database.IsModified()) << "nothing changed";
+    // Cancel shows nothing new.
+    WhenDialogShows([](CDialog* open) { ClickButton(open, IDCANCEL); });
+    OrganiseForms(*view);
+    EXPECT_EQ(host.m_chosen.size(), 1u);
+    host.DestroyWindow();
 }
 
 // What the Print or Save As command handed to its prompt.

@@ -8,16 +8,21 @@
 #include "platform/gui/Messages.h"
 #include "resources/asks.h"
 #include "resources/organise_forms.h"
+#include "forms/model/DocFormType.h"
 #include "store/document/DatabaseDocument.h"
+#include "store/registers/FormListType.h"
 #include "store/registers/Register.h"
 #include "store/schema/FormType.h"
+#include "store/schema/RecordSchema.h"
 #include "tests/store/registers/RegisterFixtures.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ModalDialogs.h"
+#include "ui/controls/gui/MyPopupMenu.h"
 #include "ui/drawing/SystemColours.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -220,6 +225,26 @@ TEST_F(OrganiseFormsTest, DeletingTheLastRowSelectsTheNewLastAndTheLastFormStays
         EXPECT_EQ(m_database->m_register.GetFormListType(kind).GetCount(), 0) << kind;
 }
 
+TEST_F(OrganiseFormsTest, ThePreviewMenuShowsAnAmpersandInANameAsItStands)
+{
+    m_database->m_register.GetFormListType(kFormKindDocument).SetItem("Sale & Stud Card", "sale text", 7);
+    COrganiseFormsDlg dialog(m_database->m_register, nullptr);
+    dialog.CopyFromRegister();
+    std::vector<CString> texts;
+    Run(dialog, [&](CDialog*) {
+        CMyPopupMenu menu;
+        ASSERT_TRUE(dialog.BuildPreviewMenu(menu));
+        for (int i = 0; i < menu.GetMenuItemCount(); ++i) {
+            CString text;
+            menu.GetMenuString(UINT(i), text, MF_BYPOSITION);
+            texts.push_back(text);
+        }
+        ClickButton(&dialog, IDCANCEL);
+    });
+    EXPECT_NE(std::find(texts.begin(), texts.end(), CString("Sale && Stud Card")), texts.end());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), CString("Notes")), texts.end());
+}
+
 TEST_F(OrganiseFormsTest, CancelLeavesTheRegisterAsItWas)
 {
     COrganiseFormsDlg dialog(m_database->m_register, nullptr);
@@ -233,6 +258,43 @@ TEST_F(OrganiseFormsTest, CancelLeavesTheRegisterAsItWas)
               IDCANCEL);
     EXPECT_EQ(m_database->m_register.GetFormListType(kFormKindDocument).GetCount(), 2);
     EXPECT_FALSE(m_database->IsModified());
+}
+
+// A record type with one stock document form, "Report - Sample", made from the layout "Plain".
+class CStockFormDatabase : public CDatabaseDocument
+{
+public:
+    CStockFormDatabase()
+    {
+        m_schema.m_pRecordClass = TestRegisterSchema().m_pRecordClass;
+        auto* type = new CDocFormType;
+        type->m_strName = "Report";
+        type->AddFixedForm("Plain", "Report body", "Default", -1, "Default-Portrait");
+        type->m_strDefaultTemplateName = "Plain";
+        m_schema.RegisterItemByKind(type);
+        m_schema.DefineFromText(*type, 0, "Sample", "");
+        m_register.Attach(GetRegisterTable(), m_schema);
+        SetModifiedFlag(FALSE);
+    }
+    CRecordSchema m_schema;
+    CRegister m_register;
+};
+
+TEST_F(OrganiseFormsTest, AFormLeftAsItsStockFormIsStoredEmptyAtOk)
+{
+    CStockFormDatabase database;
+    CConfigListType& documents = database.m_register.GetFormListType(kFormKindDocument);
+    const CString stock = static_cast<CFormListType&>(documents).GetStockItemText("Report - Sample");
+    ASSERT_FALSE(stock.IsEmpty());
+    documents.SetItem("Report - Sample", stock, 3);
+    documents.SetItem("Own Report", stock, 4);
+    COrganiseFormsDlg dialog(database.m_register, nullptr);
+    dialog.CopyFromRegister();
+    EXPECT_EQ(Run(dialog, [](CDialog* open) { ClickButton(open, IDOK); }), IDOK);
+    EXPECT_TRUE(dialog.StoreIntoRegister());
+    EXPECT_EQ(documents.m_items["Report - Sample"], "") << "made from its form type when needed";
+    EXPECT_EQ(documents.m_items["Own Report"], stock) << "a form of another name keeps its text";
+    EXPECT_TRUE(database.IsModified());
 }
 
 } // namespace organise_forms

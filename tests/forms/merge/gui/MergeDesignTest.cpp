@@ -160,7 +160,7 @@ protected:
     }
     void Key(UINT vk)
     {
-        MSG key{m_view->m_wndForm.m_hWnd, WM_KEYDOWN, vk, 0};
+        MSG key{m_view->m_wndForm.m_hWnd, WM_KEYDOWN, vk, 0, 0, {0, 0}};
         m_view->m_wndForm.PreTranslateMessage(&key);
     }
     BOOL Enabled(UINT id)

@@ -277,7 +277,9 @@ TEST_F(MergeFieldDlgTest, ReturnInTheDialogIsOkAndEscapeIsCancel)
         bool ok;
         int focus;
     } cases[] = {{true, IDC_MERGE_ID}, {true, IDC_MERGE_SOURCE}, {false, IDC_MERGE_ID}};
-    for (const auto& [ok, focus] : cases) {
+    for (const auto& c : cases) {
+        const bool ok = c.ok; // the lambda captures variables: clang 14 cannot capture a binding
+        const int focus = c.focus;
         CMergeItem item = MakeFieldItem("Name", kMergeAskText, kRenditionText);
         EXPECT_EQ(ok, bool(Edit(item, [&](CDialog* dialog) {
                       dialog->SetDlgItemText(IDC_MERGE_ID, "CavyName");

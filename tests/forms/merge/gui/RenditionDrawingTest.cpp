@@ -106,7 +106,8 @@ TEST(RenditionDrawing, DefaultFlagGraphicTicksOnlyTrue)
 {
     const CRenditionBool rendition;
     const CRect rect(20, 20, 80, 50);
-    for (const auto& [state, drawn] : {std::pair{1, true}, {0, false}, {2, false}}) {
+    for (const auto& [drawnState, drawn] : {std::pair{1, true}, {0, false}, {2, false}}) {
+        const int state = drawnState; // the lambda captures a variable: clang 14 cannot capture a binding
         const QImage image =
             Render([&](CDC& dc) { DrawRendition(rendition, state, &dc, rect, RGB(0, 0, 255), 3); });
         EXPECT_EQ(drawn, !Inked(image).IsRectEmpty()) << state;

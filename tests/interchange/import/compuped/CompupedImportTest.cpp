@@ -389,4 +389,24 @@ TEST_F(CompupedImport, MissingOrDamagedFilesEndInOneMessageOrInTheAnimalsWithThe
     }
 }
 
+TEST_F(CompupedImport, FilesWithUpperCaseNamesAreFoundTogether)
+{
+    CImportDatabase db(false);
+    CTitlesInMemory titles;
+    const CCompupedFixture fixture = Family();
+    CCompupedFixture::WriteFile(m_base + ".CRC", fixture.AnimalsBytes());
+    CCompupedFixture::WriteFile(m_base + ".COW", fixture.ContactsBytes());
+    CCompupedFixture::WriteFile(m_base + ".CNT", fixture.NotesBytes());
+    CScriptedImportQuestions questions;
+    CCompupedTestImporter importer(db);
+    importer.m_options.m_strFileName = CString::FromUtf8(m_base + ".CRC");
+    ASSERT_EQ(RunImport(importer).m_nOutcome, kImportCommitted);
+    EXPECT_EQ(db.Count(db.Contacts()), 2);
+    const int pip = db.Find(db.Animals(), kName, "Pip");
+    ASSERT_GE(pip, 0);
+    EXPECT_EQ(db.Text(db.Animals(), pip, animal_fields::kNotes), "first note\r\nsecond note");
+    for (const char* extension : {".CRC", ".COW", ".CNT"})
+        fs::remove(m_base + extension);
+}
+
 } // namespace

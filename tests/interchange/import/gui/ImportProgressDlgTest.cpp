@@ -123,7 +123,7 @@ std::vector<std::string> Lines(CWnd* dialog, int listId)
     return lines;
 }
 
-BOOL Enabled(CWnd* dialog, int id)
+BOOL ControlEnabled(CWnd* dialog, int id)
 {
     CWnd* control = dialog->GetDlgItem(id);
     return control && control->IsWindowEnabled();
@@ -154,18 +154,18 @@ TEST_F(ImportProgressDlgTest, TheRecordIsShownBesideTheRecordItMatchedAndTheComm
                        EXPECT_EQ(Lines(&open, IDC_IMPORT_RECORD_LIST),
                                  (std::vector<std::string>{father + ", Name:\tRex", "Name:\tPip"}));
                        EXPECT_TRUE(Lines(&open, IDC_IMPORT_EXISTING_LIST).empty());
-                       EXPECT_FALSE(Enabled(&open, IDC_IMPORT_EXISTING_LABEL));
+                       EXPECT_FALSE(ControlEnabled(&open, IDC_IMPORT_EXISTING_LABEL));
                        EXPECT_STREQ(ControlText(&open, IDC_IMPORT_RECORD_NUMBER), "Record Number 1");
                        for (const int id : {int(IDOK), IDC_IMPORT_ADD_ALL, IDC_IMPORT_ADD_RANGE,
                                             IDC_IMPORT_SKIP, IDC_IMPORT_SKIP_ALL, IDC_IMPORT_EDIT_FIELD})
-                           EXPECT_TRUE(Enabled(&open, id)) << id;
+                           EXPECT_TRUE(ControlEnabled(&open, id)) << id;
                        ClickButton(&open, IDOK);
                    },
                    [&](CImportProgressDlg& open) {
                        // Pip matched and the user examines him: the stored values stand beside the imported
                        // ones.
                        EXPECT_EQ(m_questions.m_nClashes, 1);
-                       EXPECT_TRUE(Enabled(&open, IDC_IMPORT_EXISTING_LABEL));
+                       EXPECT_TRUE(ControlEnabled(&open, IDC_IMPORT_EXISTING_LABEL));
                        EXPECT_EQ(Lines(&open, IDC_IMPORT_EXISTING_LIST),
                                  (std::vector<std::string>{father + ", Name:\tRex", "Name:\tPip"}));
                        SaveShot(&open, "import_progress_examine");
@@ -174,7 +174,7 @@ TEST_F(ImportProgressDlgTest, TheRecordIsShownBesideTheRecordItMatchedAndTheComm
                    [&](CImportProgressDlg& open) {
                        EXPECT_STREQ(ControlText(&open, IDC_IMPORT_RECORD_NUMBER), "Record Number 2");
                        EXPECT_TRUE(Lines(&open, IDC_IMPORT_EXISTING_LIST).empty());
-                       EXPECT_FALSE(Enabled(&open, IDC_IMPORT_EXISTING_LABEL));
+                       EXPECT_FALSE(ControlEnabled(&open, IDC_IMPORT_EXISTING_LABEL));
                        ClickButton(&open, IDOK);
                    },
                    [&](CImportProgressDlg& open) {
@@ -294,7 +294,7 @@ TEST_F(ImportProgressDlgTest, CancelDuringAddAllIsHeardBetweenRecordsWithTheButt
             if (++rounds < 5) return;
             ticks.stop();
             recordAtCancel = open.GetPass().GetRecordNumber();
-            addEnabledAtCancel = Enabled(&open, IDOK);
+            addEnabledAtCancel = ControlEnabled(&open, IDOK);
             ClickButton(&open, IDCANCEL);
         });
         ticks.start(0);

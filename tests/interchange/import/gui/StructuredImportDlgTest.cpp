@@ -33,6 +33,15 @@ BOOL Checked(CDialog* dialog, int id)
     return button && button->GetCheck() == BST_CHECKED;
 }
 
+// The file name is followed by its own browse button, not by a control of the dialog's that the
+// button would take over.
+bool BrowsesForTheFile(CDialog* dialog)
+{
+    CWnd* edit = dialog->GetDlgItem(IDC_IMPORT_FILE_NAME);
+    CWnd* browse = dialog->GetDlgItem(IDC_IMPORT_FILE_BROWSE);
+    return edit && browse && edit->GetNextWindow() == browse;
+}
+
 class CHerdSourceDocument : public CDatabaseDocument
 {
 public:
@@ -72,6 +81,7 @@ TEST(StructuredImportDlg, ADatabaseIsImportedFromTheDialogAndItsChoicesKept)
         animals = Checked(open, IDC_IMPORT_OWN_ANIMALS);
         matings = Checked(open, IDC_IMPORT_OWN_MATINGS);
         SaveShot(open, "import_own_database");
+        EXPECT_TRUE(BrowsesForTheFile(open));
         ClickButton(open, IDOK);
     });
     EXPECT_EQ(IDOK, dialog.DoModal());
@@ -109,6 +119,7 @@ TEST(StructuredImportDlg, AGedcomFileIsImportedWithTheChosenFieldsAndTheyAreKept
     WhenDialogShows([&](CDialog* open) {
         current = CListCtrlHelper(&dialog.m_chooser.m_listIncl, nullptr).GetCount();
         SaveShot(open, "import_gedcom");
+        EXPECT_TRUE(BrowsesForTheFile(open));
         ClickButton(open, IDOK);
     });
     EXPECT_EQ(IDOK, dialog.DoModal());
@@ -144,6 +155,7 @@ TEST(StructuredImportDlg, AnXmlFileIsImportedFromTheDialogAndItsOptionsKept)
     dialog.m_options.m_strDefaultCountry = "USA";
     WhenDialogShows([&](CDialog* open) {
         SaveShot(open, "import_xml");
+        EXPECT_TRUE(BrowsesForTheFile(open));
         ClickButton(open, IDOK);
     });
     EXPECT_EQ(IDOK, dialog.DoModal());

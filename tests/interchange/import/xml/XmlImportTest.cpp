@@ -74,6 +74,21 @@ TEST_F(XmlImport, AnimalsComeInWithTheirValuesByType)
     EXPECT_EQ(rex, db.Link(db.Animals(), bella, kFather));
 }
 
+TEST_F(XmlImport, TheLaterOfTwoValuesWinsAndAFieldInAFieldIsItsText)
+{
+    // The second name replaces the first; the inner "f" is text of the notes, not a field of its own;
+    // a fid that is no number is 0, which no table lists.
+    const std::string file = XmlDocument(
+        Record("<f fid='500'>First</f><f fid='500'>Second</f><f fid='804'>a <f fid='500'>inner</f> b</f>"
+               "<f fid='x'>Lost</f>"));
+    ASSERT_EQ(kImportCommitted, Import(file).m_nOutcome) << Message();
+    EXPECT_LT(Animal("First"), 0);
+    const int second = Animal("Second");
+    ASSERT_GE(second, 0);
+    EXPECT_EQ(CString("a inner b"), Text(second, kNotes));
+    EXPECT_EQ(1, db.Count(db.Animals()));
+}
+
 TEST_F(XmlImport, TheRootMustBeAnInterchangeOfVersionTwoOrMore)
 {
     struct
@@ -177,7 +192,12 @@ TEST_F(XmlImport, ContactAddressesLaidOutByCountry)
         {"Folded", "1 High St\r\nLeeds\r\nWest Yorks, LS1", "United Kingdom", "UK-3line"},
         {"Abroad", "1 High St\r\nLeeds\r\nWest Yorks, LS1\r\nFrance", "France", "International-4line"},
         {"CountryOnly", "", "France", ""},
+        {"American", "1 High St\r\nLeeds, West Yorks\r\nLS1", "USA", "USA-3line"},
     };
+    // The user's own country in another common spelling is still home, written as the options write it.
+    configure = [](CXmlTestImporter& importer) { importer.m_options.m_strDefaultCountry = "USA"; };
+    ASSERT_EQ(kImportCommitted, Import(XmlDocument("", contact("American", "U.S.A."))).m_nOutcome)
+        << Message();
     for (const auto& c : cases) {
         const int r = db.Find(db.Contacts(), contact_fields::kSurname, c.surname);
         ASSERT_GE(r, 0) << c.surname;

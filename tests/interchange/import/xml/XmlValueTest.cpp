@@ -101,16 +101,16 @@ TEST(XmlImportOptions, StoredTextReadsBackAndAnyOtherShapeResets)
     options.m_strDefaultCountry = "USA";
     options.m_bTagInserted = 1;
     CImportRUROOptions read;
-    read.ReadText(options.WriteText());
+    read.FromText(options.ToText());
     EXPECT_EQ(0, read.m_bImportContacts);
     EXPECT_EQ(1, read.m_bIncludeCountryInAddress);
     EXPECT_EQ(CString("USA"), read.m_strDefaultCountry);
     EXPECT_EQ(1, read.m_bTagInserted);
 
     CStringArray list;
-    DecodeStringList(options.WriteText(), list);
+    DecodeStringList(options.ToText(), list);
     list.RemoveAt(4);
-    read.ReadText(EncodeStringList(list));
+    read.FromText(EncodeStringList(list));
     EXPECT_EQ(1, read.m_bImportContacts);
     EXPECT_EQ(0, read.m_bTagInserted);
 }

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <Qt>
+
 namespace {
 
 BOOL IsChecked(CDialog* dialog, int id)
@@ -47,7 +49,7 @@ TEST_F(TextPedigreeImportDlgTest, FirstOpeningShowsTheDefaultsAndTheModeSwitches
     CTextPedigreeImportDlg dialog(m_db.Document(), nullptr);
     BOOL clipboard = FALSE, automatic = FALSE, generationsOn = FALSE, formatOn = TRUE;
     BOOL generationsOff = TRUE, formatOnAfter = FALSE;
-    CString generations, words;
+    CString generations, words, afterEnter;
     WhenDialogShows([&](CDialog* open) {
         clipboard = IsChecked(open, IDC_IMPORT_FROM_CLIPBOARD);
         automatic = IsChecked(open, IDC_PEDIGREE_IMPORT_AUTOMATIC);
@@ -56,6 +58,12 @@ TEST_F(TextPedigreeImportDlgTest, FirstOpeningShowsTheDefaultsAndTheModeSwitches
         generationsOn = IsEnabled(open, IDC_PEDIGREE_IMPORT_GENERATIONS);
         formatOn = IsEnabled(open, IDC_PEDIGREE_IMPORT_FORMAT);
         SaveShot(open, "import_text_pedigree");
+        // Enter in the ignore-words box starts a new word rather than the import.
+        CWnd* box = open->GetDlgItem(IDC_PEDIGREE_IMPORT_IGNORE_WORDS);
+        box->SetFocus();
+        PressKey(box, Qt::Key_End, Qt::ControlModifier);
+        PressKey(box, Qt::Key_Return);
+        afterEnter = ControlText(open, IDC_PEDIGREE_IMPORT_IGNORE_WORDS);
         ClickButton(open, IDC_PEDIGREE_IMPORT_SPECIFIC);
         generationsOff = IsEnabled(open, IDC_PEDIGREE_IMPORT_GENERATIONS);
         formatOnAfter = IsEnabled(open, IDC_PEDIGREE_IMPORT_FORMAT);
@@ -67,6 +75,8 @@ TEST_F(TextPedigreeImportDlgTest, FirstOpeningShowsTheDefaultsAndTheModeSwitches
     EXPECT_EQ("4", generations);
     words.Replace("\r\n", "\n");
     EXPECT_EQ("deadend\nignore\nmissing\nunknown\nnot known\nno info on", words);
+    afterEnter.Replace("\r\n", "\n");
+    EXPECT_EQ(words + "\n", afterEnter);
     EXPECT_TRUE(generationsOn);
     EXPECT_FALSE(formatOn);
     EXPECT_FALSE(generationsOff);
