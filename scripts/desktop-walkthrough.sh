@@ -82,6 +82,8 @@ settle() {
         after=$(awk '{print $14 + $15}' "/proc/$program_pid/stat" 2>/dev/null) || return 0
         [ "$((after - before))" -le 1 ] && return 0
     done
+    # Still busy after the wait (a preview drawn over and over, say): the step goes on all the same.
+    return 0
 }
 # Keys go to the main window, which a screen without a window manager does not focus by itself.
 main_keys() {
