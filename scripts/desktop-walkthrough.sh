@@ -130,7 +130,7 @@ box_properties() {
 # Keys go to the window named like $1. One gone meanwhile is said so, without ending the run.
 focus_on() {
     local window
-    window=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)
+    window=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1) || true
     if [ -z "$window" ]; then
         echo "     (no window named like '$1' to give the keys to)"
         return 0
@@ -235,7 +235,7 @@ finish_wizard() {
     local wizard geometry
     for _ in 1 2 3; do
         settle
-        wizard=$(xdotool search --onlyvisible --name "$1" | head -1)
+        wizard=$(xdotool search --onlyvisible --name "$1" | head -1) || true
         [ -n "$wizard" ] || return 0
         geometry=$(xdotool getwindowgeometry --shell "$wizard")
         xdotool mousemove --window "$wizard" $(($(sed -n 's/^WIDTH=//p' <<<"$geometry") - 210)) \
@@ -260,7 +260,7 @@ draw_dialogs() {
 # the window's size.
 click_in() {
     local window geometry width height
-    window=$(xdotool search --onlyvisible --name "$1" | head -1)
+    window=$(xdotool search --onlyvisible --name "$1" | head -1) || true
     geometry=$(xdotool getwindowgeometry --shell "$window")
     width=$(sed -n 's/^WIDTH=//p' <<<"$geometry")
     height=$(sed -n 's/^HEIGHT=//p' <<<"$geometry")
@@ -282,7 +282,7 @@ other_window() {
 # Keys $2... go to the window named like $1, when there is one.
 window_keys() {
     local window
-    window=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)
+    window=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1) || true
     [ -n "$window" ] || return 0
     shift
     xdotool windowfocus --sync "$window"
@@ -303,7 +303,7 @@ answer_boxes() {
 # keeps the keys.
 close_text_window() {
     local window
-    window=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)
+    window=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1) || true
     [ -n "$window" ] || return 0
     xdotool mousemove --window "$window" 429 299 click 1
     sleep 1
@@ -485,7 +485,7 @@ main_keys F2
 wait_for "^Select "
 sleep 0.5
 shot herd-select-sire
-select_window=$(xdotool search --onlyvisible --name '^Select ' | head -1)
+select_window=$(xdotool search --onlyvisible --name '^Select ' | head -1) || true
 xdotool windowfocus --sync "$select_window"
 xdotool mousemove --window "$select_window" 140 38 click 1
 sleep 1
@@ -1664,7 +1664,7 @@ fi
 # without ending the run when it does not come.
 # Whatever an earlier step left open over the main window (a file dialog, say, whose name may be empty)
 # is closed first, a text window by its Close button; then the cavies' list is shown.
-main_window=$(xdotool search --onlyvisible --name '^Pellidor Cavy - ' 2>/dev/null | head -1)
+main_window=$(xdotool search --onlyvisible --name '^Pellidor Cavy - ' 2>/dev/null | head -1) || true
 for window in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
     [ "$window" = "$main_window" ] && continue
     case "$(xdotool getwindowname "$window" 2>/dev/null)" in
