@@ -208,18 +208,25 @@ escape_named_windows() {
 # the changes to the database open before is answered No: the steps' changes are not kept. Fails,
 # without ending the run, when New Database does not come.
 new_database() {
-    local open_database_menu
+    local open_database_menu question
     close_other_windows
     # By the keys of the menu and, when that does not bring the window, by a click on it.
     for open_database_menu in "main_keys Escape alt+d" "open_menu 53"; do
         $open_database_menu
         sleep 0.5
         xdotool key n
-        if shows_up '^Pellidor Cavy$' 3; then
-            focus_on '^Pellidor Cavy$'
-            xdotool key n
-        fi
-        appears "^New Database" 10 && break
+        # "Save the changes to ...?" comes first, late on a busy machine: No (Alt+N; N alone is not
+        # taken), until New Database comes.
+        for _ in $(seq 20); do
+            xdotool search --onlyvisible --name "^New Database" >/dev/null 2>&1 && break
+            if question=$(other_window); then
+                xdotool windowfocus --sync "$question" 2>/dev/null || true
+                xdotool key alt+n
+                sleep 1
+            fi
+            sleep 0.5
+        done
+        appears "^New Database" 2 && break
     done
     xdotool search --onlyvisible --name "^New Database" >/dev/null 2>&1 || return 1
     focus_on "^New Database"
