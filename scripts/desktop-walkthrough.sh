@@ -71,8 +71,23 @@ wait_for() {
     if [ -s "$home/program.log" ]; then cp "$home/program.log" "$shots/program.log"; tail -20 "$home/program.log" >&2; fi
     exit 1
 }
+# Waits, up to thirty seconds, until the program has done its work: its processor time stands still
+# for a third of a second. On a busy machine keys and clicks sent while it is still drawing are taken
+# late, by whatever window is up by then.
+settle() {
+    local before after
+    for _ in $(seq 90); do
+        before=$(awk '{print $14 + $15}' "/proc/$program_pid/stat" 2>/dev/null) || return 0
+        sleep 0.33
+        after=$(awk '{print $14 + $15}' "/proc/$program_pid/stat" 2>/dev/null) || return 0
+        [ "$((after - before))" -le 1 ] && return 0
+    done
+    # Still busy after the wait (a preview drawn over and over, say): the step goes on all the same.
+    return 0
+}
 # Keys go to the main window, which a screen without a window manager does not focus by itself.
 main_keys() {
+    settle
     xdotool windowfocus --sync "$(xdotool search --onlyvisible --name '^Pellidor' | head -1)"
     xdotool key "$@"
 }
@@ -87,9 +102,40 @@ appears() {
     echo "     (no window named like '$1')"
     return 1
 }
-# Keys go to the window named like $1.
+# Waits up to $2 seconds for a window named like $1 that comes only sometimes (a note shown until it is
+# told not to, a question asked only when there is something to ask): answers false quietly.
+shows_up() {
+    for _ in $(seq "$(($2 * 10))"); do
+        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    return 1
+}
+# A box's properties window: a merge box's is named after its page.
+box_window='Box Properties$|^Page [0-9]+ Properties$'
+# A box's properties on a form in design mode: a click at $1,$2 (the form takes the focus and the box
+# becomes current), a double click there, and when no window comes, Enter, which opens the current box
+# as well. On a busy machine the window comes late: it is waited for long enough, as one that came
+# after the wait would take the keys of the steps after it.
+box_properties() {
+    settle
+    xdotool mousemove "$1" "$2" click 1
+    sleep 0.5
+    xdotool click --repeat 2 --delay 80 1
+    settle
+    shows_up "$box_window" 5 && return 0
+    main_keys Return
+    appears "$box_window" 15
+}
+# Keys go to the window named like $1. One gone meanwhile is said so, without ending the run.
 focus_on() {
-    xdotool windowfocus --sync "$(xdotool search --onlyvisible --name "$1" | head -1)"
+    local window
+    window=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1) || true
+    if [ -z "$window" ]; then
+        echo "     (no window named like '$1' to give the keys to)"
+        return 0
+    fi
+    xdotool windowfocus --sync "$window" 2>/dev/null || true
 }
 
 # Answers "Select Options" (every standard breed and title offered), which a first start asks twice,
@@ -156,6 +202,126 @@ escape_named_windows() {
             sleep 0.3
             ;;
         esac
+    done
+}
+# Database > New Database, the empty database of the first kind offered; the question whether to keep
+# the changes to the database open before is answered No: the steps' changes are not kept. Fails,
+# without ending the run, when New Database does not come.
+new_database() {
+    local open_database_menu question
+    close_other_windows
+    # By the keys of the menu and, when that does not bring the window, by a click on it.
+    for open_database_menu in "main_keys Escape alt+d" "open_menu 53"; do
+        $open_database_menu
+        sleep 0.5
+        xdotool key n
+        # "Save the changes to ...?" comes first, late on a busy machine: No (Alt+N; N alone is not
+        # taken), until New Database comes.
+        for _ in $(seq 20); do
+            xdotool search --onlyvisible --name "^New Database" >/dev/null 2>&1 && break
+            if question=$(other_window); then
+                xdotool windowfocus --sync "$question" 2>/dev/null || true
+                xdotool key alt+n
+                sleep 1
+            fi
+            sleep 0.5
+        done
+        appears "^New Database" 2 && break
+    done
+    xdotool search --onlyvisible --name "^New Database" >/dev/null 2>&1 || return 1
+    focus_on "^New Database"
+    xdotool key Down Return
+    appears "^Pellidor Cavy - untitled" || true
+    sleep 1
+    close_tip "" Escape
+}
+# Finish on the wizard named like $1, by its place left of Cancel and Help at the bottom right: Return
+# would go to the page's first button when it has the focus. A click that came while the page was still
+# being drawn is lost on a busy machine: it is given again while the wizard stays.
+finish_wizard() {
+    local wizard geometry
+    for _ in 1 2 3; do
+        settle
+        wizard=$(xdotool search --onlyvisible --name "$1" | head -1) || true
+        [ -n "$wizard" ] || return 0
+        geometry=$(xdotool getwindowgeometry --shell "$wizard")
+        xdotool mousemove --window "$wizard" $(($(sed -n 's/^WIDTH=//p' <<<"$geometry") - 210)) \
+            $(($(sed -n 's/^HEIGHT=//p' <<<"$geometry") - 21)) click 1
+        sleep 2
+    done
+}
+# The dialogs with the ids given, as their templates draw them (tools/dialogshot), beside the pictures;
+# one that cannot be drawn is said so, without ending the run.
+draw_dialogs() {
+    local id
+    for id in "$@"; do
+        if QT_QPA_PLATFORM=offscreen build/release/tools/dialogshot/dialogshot --id "$id" \
+            -o "$shots/dialog-$id.png" 2>/dev/null; then
+            echo "     dialog-$id"
+        else
+            echo "     (dialog $id could not be drawn)"
+        fi
+    done
+}
+# A click in the window named like $1 at $2,$3 dialog units of a dialog $4 by $5 dialog units, scaled to
+# the window's size.
+click_in() {
+    local window geometry width height
+    window=$(xdotool search --onlyvisible --name "$1" | head -1) || true
+    geometry=$(xdotool getwindowgeometry --shell "$window")
+    width=$(sed -n 's/^WIDTH=//p' <<<"$geometry")
+    height=$(sed -n 's/^HEIGHT=//p' <<<"$geometry")
+    xdotool mousemove --window "$window" $(($2 * width / $4)) $(($3 * height / $5)) click 1
+}
+# A visible window other than the main window, when there is one (a question or a message).
+other_window() {
+    for id in $(xdotool search --onlyvisible --name "." 2>/dev/null); do
+        case "$(xdotool getwindowname "$id" 2>/dev/null)" in
+        "Pellidor Cavy - "* | "") ;;
+        *)
+            echo "$id"
+            return 0
+            ;;
+        esac
+    done
+    return 1
+}
+# Keys $2... go to the window named like $1, when there is one.
+window_keys() {
+    local window
+    window=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1) || true
+    [ -n "$window" ] || return 0
+    shift
+    xdotool windowfocus --sync "$window"
+    xdotool key "$@"
+}
+# The message boxes of the program are titled by its name alone: each pictured, then answered with the
+# keys given. Up to three come; fewer are no miss.
+answer_boxes() {
+    for _ in 1 2 3; do
+        shows_up '^Pellidor Cavy$' 2 || return 0
+        sleep 0.5
+        shot "$1"
+        window_keys '^Pellidor Cavy$' "${@:2}"
+        sleep 1
+    done
+}
+# A text window (a report) closed by its Close button, at its place in the window: its read-only text
+# keeps the keys.
+close_text_window() {
+    local window
+    window=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1) || true
+    [ -n "$window" ] || return 0
+    xdotool mousemove --window "$window" 429 299 click 1
+    sleep 1
+}
+# Closes every window but the main window, innermost first.
+close_other_windows() {
+    for _ in 1 2 3 4; do
+        window=$(other_window) || return 0
+        xdotool windowfocus --sync "$window" 2>/dev/null
+        xdotool key Escape
+        sleep 0.5
     done
 }
 echo "Pictures in $shots:"
@@ -326,7 +492,7 @@ main_keys F2
 wait_for "^Select "
 sleep 0.5
 shot herd-select-sire
-select_window=$(xdotool search --onlyvisible --name '^Select ' | head -1)
+select_window=$(xdotool search --onlyvisible --name '^Select ' | head -1) || true
 xdotool windowfocus --sync "$select_window"
 xdotool mousemove --window "$select_window" 140 38 click 1
 sleep 1
@@ -595,14 +761,9 @@ shot herd-field-names-again
 xdotool key Escape
 sleep 0.5
 # The vet and vaccination General pages as their templates draw them, empty.
-for page in 889 853; do
-    QT_QPA_PLATFORM=offscreen build/release/tools/dialogshot/dialogshot --id "$page" -o "$shots/dialog-$page.png" \
-        2>/dev/null
-    echo "     dialog-$page"
-done
+draw_dialogs 889 853
 # The Configure Form dialog of HTML forms as its template draws it.
-QT_QPA_PLATFORM=offscreen build/release/tools/dialogshot/dialogshot --id 526 -o "$shots/dialog-526.png" 2>/dev/null
-echo "     dialog-526"
+draw_dialogs 526
 # The stock forms of the cavies: the Form menu, then Form > New Form, whose templates list the stock
 # forms under their template names ("Pedigree - Custom - ..."); and the fixed-layout kinds' Configure
 # Form dialog drawn by tools/dialogshot. The New Form window is waited for without ending the run.
@@ -633,8 +794,7 @@ if new_form=$(xdotool search --onlyvisible --name '^New Form' 2>/dev/null | head
     xdotool key Escape
     sleep 0.5
 fi
-QT_QPA_PLATFORM=offscreen build/release/tools/dialogshot/dialogshot --id 566 -o "$shots/dialog-566.png" 2>/dev/null
-echo "     dialog-566"
+draw_dialogs 566
 # A cavy's Record Details document form: the Display button's menu (its fourth entry, the document kind's
 # "All Details" form), the form at "All Pages" (the zoom list's last choice), its context menu on a right
 # click over the form, and "Page Width" chosen again (three choices up). Clicks by place; a menu that
@@ -690,7 +850,7 @@ if appears "^Form Properties" 10; then
     xdotool key Return
     sleep 1
     # A page too large for this computer's memory is asked about first; the settings are kept.
-    if appears "PDF Memory Overhead" 2; then
+    if shows_up "PDF Memory Overhead" 2; then
         shot herd-vet-form-watermark-memory
         focus_on "PDF Memory Overhead"
         xdotool key alt+y
@@ -725,11 +885,7 @@ if appears "^Save Form As" 10; then
 else
     echo "Save Form As did not come" >&2
 fi
-for dialog in 468 664; do
-    QT_QPA_PLATFORM=offscreen build/release/tools/dialogshot/dialogshot --id "$dialog" -o "$shots/dialog-$dialog.png" \
-        2>/dev/null
-    echo "     dialog-$dialog"
-done
+draw_dialogs 468 664
 # Configure > Report Layouts of the cavies: "Main Details" found by its letter in the list and opened with
 # Waits up to ten seconds for a window named like $1; answers false, without ending the run, when none
 # comes.
@@ -878,11 +1034,7 @@ if appears "^Print Report"; then
     sleep 0.5
 fi
 # The Report Layout dialog and its column and grouping dialogs as their templates draw them.
-for dialog in 598 673 674; do
-    QT_QPA_PLATFORM=offscreen build/release/tools/dialogshot/dialogshot --id "$dialog" \
-        -o "$shots/dialog-$dialog.png" 2>/dev/null
-    echo "     dialog-$dialog"
-done
+draw_dialogs 598 673 674
 # Pedigrees for the web and for passing on as text, and a contact's list of cavies, each chosen with the
 # forms area's Display button. Form > New Form makes an HTML form of the cavies from a stock HTML
 # pedigree ("Copy from a template", the Basic Layout of 4 generations, fifth in the list) and a text form
@@ -890,7 +1042,9 @@ done
 # shows each (the new form's name is last of the cavies' forms, "Litter Tree" the twelfth of the
 # matings'). A contact who owns cavies shows "Cavies Owned By" as text (the text kind's entry, after the
 # document kind's). Buttons and entries are clicked by their places; each window is waited for without
-# ending the run, and the prompts the new forms bring are answered.
+# ending the run, and the prompts the new forms bring are answered. The Display menu's entries are
+# reached by keys (Up from the bottom, Down from the top), not by their places, which move as forms are
+# added.
 new_form_from_template() {
     main_keys alt+o
     sleep 0.5
@@ -911,7 +1065,7 @@ new_form_from_template() {
     xdotool mousemove 674 554 click 1
     sleep 1.5
     # The text form's prompt about its properties; whatever stayed open is closed.
-    if appears "^Pellidor Cavy$" 3; then
+    if shows_up "^Pellidor Cavy$" 3; then
         focus_on "^Pellidor Cavy$"
         xdotool key Return
         sleep 0.5
@@ -944,53 +1098,79 @@ new_form_of_kind() {
     shot "$3"
     xdotool mousemove 674 554 click 1
 }
+# The forms area's Display button at $1 on the screen, then its menu's entry $3 places down from its
+# first entry ($2 "top") or up from its New Form entry ($2 "bottom"): the pointer rests on that entry,
+# found from the menu's own size (it grows with the forms; Organise Forms under New Form is offered
+# only at times, so keys alone from the bottom would miss), then the arrow keys; chosen and pictured as
+# $4.
 display_form() {
+    local window geometry top=0 height=0
+    settle
     xdotool mousemove "$1" 104 click 1
     sleep 1
-    shot "$3-display-menu"
-    xdotool mousemove "$(($1 + 40))" "$2" click 1
+    # The menu is the tallest of the program's unnamed pop-up windows (which take the program's name):
+    # a tooltip may be up as well.
+    for window in $(xdotool search --onlyvisible --class . 2>/dev/null); do
+        [ "$(xdotool getwindowname "$window" 2>/dev/null)" = pellidor ] || continue
+        geometry=$(xdotool getwindowgeometry --shell "$window")
+        if [ "$(sed -n 's/^HEIGHT=//p' <<<"$geometry")" -gt "$height" ]; then
+            top=$(sed -n 's/^Y=//p' <<<"$geometry")
+            height=$(sed -n 's/^HEIGHT=//p' <<<"$geometry")
+        fi
+    done
+    if [ "$height" -lt 60 ]; then
+        echo "     (the Display menu did not come)"
+        return 1
+    fi
+    if [ "$2" = top ]; then
+        xdotool mousemove "$(($1 + 40))" "$((top + 8))"
+    else
+        xdotool mousemove "$(($1 + 40))" "$((top + height - 31))"
+    fi
+    sleep 0.5
+    for _ in $(seq "$3"); do
+        xdotool key "$([ "$2" = top ] && echo Down || echo Up)"
+    done
+    sleep 0.3
+    shot "$4-display-menu"
+    xdotool key Return
     sleep 2
     # An HTML form chosen reminds once that it is shown as its raw text.
-    if appears "^Pellidor Cavy$" 3; then
-        shot "$3-reminder"
+    if shows_up "^Pellidor Cavy$" 3; then
+        shot "$4-reminder"
         focus_on "^Pellidor Cavy$"
         xdotool key Return
         sleep 0.5
     fi
-    shot "$3"
+    shot "$4"
 }
 # A window an earlier step left open is closed first.
 escape_windows "^Form Properties" "^Save Form As" "^Print Report" "Report Layouts"
 main_keys Escape ctrl+a
 sleep 1.5
 new_form_from_template 344 "Web Pedigree" "Down Down Down Down" herd-new-html-pedigree || true
-display_form 934 655 herd-html-pedigree
+# The new HTML form, last of the cavies' forms, just above New Form.
+display_form 934 bottom 1 herd-html-pedigree || true
 main_keys Escape alt+g
 sleep 0.5
 xdotool key m
 sleep 1.5
 new_form_from_template 308 "Litter Tree" "End Up" mating-new-text-litter-pedigree || true
-display_form 689 351 mating-text-litter-pedigree
+# "Litter Tree", after the Litter submenus, eight entries above New Form.
+display_form 689 bottom 8 mating-text-litter-pedigree || true
 open_menu 289
 xdotool mousemove 330 55 click 1
 sleep 1.5
 xdotool mousemove 40 241 click 1
 sleep 1
-display_form 528 256 contact-cavies-owned-by
+# The text kind's "Cavies Owned By", the menu's eighth entry.
+display_form 528 top 7 contact-cavies-owned-by || true
 # Configure > Advanced > Text File Export Layouts of the cavies: a new layout "Herd CSV" with Name and Sex
 # added (each through its Customise Field window) and the "Other:" delimiter, clicked at its place in
 # the dialog (dialog units scaled to the window's size); then Database > Export > Text File (CSV) of all
 # the cavies through it, read back by Python's csv module, and Database > Export > Web Database into a
 # folder with a "." in its name inside the picture folder. Each window is waited for without ending
 # the run, and whatever is still open is closed.
-click_in() { # window pattern, x and y in dialog units, the dialog's width and height in dialog units
-    local window geometry width height
-    window=$(xdotool search --onlyvisible --name "$1" | head -1)
-    geometry=$(xdotool getwindowgeometry --shell "$window")
-    width=$(sed -n 's/^WIDTH=//p' <<<"$geometry")
-    height=$(sed -n 's/^HEIGHT=//p' <<<"$geometry")
-    xdotool mousemove --window "$window" $(($2 * width / $4)) $(($3 * height / $5)) click 1
-}
 # Whatever window an earlier step left open over the main window is closed first.
 escape_named_windows
 main_keys Escape ctrl+a
@@ -1102,11 +1282,7 @@ if appears "^Export Web Database"; then
     fi
 fi
 # The Text File Export Layout and Export Web Database dialogs as their templates draw them.
-for dialog in 490 806; do
-    QT_QPA_PLATFORM=offscreen build/release/tools/dialogshot/dialogshot --id "$dialog" \
-        -o "$shots/dialog-$dialog.png" 2>/dev/null
-    echo "     dialog-$dialog"
-done
+draw_dialogs 490 806
 # A merge form for the cavies: Form > New Form, a Document Form named "Merge Sheet", the "Merge" kind
 # chosen by its first letter in the kinds list (the cavies' only kind beginning with "m"), "2 pages" in
 # its Configure Form window, then the new form pictured.
@@ -1157,24 +1333,23 @@ fi
 # cavies' "Name" as its Source (typed, as the list jumps), pictured; OK on both; Design Mode again with
 # its question answered Yes; then the form with the name in place. Each window is waited for without
 # ending the run, and whatever is still open is closed; a window an earlier step left open is closed first.
-escape_windows "^Print To PDF File" "^New Form" "^Configure Form|Form Wizard$"
+close_other_windows
 main_keys Escape ctrl+a
 sleep 1
 main_keys alt+o
 sleep 0.5
 xdotool key Up Up Return
 sleep 1.5
-if appears "^Pellidor Cavy$" 2; then
+if shows_up "^Pellidor Cavy$" 2; then
     focus_on "^Pellidor Cavy$"
     xdotool key Return
     sleep 0.5
 fi
 shot merge-design-mode
-xdotool mousemove 1000 600 click --repeat 2 --delay 80 1
-if appears "Box Properties$"; then
+if box_properties 1000 600; then
     sleep 0.5
     shot merge-fields-page
-    focus_on "Box Properties$"
+    focus_on "$box_window"
     xdotool key Tab space
     if appears "^Merge Field$"; then
         sleep 0.5
@@ -1188,51 +1363,45 @@ if appears "Box Properties$"; then
         sleep 1
     fi
     shot merge-fields-page-added
-    if xdotool search --onlyvisible --name "Box Properties$" >/dev/null 2>&1; then
-        focus_on "Box Properties$"
+    if xdotool search --onlyvisible --name "$box_window" >/dev/null 2>&1; then
+        focus_on "$box_window"
         xdotool key Return
         sleep 1
     fi
 fi
-escape_windows "^Merge Field$" "Box Properties$"
+escape_windows "^Merge Field$" "$box_window"
 main_keys alt+o
 sleep 0.5
 xdotool key Up Up Return
 sleep 1
-if appears "^Pellidor Cavy$" 3; then
+if shows_up "^Pellidor Cavy$" 3; then
     shot merge-design-mode-keep-question
     focus_on "^Pellidor Cavy$"
     xdotool key alt+y
     sleep 1.5
 fi
 shot merge-form-with-name
-# Design mode on a contact's Record Details form: the contacts, their Display menu's fourth entry,
-# Form > Design Mode (two up from the menu's top), a double click on the form (on paper away from a
-# box it opens the selected box's properties), the General page (Alt+Shift+G) with the Width group's
-# amount typed larger and OK; a layout question that follows is pictured and kept; then Design Mode
+# Design mode on a contact's Record Details form: the contacts, their Display menu's third entry (the
+# document kind's All Details), Form > Design Mode (two up from the menu's top), a double click on the
+# form (on paper away from a box it opens the selected box's properties), the General page
+# (Alt+Shift+G) with the Width group's amount typed larger and OK; a layout question that follows is pictured and kept; then Design Mode
 # again, its question answered No. Each window is waited for without ending the run, and whatever is
 # still open is closed; a window an earlier step left open is closed by Escape first.
-xdotool key Escape Escape
-sleep 0.5
+close_other_windows
 main_keys Escape Escape
 open_menu 289
 xdotool mousemove 330 55 click 1
 sleep 1.5
-xdotool mousemove 520 116 click 1
-sleep 1
-xdotool key Down Down Down Down Return
-sleep 2
-shot design-contact-record-details
+display_form 528 top 2 design-contact-record-details || true
 main_keys alt+o
 sleep 0.5
 xdotool key Up Up Return
 sleep 1.5
 shot design-mode-selected-box
-xdotool mousemove 1000 600 click --repeat 2 --delay 80 1
-if appears "Box Properties$"; then
+if box_properties 1000 600; then
     sleep 0.5
     shot design-box-properties
-    focus_on "Box Properties$"
+    focus_on "$box_window"
     xdotool key alt+shift+g
     sleep 0.5
     xdotool key alt+w Tab ctrl+a
@@ -1241,9 +1410,9 @@ if appears "Box Properties$"; then
     shot design-box-properties-general-width
     xdotool key Return
     sleep 1.5
-    if xdotool search --onlyvisible --name "Box Properties$" >/dev/null 2>&1; then
+    if xdotool search --onlyvisible --name "$box_window" >/dev/null 2>&1; then
         shot design-box-properties-refused
-        focus_on "Box Properties$"
+        focus_on "$box_window"
         xdotool key Escape
         sleep 0.5
     fi
@@ -1273,13 +1442,13 @@ if [ -n "$question" ]; then
     sleep 1.5
 fi
 shot design-mode-left
-escape_windows "Box Properties$" "^Pellidor Cavy$"
+escape_windows "$box_window" "^Pellidor Cavy$"
 # A pedigree certificate of the cavies: Form > New Form, named and made as a Pedigree (the kind found by
 # its letter); the pedigree wizard's Layout page with its preview, Next to its Details page, Finish; then
 # the new certificate in the forms area. Each window is waited for without ending the run. The pedigree
 # dialogs (808, 809, 861 to 863) as their templates draw them. A dialog an earlier step left open is
 # closed first.
-escape_windows "^Form Properties" "^Save Form As" "Report Layouts" "^Print Report"
+close_other_windows
 if new_form_of_kind "Certificate" "p" herd-new-form-pedigree-kind; then
     if appears "^Pedigree.*Wizard"; then
         sleep 2
@@ -1301,24 +1470,32 @@ if new_form_of_kind "Certificate" "p" herd-new-form-pedigree-kind; then
     fi
     escape_windows "^Pedigree.*Wizard" "^New Form"
 fi
-for dialog in 808 809 861 862 863; do
-    QT_QPA_PLATFORM=offscreen build/release/tools/dialogshot/dialogshot --id "$dialog" \
-        -o "$shots/dialog-$dialog.png" 2>/dev/null
-    echo "     dialog-$dialog"
-done
-# Configure > Genetics on a database with no configuration yet: the standard one that comes with the
-# program is offered (and, being the only one, installed), then the Genetics Configuration dialog.
+draw_dialogs 808 809 861 862 863
+# Configure > Genetics (the menu's sixth entry) on a database with no configuration yet: the standard
+# one that comes with the program is announced and, being the only one, installed; its notes follow
+# (closed by Return on their Close button: their text keeps an Escape), then the Genetics Configuration
+# dialog. Each window is waited for without ending the run; a window an earlier step left open is
+# closed first.
+close_other_windows
 main_keys Escape ctrl+a
 sleep 1
 main_keys alt+c
 sleep 0.5
 xdotool key Down Down Down Down Down Return
-if appears "Standard Genetics|Genetics Configuration" 10; then
+if appears '^Pellidor Cavy$' 10; then
+    sleep 0.5
+    shot herd-genetics-standard-announced
+    window_keys '^Pellidor Cavy$' Return
+fi
+if appears "^Genetics Configuration Notes" 10; then
+    sleep 1
+    shot herd-genetics-notes
+    window_keys "^Genetics Configuration Notes" Return
+fi
+if appears "^Genetics Configuration$" 10; then
     sleep 1
     shot herd-genetics-configuration
-    xdotool key Escape
-    sleep 0.5
-    xdotool search --onlyvisible --name "Genetics" >/dev/null 2>&1 && xdotool key Escape
+    window_keys "^Genetics Configuration$" Escape
     sleep 1
     shot herd-after-genetics
 fi
@@ -1328,9 +1505,14 @@ fi
 xml_file="$shots/herd-tagged.xml"
 # A file of an earlier run would be asked about before it is overwritten.
 rm -f "$xml_file"
+close_other_windows
 main_keys Escape ctrl+a
 sleep 1
-# One key at a time: the list takes each tag before it moves on.
+# The list's first row clicked, so that the list has the keys (the arrow keys move nowhere in a form);
+# one key at a time: the list takes each tag before it moves on.
+settle
+xdotool mousemove 150 190 click 1
+sleep 0.5
 for key in ctrl+t Down ctrl+t Down ctrl+t; do
     main_keys "$key"
     sleep 0.4
@@ -1365,12 +1547,14 @@ if appears "^Export XML"; then
     fi
 fi
 main_keys Escape
+settle
+xdotool mousemove 150 224 click 1
+sleep 0.5
 for key in ctrl+t Up ctrl+t Up ctrl+t; do
     main_keys "$key"
     sleep 0.4
 done
-QT_QPA_PLATFORM=offscreen build/release/tools/dialogshot/dialogshot --id 838 -o "$shots/dialog-838.png" 2>/dev/null
-echo "     dialog-838"
+draw_dialogs 838
 # Database > Import > Text File (CSV) > Cavies: the herd's CSV that the export road wrote above (Name
 # and Sex, ";" between them, a heading line) read into a new database through a layout made on the way
 # in the Text File Import Layout dialog (the two fields found by typing their names, the ";" delimiter),
@@ -1382,29 +1566,7 @@ if [ ! -s "$import_csv" ]; then
     import_csv="$home/Cavies.csv"
     printf 'Name;Sex\r\n"Smith; Jr";Male\r\n"Bred by ""Old"" Tom";Female\r\n' >"$import_csv"
 fi
-# A visible window other than the main window, when there is one (a question or a message).
-other_window() {
-    for id in $(xdotool search --onlyvisible --name "." 2>/dev/null); do
-        case "$(xdotool getwindowname "$id" 2>/dev/null)" in
-        "Pellidor Cavy - "* | "") ;;
-        *)
-            echo "$id"
-            return 0
-            ;;
-        esac
-    done
-    return 1
-}
-escape_named_windows
-main_keys Escape alt+d
-sleep 0.5
-xdotool key n
-if appears "^New Database"; then
-    focus_on "^New Database"
-    xdotool key Down Return
-    appears "^Pellidor Cavy - untitled" || true
-    sleep 1
-    close_tip "" Escape
+if new_database; then
     # Database > Import > Text File (CSV) > Cavies, by the keys of the open Database menu.
     open_menu 53
     xdotool key Down Down Down Down Down Right
@@ -1507,37 +1669,9 @@ if appears "^Import Records From Text File"; then
 fi
 # The genetics analyses under the configuration installed above, each window waited for a few seconds
 # without ending the run when it does not come.
-window_keys() {
-    local window
-    window=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)
-    [ -n "$window" ] || return 0
-    shift
-    xdotool windowfocus --sync "$window"
-    xdotool key "$@"
-}
-# The message boxes of the program are titled by its name alone: each pictured, then answered with the
-# keys given.
-answer_boxes() {
-    for _ in 1 2 3; do
-        appears '^Pellidor Cavy$' 2 || return 0
-        sleep 0.5
-        shot "$1"
-        window_keys '^Pellidor Cavy$' "${@:2}"
-        sleep 1
-    done
-}
-# A text window (a report) closed by its Close button, at its place in the window: its read-only text
-# keeps the keys.
-close_text_window() {
-    local window
-    window=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)
-    [ -n "$window" ] || return 0
-    xdotool mousemove --window "$window" 429 299 click 1
-    sleep 1
-}
 # Whatever an earlier step left open over the main window (a file dialog, say, whose name may be empty)
 # is closed first, a text window by its Close button; then the cavies' list is shown.
-main_window=$(xdotool search --onlyvisible --name '^Pellidor Cavy - ' 2>/dev/null | head -1)
+main_window=$(xdotool search --onlyvisible --name '^Pellidor Cavy - ' 2>/dev/null | head -1) || true
 for window in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
     [ "$window" = "$main_window" ] && continue
     case "$(xdotool getwindowname "$window" 2>/dev/null)" in
@@ -1553,7 +1687,7 @@ sleep 1.5
 # pictured here.
 main_keys Escape
 xdotool mousemove 100 207 click --repeat 2 1
-if appears "Details" 5; then
+if appears "Details" 15; then
     sleep 0.5
     xdotool mousemove 458 569 click 1
     sleep 1.5
@@ -1611,7 +1745,7 @@ fi
 # left unkept. Each window is waited for without ending the run; whatever is still open is closed. The
 # cover sheet dialogs (457, 836, 837) as their templates draw them. A file dialog an earlier step left
 # open (the label's PDF) is closed first, or it would take every key.
-escape_windows "^Print To PDF File" "^Print Form" "^Pedigree.*Wizard" "^New Form" "Box Properties$"
+escape_windows "^Print To PDF File" "^Print Form" "^Pedigree.*Wizard" "^New Form" "$box_window"
 if new_form_of_kind "Cover" "p p" herd-new-form-cover-sheet-kind; then
     if appears "^Pedigree Cover Sheet.*Wizard"; then
         sleep 2
@@ -1620,9 +1754,8 @@ if new_form_of_kind "Cover" "p p" herd-new-form-cover-sheet-kind; then
         xdotool key alt+n
         sleep 1.5
         shot herd-cover-sheet-wizard-details
-        focus_on "^Pedigree Cover Sheet.*Wizard"
-        xdotool key Return
-        sleep 1
+        finish_wizard "^Pedigree Cover Sheet.*Wizard"
+        # The note on design mode comes after a new form until it is told not to.
         if appears '^Pellidor Cavy$'; then
             focus_on '^Pellidor Cavy$'
             xdotool key Return
@@ -1633,11 +1766,10 @@ if new_form_of_kind "Cover" "p p" herd-new-form-cover-sheet-kind; then
         sleep 0.5
         xdotool key Up Up Return
         sleep 1.5
-        xdotool mousemove 900 450 click --repeat 2 --delay 80 1
-        if appears "Box Properties$"; then
+        if box_properties 900 450; then
             sleep 0.5
             shot herd-cover-sheet-details-box-properties
-            focus_on "Box Properties$"
+            focus_on "$box_window"
             xdotool key Escape
             sleep 0.5
         fi
@@ -1652,13 +1784,9 @@ if new_form_of_kind "Cover" "p p" herd-new-form-cover-sheet-kind; then
             sleep 1.5
         fi
     fi
-    escape_windows "Box Properties$" "^Pedigree Cover Sheet.*Wizard" "^New Form"
+    escape_windows "$box_window" "^Pedigree Cover Sheet.*Wizard" "^New Form"
 fi
-for dialog in 457 836 837; do
-    QT_QPA_PLATFORM=offscreen build/release/tools/dialogshot/dialogshot --id "$dialog" \
-        -o "$shots/dialog-$dialog.png" 2>/dev/null
-    echo "     dialog-$dialog"
-done
+draw_dialogs 457 836 837
 # Database > Import > Pellidor: a new database, then the walkthrough's saved database imported into it
 # in manual mode (the Importing window pictured, then Add All) and the cavy list; then Database > Import
 # > GEDCOM of a small file of two families, its Importing window and the cavy list again. The Import
@@ -1667,15 +1795,6 @@ done
 # ending the run.
 gedcom_file="$home/Two Families.ged"
 printf '0 HEAD\r\n1 SOUR WALKTHROUGH\r\n1 GEDC\r\n2 VERS 5.5\r\n2 FORM LINEAGE-LINKED\r\n1 CHAR ANSI\r\n0 @I1@ INDI\r\n1 NAME Major /Oakley/\r\n1 SEX M\r\n0 @I2@ INDI\r\n1 NAME Duchess\r\n1 SEX F\r\n0 @I3@ INDI\r\n1 NAME Fudge\r\n1 SEX F\r\n0 @I4@ INDI\r\n1 NAME Baron\r\n1 SEX M\r\n0 @I5@ INDI\r\n1 NAME Clover\r\n1 SEX F\r\n0 @F1@ FAM\r\n1 HUSB @I1@\r\n1 WIFE @I2@\r\n1 CHIL @I3@\r\n0 @F2@ FAM\r\n1 HUSB @I4@\r\n1 WIFE @I2@\r\n1 CHIL @I5@\r\n0 TRLR\r\n' >"$gedcom_file"
-# Closes every window but the main window, innermost first.
-close_other_windows() {
-    for _ in 1 2 3 4; do
-        window=$(other_window) || return 0
-        xdotool windowfocus --sync "$window" 2>/dev/null
-        xdotool key Escape
-        sleep 0.5
-    done
-}
 # Opens the Import submenu's entry whose dialog is named like $1, answering the import notice on the way.
 open_import_entry() {
     for downs in 1 2 3 4 5 6; do
@@ -1723,17 +1842,7 @@ run_import_window() {
     sleep 1.5
     shot "$1-cavies"
 }
-close_other_windows
-main_keys Escape alt+d
-sleep 0.5
-xdotool key n
-if appears "^New Database"; then
-    focus_on "^New Database"
-    xdotool key Down Return
-    appears "^Pellidor Cavy - untitled" || true
-    sleep 1
-    close_tip "" Escape
-fi
+new_database || true
 if open_import_entry "^Import Pellidor Database"; then
     sleep 0.5
     # The file name box, then manual mode.
@@ -1759,11 +1868,7 @@ if open_import_entry "^Import GEDCOM"; then
     xdotool key Return
     run_import_window import-gedcom
 fi
-for id in 530 894; do
-    QT_QPA_PLATFORM=offscreen build/release/tools/dialogshot/dialogshot --id "$id" -o "$shots/dialog-$id.png" \
-        2>/dev/null
-    echo "     dialog-$id"
-done
+draw_dialogs 530 894
 # Types each argument as a line of a multi-line box.
 type_lines() {
     for line in "$@"; do
@@ -1803,11 +1908,7 @@ if open_import_entry "^Import Text Pedigree"; then
     fi
     run_import_window import-text-pedigree
 fi
-for id in 850 900; do
-    QT_QPA_PLATFORM=offscreen build/release/tools/dialogshot/dialogshot --id "$id" -o "$shots/dialog-$id.png" \
-        2>/dev/null
-    echo "     dialog-$id"
-done
+draw_dialogs 850 900
 # Database > Import > Compuped 4: the three files of a small Compuped 4 database, written by the import
 # tests' fixture writer, imported into a new database in manual mode and the cavy list; then its two
 # dialogs rendered. The contacts come in a pass of their own before the cavies: each pass's Importing
@@ -1816,26 +1917,8 @@ cmake --build build/release --target pellidor_compuped_files >/dev/null 2>&1 || 
 compuped_base="$home/Old Herd"
 build/release/tools/compupedfiles/pellidor_compuped_files "$compuped_base" ||
     echo "     (the Compuped 4 files were not written)"
-close_other_windows
-# Database > New, by the keys of the menu and, when that does not bring the window, by a click on it.
-for open_database_menu in "main_keys Escape alt+d" "open_menu 53"; do
-    $open_database_menu
-    sleep 0.5
-    xdotool key n
-    # The database the steps above changed is not kept.
-    if appears '^Pellidor Cavy$' 2; then
-        focus_on '^Pellidor Cavy$'
-        xdotool key n
-    fi
-    appears "^New Database" && break
-done
-if xdotool search --onlyvisible --name "^New Database" >/dev/null 2>&1; then
-    focus_on "^New Database"
-    xdotool key Down Return
-    appears "^Pellidor Cavy - untitled" || true
-    sleep 1
-    close_tip "" Escape
-fi
+# The database the steps above changed is not kept.
+new_database || true
 if open_import_entry "^Import Compuped 4$"; then
     sleep 0.5
     focus_on "^Import Compuped 4$"
@@ -1861,11 +1944,7 @@ if open_import_entry "^Import Compuped 4$"; then
     sleep 1.5
     shot import-compuped-cavies
 fi
-for id in 848 896; do
-    QT_QPA_PLATFORM=offscreen build/release/tools/dialogshot/dialogshot --id "$id" -o "$shots/dialog-$id.png" \
-        2>/dev/null
-    echo "     dialog-$id"
-done
+draw_dialogs 848 896
 # A circular pedigree and a hutch card on an animal of the generated herd, opened again by a fresh start
 # (the herd on disk is as generated): Form > New Form, named and made as a Circular Pedigree (the kind
 # first under "c"), its wizard's Layout page with its preview, Next to its Details page, Finish, and the
@@ -1903,14 +1982,7 @@ new_form_by_wizard() {
     xdotool key alt+n
     sleep 1.5
     shot "$4-wizard-details"
-    # Finish by its place, left of Cancel and Help at the bottom right: Return would go to the page's
-    # first button when it has the focus.
-    local wizard geometry
-    wizard=$(xdotool search --onlyvisible --name "$3" | head -1)
-    geometry=$(xdotool getwindowgeometry --shell "$wizard")
-    xdotool mousemove --window "$wizard" $(($(sed -n 's/^WIDTH=//p' <<<"$geometry") - 210)) \
-        $(($(sed -n 's/^HEIGHT=//p' <<<"$geometry") - 21)) click 1
-    sleep 1
+    finish_wizard "$3"
     # The note on design mode comes after a new form until it is told not to.
     if appears '^Pellidor Cavy$'; then
         focus_on '^Pellidor Cavy$'
@@ -1970,25 +2042,11 @@ else
     shot herd-hutch-card-not-printed
 fi
 close_other_windows
-for id in 827 828 829 420 421; do
-    QT_QPA_PLATFORM=offscreen build/release/tools/dialogshot/dialogshot --id "$id" -o "$shots/dialog-$id.png" \
-        2>/dev/null
-    echo "     dialog-$id"
-done
+draw_dialogs 827 828 829 420 421
 # Database > Import > XML: a new database, then the file Database > Export > XML wrote above imported
 # into it in manual mode (the dialog, the Importing window, Add All) and the cavy list afterwards; then
 # the dialog and its options pictured alone. Each window is waited for without ending the run.
-close_other_windows
-main_keys Escape alt+d
-sleep 0.5
-xdotool key n
-if appears "^New Database"; then
-    focus_on "^New Database"
-    xdotool key Down Return
-    appears "^Pellidor Cavy - untitled" || true
-    sleep 1
-    close_tip "" Escape
-fi
+new_database || true
 # When the export above wrote no file, a small one of the same shape stands in for it.
 if [ ! -e "$xml_file" ]; then
     echo "     (no exported XML file: importing a small one of the same shape)"
@@ -2014,11 +2072,7 @@ if open_import_entry "^Import XML"; then
     xdotool key Return
     run_import_window import-xml
 fi
-for id in 903 904; do
-    QT_QPA_PLATFORM=offscreen build/release/tools/dialogshot/dialogshot --id "$id" -o "$shots/dialog-$id.png" \
-        2>/dev/null
-    echo "     dialog-$id"
-done
+draw_dialogs 903 904
 # Form > Organise Forms over the cavies' forms: the form shown duplicated as "Show Card" (Duplicate...,
 # the name typed over the proposed "Copy of ..."), then renamed "Show Card 2026" (Rename...), OK. Then
 # Form > New Form: a Document Form "Ancestors 6 G" made with the "Ancestors" type (taken by its first
@@ -2097,11 +2151,10 @@ if appears "^New Form"; then
     xdotool key Up Up Return
     sleep 1.5
     answer_boxes herd-ancestors-design-mode-prompt Return
-    xdotool mousemove 1000 600 click --repeat 2 --delay 80 1
-    if appears "Box Properties$"; then
+    if box_properties 1000 600; then
         sleep 0.5
         shot herd-ancestors-contents-page
-        window_keys "Box Properties$" Escape
+        window_keys "$box_window" Escape
         sleep 0.5
     fi
     main_keys alt+o
@@ -2205,9 +2258,5 @@ if appears "^New Form"; then
     fi
     close_other_windows
 fi
-for id in 499 653; do
-    QT_QPA_PLATFORM=offscreen build/release/tools/dialogshot/dialogshot --id "$id" -o "$shots/dialog-$id.png" \
-        2>/dev/null
-    echo "     dialog-$id"
-done
+draw_dialogs 499 653
 echo "Walkthrough done."
