@@ -1787,12 +1787,36 @@ if new_form_of_kind "Cover" "p p" herd-new-form-cover-sheet-kind; then
     escape_windows "$box_window" "^Pedigree Cover Sheet.*Wizard" "^New Form"
 fi
 draw_dialogs 457 836 837
+# The program started again on the generated herd (as generated: the walkthrough never saves it), so
+# that a road begins with the main window alone, whatever the roads before it left open.
+restart_on_herd() {
+    kill "$program_pid" 2>/dev/null || true
+    wait "$program_pid" 2>/dev/null || true
+    build/release/main/pellidor "$herd" >>"$home/program.log" 2>&1 &
+    program_pid=$!
+    for _ in 1 2 3; do
+        appears "^(Select Options|Pellidor Cavy - Herd.vdb)" 60 || break
+        xdotool search --onlyvisible --name "^Select Options" >/dev/null 2>&1 || break
+        focus_on "^Select Options"
+        xdotool key alt+a
+        sleep 0.5
+        xdotool key Return
+        sleep 1
+    done
+    if appears "^Pellidor Cavy - Herd.vdb" 30; then
+        close_tip "" Escape
+        xdotool windowsize "$(xdotool search --onlyvisible --name '^Pellidor' | head -1)" 1280 780
+        sleep 1
+    fi
+}
 # Database > Import > Pellidor: a new database, then the walkthrough's saved database imported into it
 # in manual mode (the Importing window pictured, then Add All) and the cavy list; then Database > Import
 # > GEDCOM of a small file of two families, its Importing window and the cavy list again. The Import
 # submenu is walked by keys from its first entry; whether the entries not built yet are stepped over is
 # not assumed: each step down is tried until the dialog wanted comes. Each window is waited for without
 # ending the run.
+# The text import before left its own database and windows: the herd is opened afresh first.
+restart_on_herd
 gedcom_file="$home/Two Families.ged"
 printf '0 HEAD\r\n1 SOUR WALKTHROUGH\r\n1 GEDC\r\n2 VERS 5.5\r\n2 FORM LINEAGE-LINKED\r\n1 CHAR ANSI\r\n0 @I1@ INDI\r\n1 NAME Major /Oakley/\r\n1 SEX M\r\n0 @I2@ INDI\r\n1 NAME Duchess\r\n1 SEX F\r\n0 @I3@ INDI\r\n1 NAME Fudge\r\n1 SEX F\r\n0 @I4@ INDI\r\n1 NAME Baron\r\n1 SEX M\r\n0 @I5@ INDI\r\n1 NAME Clover\r\n1 SEX F\r\n0 @F1@ FAM\r\n1 HUSB @I1@\r\n1 WIFE @I2@\r\n1 CHIL @I3@\r\n0 @F2@ FAM\r\n1 HUSB @I4@\r\n1 WIFE @I2@\r\n1 CHIL @I5@\r\n0 TRLR\r\n' >"$gedcom_file"
 # Opens the Import submenu's entry whose dialog is named like $1, answering the import notice on the way.
@@ -1952,24 +1976,7 @@ draw_dialogs 848 896
 # Form > Print on "Default-Labels" into a PDF file whose first page is drawn. Each window is waited for
 # without ending the run; whatever stays open is closed. The circular pedigree and hutch card dialogs
 # (827 to 829, 420, 421) as their templates draw them.
-kill "$program_pid" 2>/dev/null || true
-wait "$program_pid" 2>/dev/null || true
-build/release/main/pellidor "$herd" >>"$home/program.log" 2>&1 &
-program_pid=$!
-for _ in 1 2 3; do
-    appears "^(Select Options|Pellidor Cavy - Herd.vdb)" 60 || break
-    xdotool search --onlyvisible --name "^Select Options" >/dev/null 2>&1 || break
-    focus_on "^Select Options"
-    xdotool key alt+a
-    sleep 0.5
-    xdotool key Return
-    sleep 1
-done
-if appears "^Pellidor Cavy - Herd.vdb" 30; then
-    close_tip "" Escape
-    xdotool windowsize "$(xdotool search --onlyvisible --name '^Pellidor' | head -1)" 1280 780
-    sleep 1
-fi
+restart_on_herd
 # Form > New Form of the kind whose first letter is $2, named $1, through to its wizard named like $3
 # (pictured as $4-wizard-layout and $4-wizard-details) and Finish; the new form pictured as $4-form.
 new_form_by_wizard() {
