@@ -41,15 +41,10 @@ BOOL CDocFormWizardDlg::OnInitDialog()
     const BOOL result = CFormWizardBase::OnInitDialog();
     m_frame.AfterInitDialog();
     // The chosen layout on the chosen paper, where the template keeps a place for its preview.
-    if (CWnd* preview = GetDlgItem(IDC_FORM_WIZARD_PREVIEW)) {
-        CRect rect;
-        preview->GetWindowRect(&rect);
-        ScreenToClient(&rect);
-        preview->ShowWindow(SW_HIDE);
-        CDocForm layout;
-        ReadChosenLayout(layout);
-        m_printerPaper.CreateSample(this, rect, IDC_FORM_WIZARD_SAMPLE, layout, IDC_FORM_WIZARD_PRINTER);
-    }
+    CDocForm layout;
+    ReadChosenLayout(layout);
+    m_printerPaper.CreateSampleInPlaceOf(this, IDC_FORM_WIZARD_PREVIEW, IDC_FORM_WIZARD_SAMPLE, layout,
+                                         IDC_FORM_WIZARD_PRINTER);
     return result;
 }
 

@@ -48,6 +48,18 @@ BOOL CPrinterPaperChooser::OnConfigurations()
     return TRUE;
 }
 
+void CPrinterPaperChooser::CreateSampleInPlaceOf(CWnd* dialog, UINT placeId, UINT sampleId,
+                                                 const CDocForm& form, UINT printerLineId)
+{
+    CWnd* place = dialog ? dialog->GetDlgItem(int(placeId)) : nullptr;
+    if (!place) return;
+    CRect rect;
+    place->GetWindowRect(&rect);
+    dialog->ScreenToClient(&rect);
+    place->ShowWindow(SW_HIDE);
+    CreateSample(dialog, rect, sampleId, form, printerLineId);
+}
+
 void CPrinterPaperChooser::CreateSample(CWnd* dialog, const CRect& rect, UINT sampleId, const CDocForm& form,
                                         UINT printerLineId)
 {

@@ -34,6 +34,10 @@ public:
     // when it has one, names the printer and paper the sample is shown on.
     void CreateSample(CWnd* dialog, const CRect& rect, UINT sampleId, const CDocForm& form,
                       UINT printerLineId = 0);
+    // The same over the place the dialog's template keeps for it: control `placeId`, hidden from then on;
+    // nothing when the dialog has no such control.
+    void CreateSampleInPlaceOf(CWnd* dialog, UINT placeId, UINT sampleId, const CDocForm& form,
+                               UINT printerLineId = 0);
     // The sample shows this form from now on (another layout chosen, say), on the chosen paper.
     void ShowInSample(const CDocForm& form);
     // The sample drawn again on the paper of the configuration chosen now; the form is not touched.

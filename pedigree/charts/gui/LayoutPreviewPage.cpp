@@ -47,15 +47,10 @@ BOOL CLayoutPreviewPage::OnInitDialog()
     m_frame.Attach(this);
     const BOOL result = CFormWizardPageBase::OnInitDialog();
     m_frame.AfterInitDialog();
-    if (CWnd* preview = GetDlgItem(IDC_FORM_WIZARD_PREVIEW)) {
-        CRect rect;
-        preview->GetWindowRect(&rect);
-        ScreenToClient(&rect);
-        preview->ShowWindow(SW_HIDE);
-        CDocForm layout;
-        ReadChosenLayout(layout);
-        m_printerPaper.CreateSample(this, rect, IDC_FORM_WIZARD_SAMPLE, layout);
-    }
+    // The chosen layout on the chosen paper, where the template keeps a place for its preview.
+    CDocForm layout;
+    ReadChosenLayout(layout);
+    m_printerPaper.CreateSampleInPlaceOf(this, IDC_FORM_WIZARD_PREVIEW, IDC_FORM_WIZARD_SAMPLE, layout);
     return result;
 }
 
