@@ -172,7 +172,10 @@ void CRegister::DeleteContents()
     if (m_pSchema) CreateHook();
     for (auto& pList : m_configLists)
         pList->RemoveAll();
-    RefreshFormLists();
+    if (m_nFormRefreshHolds > 0)
+        m_bFormListsStale = TRUE;
+    else
+        RefreshFormLists();
     m_nChangeCaseField = 0;
     m_nChangeCaseCode = 1;
     m_indexes.clear();
