@@ -74,7 +74,11 @@ int CRegister::Attach(CRegisterTable& table, const CRecordSchema& schema)
     m_pPrototype.reset(CreateRecordObject());
     m_strDisplayName = MakeTitleCase(schema.m_strPluralName);
     BuildFieldKeyMap();
+    // The form lists are made when first read, or by the clear of the New or Open that follows: every
+    // database attaches its registers before one or the other, which would make them again.
+    HoldFormListRefresh();
     DeleteContents();
+    EndFormListRefreshHold();
     return m_nTypeIndex;
 }
 

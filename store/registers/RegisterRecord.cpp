@@ -68,6 +68,8 @@ void CRegister::Serialize(CArchive& ar)
 
 void CRegister::Store(CArchive& ar)
 {
+    // A register stored before its form lists were first read stores them made.
+    if (m_bFormListsStale) RefreshFormLists();
     ar << kTag << kFormat << DWORD(0);
     m_allocated.Serialize(ar);
     m_tagged.Serialize(ar);

@@ -42,6 +42,9 @@ void CRegister::AddStockExportLayouts()
 void CRegister::SetUpDefaults()
 {
     if (g_defaultColumnGroupsMaker) g_defaultColumnGroupsMaker(*this);
+    // The form lists make their defaults once connected to the record type, which their first refresh
+    // does.
+    if (m_bFormListsStale) RefreshFormLists();
     // The export layout list's defaults are the type's stock layouts.
     for (auto& pList : m_configLists)
         pList->AddDefaults(0);
