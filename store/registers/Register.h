@@ -365,10 +365,11 @@ public:
     void ClearFormList();
     // The stock templates' placeholders put back, and forms lists left empty filled with the stock forms.
     void RefreshFormLists();
-    // Opening a database clears the registers several times before each loads its lists, and every
-    // clear's refresh makes each stock form afresh. While a hold lasts (FormListRefreshHold.h) a clear
-    // only marks the form lists stale; a load's refresh, the first read of a list through
-    // GetConfigList, or RefreshStaleFormLists once the last hold has ended refreshes them.
+    // Attaching a register and opening a database clear the registers, the open several times before
+    // each loads its lists, and every clear's refresh makes each stock form afresh. While a hold lasts
+    // (Attach's own, or FormListRefreshHold.h's over an open) a clear only marks the form lists stale; a
+    // load's refresh, the first read of a list through GetConfigList, or RefreshStaleFormLists once the
+    // last hold has ended refreshes them.
     void HoldFormListRefresh() { ++m_nFormRefreshHolds; }
     void EndFormListRefreshHold() { --m_nFormRefreshHolds; }
     void RefreshStaleFormLists()
