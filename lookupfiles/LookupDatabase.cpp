@@ -27,7 +27,7 @@ namespace {
 
 constexpr const char* kUnreadableSuffix = ".bad";
 
-bool FileExists(const CString& path)
+bool AnythingAtPath(const CString& path)
 {
     struct stat info;
     return ::stat(path.ToUtf8().c_str(), &info) == 0;
@@ -76,7 +76,7 @@ void CLookupDatabase::Load()
 {
     m_lock.Acquire(m_strFilePath);
     DeleteContents();
-    if (FileExists(m_strFilePath)) {
+    if (AnythingAtPath(m_strFilePath)) {
         OnOpenDocument(m_strFilePath);
     } else {
         SetUpEmpty();
@@ -183,7 +183,7 @@ BOOL CLookupDatabase::OnSaveDocument(LPCTSTR path)
 
 void CLookupDatabase::KeepUnreadableFile(LPCTSTR path)
 {
-    if (!FileExists(path)) {
+    if (!AnythingAtPath(path)) {
         m_bLoadFailed = FALSE;
         return;
     }
@@ -191,7 +191,7 @@ void CLookupDatabase::KeepUnreadableFile(LPCTSTR path)
     // A link keeps the damaged bytes under both names until the new file takes the old name, so that
     // a failed save still leaves the file where it was.
     try {
-        if (FileExists(kept)) CFile::Remove(kept);
+        if (AnythingAtPath(kept)) CFile::Remove(kept);
         CFile::Link(path, kept);
     } catch (CFileException&) {
         return; // kept nowhere: asked again at the next save

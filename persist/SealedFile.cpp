@@ -12,7 +12,7 @@
 namespace {
 
 constexpr DWORD kSealedHeaderSize = 12;
-constexpr DWORD kBlockSize = 8;
+constexpr DWORD kCipherBlockSize = 8;
 
 // Deflate turns at most 1032 bytes into one byte (a 258-byte match in two bits), so no stream of P
 // bytes inflates to more: a larger length in the header is damage, refused before allocating.
@@ -75,8 +75,8 @@ void SealData(const BYTE* contents, DWORD size, DWORD keyValue, CByteBlock& seal
     CMallocBlock packed = AllocateBlock(packedSize);
     if (compress2(packed.get(), &packedSize, contents, size, Z_BEST_COMPRESSION) != Z_OK)
         AfxThrowMemoryException();
-    const DWORD blocks = DWORD((packedSize + kBlockSize - 1) / kBlockSize);
-    sealed.SetSize(kSealedHeaderSize + blocks * kBlockSize);
+    const DWORD blocks = DWORD((packedSize + kCipherBlockSize - 1) / kCipherBlockSize);
+    sealed.SetSize(kSealedHeaderSize + blocks * kCipherBlockSize);
     BYTE* file = sealed.GetData();
     std::memset(file, 0, sealed.GetSize());
     PutDword(file, DWORD(packedSize));
@@ -84,9 +84,9 @@ void SealData(const BYTE* contents, DWORD size, DWORD keyValue, CByteBlock& seal
 
     CTeaKey key = MakeKey(keyValue);
     for (DWORD b = 0; b < blocks; ++b) {
-        BYTE plain[kBlockSize] = {};
-        const DWORD at = b * kBlockSize;
-        std::memcpy(plain, packed.get() + at, std::min<DWORD>(kBlockSize, DWORD(packedSize) - at));
+        BYTE plain[kCipherBlockSize] = {};
+        const DWORD at = b * kCipherBlockSize;
+        std::memcpy(plain, packed.get() + at, std::min<DWORD>(kCipherBlockSize, DWORD(packedSize) - at));
         const DWORD in[2] = {GetDword(plain), GetDword(plain + 4)};
         DWORD out[2];
         TeaEncipher(in, out, key.k);
@@ -99,7 +99,7 @@ void SealData(const BYTE* contents, DWORD size, DWORD keyValue, CByteBlock& seal
 
 BOOL UnsealFileBytes(BYTE* file, DWORD size, DWORD keyValue, CByteBlock& contents)
 {
-    if (size < kSealedHeaderSize || (size - kSealedHeaderSize) % kBlockSize != 0) return FALSE;
+    if (size < kSealedHeaderSize || (size - kSealedHeaderSize) % kCipherBlockSize != 0) return FALSE;
     const DWORD stored = GetDword(file + 8);
     if (SealedCrc(file, size) != stored) return FALSE;
     const DWORD packedSize = GetDword(file);
@@ -110,16 +110,16 @@ BOOL UnsealFileBytes(BYTE* file, DWORD size, DWORD keyValue, CByteBlock& content
 
     CMallocBlock packed = AllocateBlock(packedSize);
     CTeaKey key = MakeKey(keyValue);
-    for (DWORD at = 0; at < packedSize; at += kBlockSize) {
+    for (DWORD at = 0; at < packedSize; at += kCipherBlockSize) {
         const BYTE* block = file + kSealedHeaderSize + at;
         const DWORD in[2] = {GetDword(block), GetDword(block + 4)};
         DWORD out[2];
         TeaDecipher(in, out, key.k);
         key.k[0] ^= out[0];
-        BYTE plain[kBlockSize];
+        BYTE plain[kCipherBlockSize];
         PutDword(plain, out[0]);
         PutDword(plain + 4, out[1]);
-        std::memcpy(packed.get() + at, plain, std::min(kBlockSize, packedSize - at));
+        std::memcpy(packed.get() + at, plain, std::min(kCipherBlockSize, packedSize - at));
     }
 
     contents.SetSize(unpackedSize);

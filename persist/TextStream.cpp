@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr size_t kBlockSize = 64 * 1024;
+constexpr size_t kReadBlockSize = 64 * 1024;
 
 } // namespace
 
@@ -15,8 +15,8 @@ CTextStream::CTextStream(const CString& text) : m_buffer(text.Str()) {}
 BOOL CTextStream::ReadBlock()
 {
     if (!m_file || m_bFailed) return FALSE;
-    m_buffer.resize(kBlockSize);
-    const size_t read = fread(m_buffer.data(), 1, kBlockSize, m_file);
+    m_buffer.resize(kReadBlockSize);
+    const size_t read = fread(m_buffer.data(), 1, kReadBlockSize, m_file);
     m_buffer.resize(read);
     m_nPos = 0;
     if (read == 0 && ferror(m_file)) m_bFailed = TRUE;

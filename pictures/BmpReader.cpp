@@ -1,33 +1,27 @@
 #include "pictures/BmpReader.h"
 
 #include "pictures/DibLimits.h"
+#include "pictures/LittleEndian.h"
 
 #include <algorithm>
 #include <cstring>
 
 namespace {
 
-constexpr size_t kFileHeaderSize = 14;
-constexpr WORD kBmpSignature = 0x4D42; // "BM"
 constexpr size_t kPixelOffsetAt = 10;
 constexpr size_t kMaskBytes = 12;
-
-DWORD BmpDword(const BYTE* p)
-{
-    return DWORD(p[0]) | DWORD(p[1]) << 8 | DWORD(p[2]) << 16 | DWORD(p[3]) << 24;
-}
 
 } // namespace
 
 bool ReadBmpLayout(const BYTE* data, size_t size, CBmpLayout& layout)
 {
     layout = CBmpLayout();
-    if (!data || size < kFileHeaderSize || WORD(data[0] | data[1] << 8) != kBmpSignature) return false;
-    const size_t pixelOffset = BmpDword(data + kPixelOffsetAt);
-    const BYTE* info = data + kFileHeaderSize;
-    const size_t infoBytes = size - kFileHeaderSize;
+    if (!data || size < kBmpFileHeaderSize || WORD(data[0] | data[1] << 8) != kBmpSignature) return false;
+    const size_t pixelOffset = ReadLittleEndian32(data + kPixelOffsetAt);
+    const BYTE* info = data + kBmpFileHeaderSize;
+    const size_t infoBytes = size - kBmpFileHeaderSize;
     if (infoBytes < 4) return false;
-    const DWORD headerSize = BmpDword(info);
+    const DWORD headerSize = ReadLittleEndian32(info);
     if (headerSize < sizeof(BITMAPINFOHEADER) || infoBytes < sizeof(BITMAPINFOHEADER)) return false;
     BITMAPINFOHEADER header;
     std::memcpy(&header, info, sizeof header);

@@ -6,6 +6,11 @@
 
 #include <cstddef>
 
+// The file header in front of the information header: "BM", the file size, two reserved words and the
+// pixel offset.
+constexpr DWORD kBmpFileHeaderSize = 14;
+constexpr WORD kBmpSignature = 0x4D42; // "BM"
+
 struct CBmpLayout
 {
     BITMAPINFOHEADER m_header{};

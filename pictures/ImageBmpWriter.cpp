@@ -1,17 +1,11 @@
 // Writing an image as a BMP file: the 14-byte file header, then the block as it stands.
 
+#include "pictures/BmpReader.h"
 #include "pictures/ImageFile.h"
 #include "pictures/ImageStream.h"
 #include "pictures/LittleEndian.h"
 
 #include <cstring>
-
-namespace {
-
-constexpr DWORD kBmpFileHeaderSize = 14;
-constexpr WORD kBmpFileSignature = 0x4D42; // "BM"
-
-} // namespace
 
 BOOL CImageFile::SaveBmp(CImageStream& stream)
 {
@@ -19,7 +13,7 @@ BOOL CImageFile::SaveBmp(CImageStream& stream)
     std::memcpy(m_pBlock.get(), &m_header, sizeof m_header);
     const size_t blockSize = GetDibSize();
     std::vector<BYTE> fileHeader;
-    AppendLittleEndian16(fileHeader, kBmpFileSignature);
+    AppendLittleEndian16(fileHeader, kBmpSignature);
     AppendLittleEndian32(fileHeader, DWORD(blockSize + kBmpFileHeaderSize));
     AppendLittleEndian16(fileHeader, 0);
     AppendLittleEndian16(fileHeader, 0);

@@ -1,9 +1,14 @@
 #pragma once
-// The little-endian words of file headers, appended to the bytes being built.
+// The little-endian words of file headers, read from the bytes or appended to the bytes being built.
 
 #include "platform/base/Types.h"
 
 #include <vector>
+
+inline DWORD ReadLittleEndian32(const BYTE* bytes)
+{
+    return DWORD(bytes[0]) | DWORD(bytes[1]) << 8 | DWORD(bytes[2]) << 16 | DWORD(bytes[3]) << 24;
+}
 
 inline void AppendLittleEndian16(std::vector<BYTE>& out, DWORD value)
 {

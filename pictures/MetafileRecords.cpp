@@ -53,7 +53,7 @@ struct CColourSite
     bool m_bColourRef;
 };
 
-BYTE FadeChannel(BYTE c, double fade)
+BYTE FadeColourRefChannel(BYTE c, double fade)
 {
     return BYTE(c + std::trunc((255 - c) * fade));
 }
@@ -136,7 +136,7 @@ bool RecolourMetafileRecords(const CMetaHeader& header, BYTE* metafile, size_t s
         }
         if (fading)
             for (int i = 0; i < 3; ++i)
-                c[i] = FadeChannel(c[i], fade);
+                c[i] = FadeColourRefChannel(c[i], fade);
     }
     return blackAndWhite;
 }

@@ -1,5 +1,6 @@
 #include "pictures/PictureObject.h"
 
+#include "pictures/BmpReader.h"
 #include "pictures/DibLimits.h"
 #include "pictures/LittleEndian.h"
 #include "platform/base/Resource.h"
@@ -12,15 +13,9 @@
 namespace {
 
 constexpr size_t kInfoHeaderSize = 40;
-constexpr DWORD kFileHeaderSize = 14;
 constexpr int kBusyPictureDotsPerInch = 300;
 constexpr double kMetresPerInch = 0.0254;
 constexpr LONGLONG kMaxRows = 0x7FFFFFFF;
-
-DWORD ReadLittleEndian32(const BYTE* bytes)
-{
-    return DWORD(bytes[0]) | DWORD(bytes[1]) << 8 | DWORD(bytes[2]) << 16 | DWORD(bytes[3]) << 24;
-}
 
 int DotsPerInch(LONG pixelsPerMetre)
 {
@@ -46,11 +41,11 @@ BOOL CPictureObject::LoadBusyPicture()
     // loader reads, its pixels behind the information header and colour table.
     BITMAPINFOHEADER header;
     std::memcpy(&header, dib, sizeof header);
-    const int64_t pixelsAt = kFileHeaderSize + int64_t(header.biSize) + 4 * DibHeaderColourCount(header);
+    const int64_t pixelsAt = kBmpFileHeaderSize + int64_t(header.biSize) + 4 * DibHeaderColourCount(header);
     std::vector<BYTE> file;
-    file.reserve(kFileHeaderSize + dibBytes);
+    file.reserve(kBmpFileHeaderSize + dibBytes);
     file.insert(file.end(), {'B', 'M'});
-    AppendLittleEndian32(file, DWORD(kFileHeaderSize + dibBytes));
+    AppendLittleEndian32(file, DWORD(kBmpFileHeaderSize + dibBytes));
     AppendLittleEndian32(file, 0);
     AppendLittleEndian32(file, DWORD(pixelsAt));
     file.insert(file.end(), dib, dib + dibBytes);

@@ -1,10 +1,10 @@
 #include "text/AnsiChars.h"
 
+#include "text/ByteTable.h"
+
 #include <array>
 
 namespace {
-
-typedef std::array<unsigned char, 256> ByteTable;
 
 // Each capital with its small letter, beyond the ASCII range.
 constexpr unsigned char CasePairs[][2] = {{138, 154}, {140, 156}, {142, 158}, {159, 255}};

@@ -1,6 +1,7 @@
 #include "text/Fold.h"
 
 #include "text/AnsiChars.h"
+#include "text/ByteTable.h"
 #include "text/TextBuffer.h"
 
 #include <algorithm>
@@ -46,8 +47,6 @@ constexpr int FoldList[] = {
     0,
 };
 // clang-format on
-
-typedef std::array<unsigned char, 256> ByteTable;
 
 // The tables are constant data built by the compiler: no first-use check in the comparison loops.
 constexpr ByteTable BuildFoldTable()

@@ -1,14 +1,13 @@
 #include "text/Latin9.h"
 
 #include "platform/base/Codepage.h"
+#include "text/ByteTable.h"
 
 #include <array>
 #include <cstdio>
 #include <cstring>
 
 namespace {
-
-typedef std::array<unsigned char, 256> ByteTable;
 
 // Each character that the two code pages place differently: its Windows-1252 code, its
 // ISO-8859-15 code and its UTF-16 code.

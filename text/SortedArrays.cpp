@@ -82,7 +82,7 @@ void SortStrings(CStringArray* array, DWORD_PTR kind)
     if (array) QuickSort(array, int(array->GetSize()), CompareStrings, SwapStrings, kind);
 }
 
-int FindString(const CStringArray* array, LPCTSTR key, DWORD_PTR kind)
+int FindStringOfKind(const CStringArray* array, LPCTSTR key, DWORD_PTR kind)
 {
     if (!array) return -1;
     return BinarySearch(key ? key : "", const_cast<CStringArray*>(array), int(array->GetSize()), SearchString,
@@ -149,12 +149,12 @@ void SortDWordArray(CDWordArray* array)
 
 int FindSortedString(const CStringArray* array, LPCTSTR key, BOOL caseSensitive)
 {
-    return FindString(array, key, PlainKind(caseSensitive));
+    return FindStringOfKind(array, key, PlainKind(caseSensitive));
 }
 
 int FindSortedStringFolded(const CStringArray* array, LPCTSTR key, BOOL caseSensitive)
 {
-    return FindString(array, key, FoldedKind(caseSensitive));
+    return FindStringOfKind(array, key, FoldedKind(caseSensitive));
 }
 
 int FindSortedDWord(const CDWordArray* array, DWORD value)

@@ -176,7 +176,8 @@ CDateFormatLists& DateLists()
     return lists;
 }
 
-template <size_t N> void Fill(const char* const (&texts)[N], CStringArray& formats, CStringArray& labels)
+template <size_t N>
+void FillFormatsAndLabels(const char* const (&texts)[N], CStringArray& formats, CStringArray& labels)
 {
     formats.RemoveAll();
     labels.RemoveAll();
@@ -193,12 +194,12 @@ void BuildDateFormatLists()
 {
     CDateFormatLists& lists = DateLists();
     if (!lists.m_entryFormats.IsEmpty()) return;
-    Fill(kEntryFormats, lists.m_entryFormats, lists.m_entryLabels);
+    FillFormatsAndLabels(kEntryFormats, lists.m_entryFormats, lists.m_entryLabels);
     lists.m_exportFormats.Copy(lists.m_entryFormats);
     lists.m_exportLabels.Copy(lists.m_entryLabels);
     lists.m_importFormats.Copy(lists.m_entryFormats);
     lists.m_importLabels.Copy(lists.m_entryLabels);
-    Fill(kDisplayFormats, lists.m_displayFormats, lists.m_displayLabels);
+    FillFormatsAndLabels(kDisplayFormats, lists.m_displayFormats, lists.m_displayLabels);
 }
 
 const CDateFormatLists& GetDateFormatLists()

@@ -13,7 +13,7 @@ constexpr const char* kDefaults[4] = {
     "Jan,Feb,Mar,Apr,May,Jun,Jul,Aug,Sep,Oct,Nov,Dec",
 };
 
-void Fill(CDateNames& names, LPCTSTR text)
+void FillDateNames(CDateNames& names, LPCTSTR text)
 {
     names.m_strText = text;
     names.m_names.RemoveAll();
@@ -32,7 +32,7 @@ CDateNames* NameLists()
     static CDateNames lists[4];
     static const bool filled = [] {
         for (int i = 0; i < 4; ++i)
-            Fill(lists[i], kDefaults[i]);
+            FillDateNames(lists[i], kDefaults[i]);
         return true;
     }();
     (void)filled;
@@ -61,7 +61,7 @@ const CString& GetDateName(int list, int index)
 void SetDateNames(int list, LPCTSTR commaText)
 {
     if (!IsValidList(list)) return;
-    Fill(NameLists()[list], commaText ? commaText : kDefaults[list]);
+    FillDateNames(NameLists()[list], commaText ? commaText : kDefaults[list]);
 }
 
 void LoadDateNamesFromTerms()

@@ -1,5 +1,7 @@
 #include "app/gui/SingleInstance.h"
 
+#include "platform/gui/QtText.h"
+
 #include <QLocalServer>
 #include <QLocalSocket>
 
@@ -9,11 +11,6 @@ namespace {
 
 constexpr int kConnectTimeoutMs = 1000;
 constexpr int kReadTimeoutMs = 2000;
-
-QString ToQString(const CString& text)
-{
-    return QString::fromStdString(text.ToUtf8());
-}
 
 } // namespace
 

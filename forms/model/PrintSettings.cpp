@@ -2,6 +2,7 @@
 
 #include "forms/model/StoredNumbers.h"
 #include "persist/CommaText.h"
+#include "text/ColourDepth.h"
 #include "text/ColourText.h"
 #include "text/NumberText.h"
 #include "text/PictureCodes.h"
@@ -14,25 +15,6 @@ namespace {
 constexpr int kPrintSettingsItems[] = {2, 5, 6, 23, 24, 25, 27, 28};
 constexpr int kLatestVersion = 7;
 constexpr int kDefaultDpi = 72;
-
-// Colour depths 0 to 5; another value writes "1".
-const LPCTSTR kColourDepthCodes[] = {"1", "4", "8", "f", "d", "a"};
-
-LPCTSTR ColourDepthCode(int depth)
-{
-    return depth >= kColoursBlackWhite && depth <= kColoursAutomatic ? kColourDepthCodes[depth]
-                                                                     : kColourDepthCodes[0];
-}
-
-bool ParseColourDepthCode(const CString& text, int& depth)
-{
-    for (int code = kColoursBlackWhite; code <= kColoursAutomatic; ++code)
-        if (text.CompareNoCase(kColourDepthCodes[code]) == 0) {
-            depth = code;
-            return true;
-        }
-    return false;
-}
 
 // Spaces, then an optional "-" when `allowMinus`, then at least one digit and nothing else; the
 // value must fit its type.

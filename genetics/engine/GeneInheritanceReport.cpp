@@ -20,7 +20,7 @@ struct CInheritanceCategory
     LPCTSTR text; // the same in the form name and in the report's category line
     int code;
 };
-constexpr CInheritanceCategory kCategories[] = {
+constexpr CInheritanceCategory kGeneCategories[] = {
     {"~All~ ~Genes~", kGeneCategoryAll},
     {"~CoatColour~ ~Genes~", kGeneCategoryCoatColour},
     {"~CoatPattern~ ~Genes~", kGeneCategoryCoatPattern},
@@ -47,7 +47,7 @@ constexpr CInheritanceKind kKinds[] = {
     {" - All Allele Permutations and Polygenes", ", ~All~ ~Allele~ ~Permutations~ ~and~ ~Polygenes~",
      kSelectAllGenes, kProbabilityAllKinds},
 };
-static_assert(std::size(kCategories) * std::size(kKinds) == kGeneInheritanceVariants);
+static_assert(std::size(kGeneCategories) * std::size(kKinds) == kGeneInheritanceVariants);
 static_assert(std::size(kKinds) == kGeneInheritanceKinds);
 
 // The captions and merge-field names of one parent's lines, each shown only when its field is filled.
@@ -75,7 +75,7 @@ void AppendParentLine(CString& text, LPCTSTR parent, LPCTSTR caption, LPCTSTR fi
     text += code;
 }
 
-bool IsVariant(int variant)
+bool IsGeneInheritanceVariant(int variant)
 {
     return variant >= 0 && variant < kGeneInheritanceVariants;
 }
@@ -117,15 +117,15 @@ int FieldNumberToCategoryCode(int fieldNumber)
 
 CString GeneInheritanceFormName(int variant)
 {
-    if (!IsVariant(variant)) return CString();
-    return CString(kCategories[variant / kGeneInheritanceKinds].text) +
+    if (!IsGeneInheritanceVariant(variant)) return CString();
+    return CString(kGeneCategories[variant / kGeneInheritanceKinds].text) +
            kKinds[variant % kGeneInheritanceKinds].nameSuffix;
 }
 
 CString BuildGeneInheritanceReport(LPCTSTR subject, int variant, LPCTSTR generationsText)
 {
-    if (!IsVariant(variant)) return CString();
-    const CInheritanceCategory& category = kCategories[variant / kGeneInheritanceKinds];
+    if (!IsGeneInheritanceVariant(variant)) return CString();
+    const CInheritanceCategory& category = kGeneCategories[variant / kGeneInheritanceKinds];
     const CInheritanceKind& kind = kKinds[variant % kGeneInheritanceKinds];
     int generations = 0;
     if (!ParseInt(generationsText ? generationsText : "", generations)) generations = 0;

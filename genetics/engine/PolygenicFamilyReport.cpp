@@ -39,7 +39,7 @@ struct CPolygeneCategory
     LPCTSTR text; // the report's category line; the form name adds " - " before it
     int code;
 };
-constexpr CPolygeneCategory kCategories[] = {
+constexpr CPolygeneCategory kPolygeneCategories[] = {
     {"~All~ ~Polygenes~", kGeneCategoryAll},
     {"~CoatColour~ ~Polygenes~", kGeneCategoryCoatColour},
     {"~CoatPattern~ ~Polygenes~", kGeneCategoryCoatPattern},
@@ -49,9 +49,9 @@ constexpr CPolygeneCategory kCategories[] = {
     {"~Other~ ~Polygenes~", kGeneCategoryOther},
 };
 static_assert(std::size(kRelations) == kPolygenicRelations);
-static_assert(std::size(kRelations) * std::size(kCategories) == kPolygenicVariants);
+static_assert(std::size(kRelations) * std::size(kPolygeneCategories) == kPolygenicVariants);
 
-bool IsVariant(int variant)
+bool IsPolygenicVariant(int variant)
 {
     return variant >= 0 && variant < kPolygenicVariants;
 }
@@ -62,23 +62,23 @@ constexpr int kNoParent = CParentLinks::kNone;
 
 CString PolygenicRelationName(int variant, bool animalRelatives)
 {
-    if (!IsVariant(variant)) return CString();
+    if (!IsPolygenicVariant(variant)) return CString();
     const CRelationGroup& relation = kRelations[variant % kPolygenicRelations];
     return animalRelatives ? relation.animalName : relation.pairingName;
 }
 
 CString PolygenicFormName(int variant, bool animalRelatives)
 {
-    if (!IsVariant(variant)) return CString();
+    if (!IsPolygenicVariant(variant)) return CString();
     return PolygenicRelationName(variant, animalRelatives) + " - " +
-           kCategories[variant / kPolygenicRelations].text;
+           kPolygeneCategories[variant / kPolygenicRelations].text;
 }
 
 CString BuildPolygenicFamilialAnalysis(LPCTSTR subject, int variant)
 {
-    if (!IsVariant(variant)) return CString();
+    if (!IsPolygenicVariant(variant)) return CString();
     const CRelationGroup& relation = kRelations[variant % kPolygenicRelations];
-    const CPolygeneCategory& category = kCategories[variant / kPolygenicRelations];
+    const CPolygeneCategory& category = kPolygeneCategories[variant / kPolygenicRelations];
     CString text;
     text.Format("%s ~PolygenicFamilialAnalysis~\r\n~Relation~: %s\r\n~Category~: %s\r\n\r\n\r\n", subject,
                 relation.reportText, category.text);

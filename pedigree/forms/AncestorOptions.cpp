@@ -11,7 +11,7 @@
 
 namespace {
 
-std::unique_ptr<CStyleOptionTable> BuildCatalogue()
+std::unique_ptr<CStyleOptionTable> BuildAncestorCatalogue()
 {
     auto built = std::make_unique<CStyleOptionTable>();
     CStyleOptionTable& catalogue = *built;
@@ -69,7 +69,7 @@ const std::vector<SImportKeys>& SplitImportKeys()
 
 const CStyleOptionTable& GetAncestorOptionCatalogue()
 {
-    static const std::unique_ptr<CStyleOptionTable> catalogue = BuildCatalogue();
+    static const std::unique_ptr<CStyleOptionTable> catalogue = BuildAncestorCatalogue();
     return *catalogue;
 }
 

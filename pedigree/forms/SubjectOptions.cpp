@@ -10,7 +10,7 @@
 
 namespace {
 
-std::unique_ptr<CStyleOptionTable> BuildCatalogue(const SSubjectOptionRow* (*getRows)(size_t&))
+std::unique_ptr<CStyleOptionTable> BuildSubjectCatalogue(const SSubjectOptionRow* (*getRows)(size_t&))
 {
     auto built = std::make_unique<CStyleOptionTable>();
     CStyleOptionTable& catalogue = *built;
@@ -42,19 +42,20 @@ std::unique_ptr<CStyleOptionTable> BuildCatalogue(const SSubjectOptionRow* (*get
 
 const CStyleOptionTable& GetAnimalSubjectCatalogue()
 {
-    static const std::unique_ptr<CStyleOptionTable> catalogue = BuildCatalogue(GetAnimalSubjectRows);
+    static const std::unique_ptr<CStyleOptionTable> catalogue = BuildSubjectCatalogue(GetAnimalSubjectRows);
     return *catalogue;
 }
 
 const CStyleOptionTable& GetLitterSubjectCatalogue()
 {
-    static const std::unique_ptr<CStyleOptionTable> catalogue = BuildCatalogue(GetLitterSubjectRows);
+    static const std::unique_ptr<CStyleOptionTable> catalogue = BuildSubjectCatalogue(GetLitterSubjectRows);
     return *catalogue;
 }
 
 const CStyleOptionTable& GetTrialMatingSubjectCatalogue()
 {
-    static const std::unique_ptr<CStyleOptionTable> catalogue = BuildCatalogue(GetTrialMatingSubjectRows);
+    static const std::unique_ptr<CStyleOptionTable> catalogue =
+        BuildSubjectCatalogue(GetTrialMatingSubjectRows);
     return *catalogue;
 }
 

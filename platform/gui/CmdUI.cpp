@@ -6,7 +6,7 @@
 namespace {
 
 // The state flags of a command item, fit to give back to ModifyMenu; 0xFFFFFFFF when there is none.
-UINT ItemState(CMenu* menu, UINT index)
+UINT ModifiableItemState(CMenu* menu, UINT index)
 {
     const UINT state = menu->GetMenuState(index, MF_BYPOSITION);
     return state == 0xFFFFFFFF ? state : state & ~(MF_POPUP | MF_SEPARATOR | 0xFF00);
@@ -54,7 +54,7 @@ void SetElementText(CCmdUI& ui, LPCTSTR lpszText)
     if (ui.m_pMenu) {
         if (ui.m_pSubMenu) return;
         // An owner-drawn item's text argument would become its data: its menu object keeps its text.
-        const UINT state = ItemState(ui.m_pMenu, ui.m_nIndex);
+        const UINT state = ModifiableItemState(ui.m_pMenu, ui.m_nIndex);
         if (state != 0xFFFFFFFF && !(state & MF_OWNERDRAW))
             ui.m_pMenu->ModifyMenu(ui.m_nIndex, MF_BYPOSITION | state, ui.m_nID, lpszText);
     } else if (ui.m_pOther) {
@@ -93,7 +93,7 @@ BOOL CCmdUI::DoUpdate(CCmdTarget* pTarget, BOOL bDisableIfNoHndler)
         CString text;
         m_pMenu->GetMenuString(m_nIndex, text, MF_BYPOSITION);
         const LoadedTextSubstituter substitute = GetLoadedTextSubstituter();
-        const UINT state = ItemState(m_pMenu, m_nIndex);
+        const UINT state = ModifiableItemState(m_pMenu, m_nIndex);
         if (substitute && text.Find('~') >= 0 && !(state & MF_OWNERDRAW)) {
             const UINT id = m_pMenu->GetMenuItemID(int(m_nIndex));
             m_pMenu->ModifyMenu(m_nIndex, MF_BYPOSITION | state, id, substitute(text));

@@ -53,7 +53,7 @@ HMENU ToHandle(QMenu* menu)
     return reinterpret_cast<HMENU>(menu);
 }
 
-UINT ItemState(const QAction* action)
+UINT ActionItemState(const QAction* action)
 {
     return action->property(kStateProperty).toUInt();
 }
@@ -92,7 +92,7 @@ void ApplyState(QAction* action, UINT state)
 void OnActionTriggered(QAction* action)
 {
     // Qt toggles a checkable action on its own; the check mark is the update handlers' business.
-    ApplyState(action, ItemState(action));
+    ApplyState(action, ActionItemState(action));
     if (ReturnsCommand(action->parent())) return;
     const HWND owner = FindOwner(action->parent());
     if (owner && ::IsWindow(owner)) ::PostMessage(owner, WM_COMMAND, MAKEWPARAM(WORD(ItemId(action)), 0), 0);
@@ -218,7 +218,7 @@ UINT MenuItemIdOf(const QAction* action)
 
 UINT MenuItemStateOf(const QAction* action)
 {
-    return ItemState(action);
+    return ActionItemState(action);
 }
 
 ULONG_PTR MenuItemDataOf(const QAction* action)
@@ -374,7 +374,7 @@ UINT CMenu::CheckMenuItem(UINT nIDCheckItem, UINT nCheck)
     const ItemPlace place = FindItem(m_hMenu, nIDCheckItem, nCheck);
     if (!place.menu) return 0xFFFFFFFF;
     QAction* action = place.Action();
-    const UINT state = ItemState(action);
+    const UINT state = ActionItemState(action);
     ApplyState(action, (state & ~(MF_CHECKED | MF_RADIOCHECK)) | (nCheck & MF_CHECKED));
     return state & MF_CHECKED;
 }
@@ -384,7 +384,7 @@ UINT CMenu::EnableMenuItem(UINT nIDEnableItem, UINT nEnable)
     const ItemPlace place = FindItem(m_hMenu, nIDEnableItem, nEnable);
     if (!place.menu) return 0xFFFFFFFF;
     QAction* action = place.Action();
-    const UINT state = ItemState(action);
+    const UINT state = ActionItemState(action);
     ApplyState(action, (state & ~(MF_GRAYED | MF_DISABLED)) | (nEnable & (MF_GRAYED | MF_DISABLED)));
     return state & (MF_GRAYED | MF_DISABLED);
 }
@@ -396,7 +396,7 @@ BOOL CMenu::CheckMenuRadioItem(UINT nIDFirst, UINT nIDLast, UINT nIDItem, UINT n
         const ItemPlace place = FindItem(m_hMenu, i, nFlags);
         if (!place.menu) continue;
         QAction* action = place.Action();
-        const UINT state = ItemState(action) & ~(MF_CHECKED | MF_RADIOCHECK);
+        const UINT state = ActionItemState(action) & ~(MF_CHECKED | MF_RADIOCHECK);
         ApplyState(action, i == nIDItem ? state | MF_CHECKED | MF_RADIOCHECK : state);
         found |= i == nIDItem;
         if (i == nIDLast) break;
@@ -424,7 +424,7 @@ UINT CMenu::GetMenuState(UINT nID, UINT nFlags) const
     const ItemPlace place = FindItem(m_hMenu, nID, nFlags);
     if (!place.menu) return 0xFFFFFFFF;
     QAction* action = place.Action();
-    UINT state = ItemState(action);
+    UINT state = ActionItemState(action);
     if (action->isSeparator()) state |= MF_SEPARATOR;
     if (QMenu* sub = action->menu())
         state |= MF_POPUP | (UINT(std::min<qsizetype>(sub->actions().size(), 255)) << 8);

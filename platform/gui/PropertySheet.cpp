@@ -20,7 +20,7 @@ constexpr DWORD kPageStylesRemoved = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THI
                                      WS_MAXIMIZEBOX | DS_MODALFRAME | WS_DISABLED | WS_VISIBLE;
 
 // The size of a page in pixels, through its own font; empty when its template cannot be read.
-CSize PageSize(const CPropertyPage* page)
+CSize PropertyPageSize(const CPropertyPage* page)
 {
     CDialogTemplate dlgTemplate;
     if (!page->LoadTemplate(dlgTemplate)) return CSize();
@@ -268,7 +268,7 @@ void CPropertySheet::Layout()
 {
     CSize page;
     for (const CPropertyPage* p : m_pages) {
-        const CSize size = PageSize(p);
+        const CSize size = PropertyPageSize(p);
         page.cx = std::max(page.cx, size.cx);
         page.cy = std::max(page.cy, size.cy);
     }

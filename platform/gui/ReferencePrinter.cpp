@@ -18,7 +18,7 @@ constexpr int kDotsPerInch = 600;
 // A typical laser printer cannot print within 1/6 inch of the edges.
 constexpr int kOffset = kDotsPerInch / 6;
 
-QPageSize PageSize(EReferencePaper paper)
+QPageSize ReferencePaperSize(EReferencePaper paper)
 {
     return QPageSize(paper == EReferencePaper::A4 ? QPageSize::A4 : QPageSize::Letter);
 }
@@ -62,8 +62,9 @@ CReferencePrinterDC::CReferencePrinterDC(EReferencePaper paper, const CString& p
 {
     // The whole sheet is the writer's page; the DC's origin is the printable area's corner on it.
     m_pWriter->setResolution(kDotsPerInch);
-    m_pWriter->setPageLayout(QPageLayout(
-        PageSize(paper), landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    m_pWriter->setPageLayout(QPageLayout(ReferencePaperSize(paper),
+                                         landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                                         QMarginsF(0, 0, 0, 0)));
     Attach(m_pWriter.get(), ReferencePrinterCaps(paper, landscape), PrintableAreaOnSheet());
 }
 

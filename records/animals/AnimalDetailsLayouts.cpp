@@ -23,7 +23,8 @@ enum EAnimalDetailsForm
 // The picture line's file name, then the picture itself under its label.
 constexpr LPCTSTR kPictureLineFormat = "%\r\n{b+}{t}{b-}{p%||3in|nw}";
 
-void AddFields(CDefaultLayoutBuilder& layout, std::initializer_list<std::pair<LPCTSTR, LPCTSTR>> fields)
+void AddLabelledFields(CDefaultLayoutBuilder& layout,
+                       std::initializer_list<std::pair<LPCTSTR, LPCTSTR>> fields)
 {
     for (const auto& [label, field] : fields)
         layout.AddField(label, field);
@@ -32,7 +33,7 @@ void AddFields(CDefaultLayoutBuilder& layout, std::initializer_list<std::pair<LP
 CDefaultLayoutBuilder NameBlock()
 {
     CDefaultLayoutBuilder name;
-    AddFields(name, {{"~Name~", "Name"}, {"~Suffix~", "Suffix"}, {"~FullAnimalTitle~", "FullTitle"}});
+    AddLabelledFields(name, {{"~Name~", "Name"}, {"~Suffix~", "Suffix"}, {"~FullAnimalTitle~", "FullTitle"}});
     return name;
 }
 
@@ -43,28 +44,28 @@ CDefaultLayoutBuilder GeneralLines()
     general.AddHighlightedField("~AnimalTitle~ ~HighlightStyle~", "TitleHighlightStyle,text", "");
     // The builder's text block is a list of the field's lines.
     general.AddTextBlock("~AdditionalTitles~", "AdditionalTitles");
-    AddFields(general, {{"~PetName~", "PetName"}, {"~Active~?", "IsActive"}});
+    AddLabelledFields(general, {{"~PetName~", "PetName"}, {"~Active~?", "IsActive"}});
     general.NewGroup();
-    AddFields(general, {{"~Sex~", "Sex"},
-                        {"~Status~", "Status"},
-                        {"~Weight~", "Weight"},
-                        {"~Cage~", "Cage"},
-                        {"~BrandMark~", "BrandMark"},
-                        {"~Tattoo~", "Tattoo"}});
+    AddLabelledFields(general, {{"~Sex~", "Sex"},
+                                {"~Status~", "Status"},
+                                {"~Weight~", "Weight"},
+                                {"~Cage~", "Cage"},
+                                {"~BrandMark~", "BrandMark"},
+                                {"~Tattoo~", "Tattoo"}});
     general.NewGroup();
     // The registering body and country under the short labels of their columns: the vocabulary has no
     // word of its own for either.
-    AddFields(general, {{"~ShortRegistrationNo~", "RegNo"},
-                        {"~ShortRegisteringBody~", "RegBody"},
-                        {"~ShortRegistrationDate~", "RegDate"},
-                        {"~Country~ ~of~ ~ShortRegistration~", "RegCountry"},
-                        {"~ShortRegistrationNo~ (~ShortAlternate~)", "RegNoAlt"},
-                        {"~ShortRegisteringBody~ (~ShortAlternate~)", "RegBodyAlt"},
-                        {"~ShortRegistrationDate~ (~ShortAlternate~)", "RegDateAlt"},
-                        {"~Country~ ~of~ ~ShortRegistration~ (~ShortAlternate~)", "RegCountryAlt"},
-                        {"~IncludeInRegDocs~?", "IncludeInRegDocs"},
-                        {"~ForBreeding~?", "IsForBreeding"},
-                        {"~Alternate~ ~Name~", "AlternateName"}});
+    AddLabelledFields(general, {{"~ShortRegistrationNo~", "RegNo"},
+                                {"~ShortRegisteringBody~", "RegBody"},
+                                {"~ShortRegistrationDate~", "RegDate"},
+                                {"~Country~ ~of~ ~ShortRegistration~", "RegCountry"},
+                                {"~ShortRegistrationNo~ (~ShortAlternate~)", "RegNoAlt"},
+                                {"~ShortRegisteringBody~ (~ShortAlternate~)", "RegBodyAlt"},
+                                {"~ShortRegistrationDate~ (~ShortAlternate~)", "RegDateAlt"},
+                                {"~Country~ ~of~ ~ShortRegistration~ (~ShortAlternate~)", "RegCountryAlt"},
+                                {"~IncludeInRegDocs~?", "IncludeInRegDocs"},
+                                {"~ForBreeding~?", "IsForBreeding"},
+                                {"~Alternate~ ~Name~", "AlternateName"}});
     general.NewGroup();
     general.AddTitleLine("~Father~", "Father");
     general.AddTitleLine("~Mother~", "Mother");
@@ -73,11 +74,11 @@ CDefaultLayoutBuilder GeneralLines()
     general.NewGroup();
     general.AddContactBlock("~Owner~", "Owner");
     general.NewGroup();
-    AddFields(
+    AddLabelledFields(
         general,
         {{"~ShowMissingAncestorsAs~", "ShowMissingAncestorsAs"}, {"~Legs~", "Legs"}, {"GC#", "GCNumber"}});
     general.AddTextBlock("~Wins~", "Wins");
-    AddFields(general, {{"~Points~", "Points"}, {"~DateOfBirth~", "DateOfBirth"}});
+    AddLabelledFields(general, {{"~Points~", "Points"}, {"~DateOfBirth~", "DateOfBirth"}});
     for (int picture = 1; picture <= 4; ++picture) {
         CString label, markup;
         label.Format("~Picture~ #%d", picture);
@@ -90,18 +91,18 @@ CDefaultLayoutBuilder GeneralLines()
 CDefaultLayoutBuilder BreedLines()
 {
     CDefaultLayoutBuilder breed;
-    AddFields(breed, {{"~FullBreed~", "Type"},
-                      {"~ShortBreed~", "AbbrevType"},
-                      {"~BreedGroup~", "Breed"},
-                      {"~Variety~", "Var"},
-                      {"~NonStandard~?", "IsNonStandard"}});
+    AddLabelledFields(breed, {{"~FullBreed~", "Type"},
+                              {"~ShortBreed~", "AbbrevType"},
+                              {"~BreedGroup~", "Breed"},
+                              {"~Variety~", "Var"},
+                              {"~NonStandard~?", "IsNonStandard"}});
     breed.NewGroup();
-    AddFields(breed, {{"~FurType~", "FurType"},
-                      {"~CoatPattern~", "CoatPattern"},
-                      {"~CoatColour~", "CoatColour"},
-                      {"~EyeColour~", "EyeColour"},
-                      {"~EarType~", "EarType"},
-                      {"~TailType~", "TailType"}});
+    AddLabelledFields(breed, {{"~FurType~", "FurType"},
+                              {"~CoatPattern~", "CoatPattern"},
+                              {"~CoatColour~", "CoatColour"},
+                              {"~EyeColour~", "EyeColour"},
+                              {"~EarType~", "EarType"},
+                              {"~TailType~", "TailType"}});
     breed.NewGroup();
     breed.AddField("~GestationPeriod~", "GestationPeriod");
     breed.NewGroup();
@@ -114,29 +115,29 @@ CDefaultLayoutBuilder BreedLines()
 CDefaultLayoutBuilder GeneticsLines()
 {
     CDefaultLayoutBuilder genetics;
-    AddFields(genetics, {{"~Breed~ ~Genotype~", "BreedGenotype"},
-                         {"~CoatPattern~ ~Genotype~", "CoatPatternGenotype"},
-                         {"~CoatColour~ ~Genotype~", "CoatColourGenotype"},
-                         {"~EyeColour~ ~Genotype~", "EyeColourGenotype"},
-                         {"~Other~ ~Genotype~", "Genotype"},
-                         {"~Disease~ ~Genotype~", "DiseaseGenotype"}});
+    AddLabelledFields(genetics, {{"~Breed~ ~Genotype~", "BreedGenotype"},
+                                 {"~CoatPattern~ ~Genotype~", "CoatPatternGenotype"},
+                                 {"~CoatColour~ ~Genotype~", "CoatColourGenotype"},
+                                 {"~EyeColour~ ~Genotype~", "EyeColourGenotype"},
+                                 {"~Other~ ~Genotype~", "Genotype"},
+                                 {"~Disease~ ~Genotype~", "DiseaseGenotype"}});
     genetics.NewGroup();
-    AddFields(genetics, {{"~Assumed~ ~Genotype~", "AssumedGenotype"},
-                         {"~Phenotype~", "Phenotype"},
-                         {"~CarriedTraits~", "CarriedTraits"}});
+    AddLabelledFields(genetics, {{"~Assumed~ ~Genotype~", "AssumedGenotype"},
+                                 {"~Phenotype~", "Phenotype"},
+                                 {"~CarriedTraits~", "CarriedTraits"}});
     genetics.NewGroup();
-    AddFields(genetics,
-              {{"~InbreedingCoefficient~", "InbreedingCoefficient"}, {"~InbreedingLock~", "InbreedingLock"}});
+    AddLabelledFields(genetics, {{"~InbreedingCoefficient~", "InbreedingCoefficient"},
+                                 {"~InbreedingLock~", "InbreedingLock"}});
     return genetics;
 }
 
 CDefaultLayoutBuilder HealthLines()
 {
     CDefaultLayoutBuilder health;
-    AddFields(health, {{"~VaccinationSummary~", "VaccinationSummary"},
-                       {"~BloodType~", "BloodType"},
-                       {"~CauseOfDeath~", "CauseOfDeath"},
-                       {"~DateOfDeath~", "DateOfDeath"}});
+    AddLabelledFields(health, {{"~VaccinationSummary~", "VaccinationSummary"},
+                               {"~BloodType~", "BloodType"},
+                               {"~CauseOfDeath~", "CauseOfDeath"},
+                               {"~DateOfDeath~", "DateOfDeath"}});
     health.NewGroup();
     health.AddContactBlock("~UsualVet~", "UsualVet");
     health.AddSection("~HealthNotes~", "HealthNotes");
@@ -146,14 +147,14 @@ CDefaultLayoutBuilder HealthLines()
 CDefaultLayoutBuilder TransferLines()
 {
     CDefaultLayoutBuilder transfer;
-    AddFields(transfer, {{"~ImportedFrom~ ~Country~", "ImportFromCountry"},
-                         {"~BoughtOn~", "BoughtOnDate"},
-                         {"~PurchasePrice~", "PurchasePrice"}});
+    AddLabelledFields(transfer, {{"~ImportedFrom~ ~Country~", "ImportFromCountry"},
+                                 {"~BoughtOn~", "BoughtOnDate"},
+                                 {"~PurchasePrice~", "PurchasePrice"}});
     transfer.AddContactBlock("~BoughtFrom~", "BoughtFrom");
     transfer.NewGroup();
-    AddFields(transfer, {{"~ExportedTo~ ~Country~", "ExportToCountry"},
-                         {"~SoldOn~", "SoldOnDate"},
-                         {"~SalePrice~", "SalePrice"}});
+    AddLabelledFields(transfer, {{"~ExportedTo~ ~Country~", "ExportToCountry"},
+                                 {"~SoldOn~", "SoldOnDate"},
+                                 {"~SalePrice~", "SalePrice"}});
     transfer.AddContactBlock("~SoldTo~", "SoldTo");
     return transfer;
 }
@@ -163,14 +164,14 @@ CDefaultLayoutBuilder AdminLines()
     CDefaultLayoutBuilder admin;
     admin.AddRecordInfo();
     admin.NewGroup();
-    AddFields(admin, {{"#~Offspring~", "OffspringCount"},
-                      {"#~Matings~", "MatingCount"},
-                      {"#~TrialMatings~", "TrialMatingCount"},
-                      {"#~ShowRecords~", "ShowRecordCount"},
-                      {"#~VetRecords~", "VetRecordCount"},
-                      {"#~VaccinationRecords~", "VaccinationRecordCount"},
-                      {"#~AccountingRecords~", "AccountingRecordCount"},
-                      {"#~Appointments~/~Tasks~", "AppointmentRecordCount"}});
+    AddLabelledFields(admin, {{"#~Offspring~", "OffspringCount"},
+                              {"#~Matings~", "MatingCount"},
+                              {"#~TrialMatings~", "TrialMatingCount"},
+                              {"#~ShowRecords~", "ShowRecordCount"},
+                              {"#~VetRecords~", "VetRecordCount"},
+                              {"#~VaccinationRecords~", "VaccinationRecordCount"},
+                              {"#~AccountingRecords~", "AccountingRecordCount"},
+                              {"#~Appointments~/~Tasks~", "AppointmentRecordCount"}});
     return admin;
 }
 

@@ -285,7 +285,7 @@ void AddLaterFields(CRecordSchema& schema, const CString& noneWord)
     schema.AddTextField(kBreedGenotype, kListedFlags, Same("~Breed~ ~Genotype~", "BreedGenotype"), nullptr);
 }
 
-void AddFields(CRecordSchema& schema)
+void AddAnimalFields(CRecordSchema& schema)
 {
     const CString noneWord = SubstitutedTerms("~None~");
     AddDescriptiveTexts(schema, noneWord);
@@ -453,7 +453,7 @@ struct CAnimalType
                                      kAdditionalTitlesHighlightStyle});
         schema.m_nRecordVersion = kAnimalRecordVersion;
         schema.m_nLastPlainVersion = kAnimalLastPlainVersion;
-        AddFields(schema);
+        AddAnimalFields(schema);
         schema.m_nPrincipalField = kName;
         schema.m_nIconId = kAnimalIconId;
         schema.m_nGotoCommand = kGoToAnimalsCommand;

@@ -2,6 +2,7 @@
 
 #include "store/indexes/FavouriteSearch.h"
 #include "store/indexes/IndexRebuild.h"
+#include "store/indexes/RecordListIndex.h"
 #include "persist/WaitCursorHolder.h"
 #include "store/records/Record.h"
 #include "store/registers/RecordFieldReader.h"
@@ -16,13 +17,6 @@
 #include <vector>
 
 IMPLEMENT_DYNAMIC(CRecordIndex, CRegisterIndex)
-
-namespace {
-
-// The name of the index that holds a search's results; it is never listed.
-constexpr const char* kSubsetIndexName = "subset";
-
-} // namespace
 
 void InstallRecordIndexes()
 {

@@ -51,7 +51,7 @@ enum ECountRead
     kCountMissing,
     kCountInvalid,
 };
-int ReadCount(const CString& text, int& at, int& count)
+int ReadCharacterCount(const CString& text, int& at, int& count)
 {
     const int start = at;
     long long value = 0;
@@ -122,14 +122,14 @@ CString CFormatElement::ParseDefinition(CString& rest)
         m_nCharClass = int(found - kCodes);
         if (at < length && rest[at] == separator) {
             ++at;
-            const int read = ReadCount(rest, at, m_nMinLength);
+            const int read = ReadCharacterCount(rest, at, m_nMinLength);
             if (read == kCountMissing)
                 return NamedMessage("min. character count is missing for element '%s'", m_strName);
             if (read == kCountInvalid)
                 return NamedMessage("min. character count is invalid for element '%s'", m_strName);
             if (at < length && rest[at] == separator) {
                 ++at;
-                const int readMax = ReadCount(rest, at, m_nMaxLength);
+                const int readMax = ReadCharacterCount(rest, at, m_nMaxLength);
                 if (readMax == kCountMissing)
                     return NamedMessage("max. character count is missing for element '%s'", m_strName);
                 if (readMax == kCountInvalid)

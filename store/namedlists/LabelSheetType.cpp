@@ -18,7 +18,7 @@ constexpr INT_PTR kSheetEntries = 10;
 
 LabelSheetTypeEditor g_sheetEditor = nullptr;
 
-BOOL ReadCount(const CString& text, int& count)
+BOOL ReadLabelCount(const CString& text, int& count)
 {
     int value = 0;
     if (!ParseInt(text, value) || value < CLabelSheetType::kMinLabels || value > CLabelSheetType::kMaxLabels)
@@ -113,7 +113,7 @@ BOOL CLabelSheetType::FromText(LPCTSTR text)
     for (CFixedDecimal* length :
          {&m_topMargin, &m_leftMargin, &m_verticalPitch, &m_horizontalPitch, &m_labelHeight, &m_labelWidth})
         if (!length->ParseMeasurement(list[entry++], MeasurementUnits)) return FALSE;
-    return ReadCount(list[8], m_nColumns) && ReadCount(list[9], m_nRows);
+    return ReadLabelCount(list[8], m_nColumns) && ReadLabelCount(list[9], m_nRows);
 }
 
 CString CLabelSheetType::GetDescription() const

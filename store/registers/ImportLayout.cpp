@@ -12,8 +12,8 @@ namespace {
 
 ImportLayoutEditor g_importLayoutEditor = nullptr;
 
-constexpr INT_PTR kVersionACount = 7;
-constexpr INT_PTR kVersionBCount = 8;
+constexpr INT_PTR kImportVersionACount = 7;
+constexpr INT_PTR kImportVersionBCount = 8;
 
 } // namespace
 
@@ -84,8 +84,8 @@ BOOL CImportLayout::FromText(LPCTSTR text)
     Reset();
     CStringArray list;
     if (!DecodeStringList(text, list) || list.GetSize() == 0) return FALSE;
-    const BOOL versionB = list[0] == "b" && list.GetSize() == kVersionBCount;
-    if (!versionB && !(list[0] == "a" && list.GetSize() == kVersionACount)) return FALSE;
+    const BOOL versionB = list[0] == "b" && list.GetSize() == kImportVersionBCount;
+    if (!versionB && !(list[0] == "a" && list.GetSize() == kImportVersionACount)) return FALSE;
     int delimited = 0;
     if (!ParseTriState(list[1], delimited)) return FALSE;
     m_bDelimited = delimited;

@@ -4,7 +4,7 @@
 #include "text/NumberText.h"
 
 namespace {
-constexpr LPCTSTR kVersion = "a";
+constexpr LPCTSTR kPrintSettingsVersion = "a";
 constexpr int kEntries = 5;
 } // namespace
 
@@ -19,7 +19,7 @@ void CPrintReportSettings::Reset()
 CString CPrintReportSettings::ToText() const
 {
     CStringArray entries;
-    entries.Add(kVersion);
+    entries.Add(kPrintSettingsVersion);
     entries.Add(m_strLayout);
     entries.Add(m_strTitle);
     entries.Add(TriStateCode(m_bPageNumbers ? 1 : 0));
@@ -33,7 +33,7 @@ BOOL CPrintReportSettings::FromText(LPCTSTR text)
     CStringArray entries;
     int pageNumbers = 0, dateTime = 0;
     if (!text || !DecodeStringList(text, entries) || entries.GetSize() != kEntries ||
-        entries[0] != kVersion || !ParseTriState(entries[3], pageNumbers) ||
+        entries[0] != kPrintSettingsVersion || !ParseTriState(entries[3], pageNumbers) ||
         !ParseTriState(entries[4], dateTime))
         return FALSE;
     m_strLayout = entries[1];

@@ -1,6 +1,7 @@
 // The questions asked before records are deleted, which explain what becomes of the links to them.
 
 #include "persist/UiServices.h"
+#include "persist/UserPrompts.h"
 #include "resources/record_deletion.h"
 #include "store/records/Record.h"
 #include "store/registers/BackReferences.h"
@@ -14,11 +15,9 @@
 namespace {
 
 // Message box styles: Yes and No with No preselected, and Yes, No and Cancel with Cancel preselected,
-// both with the warning icon; and the answers.
+// both with the warning icon.
 constexpr UINT kYesNoWarnDefaultNo = 0x134;
 constexpr UINT kYesNoCancelWarnDefaultCancel = 0x233;
-constexpr int kAnswerYes = 6;
-constexpr int kAnswerNo = 7;
 
 CRegister::CReplacementChooser g_replacementChooser = nullptr;
 

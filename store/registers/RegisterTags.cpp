@@ -1,6 +1,7 @@
 // Tagging many records at once, and the question asked before a batch of tags.
 
 #include "persist/UiServices.h"
+#include "persist/UserPrompts.h"
 #include "resources/records.h"
 #include "store/registers/Register.h"
 #include "store/schema/RecordSchema.h"
@@ -8,10 +9,8 @@
 
 namespace {
 
-// The message box's Yes, No and Cancel buttons with the question icon, and its answers.
+// The message box's Yes, No and Cancel buttons with the question icon.
 constexpr UINT kYesNoCancelQuestion = 0x23;
-constexpr int kAnswerYes = 6;
-constexpr int kAnswerNo = 7;
 
 } // namespace
 

@@ -10,7 +10,7 @@ IMPLEMENT_DYNCREATE(CReportColumn, CCustomFieldItem)
 
 namespace {
 
-constexpr LPCTSTR kVersion = "a";
+constexpr LPCTSTR kReportColumnVersion = "a";
 constexpr INT_PTR kTextCount = 4;
 
 ReportColumnEditor g_columnEditor = nullptr;
@@ -53,7 +53,7 @@ void CReportColumn::SetWidthInches(double inches)
 CString CReportColumn::ToText() const
 {
     CStringArray list;
-    list.Add(kVersion);
+    list.Add(kReportColumnVersion);
     list.Add(CCustomFieldItem::ToText());
     list.Add(m_width.FormatMeasurement(MeasurementUnits));
     list.Add(TriStateCode(m_bBalance ? 1 : 0));
@@ -64,7 +64,8 @@ BOOL CReportColumn::FromText(LPCTSTR text)
 {
     Reset();
     CStringArray list;
-    if (!text || !DecodeStringList(text, list) || list.GetSize() != kTextCount || list[0] != kVersion)
+    if (!text || !DecodeStringList(text, list) || list.GetSize() != kTextCount ||
+        list[0] != kReportColumnVersion)
         return FALSE;
     if (!CCustomFieldItem::FromText(list[1])) return FALSE;
     if (!m_width.ParseMeasurement(list[2], MeasurementUnits)) return FALSE;

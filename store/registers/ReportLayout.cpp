@@ -14,8 +14,8 @@ namespace {
 
 ReportLayoutEditor g_reportLayoutEditor = nullptr;
 
-constexpr INT_PTR kVersionACount = 9;
-constexpr INT_PTR kVersionBCount = 11;
+constexpr INT_PTR kReportVersionACount = 9;
+constexpr INT_PTR kReportVersionBCount = 11;
 
 bool ListsEqual(const CStringArray& a, const CStringArray& b)
 {
@@ -124,8 +124,8 @@ BOOL CReportLayout::FromText(LPCTSTR text)
     SetDefaults();
     CStringArray list;
     if (!text || !DecodeStringList(text, list) || list.GetSize() == 0) return FALSE;
-    const bool versionA = list[0] == "a" && list.GetSize() == kVersionACount;
-    const bool versionB = list[0] == "b" && list.GetSize() == kVersionBCount;
+    const bool versionA = list[0] == "a" && list.GetSize() == kReportVersionACount;
+    const bool versionB = list[0] == "b" && list.GetSize() == kReportVersionBCount;
     if (!versionA && !versionB) return FALSE;
     m_strPrinterPaper = list[1];
     if (!DecodeStringList(list[2], m_outputFields)) return FALSE;

@@ -50,7 +50,7 @@ public:
 };
 
 // The ignore words one a line in their box.
-CString JoinLines(const CStringArray& words)
+CString JoinIgnoreWords(const CStringArray& words)
 {
     CString text;
     for (INT_PTR i = 0; i < words.GetSize(); ++i)
@@ -58,7 +58,7 @@ CString JoinLines(const CStringArray& words)
     return text;
 }
 
-void SplitLines(const CString& text, CStringArray& words)
+void SplitIgnoreWords(const CString& text, CStringArray& words)
 {
     words.RemoveAll();
     for (int start = 0;;) {
@@ -126,9 +126,9 @@ void CTextPedigreeImportDlg::DoDataExchange(CDataExchange* pDX)
         DDV_MinMaxInt(pDX, m_options.m_nGenerations, CTextPedigreeImportOptions::kMinGenerations,
                       CTextPedigreeImportOptions::kMaxGenerations);
 
-    CString words = JoinLines(m_options.m_ignoreWords);
+    CString words = JoinIgnoreWords(m_options.m_ignoreWords);
     DDX_Text(pDX, IDC_PEDIGREE_IMPORT_IGNORE_WORDS, words);
-    if (pDX->m_bSaveAndValidate) SplitLines(words, m_options.m_ignoreWords);
+    if (pDX->m_bSaveAndValidate) SplitIgnoreWords(words, m_options.m_ignoreWords);
 
     // Automatic decoding needs no format: none chosen, or one typed that the list lacks, is no fault.
     CDataFormatKind* formats = Formats();

@@ -44,7 +44,7 @@ QColor QtColour(COLORREF colour)
 
 // Enables, disables and relabels the items (and those of submenus) through the owner's update
 // handlers.
-void UpdateMenuStates(CMenu* pMenu, CWnd* pOwner)
+void UpdateContextMenuStates(CMenu* pMenu, CWnd* pOwner)
 {
     CCmdUI state;
     state.m_pMenu = pMenu;
@@ -54,7 +54,7 @@ void UpdateMenuStates(CMenu* pMenu, CWnd* pOwner)
         state.m_nID = pMenu->GetMenuItemID(int(i));
         if (state.m_nID == 0) continue;
         if (state.m_nID == UINT(-1)) {
-            if (CMenu* sub = pMenu->GetSubMenu(int(i))) UpdateMenuStates(sub, pOwner);
+            if (CMenu* sub = pMenu->GetSubMenu(int(i))) UpdateContextMenuStates(sub, pOwner);
             continue;
         }
         state.DoUpdate(pOwner, FALSE);
@@ -434,7 +434,7 @@ void CMyEdit::OnRButtonDown(UINT nFlags, CPoint point)
         return;
     }
     CWnd* owner = GetMenuOwner();
-    if (owner) UpdateMenuStates(popup, owner);
+    if (owner) UpdateContextMenuStates(popup, owner);
     ClientToScreen(&point);
     popup->TrackPopupMenu(TPM_RIGHTBUTTON, point.x, point.y, owner ? owner : this);
 }

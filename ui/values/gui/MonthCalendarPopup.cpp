@@ -28,7 +28,7 @@ void FillCell(CDC& dc, const CRect& cell, int colourIndex)
     dc.FillSolidRect(&cell, SystemColours[colourIndex]);
 }
 
-void DrawCellText(CDC& dc, CRect cell, const CString& text, int textColour, int backColour)
+void DrawCalendarCellText(CDC& dc, CRect cell, const CString& text, int textColour, int backColour)
 {
     dc.SetTextColor(SystemColours[textColour]);
     dc.SetBkColor(SystemColours[backColour]);
@@ -209,7 +209,7 @@ void CMonthCalendarPopup::OnPaint()
     CFont* previous = dc.SelectObject(GetDialogBoldFont());
     CString text;
     text.Format("%s %d", (LPCTSTR)GetDateName(DateNamesMonths, month - 1), year);
-    DrawCellText(dc, title, text, COLOR_INFOTEXT, COLOR_INFOBK);
+    DrawCalendarCellText(dc, title, text, COLOR_INFOTEXT, COLOR_INFOBK);
     m_btnPrevMonth.MoveWindow(&prevMonth);
     m_btnPrevYear.MoveWindow(&prevYear);
     m_btnNextMonth.MoveWindow(&nextMonth);
@@ -223,8 +223,8 @@ void CMonthCalendarPopup::OnPaint()
         CRect header = cell(kHeaderRow, j);
         header.DeflateRect(1, 1);
         FillCell(dc, header, COLOR_INFOBK);
-        DrawCellText(dc, header, GetDateName(DateNamesWeekdaysAbbrev, j).Left(2), COLOR_INFOTEXT,
-                     COLOR_INFOBK);
+        DrawCalendarCellText(dc, header, GetDateName(DateNamesWeekdaysAbbrev, j).Left(2), COLOR_INFOTEXT,
+                             COLOR_INFOBK);
     }
 
     int todayYear, todayMonth, todayDay;
@@ -242,7 +242,7 @@ void CMonthCalendarPopup::OnPaint()
         const bool today = year == todayYear && month == todayMonth && day == todayDay;
         dc.SelectObject(today ? GetDialogBoldFont() : GetDialogFont());
         text.Format("%d", day);
-        DrawCellText(dc, rect, text, selected ? COLOR_HIGHLIGHTTEXT : COLOR_INFOTEXT, back);
+        DrawCalendarCellText(dc, rect, text, selected ? COLOR_HIGHLIGHTTEXT : COLOR_INFOTEXT, back);
         m_rcDay[day - 1] = rect;
     }
     dc.SelectObject(previous);
