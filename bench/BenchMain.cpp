@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <vector>
 
 namespace {
@@ -31,6 +32,13 @@ public:
 
 int RunBenchmarksWithMemory(int argc, char** argv)
 {
+#if !PELLIDOR_BENCH_OPTIMISED
+    std::fprintf(stderr,
+                 "%s was built by the test configuration, whose code is optimised less than the "
+                 "program's, so its figures would mislead: run it through scripts/bench.sh.\n",
+                 argv[0]);
+    return 1;
+#endif
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     CMemoryConsoleReporter reporter;

@@ -7,6 +7,7 @@
 // median over them would hide the first; its spread comes from running the process again.
 
 // Parses the benchmark flags, runs the benchmarks and answers the exit status: 1 for an unknown
-// argument. Each benchmark's line gains "resident" (the process's resident set as it ended) and
-// "peak_resident" (the highest resident set since the benchmark before it ended, its set-up included).
+// argument, or when the benchmark was built by the test configuration. Each benchmark's line gains
+// "resident" (the process's resident set as it ended) and "peak_resident" (the highest resident set since
+// the benchmark before it ended, its set-up included).
 int RunBenchmarksWithMemory(int argc, char** argv);

@@ -14,6 +14,7 @@
 #include "store/document/DocSettings.h"
 #include "store/document/PrinterCheck.h"
 #include "store/document/RecordPlaceHost.h"
+#include "store/registers/FormListRefreshHold.h"
 #include "store/registers/Register.h"
 #include "store/registers/TableTransaction.h"
 
@@ -327,15 +328,23 @@ void CRegistersDocument::SetPathName(LPCTSTR path)
     RememberFileChooserFolder(path);
 }
 
-BOOL CRegistersDocument::OnOpenDocument(LPCTSTR path)
+BOOL CRegistersDocument::ReadDatabaseFile(LPCTSTR path)
 {
+    // The contents are cleared here, by the framework's open, by the load and on failure again: the
+    // stock forms are made once, by each register's load or after the last clear.
+    CFormListRefreshHold hold(m_registers);
     DeleteContents();
     NotifyViews(nullptr);
     const BOOL opened = CDocument::OnOpenDocument(path);
-    if (!opened) {
-        DeleteContents();
-        NotifyViews(nullptr);
-    }
+    if (!opened) DeleteContents();
+    hold.Release();
+    return opened;
+}
+
+BOOL CRegistersDocument::OnOpenDocument(LPCTSTR path)
+{
+    const BOOL opened = ReadDatabaseFile(path);
+    if (!opened) NotifyViews(nullptr);
     // Damage found while reading is settled before the default indexes are made, which clears the marks.
     const BOOL repair = opened && !m_bSecondary && WantsRepair();
     if (!m_bSecondary) {

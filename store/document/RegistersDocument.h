@@ -290,6 +290,8 @@ private:
 
     void LoadRegistersDocument(CArchive& ar);
     void StoreRegistersDocument(CArchive& ar);
+    // The framework's open between clears of the contents, which a failed read leaves cleared.
+    BOOL ReadDatabaseFile(LPCTSTR path);
     // The Configure dialog of one of the document's own lists through the installed configurer.
     BOOL ConfigureOwnList(CDocumentCollection::EOwnCollection kind, CString& selected);
 };

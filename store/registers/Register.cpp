@@ -74,7 +74,11 @@ int CRegister::Attach(CRegisterTable& table, const CRecordSchema& schema)
     m_pPrototype.reset(CreateRecordObject());
     m_strDisplayName = MakeTitleCase(schema.m_strPluralName);
     BuildFieldKeyMap();
+    // The form lists are made when first read, or by the clear of the New or Open that follows: every
+    // database attaches its registers before one or the other, which would make them again.
+    HoldFormListRefresh();
     DeleteContents();
+    EndFormListRefreshHold();
     return m_nTypeIndex;
 }
 
@@ -172,7 +176,10 @@ void CRegister::DeleteContents()
     if (m_pSchema) CreateHook();
     for (auto& pList : m_configLists)
         pList->RemoveAll();
-    RefreshFormLists();
+    if (m_nFormRefreshHolds > 0)
+        m_bFormListsStale = TRUE;
+    else
+        RefreshFormLists();
     m_nChangeCaseField = 0;
     m_nChangeCaseCode = 1;
     m_indexes.clear();

@@ -174,7 +174,8 @@ public:
     // The field id of a key, in any case; 0 when the type has no such key.
     int FindFieldByKey(LPCTSTR key) const;
     CWordDictionary* GetTokenStore(int fieldId);
-    CConfigListType& GetConfigList(int n) { return *m_configLists[size_t(n)]; }
+    // A form or template list that a clear left stale under a hold is refreshed first.
+    CConfigListType& GetConfigList(int n);
 
     // The register's indexes, in list order (their stored order); the register owns them.
     int GetIndexCount() const { return int(m_indexes.size()); }
@@ -364,6 +365,17 @@ public:
     void ClearFormList();
     // The stock templates' placeholders put back, and forms lists left empty filled with the stock forms.
     void RefreshFormLists();
+    // Attaching a register and opening a database clear the registers, the open several times before
+    // each loads its lists, and every clear's refresh makes each stock form afresh. While a hold lasts
+    // (Attach's own, or FormListRefreshHold.h's over an open) a clear only marks the form lists stale; a
+    // load's refresh, the first read of a list through GetConfigList, or RefreshStaleFormLists once the
+    // last hold has ended refreshes them.
+    void HoldFormListRefresh() { ++m_nFormRefreshHolds; }
+    void EndFormListRefreshHold() { --m_nFormRefreshHolds; }
+    void RefreshStaleFormLists()
+    {
+        if (m_bFormListsStale && m_nFormRefreshHolds == 0) RefreshFormLists();
+    }
     // The text of the named template of a kind: the user's own, else the schema's built-in one.
     CString GetTemplateText(int kind, LPCTSTR name);
     // Adds the type's stock export layouts that the export layout list lacks; a layout of a stock name
@@ -572,6 +584,8 @@ private:
     CIdArray m_tokenFields;
     std::vector<std::unique_ptr<CWordDictionary>> m_tokenStores;
     std::unique_ptr<CConfigListType> m_configLists[kConfigListCount];
+    int m_nFormRefreshHolds = 0;
+    BOOL m_bFormListsStale = FALSE;
     std::vector<std::unique_ptr<CRegisterIndex>> m_indexes;
     std::vector<std::unique_ptr<CRecord>> m_keptPreUpdates;
     // Where each pre-update object written to the paging file begins, in writing order.

@@ -57,17 +57,34 @@ void CRegister::BuildFormList()
     }
 }
 
+namespace {
+
+bool IsFormOrTemplateList(int n)
+{
+    return n >= CRegister::kDocumentTemplates && n < CRegister::kDocumentForms + kFormKindCount;
+}
+
+} // namespace
+
+CConfigListType& CRegister::GetConfigList(int n)
+{
+    if (m_bFormListsStale && IsFormOrTemplateList(n)) RefreshFormLists();
+    return *m_configLists[size_t(n)];
+}
+
 void CRegister::RefreshFormLists()
 {
-    // Templates first: the stock forms are made from the template lists.
+    m_bFormListsStale = FALSE;
+    // Templates first: the stock forms are made from the template lists. The lists are reached
+    // directly: through GetConfigList a refresh would begin another.
     for (int kind = 0; kind < kFormKindCount; ++kind) {
-        auto& templates = static_cast<CFormListType&>(GetTemplateListType(kind));
+        auto& templates = static_cast<CFormListType&>(*m_configLists[kDocumentTemplates + kind]);
         templates.Connect(m_pSchema, nullptr);
         templates.Refresh();
     }
     for (int kind = 0; kind < kFormKindCount; ++kind) {
-        auto& forms = static_cast<CFormListType&>(GetFormListType(kind));
-        forms.Connect(m_pSchema, &static_cast<CFormListType&>(GetTemplateListType(kind)));
+        auto& forms = static_cast<CFormListType&>(*m_configLists[kDocumentForms + kind]);
+        forms.Connect(m_pSchema, &static_cast<CFormListType&>(*m_configLists[kDocumentTemplates + kind]));
         forms.Refresh();
     }
     ClearFormList();

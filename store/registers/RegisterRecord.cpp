@@ -7,6 +7,7 @@
 #include "store/registers/RegisterHook.h"
 #include "store/schema/ConditionEntry.h"
 #include "store/schema/FieldType.h"
+#include "store/schema/FormType.h"
 
 namespace {
 
@@ -67,6 +68,8 @@ void CRegister::Serialize(CArchive& ar)
 
 void CRegister::Store(CArchive& ar)
 {
+    // A register stored before its form lists were first read stores them made.
+    if (m_bFormListsStale) RefreshFormLists();
     ar << kTag << kFormat << DWORD(0);
     m_allocated.Serialize(ar);
     m_tagged.Serialize(ar);
@@ -108,6 +111,9 @@ void CRegister::Load(CArchive& ar)
     if (tag != kTag) ThrowFileFormatError(IDS_FILE_REGISTER_EXPECTED, kRegisterTagWrong);
     ar >> format;
     if (format > kFormat) ThrowFileFormatError(IDS_FILE_UNSUPPORTED_REGISTER_FORMAT, kRegisterFormatUnknown);
+    // The first format holds no forms lists, which keep what the clear made of them: a refresh the
+    // clear held back is made before anything of the register is read.
+    if (format < kListCountFormat && m_bFormListsStale) RefreshFormLists();
     ar >> reserved;
     m_allocated.Serialize(ar);
     m_tagged.Serialize(ar);
@@ -168,9 +174,11 @@ void CRegister::LoadConfigLists(CArchive& ar, WORD format)
 {
     BYTE present = 1;
     if (format >= kListsPresentFormat) ar >> present;
-    if (!present) return;
     WORD count = kFormat0ListCount;
-    if (format >= kListCountFormat) ar >> count;
+    if (present && format >= kListCountFormat) ar >> count;
+    // Form lists the file does not hold keep what the clear made of them.
+    if ((!present || count < kDocumentForms + kFormKindCount) && m_bFormListsStale) RefreshFormLists();
+    if (!present) return;
     for (int j = 0; j < count; ++j) {
         if (j < kConfigListCount) {
             m_configLists[j]->Serialize(ar);

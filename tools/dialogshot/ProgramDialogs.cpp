@@ -40,8 +40,8 @@
 #include "resources/text_style.h"
 #include "resources/select_picture.h"
 #include "resources/text_import.h"
-#include "pictures/gui/ThumbnailDlg.h"
-#include "forms/render/gui/TextStyleDlg.h"
+#include "pictures/gui/windows/ThumbnailDlg.h"
+#include "forms/render/gui/windows/TextStyleDlg.h"
 
 #include <functional>
 #include <iterator>

@@ -5,7 +5,7 @@
 
 #include "forms/designer/gui/ZoomGeometry.h"
 #include "forms/model/FormCanvasEvent.h"
-#include "forms/render/gui/FormSelectorWnd.h"
+#include "forms/render/gui/windows/FormSelectorWnd.h"
 #include "platform/gui/RightPressMenu.h"
 #include "platform/gui/RectTracker.h"
 #include "ui/controls/gui/MyComboBox.h"

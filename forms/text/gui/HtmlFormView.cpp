@@ -1,7 +1,7 @@
 #include "forms/text/gui/HtmlFormView.h"
 
 #include "forms/designer/gui/FormCommands.h"
-#include "forms/render/gui/FormSelectorWnd.h"
+#include "forms/render/gui/windows/FormSelectorWnd.h"
 #include "platform/base/CmdUI.h"
 #include "platform/gui/Menu.h"
 #include "resources/form_views.h"

@@ -6,7 +6,7 @@
 // happen: ink outside its box.
 
 #include "pictures/PictureObject.h"
-#include "pictures/gui/TipWindow.h"
+#include "pictures/gui/windows/TipWindow.h"
 #include "platform/gui/Brush.h"
 #include "platform/gui/Button.h"
 #include "platform/gui/DC.h"

@@ -1,4 +1,4 @@
-#include "pictures/gui/ThumbnailDlg.h"
+#include "pictures/gui/windows/ThumbnailDlg.h"
 
 #include "persist/ByteBlock.h"
 #include "persist/PreferenceValues.h"
@@ -6,7 +6,7 @@
 #include "pictures/PictureObject.h"
 #include "pictures/gui/PdfPageSource.h"
 #include "pictures/gui/PdfPageBitmap.h"
-#include "pictures/gui/ThumbnailWnd.h"
+#include "pictures/gui/windows/ThumbnailWnd.h"
 #include "platform/base/AppProfile.h"
 #include "platform/gui/ControlBar.h"
 #include "platform/gui/StatusBar.h"

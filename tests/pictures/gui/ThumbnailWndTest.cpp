@@ -1,4 +1,4 @@
-#include "pictures/gui/ThumbnailWnd.h"
+#include "pictures/gui/windows/ThumbnailWnd.h"
 
 #include "platform/base/AppProfile.h"
 #include "platform/gui/Dialog.h"

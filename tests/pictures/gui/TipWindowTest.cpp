@@ -1,8 +1,8 @@
 // The picture preview pane: placed in its placeholder's frame, the picture fitted at its proportions,
 // shown only after a layout, a bitmap given directly shown instead until the next picture.
 
-#include "pictures/gui/PicturePreviews.h"
-#include "pictures/gui/TipWindow.h"
+#include "pictures/gui/windows/PicturePreviews.h"
+#include "pictures/gui/windows/TipWindow.h"
 #include "platform/gui/Bitmap.h"
 #include "platform/gui/Button.h"
 #include "platform/gui/WindowPicture.h"

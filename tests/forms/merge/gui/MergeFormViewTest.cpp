@@ -3,7 +3,7 @@
 // outlined. Pictures of both are saved for the eye.
 
 #include "forms/designer/gui/DocFormWnd.h"
-#include "forms/render/gui/FormSelectorWnd.h"
+#include "forms/render/gui/windows/FormSelectorWnd.h"
 #include "platform/gui/Bitmap.h"
 #include "platform/gui/DC.h"
 #include "store/document/DatabaseDocument.h"

@@ -1,7 +1,7 @@
 // The window that shows a record through a form: when it lays out again, what its form name and text
 // switches do, and the guard against a layout starting inside another.
 
-#include "forms/render/gui/FormSelectorWnd.h"
+#include "forms/render/gui/windows/FormSelectorWnd.h"
 
 #include "platform/gui/Wnd.h"
 #include "store/registers/Register.h"

@@ -1,5 +1,5 @@
-#include "forms/render/gui/TextStyleDlg.h"
-#include "forms/render/gui/TextStyleItem.h"
+#include "forms/render/gui/windows/TextStyleDlg.h"
+#include "forms/render/gui/windows/TextStyleItem.h"
 
 #include "forms/render/DefaultTextStyles.h"
 #include "platform/gui/ComboBox.h"

@@ -2,7 +2,7 @@
 // the "Advanced" boxes and the texts they start from, the Custom Text dialog, the reset commands, the
 // line thickness, and what the element takes on OK and on Cancel.
 
-#include "pedigree/charts/gui/CircularPedigreeConfigPage.h"
+#include "pedigree/charts/gui/windows/CircularPedigreeConfigPage.h"
 
 #include "forms/designer/gui/BoxPropertySheet.h"
 #include "forms/model/DocForm.h"

@@ -2,7 +2,7 @@
 // overall style re-applies the details and keeps the typed generation count, and the Details page's
 // settings reach the new form's chart.
 
-#include "pedigree/charts/gui/CircularPedigreeWizard.h"
+#include "pedigree/charts/gui/windows/CircularPedigreeWizard.h"
 
 #include "forms/model/CoverSheetElement.h"
 #include "forms/model/DocForm.h"

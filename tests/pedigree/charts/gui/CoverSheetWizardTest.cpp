@@ -2,7 +2,7 @@
 // overall style on the Layout page starts the Details page again from that style's details; the
 // Layout page previews the chosen layout.
 
-#include "pedigree/charts/gui/CoverSheetWizard.h"
+#include "pedigree/charts/gui/windows/CoverSheetWizard.h"
 
 #include "forms/model/CoverSheetElement.h"
 #include "forms/model/DocForm.h"

@@ -2,12 +2,12 @@
 // off, the custom texts started afresh from them, an empty custom text refused, Reset, and the box
 // changed only when the page's details differ from its own.
 
-#include "pedigree/charts/gui/DetailsBoxPage.h"
+#include "pedigree/charts/gui/windows/DetailsBoxPage.h"
 
 #include "forms/model/CoverSheetElement.h"
 #include "forms/model/DocForm.h"
 #include "pedigree/charts/DetailsAreas.h"
-#include "pedigree/charts/gui/CustomTextButton.h"
+#include "pedigree/charts/gui/windows/CustomTextButton.h"
 #include "pedigree/forms/PedigreeColumnStyles.h"
 #include "platform/gui/Dialog.h"
 #include "platform/gui/PropertySheet.h"

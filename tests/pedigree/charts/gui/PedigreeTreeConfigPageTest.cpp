@@ -2,7 +2,7 @@
 // sideways columns' range, the "Advanced" boxes and their custom texts, the reset commands, and what
 // the element takes on OK and on Cancel.
 
-#include "pedigree/charts/gui/PedigreeTreeConfigPage.h"
+#include "pedigree/charts/gui/windows/PedigreeTreeConfigPage.h"
 
 #include "pedigree/charts/AncestorTemplates.h"
 #include "pedigree/forms/PedigreeColumnStyles.h"

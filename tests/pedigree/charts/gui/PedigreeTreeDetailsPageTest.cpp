@@ -1,7 +1,7 @@
 // The ancestor tree wizard's Details page: the overall style's columns and heading details, a new
 // overall style from the Layout page, and its reset commands.
 
-#include "pedigree/charts/gui/PedigreeTreeDetailsPage.h"
+#include "pedigree/charts/gui/windows/PedigreeTreeDetailsPage.h"
 
 #include "pedigree/forms/PedigreeColumnStyles.h"
 #include "resources/pedigree_charts.h"

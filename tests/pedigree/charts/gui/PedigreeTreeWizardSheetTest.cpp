@@ -2,7 +2,7 @@
 // the overall style; what is typed on it reaches the new form's tree; the Layout page previews the
 // chosen layout.
 
-#include "pedigree/charts/gui/PedigreeTreeWizardSheet.h"
+#include "pedigree/charts/gui/windows/PedigreeTreeWizardSheet.h"
 
 #include "forms/model/CoverSheetElement.h"
 #include "forms/model/DocForm.h"

@@ -1,4 +1,4 @@
-#include "pedigree/charts/gui/LayoutPreviewPage.h"
+#include "pedigree/charts/gui/windows/LayoutPreviewPage.h"
 
 #include "forms/model/DocForm.h"
 #include "pedigree/forms/PedigreeColumnStyles.h"

@@ -5,7 +5,7 @@
 
 #include "pedigree/charts/GenerationTextTable3.h"
 #include "pedigree/charts/PedigreeTreeElement.h"
-#include "pedigree/charts/gui/PedigreeTreeStylePanel.h"
+#include "pedigree/charts/gui/windows/PedigreeTreeStylePanel.h"
 #include "ui/dialogs/MyPropertyPage.h"
 
 class CPedigreeTreeConfigPage : public CMyPropertyPage

@@ -1,4 +1,4 @@
-#include "pedigree/charts/gui/CircularPedigreeWizard.h"
+#include "pedigree/charts/gui/windows/CircularPedigreeWizard.h"
 
 #include "pedigree/forms/AncestorOptions.h"
 #include "pedigree/forms/SubjectOptions.h"

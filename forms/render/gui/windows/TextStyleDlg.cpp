@@ -1,4 +1,4 @@
-#include "forms/render/gui/TextStyleDlg.h"
+#include "forms/render/gui/windows/TextStyleDlg.h"
 
 #include "platform/gui/DataExchange.h"
 #include "ui/exchange/SpinRange.h"

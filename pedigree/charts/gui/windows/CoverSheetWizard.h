@@ -6,7 +6,7 @@
 
 #include "pedigree/charts/CoverSheetFormType.h"
 #include "pedigree/charts/WizardDetailsChoice.h"
-#include "pedigree/charts/gui/LayoutPreviewPage.h"
+#include "pedigree/charts/gui/windows/LayoutPreviewPage.h"
 #include "ui/dialogs/MyPropertyPage.h"
 #include "ui/styles/gui/StyleDescBox.h"
 

@@ -1,7 +1,7 @@
-#include "pedigree/charts/gui/PedigreeTreeStylePanel.h"
+#include "pedigree/charts/gui/windows/PedigreeTreeStylePanel.h"
 
 #include "pedigree/charts/AncestorTemplates.h"
-#include "pedigree/charts/gui/PedigreeTreeConfigPage.h"
+#include "pedigree/charts/gui/windows/PedigreeTreeConfigPage.h"
 #include "pedigree/forms/AncestorOptions.h"
 #include "platform/gui/DataExchange.h"
 #include "platform/gui/SpinButtonCtrl.h"

@@ -1,4 +1,4 @@
-#include "pictures/gui/ThumbnailWnd.h"
+#include "pictures/gui/windows/ThumbnailWnd.h"
 
 #include "persist/PathParts.h"
 #include "persist/PictureFileList.h"

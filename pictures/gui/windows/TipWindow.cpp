@@ -1,4 +1,4 @@
-#include "pictures/gui/TipWindow.h"
+#include "pictures/gui/windows/TipWindow.h"
 
 #include "ui/desktop/WindowDrawing.h"
 #include "platform/gui/Bitmap.h"

@@ -1,4 +1,4 @@
-#include "forms/render/gui/StyleFlagsControls.h"
+#include "forms/render/gui/windows/StyleFlagsControls.h"
 
 #include "platform/gui/DataExchange.h"
 

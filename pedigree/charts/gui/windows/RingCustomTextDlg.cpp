@@ -1,4 +1,4 @@
-#include "pedigree/charts/gui/RingCustomTextDlg.h"
+#include "pedigree/charts/gui/windows/RingCustomTextDlg.h"
 
 #include "platform/gui/ComboBox.h"
 #include "platform/gui/DataExchange.h"

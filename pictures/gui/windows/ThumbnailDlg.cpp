@@ -1,6 +1,6 @@
-#include "pictures/gui/ThumbnailDlg.h"
+#include "pictures/gui/windows/ThumbnailDlg.h"
 
-#include "pictures/gui/ThumbnailWnd.h"
+#include "pictures/gui/windows/ThumbnailWnd.h"
 #include "platform/base/CmdUI.h"
 #include "platform/gui/DataExchange.h"
 #include "platform/gui/MessageMap.h"

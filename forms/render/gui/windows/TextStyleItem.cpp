@@ -1,6 +1,6 @@
-#include "forms/render/gui/TextStyleItem.h"
+#include "forms/render/gui/windows/TextStyleItem.h"
 
-#include "forms/render/gui/TextStyleDlg.h"
+#include "forms/render/gui/windows/TextStyleDlg.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "pedigree/charts/gui/PedigreeTreeConfigPage.h"
+#include "pedigree/charts/gui/windows/PedigreeTreeConfigPage.h"
 
 #include "pedigree/forms/PedigreeColumnStyles.h"
 #include "platform/gui/MessageMap.h"

@@ -5,8 +5,8 @@
 
 #include "forms/designer/gui/FormWizardFrame.h"
 #include "pedigree/charts/PedigreeFormType.h"
-#include "pedigree/charts/gui/LayoutPreviewPage.h"
-#include "pedigree/charts/gui/PedigreeTreeDetailsPage.h"
+#include "pedigree/charts/gui/windows/LayoutPreviewPage.h"
+#include "pedigree/charts/gui/windows/PedigreeTreeDetailsPage.h"
 
 class CPedigreeTreeWizardSheet;
 

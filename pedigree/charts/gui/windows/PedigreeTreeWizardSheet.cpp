@@ -1,4 +1,4 @@
-#include "pedigree/charts/gui/PedigreeTreeWizardSheet.h"
+#include "pedigree/charts/gui/windows/PedigreeTreeWizardSheet.h"
 
 #include "resources/pedigree_charts.h"
 

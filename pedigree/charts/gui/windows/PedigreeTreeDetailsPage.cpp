@@ -1,4 +1,4 @@
-#include "pedigree/charts/gui/PedigreeTreeDetailsPage.h"
+#include "pedigree/charts/gui/windows/PedigreeTreeDetailsPage.h"
 
 #include "pedigree/forms/SubjectOptions.h"
 #include "platform/gui/MessageMap.h"

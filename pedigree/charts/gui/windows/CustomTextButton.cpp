@@ -1,6 +1,6 @@
-#include "pedigree/charts/gui/CustomTextButton.h"
+#include "pedigree/charts/gui/windows/CustomTextButton.h"
 
-#include "pedigree/charts/gui/PedigreeTreeConfigPage.h"
+#include "pedigree/charts/gui/windows/PedigreeTreeConfigPage.h"
 #include "platform/gui/Messages.h"
 #include "ui/dialogs/MessageHelpers.h"
 

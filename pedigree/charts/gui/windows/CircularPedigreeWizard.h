@@ -6,7 +6,7 @@
 
 #include "forms/designer/gui/FormWizardFrame.h"
 #include "pedigree/charts/CircularPedigreeFormType.h"
-#include "pedigree/charts/gui/LayoutPreviewPage.h"
+#include "pedigree/charts/gui/windows/LayoutPreviewPage.h"
 #include "pedigree/forms/gui/PedigreeStylePanel.h"
 #include "ui/dialogs/MyPropertyPage.h"
 #include "ui/styles/gui/ColourEditButton.h"

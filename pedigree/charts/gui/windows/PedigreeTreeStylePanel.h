@@ -4,7 +4,7 @@
 // generation rows' custom texts behind their "Advanced" boxes and "Change" buttons.
 
 #include "pedigree/charts/GenerationTextTable3.h"
-#include "pedigree/charts/gui/CustomTextButton.h"
+#include "pedigree/charts/gui/windows/CustomTextButton.h"
 #include "pedigree/forms/gui/PedigreeStylePanel.h"
 #include "platform/gui/ComboBox.h"
 

@@ -1,4 +1,4 @@
-#include "pedigree/charts/gui/CoverSheetWizard.h"
+#include "pedigree/charts/gui/windows/CoverSheetWizard.h"
 
 #include "pedigree/forms/SubjectOptions.h"
 #include "platform/gui/MessageMap.h"

@@ -1,8 +1,8 @@
-#include "pedigree/charts/gui/DetailsBoxPage.h"
+#include "pedigree/charts/gui/windows/DetailsBoxPage.h"
 
 #include "forms/model/CoverSheetElement.h"
 #include "pedigree/charts/DetailsAreas.h"
-#include "pedigree/charts/gui/CustomTextButton.h"
+#include "pedigree/charts/gui/windows/CustomTextButton.h"
 #include "pedigree/forms/PedigreeColumnStyles.h"
 #include "pedigree/forms/SubjectOptions.h"
 #include "platform/gui/MessageMap.h"

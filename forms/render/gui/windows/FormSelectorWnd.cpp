@@ -1,4 +1,4 @@
-#include "forms/render/gui/FormSelectorWnd.h"
+#include "forms/render/gui/windows/FormSelectorWnd.h"
 
 #include "platform/gui/SysColors.h"
 #include "platform/gui/WndClassRegistry.h"

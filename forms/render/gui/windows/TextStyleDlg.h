@@ -3,7 +3,7 @@
 // on a copy.
 
 #include "forms/render/TextStyle.h"
-#include "forms/render/gui/StyleFlagsControls.h"
+#include "forms/render/gui/windows/StyleFlagsControls.h"
 #include "ui/dialogs/MyDialog.h"
 #include "ui/styles/gui/FontCombo.h"
 

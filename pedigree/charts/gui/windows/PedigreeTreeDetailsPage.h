@@ -3,7 +3,7 @@
 // custom texts and the heading details, both following the overall style chosen on the Layout page.
 
 #include "pedigree/charts/PedigreeTreeWizardStyle.h"
-#include "pedigree/charts/gui/PedigreeTreeStylePanel.h"
+#include "pedigree/charts/gui/windows/PedigreeTreeStylePanel.h"
 #include "ui/dialogs/MyPropertyPage.h"
 #include "ui/styles/gui/StyleDescBox.h"
 

@@ -1,7 +1,7 @@
-#include "pedigree/charts/gui/CircularPedigreeConfigPage.h"
+#include "pedigree/charts/gui/windows/CircularPedigreeConfigPage.h"
 
 #include "forms/designer/gui/BoxPropertySheet.h"
-#include "pedigree/charts/gui/RingCustomTextDlg.h"
+#include "pedigree/charts/gui/windows/RingCustomTextDlg.h"
 #include "pedigree/forms/AncestorOptions.h"
 #include "pedigree/forms/PedigreeColumnStyles.h"
 #include "pedigree/forms/SubjectOptions.h"

@@ -1,6 +1,6 @@
-#include "pictures/gui/PicturePreviews.h"
+#include "pictures/gui/windows/PicturePreviews.h"
 
-#include "pictures/gui/TipWindow.h"
+#include "pictures/gui/windows/TipWindow.h"
 #include "ui/prefs/LogoPreview.h"
 
 #include <memory>
