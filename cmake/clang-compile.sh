@@ -26,12 +26,14 @@ shift # the separator
 shift # the configured compiler
 
 making_header=no
+instantiating=no
 output=""
 depfile=""
 previous=""
 for argument in "$@"; do
     case "$argument" in
     c++-header | -emit-pch) making_header=yes ;;
+    -fpch-instantiate-templates) instantiating=yes ;;
     esac
     [ "$previous" = "-o" ] && output=$argument
     [ "$previous" = "-MF" ] && depfile=$argument
@@ -54,6 +56,12 @@ fi
 # A header named with -include has its precompiled form read in its place when there is one: the form of
 # the header's last build goes first.
 rm -f "$output" "$output.sum"
+# The templates the header's own code uses are instantiated once in its precompiled form, not again in
+# every file that reads it: a test batch at -O0 compiles in about a tenth less. CMake asks for it when
+# clang is the build's compiler; the test folders of a gcc build come here with gcc's arguments.
+if [ $instantiating = no ]; then
+    set -- "$@" -fpch-instantiate-templates
+fi
 "$compiler" "$@"
 {
     for argument in "$@"; do
