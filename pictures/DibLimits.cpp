@@ -6,6 +6,7 @@ constexpr int64_t kLargestIndexedBits = 15;
 constexpr int64_t kLargestTabledBits = 8;
 constexpr int64_t kMasksBytes = 12;
 constexpr int64_t kHeaderWithMasksBytes = 52;
+constexpr int64_t kDrawingBytesPerPixel = 4;
 
 bool DepthKnown(int64_t bits)
 {
@@ -23,7 +24,11 @@ int64_t DibHeaderColourCount(const BITMAPINFOHEADER& header)
 bool DibSizeAcceptable(int64_t width, int64_t height, int64_t bitsPerPixel)
 {
     if (width <= 0 || height <= 0 || width > kMaxDibDimension || height > kMaxDibDimension) return false;
-    return DibStride(width, bitsPerPixel) * height <= kMaxDibPixelBytes;
+    // A picture is kept as stored and drawn through 32-bit pixels: each copy stays within the cap, which
+    // a small file's header could otherwise take past it (an 8-bit picture draws through four times its
+    // stored bytes, a 1-bit one 32 times).
+    return DibStride(width, bitsPerPixel) * height <= kMaxDibPixelBytes &&
+           width * height * kDrawingBytesPerPixel <= kMaxDibPixelBytes;
 }
 
 bool DibHeaderAcceptable(const BITMAPINFOHEADER& header)

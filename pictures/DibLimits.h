@@ -9,7 +9,8 @@
 
 // Widths and heights above this are refused.
 inline constexpr int64_t kMaxDibDimension = 32767;
-// Pixel areas above this (256 MB) are refused.
+// Pixel areas above this (256 MB), as stored or as the 32-bit pixels a picture is drawn through, are
+// refused.
 inline constexpr int64_t kMaxDibPixelBytes = int64_t(256) << 20;
 
 // Bytes of one stored row: the bits of a row padded to a multiple of 4 bytes.

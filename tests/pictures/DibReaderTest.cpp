@@ -92,6 +92,15 @@ TEST(BmpReader, RefusesWhatCannotBeMadeIntoABitmap)
              b.m_nHeight = 32767;
              return b.Bytes();
          }()},
+        {"drawing pixels beyond the cap at 8 bits",
+         [] {
+             // 16,384 x 8,200 stores 134 MB but draws through 537 MB of 32-bit pixels.
+             CBmpFixture b = TwoColourBmp();
+             b.m_nBits = 8;
+             b.m_nWidth = 16384;
+             b.m_nHeight = 8200;
+             return b.Bytes();
+         }()},
         {"table longer than the depth",
          [] {
              CBmpFixture b = TwoColourBmp();
