@@ -6,7 +6,11 @@
 
 #include <QPixmap>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -46,6 +50,85 @@ bool CombinesWithDestination(QPainter::CompositionMode mode)
     return mode != QPainter::CompositionMode_Source;
 }
 
+// The pixels from `corner` over a width and height that may be negative: a negative extent runs back from
+// the corner's own pixel, as in StretchBlt(width - 1, 0, -width, ...), which mirrors into 0..width-1. In
+// 64 bits, as a box from a file's numbers may reach beyond what a QRect holds.
+struct CExtentBox
+{
+    int64_t left, top, width, height;
+
+    CExtentBox(QPoint corner, int64_t w, int64_t h)
+        : left(w < 0 ? corner.x() + w + 1 : corner.x()), top(h < 0 ? corner.y() + h + 1 : corner.y()),
+          width(std::abs(w)), height(std::abs(h))
+    {
+    }
+    // The part of `bounds` the box covers.
+    QRect Within(const QRect& bounds) const
+    {
+        const int64_t l = std::max<int64_t>(left, bounds.left()), t = std::max<int64_t>(top, bounds.top()),
+                      r = std::min<int64_t>(left + width - 1, bounds.right()),
+                      b = std::min<int64_t>(top + height - 1, bounds.bottom());
+        return l > r || t > b ? QRect() : QRect(QPoint(int(l), int(t)), QPoint(int(r), int(b)));
+    }
+};
+
+// The source's readable pixels in device pixels, or none when the source cannot be read.
+std::optional<QRect> ReadableBounds(const CDC::CImpl& source)
+{
+    if (source.m_surface == ESurface::Memory && source.m_state.m_bitmap)
+        return source.m_state.m_bitmap->m_image.rect();
+    if (source.m_surface != ESurface::Device || !source.m_pDevice) return std::nullopt;
+    const int type = source.m_pDevice->devType();
+    if (type != QInternal::Image && type != QInternal::Pixmap) return std::nullopt;
+    const QRect surface(0, 0, source.m_pDevice->width(), source.m_pDevice->height());
+    return source.m_toSurface.inverted().mapRect(surface);
+}
+
+// Where a blit can change pixels, in device pixels: the surface, cut to the clipping's bounds. A device
+// without an extent of its own (a picture being recorded) takes the blit whole, up to what an image holds.
+QRect DrawableBounds(const CDC::CImpl& destination)
+{
+    QRect surface = destination.Bounds();
+    if (destination.m_surface == ESurface::Device && destination.m_pDevice) {
+        // A device's capabilities may describe only its printable part: the whole surface is what
+        // bounds the drawing.
+        const QRect device(0, 0, destination.m_pDevice->width(), destination.m_pDevice->height());
+        constexpr int kUnbounded = 1 << 29;
+        surface = device.isEmpty() ? QRect(-kUnbounded, -kUnbounded, 2 * kUnbounded, 2 * kUnbounded)
+                                   : destination.m_toSurface.inverted().mapRect(device);
+    }
+    return destination.m_state.m_clip ? surface.intersected(destination.m_state.m_clip->boundingRect())
+                                      : surface;
+}
+
+// Which source pixel each target pixel takes along one axis. This is the nearest-neighbour choice of Qt's
+// own scaling (16.16 fixed point from the pixel centres), so a blit cut to what is visible draws the very
+// pixels the whole scaled picture did; in 64 bits, where Qt's 32 wrap for huge extents.
+class CAxisSampling
+{
+public:
+    // `target` and `source` are positive extents; `mirrored` when the two ran in opposite directions.
+    CAxisSampling(int64_t target, int64_t source, bool mirrored) : m_target(target), m_mirrored(mirrored)
+    {
+        const double step = double(source) / double(target);
+        m_step = int64_t(65536 * step);
+        m_first = int64_t(std::ceil(0.5 * step * 65536)) - 1;
+    }
+
+    // The source offset from the source box's start for a target offset from the target box's start.
+    int64_t operator()(int64_t target) const
+    {
+        const int64_t scaled = m_mirrored ? m_target - 1 - target : target;
+        return (m_first + scaled * m_step) >> 16;
+    }
+
+private:
+    int64_t m_target;
+    bool m_mirrored;
+    int64_t m_step = 0;
+    int64_t m_first = 0;
+};
+
 // A copy of the source's pixels in `rect` (device pixels), or a null image when the source cannot be read.
 QImage ReadPixels(const CDC::CImpl& source, const QRect& rect)
 {
@@ -69,6 +152,51 @@ QImage ReadPixels(const CDC::CImpl& source, const QRect& rect)
     return QImage();
 }
 
+// The pixels of `visible`, a part of the target box, as the source box scaled (and mirrored) to the target
+// box gives them. Only the source pixels they take are read, cut to the source's readable bounds; the
+// pixels outside those are black. A null image when they cannot be read.
+QImage SampledPixels(const CDC::CImpl& source, const QRect& readable, const CExtentBox& sourceBox,
+                     const CExtentBox& targetBox, const QRect& visible, bool mirrorX, bool mirrorY)
+{
+    const CAxisSampling across(targetBox.width, sourceBox.width, mirrorX);
+    const CAxisSampling down(targetBox.height, sourceBox.height, mirrorY);
+    // The source column of each visible column and row of each visible row, in 64 bits: the boxes may
+    // reach beyond what an int holds.
+    std::vector<int64_t> columns(size_t(visible.width())), rows(size_t(visible.height()));
+    for (int i = 0; i < visible.width(); ++i)
+        columns[size_t(i)] = sourceBox.left + across(visible.left() - targetBox.left + i);
+    for (int i = 0; i < visible.height(); ++i)
+        rows[size_t(i)] = sourceBox.top + down(visible.top() - targetBox.top + i);
+    const auto [left, right] = std::minmax_element(columns.begin(), columns.end());
+    const auto [top, bottom] = std::minmax_element(rows.begin(), rows.end());
+    const int64_t readLeft = std::max<int64_t>(*left, readable.left()),
+                  readRight = std::min<int64_t>(*right, readable.right()),
+                  readTop = std::max<int64_t>(*top, readable.top()),
+                  readBottom = std::min<int64_t>(*bottom, readable.bottom());
+
+    QImage pixels(visible.size(), QImage::Format_RGB32);
+    if (pixels.isNull()) return pixels;
+    pixels.fill(0xFF000000u);
+    if (readLeft > readRight || readTop > readBottom) return pixels;
+    const QRect read{QPoint(int(readLeft), int(readTop)), QPoint(int(readRight), int(readBottom))};
+    QImage taken = ReadPixels(source, read);
+    if (taken.isNull()) return QImage();
+    // A device mapped to its surface at another scale gives its pixels at that scale.
+    if (taken.size() != read.size()) taken = taken.scaled(read.size());
+    taken = std::move(taken).convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < visible.height(); ++y) {
+        const int64_t row = rows[size_t(y)];
+        if (row < readTop || row > readBottom) continue;
+        const QRgb* from = reinterpret_cast<const QRgb*>(taken.constScanLine(int(row - readTop)));
+        QRgb* to = reinterpret_cast<QRgb*>(pixels.scanLine(y));
+        for (int x = 0; x < visible.width(); ++x) {
+            const int64_t column = columns[size_t(x)];
+            if (column >= readLeft && column <= readRight) to[x] = from[column - readLeft];
+        }
+    }
+    return pixels;
+}
+
 // Monochrome to colour: black takes the destination's text colour, white its background colour. Colour to
 // monochrome: the source's background colour becomes white, all else black.
 void ConvertColours(QImage& pixels, const CDC::CImpl& source, const CDC::CImpl& destination)
@@ -88,15 +216,6 @@ void ConvertColours(QImage& pixels, const CDC::CImpl& source, const CDC::CImpl& 
                 row[x] = (row[x] & 0xFFFFFF) == (keyRgb & 0xFFFFFF) ? qRgb(255, 255, 255) : qRgb(0, 0, 0);
         }
     }
-}
-
-// The pixels from `corner` over a width and height that may be negative: a negative extent runs back from
-// the corner's own pixel, as in StretchBlt(width - 1, 0, -width, ...), which mirrors into 0..width-1.
-QRect ExtentBox(QPoint corner, int width, int height)
-{
-    const int left = width < 0 ? corner.x() + width + 1 : corner.x();
-    const int top = height < 0 ? corner.y() + height + 1 : corner.y();
-    return QRect(left, top, std::abs(width), std::abs(height));
 }
 
 // The pixels with those of one colour made transparent.
@@ -163,18 +282,22 @@ BOOL CDC::StretchBlt(int x, int y, int width, int height, CDC* source, int xSour
     const QPoint d1 = d.ToDevice(x, y), d2 = d.ToDevice(x + width, y + height);
     const QPoint s1 = s.ToDevice(xSource, ySource),
                  s2 = s.ToDevice(xSource + sourceWidth, ySource + sourceHeight);
-    const int dw = d2.x() - d1.x(), dh = d2.y() - d1.y(), sw = s2.x() - s1.x(), sh = s2.y() - s1.y();
+    const int64_t dw = int64_t(d2.x()) - d1.x(), dh = int64_t(d2.y()) - d1.y(), sw = int64_t(s2.x()) - s1.x(),
+                  sh = int64_t(s2.y()) - s1.y();
     if (dw == 0 || dh == 0 || sw == 0 || sh == 0) return TRUE;
-    const QRect targetBox = ExtentBox(d1, dw, dh), sourceBox = ExtentBox(s1, sw, sh);
+    const CExtentBox targetBox(d1, dw, dh), sourceBox(s1, sw, sh);
+    const std::optional<QRect> readable = ReadableBounds(s);
+    if (!readable) return FALSE;
 
-    QImage pixels = ReadPixels(s, sourceBox);
+    // Only the part of the target that can land is made, so the memory follows the destination's size
+    // and never the rectangles' numbers, which may come from a file.
+    const QRect visible = targetBox.Within(DrawableBounds(d));
+    if (visible.isEmpty()) return TRUE;
+    QImage pixels = SampledPixels(s, *readable, sourceBox, targetBox, visible, (dw < 0) != (sw < 0),
+                                  (dh < 0) != (sh < 0));
     if (pixels.isNull()) return FALSE;
     ConvertColours(pixels, s, d);
     if (rop == NOTSRCCOPY) pixels.invertPixels();
-    if (pixels.size() != targetBox.size())
-        pixels = pixels.scaled(targetBox.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    if ((dw < 0) != (sw < 0) || (dh < 0) != (sh < 0))
-        pixels = pixels.mirrored((dw < 0) != (sw < 0), (dh < 0) != (sh < 0));
 
     QPainter* p = d.Painter();
     if (!p) return FALSE;
@@ -184,11 +307,11 @@ BOOL CDC::StretchBlt(int x, int y, int width, int height, CDC* source, int xSour
         // which is exactly what the mask pair of a transparent picture needs.
         if (rop != SRCAND && rop != SRCPAINT) return FALSE;
         p->setCompositionMode(QPainter::CompositionMode_SourceOver);
-        p->drawImage(targetBox.topLeft(), WithoutNeutralPixels(pixels, rop == SRCAND ? 0xFFFFFF : 0));
+        p->drawImage(visible.topLeft(), WithoutNeutralPixels(pixels, rop == SRCAND ? 0xFFFFFF : 0));
         return TRUE;
     }
     p->setCompositionMode(*mode);
-    p->drawImage(targetBox.topLeft(), pixels);
+    p->drawImage(visible.topLeft(), pixels);
     p->setCompositionMode(QPainter::CompositionMode_SourceOver);
     return TRUE;
 }

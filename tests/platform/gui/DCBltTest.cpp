@@ -2,6 +2,8 @@
 
 #include "platform/gui/Brush.h"
 
+#include <vector>
+
 namespace {
 
 // A second memory DC with a 4 x 1 colour source bitmap.
@@ -131,4 +133,106 @@ TEST_F(DCBlt, ASelfCopyReadsBeforeItWrites)
     m_dc.FillSolidRect(0, 0, 4, 1, RGB(0, 0, 0));
     m_dc.BitBlt(2, 0, 4, 1, &m_dc, 0, 0, SRCCOPY);
     EXPECT_EQ(Row(0, 0, 7), "######..");
+}
+
+namespace {
+
+// A 16 x 8 source of a distinct colour at every pixel, and a second, larger white destination.
+class DCBltBounds : public DrawTest
+{
+protected:
+    void SetUp() override
+    {
+        DrawTest::SetUp();
+        std::vector<BYTE> bits;
+        for (int y = 0; y < kSourceHeight; ++y)
+            for (int x = 0; x < kSourceWidth; ++x)
+                bits.insert(bits.end(), {BYTE(255 - 8 * x), BYTE(32 * y), BYTE(16 * x), 0});
+        m_sourceBitmap.CreateBitmap(kSourceWidth, kSourceHeight, 1, 32, bits.data());
+        m_source.CreateCompatibleDC(nullptr);
+        m_source.SelectObject(&m_sourceBitmap);
+        m_wide.CreateCompatibleDC(nullptr);
+        m_wideBitmap.CreateCompatibleBitmap(nullptr, kWidth + 2 * kMargin, kHeight + 2 * kMargin);
+        m_wide.SelectObject(&m_wideBitmap);
+    }
+    void Clear()
+    {
+        m_dc.FillSolidRect(0, 0, kWidth, kHeight, RGB(255, 255, 255));
+        m_wide.FillSolidRect(0, 0, kWidth + 2 * kMargin, kHeight + 2 * kMargin, RGB(255, 255, 255));
+    }
+    QImage Drawn() const { return m_bitmap.GetQImage().copy(); }
+
+    static constexpr int kSourceWidth = 16, kSourceHeight = 8, kMargin = 300;
+    CDC m_source, m_wide;
+    CBitmap m_sourceBitmap, m_wideBitmap;
+};
+
+} // namespace
+
+TEST_F(DCBltBounds, EnormousBoxesDrawWhatTheirVisiblePartShows)
+{
+    // Each enormous blit keeps the scale of its modest one and the same pixels on the device; the source
+    // beyond the bitmap is black. Before, the whole scaled box was made in memory and the blit failed. The
+    // scales step through the source in whole 16ths of a pixel, so far along an enormous box the choice
+    // of source pixel has not drifted from the modest one's.
+    const struct
+    {
+        int x, y, width, height, sourceX, sourceY, sourceWidth, sourceHeight;
+    } cases[][2] = {
+        {{0, 0, 200, 120, 0, 0, 50, 60}, {0, 0, 4'000'000, 2'000'000, 0, 0, 1'000'000, 1'000'000}},
+        {{199, 119, -200, -120, 0, 0, 50, 60},
+         {199, 119, -4'000'000, -2'000'000, 0, 0, 1'000'000, 1'000'000}},
+        {{0, 0, 200, 120, 15, 7, -50, -60}, {0, 0, 4'000'000, 2'000'000, 15, 7, -1'000'000, -1'000'000}},
+        {{0, 0, 200, 120, 0, 0, 200, 120},
+         {0, 0, 2'000'000'000, 2'000'000'000, 0, 0, 2'000'000'000, 2'000'000'000}},
+    };
+    for (const auto& pair : cases) {
+        QImage drawn[2];
+        for (int i = 0; i < 2; ++i) {
+            const auto& c = pair[i];
+            Clear();
+            ASSERT_TRUE(m_dc.StretchBlt(c.x, c.y, c.width, c.height, &m_source, c.sourceX, c.sourceY,
+                                        c.sourceWidth, c.sourceHeight, SRCCOPY))
+                << c.width << " x " << c.height;
+            drawn[i] = Drawn();
+        }
+        EXPECT_TRUE(drawn[0] == drawn[1]) << pair[1].width << " x " << pair[1].height;
+        EXPECT_NE(drawn[0].pixel(0, 0), drawn[0].pixel(kWidth - 1, kHeight - 1))
+            << "the source reached the device";
+    }
+}
+
+TEST_F(DCBltBounds, APartlyVisibleBlitDrawsItsVisiblePixelsAsAWholeOneDoes)
+{
+    // The same blit on the small device and, shifted into the middle, on the wide one, where it lies
+    // whole: what lands on the small one must be the same pixels. Uneven scales, mirrored and not, over
+    // every edge of the device.
+    const struct
+    {
+        int x, y, width, height, sourceX, sourceY, sourceWidth, sourceHeight;
+    } cases[] = {
+        {-37, -23, 123, 71, 0, 0, 16, 8},       {150, 90, 111, 53, 0, 0, 16, 8},
+        {170, -10, -230, 150, 0, 0, 16, 8},     {-50, 130, 290, -170, 3, 1, 11, 6},
+        {-20, -20, 240, 160, 15, 7, -13, -7},   {60, 40, 1000, 700, 0, 0, 16, 8},
+        {-100, -100, 400, 300, -4, -2, 24, 12},
+    };
+    m_wide.SetViewportOrg(kMargin, kMargin);
+    for (const auto& c : cases) {
+        Clear();
+        ASSERT_TRUE(m_dc.StretchBlt(c.x, c.y, c.width, c.height, &m_source, c.sourceX, c.sourceY,
+                                    c.sourceWidth, c.sourceHeight, SRCCOPY));
+        ASSERT_TRUE(m_wide.StretchBlt(c.x, c.y, c.width, c.height, &m_source, c.sourceX, c.sourceY,
+                                      c.sourceWidth, c.sourceHeight, SRCCOPY));
+        EXPECT_TRUE(Drawn() == m_wideBitmap.GetQImage().copy(kMargin, kMargin, kWidth, kHeight))
+            << c.x << "," << c.y << " " << c.width << " x " << c.height;
+    }
+}
+
+TEST_F(DCBltBounds, AClippedBlitChangesOnlyTheClip)
+{
+    m_dc.IntersectClipRect(50, 30, 90, 70);
+    ASSERT_TRUE(m_dc.StretchBlt(0, 0, 1'000'000, 1'000'000, &m_source, 0, 0, 16, 8, SRCCOPY));
+    EXPECT_EQ(InkBounds(), CRect(50, 30, 90, 70));
+    ASSERT_TRUE(m_dc.StretchBlt(100, 0, 50, 50, &m_source, 0, 0, 16, 8, SRCCOPY)) << "outside the clip";
+    EXPECT_EQ(InkBounds(), CRect(50, 30, 90, 70));
 }
