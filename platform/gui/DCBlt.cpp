@@ -50,6 +50,9 @@ bool CombinesWithDestination(QPainter::CompositionMode mode)
     return mode != QPainter::CompositionMode_Source;
 }
 
+// The largest source or target box, in pixels, that a blit scales whole (128 MB of 32-bit pixels).
+constexpr int64_t kLargestWholeBlitPixels = int64_t(1) << 25;
+
 // The pixels from `corner` over a width and height that may be negative: a negative extent runs back from
 // the corner's own pixel, as in StretchBlt(width - 1, 0, -width, ...), which mirrors into 0..width-1. In
 // 64 bits, as a box from a file's numbers may reach beyond what a QRect holds.
@@ -62,6 +65,8 @@ struct CExtentBox
           width(std::abs(w)), height(std::abs(h))
     {
     }
+    int64_t Area() const { return width * height; }
+    QRect Rect() const { return QRect(int(left), int(top), int(width), int(height)); }
     // The part of `bounds` the box covers.
     QRect Within(const QRect& bounds) const
     {
@@ -150,6 +155,19 @@ QImage ReadPixels(const CDC::CImpl& source, const QRect& rect)
             .toImage()
             .convertToFormat(QImage::Format_RGB32);
     return QImage();
+}
+
+// The source box scaled (and mirrored) to the whole target box, or a null image when the source cannot be
+// read.
+QImage WholePixels(const CDC::CImpl& source, const CExtentBox& sourceBox, const CExtentBox& targetBox,
+                   bool mirrorX, bool mirrorY)
+{
+    QImage pixels = ReadPixels(source, sourceBox.Rect());
+    if (pixels.isNull()) return pixels;
+    const QSize size(int(targetBox.width), int(targetBox.height));
+    if (pixels.size() != size) pixels = pixels.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    if (mirrorX || mirrorY) pixels = pixels.mirrored(mirrorX, mirrorY);
+    return pixels;
 }
 
 // The pixels of `visible`, a part of the target box, as the source box scaled (and mirrored) to the target
@@ -286,15 +304,23 @@ BOOL CDC::StretchBlt(int x, int y, int width, int height, CDC* source, int xSour
                   sh = int64_t(s2.y()) - s1.y();
     if (dw == 0 || dh == 0 || sw == 0 || sh == 0) return TRUE;
     const CExtentBox targetBox(d1, dw, dh), sourceBox(s1, sw, sh);
-    const std::optional<QRect> readable = ReadableBounds(s);
-    if (!readable) return FALSE;
+    const bool mirrorX = (dw < 0) != (sw < 0), mirrorY = (dh < 0) != (sh < 0);
 
-    // Only the part of the target that can land is made, so the memory follows the destination's size
-    // and never the rectangles' numbers, which may come from a file.
-    const QRect visible = targetBox.Within(DrawableBounds(d));
-    if (visible.isEmpty()) return TRUE;
-    QImage pixels = SampledPixels(s, *readable, sourceBox, targetBox, visible, (dw < 0) != (sw < 0),
-                                  (dh < 0) != (sh < 0));
+    // A blit of an ordinary size scales the whole source box, as the pages and their PDFs have always
+    // been drawn. Boxes too large for that (their numbers may come from a file) make only the part of
+    // the target that can land, so the memory follows the destination's size and never those numbers.
+    QRect at;
+    QImage pixels;
+    if (targetBox.Area() <= kLargestWholeBlitPixels && sourceBox.Area() <= kLargestWholeBlitPixels) {
+        at = targetBox.Rect();
+        pixels = WholePixels(s, sourceBox, targetBox, mirrorX, mirrorY);
+    } else {
+        const std::optional<QRect> readable = ReadableBounds(s);
+        if (!readable) return FALSE;
+        at = targetBox.Within(DrawableBounds(d));
+        if (at.isEmpty()) return TRUE;
+        pixels = SampledPixels(s, *readable, sourceBox, targetBox, at, mirrorX, mirrorY);
+    }
     if (pixels.isNull()) return FALSE;
     ConvertColours(pixels, s, d);
     if (rop == NOTSRCCOPY) pixels.invertPixels();
@@ -307,11 +333,11 @@ BOOL CDC::StretchBlt(int x, int y, int width, int height, CDC* source, int xSour
         // which is exactly what the mask pair of a transparent picture needs.
         if (rop != SRCAND && rop != SRCPAINT) return FALSE;
         p->setCompositionMode(QPainter::CompositionMode_SourceOver);
-        p->drawImage(visible.topLeft(), WithoutNeutralPixels(pixels, rop == SRCAND ? 0xFFFFFF : 0));
+        p->drawImage(at.topLeft(), WithoutNeutralPixels(pixels, rop == SRCAND ? 0xFFFFFF : 0));
         return TRUE;
     }
     p->setCompositionMode(*mode);
-    p->drawImage(visible.topLeft(), pixels);
+    p->drawImage(at.topLeft(), pixels);
     p->setCompositionMode(QPainter::CompositionMode_SourceOver);
     return TRUE;
 }
