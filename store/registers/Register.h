@@ -584,6 +584,8 @@ private:
     CIdArray m_tokenFields;
     std::vector<std::unique_ptr<CWordDictionary>> m_tokenStores;
     std::unique_ptr<CConfigListType> m_configLists[kConfigListCount];
+    // Whether config list n is one of the form or template lists.
+    static bool IsFormOrTemplateList(int n);
     int m_nFormRefreshHolds = 0;
     BOOL m_bFormListsStale = FALSE;
     std::vector<std::unique_ptr<CRegisterIndex>> m_indexes;

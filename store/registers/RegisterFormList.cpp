@@ -57,14 +57,10 @@ void CRegister::BuildFormList()
     }
 }
 
-namespace {
-
-bool IsFormOrTemplateList(int n)
+bool CRegister::IsFormOrTemplateList(int n)
 {
-    return n >= CRegister::kDocumentTemplates && n < CRegister::kDocumentForms + kFormKindCount;
+    return n >= kDocumentTemplates && n < kDocumentForms + kFormKindCount;
 }
-
-} // namespace
 
 CConfigListType& CRegister::GetConfigList(int n)
 {

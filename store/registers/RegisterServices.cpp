@@ -8,7 +8,6 @@
 #include "store/registers/RegisterTable.h"
 #include "store/registers/TransactionHost.h"
 #include "store/schema/FieldType.h"
-#include "store/schema/FormType.h"
 #include "store/schema/RecordSchema.h"
 
 namespace {
@@ -45,10 +44,8 @@ void CRegister::SetUpDefaults()
     if (g_defaultColumnGroupsMaker) g_defaultColumnGroupsMaker(*this);
     // The export layout list's defaults are the type's stock layouts. The form lists' defaults are
     // what their refresh makes of them: form lists a clear left to their first read are left so.
-    for (int n = 0; n < kConfigListCount; ++n) {
-        const bool formList = n >= kDocumentTemplates && n < kDocumentForms + kFormKindCount;
-        if (!formList || !m_bFormListsStale) m_configLists[n]->AddDefaults(0);
-    }
+    for (int n = 0; n < kConfigListCount; ++n)
+        if (!IsFormOrTemplateList(n) || !m_bFormListsStale) m_configLists[n]->AddDefaults(0);
     ClearFormList();
 }
 

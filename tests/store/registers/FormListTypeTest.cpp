@@ -1,33 +1,17 @@
 #include "store/registers/FormListType.h"
 
-#include "persist/ConfigItem.h"
 #include "platform/base/Archive.h"
 #include "platform/base/MemFile.h"
 #include "store/schema/BuiltInItems.h"
 #include "store/schema/FormType.h"
 #include "store/schema/RecordSchema.h"
+#include "tests/persist/TextConfigItem.h"
 
 #include <gtest/gtest.h>
 
 #include <utility>
 
 namespace {
-
-// A form item that is its text.
-class CPlainForm : public CConfigItem
-{
-public:
-    void Reset() override { m_text.Empty(); }
-    CString ToText() const override { return m_text; }
-    BOOL FromText(LPCTSTR text) override
-    {
-        m_text = text;
-        return TRUE;
-    }
-    CString GetDescription() const override { return CString(); }
-    BOOL Edit(CWnd*, LPCTSTR, BOOL, LPARAM, LPARAM) override { return TRUE; }
-    CString m_text;
-};
 
 class CCardType : public CFormType
 {
@@ -39,13 +23,13 @@ public:
         AddNamedEntry("Plain", "plain card", 21, TRUE, 0);
         AddNamedEntry("Fancy", "fancy card", 22, TRUE, 0);
     }
-    CConfigItem* CreateForm() const override { return new CPlainForm; }
+    CConfigItem* CreateForm() const override { return new CTextConfigItem; }
     int GetKind() const override { return kFormKindDocument; }
     // The style and the stock row's data show in the text, so a test sees what a stock form was made
     // with.
     void AdjustForm(CRegister*, CConfigItem& form, int styleId, LPARAM extra) override
     {
-        CString& text = static_cast<CPlainForm&>(form).m_text;
+        CString& text = static_cast<CTextConfigItem&>(form).m_text;
         if (styleId > 0) text.AppendFormat(" in style %d", styleId);
         const CString data(extra ? reinterpret_cast<LPCTSTR>(extra) : "");
         if (!data.IsEmpty()) text += " with " + data;

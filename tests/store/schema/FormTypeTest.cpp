@@ -1,33 +1,17 @@
 #include "store/schema/FormType.h"
 
-#include "persist/ConfigItem.h"
+#include "tests/persist/TextConfigItem.h"
 #include "text/TermTable.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// A form item that keeps the text it read.
-class CTextItem : public CConfigItem
-{
-public:
-    void Reset() override { m_text.Empty(); }
-    CString ToText() const override { return m_text; }
-    BOOL FromText(LPCTSTR text) override
-    {
-        m_text = text;
-        return TRUE;
-    }
-    CString GetDescription() const override { return CString(); }
-    BOOL Edit(CWnd*, LPCTSTR, BOOL, LPARAM, LPARAM) override { return TRUE; }
-    CString m_text;
-};
-
 class CTestFormType : public CFormType
 {
 public:
     CTestFormType() { Reset(); }
-    CConfigItem* CreateForm() const override { return new CTextItem; }
+    CConfigItem* CreateForm() const override { return new CTextConfigItem; }
     int GetKind() const override { return kFormKindDocument; }
     void AdjustForm(CRegister*, CConfigItem&, int styleId, LPARAM) override
     {

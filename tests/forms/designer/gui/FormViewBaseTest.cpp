@@ -5,7 +5,6 @@
 #include "forms/designer/gui/FormCommands.h"
 #include "forms/designer/gui/FormViewBase.h"
 
-#include "persist/ConfigItem.h"
 #include "platform/base/CmdUI.h"
 #include "resources/form_views.h"
 #include "resources/views.h"
@@ -14,6 +13,7 @@
 #include "store/registers/Register.h"
 #include "store/schema/FormType.h"
 #include "store/schema/RecordSchema.h"
+#include "tests/persist/TextConfigItem.h"
 #include "tests/store/document/DatabaseFolderFixture.h"
 #include "tests/store/registers/RegisterFixtures.h"
 #include "ui/controls/gui/MyMenu.h"
@@ -25,21 +25,6 @@
 
 namespace {
 
-class CTextForm : public CConfigItem
-{
-public:
-    void Reset() override { m_text.Empty(); }
-    CString ToText() const override { return m_text; }
-    BOOL FromText(LPCTSTR text) override
-    {
-        m_text = text;
-        return TRUE;
-    }
-    CString GetDescription() const override { return CString(); }
-    BOOL Edit(CWnd*, LPCTSTR, BOOL, LPARAM, LPARAM) override { return TRUE; }
-    CString m_text;
-};
-
 class CCardType : public CFormType
 {
 public:
@@ -50,7 +35,7 @@ public:
         AddNamedEntry("Plain", "plain card", 21, TRUE, 0);
         AddNamedEntry("Fancy", "fancy card", 22, TRUE, 0);
     }
-    CConfigItem* CreateForm() const override { return new CTextForm; }
+    CConfigItem* CreateForm() const override { return new CTextConfigItem; }
     int GetKind() const override { return CFormViewBase::kDocumentKind; }
 };
 
