@@ -146,11 +146,12 @@ BOOL CImportPass::FindOrCreatePendingTarget(CRegister& source, const CImportPend
 }
 
 // Sets the link to the record found, or clears it when that is the record itself. A link the record
-// refuses (a parent of the wrong sex, an ancestor of itself) is left as it is and the user told why.
+// refuses (a parent of the wrong sex, an ancestor of itself, itself) is not made and the user told why.
 void CImportPass::PointPendingLink(CRegister& source, CRecord& record, int linkId, int linked, BOOL& changed)
 {
     const int current = GetLinkedRecord(record, linkId);
     if (GetLinkTargetRegister(source, linkId) == &source && linked == record.m_nRecordNumber) {
+        TellOwnLinkRefused(record, linkId);
         if (current == kNoRecord) return;
         record.ClearField(linkId);
         changed = TRUE;
@@ -159,7 +160,7 @@ void CImportPass::PointPendingLink(CRegister& source, CRecord& record, int linkI
     if (current == linked) return;
     const CString refusal = record.CheckLinkTarget(linkId, linked);
     if (!refusal.IsEmpty()) {
-        GetImportQuestions().Warn(source.GetRecordName(record.m_nRecordNumber) + ": " + refusal);
+        TellLinkRefused(record, refusal);
         return;
     }
     record.SetFieldLink(linkId, linked);

@@ -38,11 +38,13 @@ CString ValueText(const CFieldType& value, const CRegister& reg)
     return text;
 }
 
-// Sets the link to record r, or clears it when r is the record itself.
+// Sets the link to record r, or clears it when r is the record itself (telling why, where the record
+// type refuses that).
 void PointLinkAt(CRecord& record, int linkId, int r, BOOL ownRegister, BOOL& changed)
 {
     const int current = GetLinkedRecord(record, linkId);
     if (ownRegister && r == record.m_nRecordNumber) {
+        TellOwnLinkRefused(record, linkId);
         if (current == CImportPass::kNoRecord) return;
         record.ClearField(linkId);
         changed = TRUE;

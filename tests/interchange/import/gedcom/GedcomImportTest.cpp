@@ -273,8 +273,8 @@ TEST(GedcomImport, AParentWithoutANamedRecordIsLeftOutAndReported)
               "These parents have no individual record with a name, so they were left out:\n@I9@");
 }
 
-// Families that make animals their own ancestors: the animals come in, the link that would close the
-// circle is left out and reported.
+// Families that make animals their own ancestors, through another or directly: the animals come in,
+// each link that would close a circle is left out and reported alike.
 TEST(GedcomImport, ACycleOfFamiliesLeavesTheClosingLinkOut)
 {
     CImportDatabase db;
@@ -290,10 +290,12 @@ TEST(GedcomImport, ACycleOfFamiliesLeavesTheClosingLinkOut)
     EXPECT_EQ(db.Link(db.Animals(), knot, kFather), loop);
     EXPECT_EQ(db.Link(db.Animals(), loop, kFather), CRecordSet::kNoRecord);
     EXPECT_EQ(db.Link(db.Animals(), self, kFather), CRecordSet::kNoRecord);
-    ASSERT_EQ(run.m_warnings.size(), 1u);
-    EXPECT_EQ(run.m_warnings[0],
-              "Loop: Knot cannot be the father: it is this animal or one of its descendants, "
-              "and no animal can be its own ancestor.");
+    EXPECT_EQ(run.m_warnings,
+              (std::vector<std::string>{
+                  "Loop: Knot cannot be the father: it is this animal or one of its descendants, "
+                  "and no animal can be its own ancestor.",
+                  "Self: Self cannot be the father: it is this animal or one of its descendants, "
+                  "and no animal can be its own ancestor."}));
 }
 
 TEST(GedcomImport, TheHeadersCharacterSetIsHonoured)
