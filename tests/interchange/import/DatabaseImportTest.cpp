@@ -8,6 +8,8 @@
 #include "interchange/import/ImportFieldDecoding.h"
 #include "interchange/import/ImportLinkTargets.h"
 #include "persist/CommaText.h"
+#include "persist/UiServices.h"
+#include "platform/base/Document.h"
 #include "store/document/DatabaseDocument.h"
 #include "store/records/Record.h"
 #include "store/records/RecordSet.h"
@@ -240,7 +242,36 @@ TEST_F(DatabaseImport, TaggedOnlyWithNoTagsIsAnEmptyImport)
     EXPECT_EQ(target.Count(target.Animals()), 0);
 }
 
-TEST_F(DatabaseImport, ASourceThatDoesNotOpenImportsNothing)
+// Everything the program shows while it lives: message boxes (answered OK) and the documents' error
+// reports.
+class CShownMessages : public CUiServices
+{
+public:
+    CShownMessages()
+    {
+        SetUiServices(this);
+        m_previous =
+            CDocument::SetErrorReporter([this](const CString& text) { m_shown.push_back(LPCTSTR(text)); });
+    }
+    ~CShownMessages() override
+    {
+        CDocument::SetErrorReporter(m_previous);
+        SetUiServices(nullptr);
+    }
+    int ShowMessage(LPCTSTR text, UINT, UINT) override
+    {
+        m_shown.push_back(text);
+        return 1;
+    }
+
+    std::vector<std::string> m_shown;
+
+private:
+    CDocument::Reporter m_previous;
+};
+
+// A source that does not open says why in one message, the open's own, and nothing is imported.
+TEST_F(DatabaseImport, ASourceThatDoesNotOpenImportsNothingAndSaysWhyOnce)
 {
     std::vector<char> bytes;
     {
@@ -251,24 +282,27 @@ TEST_F(DatabaseImport, ASourceThatDoesNotOpenImportsNothing)
     {
         const char* name;
         std::vector<char> bytes;
+        const char* reason;
     } cases[] = {
-        {"cut short", std::vector<char>(bytes.begin(), bytes.begin() + std::ptrdiff_t(bytes.size() / 2))},
-        {"not a database", std::vector<char>(100, 'x')},
-        {"empty", {}},
+        {"cut short", std::vector<char>(bytes.begin(), bytes.begin() + std::ptrdiff_t(bytes.size() / 2)),
+         "Corrupt file (invalid register data encountered)"},
+        {"not a database", std::vector<char>(100, 'x'), "document expected"},
+        {"empty", {}, "An unexpected end of file was found while reading"},
     };
     for (const auto& c : cases) {
         const CString path = Write(c.bytes);
         CImportDatabase target;
         const std::vector<char> before = target.SavedBytes();
+        CShownMessages shown;
         CScriptedImportQuestions questions;
         CDatabaseTestImporter importer(target.Document());
         importer.m_options.m_nRecordTypes = kEveryRecordType;
         importer.m_options.m_strFileName = path;
         EXPECT_EQ(RunImport(importer).m_nOutcome, kImportSourceFailed) << c.name;
         EXPECT_EQ(target.SavedBytes(), before) << c.name;
+        EXPECT_TRUE(shown.m_shown.empty()) << c.name << ": " << shown.m_shown[0];
         ASSERT_EQ(questions.m_warnings.size(), 1u) << c.name;
-        EXPECT_NE(questions.m_warnings[0].find("Failed to open"), std::string::npos)
-            << questions.m_warnings[0];
+        EXPECT_NE(questions.m_warnings[0].find(c.reason), std::string::npos) << questions.m_warnings[0];
     }
 }
 
