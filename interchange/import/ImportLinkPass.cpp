@@ -85,10 +85,14 @@ BOOL CImportPass::CreatePendingLinks(size_t first, size_t last)
         if (linked != kNoRecord)
             PointPendingLink(source, *record, m_pendingCreations[i]->m_nLinkId, linked, changed);
     }
-    if (changed)
+    const BOOL awaited = m_awaitingLinkPass.erase({source.GetTypeIndex(), r}) > 0;
+    if (changed) {
         source.CommitUpdate(record);
-    else
+        CountUpdated(source.GetTypeIndex(), r);
+    } else {
         source.CancelUpdate(record);
+        if (awaited) ++m_nUnchanged;
+    }
     return TRUE;
 }
 
@@ -141,7 +145,7 @@ BOOL CImportPass::FindOrCreatePendingTarget(CRegister& source, const CImportPend
         WriteImportValue(*created, *value, FALSE);
     linked = created->m_nRecordNumber;
     target->CommitNewRecord(created);
-    CountAdded(target->GetTypeIndex());
+    CountAdded(target->GetTypeIndex(), linked);
     return TRUE;
 }
 
@@ -179,10 +183,12 @@ BOOL CImportPass::ApplyPendingAttributes(CImportPendingAttributes& entry)
         CRegister* target = GetLinkTargetRegister(source, linkId);
         CRecord* copy = linked != kNoRecord && target ? target->BeginUpdate(linked) : nullptr;
         if (!copy) continue;
-        if (WriteImportValue(*copy, *entry.m_values[i], FALSE))
+        if (WriteImportValue(*copy, *entry.m_values[i], FALSE)) {
             target->CommitUpdate(copy);
-        else
+            CountUpdated(target->GetTypeIndex(), linked);
+        } else {
             target->CancelUpdate(copy);
+        }
     }
     return TRUE;
 }

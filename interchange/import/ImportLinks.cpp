@@ -291,7 +291,7 @@ BOOL CImportPass::CreateLinkedRecordNow(CRecord& record, int linkId, CRegister& 
             WriteImportValue(*created, *value, FALSE);
     }
     target.CommitNewRecord(created);
-    CountAdded(target.GetTypeIndex());
+    CountAdded(target.GetTypeIndex(), r);
     record.SetFieldLink(linkId, r);
     changed = TRUE;
     return TRUE;

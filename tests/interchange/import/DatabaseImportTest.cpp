@@ -8,6 +8,7 @@
 #include "interchange/import/ImportFieldDecoding.h"
 #include "interchange/import/ImportLinkTargets.h"
 #include "persist/CommaText.h"
+#include "records/animals/AnimalFields.h"
 #include "persist/UiServices.h"
 #include "platform/base/Document.h"
 #include "store/document/DatabaseDocument.h"
@@ -212,6 +213,7 @@ TEST_F(DatabaseImport, AnEmptyDatabaseGetsTheSameRecordsAndASecondImportAddsNone
     const CImportResult first = RunImport(importer);
     ASSERT_EQ(first.m_nOutcome, kImportCommitted);
     EXPECT_EQ(first.m_nAdded, 5);
+    EXPECT_EQ(first.m_nUpdated, 0);
     EXPECT_EQ(Describe(target.Document()), expected);
 
     // Every record matches one with the same values, so the run changes nothing and says so.
@@ -220,6 +222,42 @@ TEST_F(DatabaseImport, AnEmptyDatabaseGetsTheSameRecordsAndASecondImportAddsNone
     EXPECT_EQ(second.m_nAdded, 0);
     EXPECT_EQ(Describe(target.Document()), expected);
     EXPECT_TRUE(questions.m_warnings.empty());
+}
+
+// Into a database holding the same records: the counts agree with what changed in it, and the records
+// that matched and changed nothing are told as such.
+TEST_F(DatabaseImport, TheCountsAgreeWithWhatTheDatabaseHoldsAfter)
+{
+    std::vector<char> bytes;
+    {
+        CImportDatabase source;
+        CRegister& animals = source.Animals();
+        source.Document().BeginUpdate(0);
+        CRecord* pip = animals.BeginUpdate(source.m_nPip);
+        pip->SetFieldText(animal_fields::kNotes, "Shy");
+        animals.CommitUpdate(pip);
+        CRecord* nova = animals.CreateRecord(nullptr, nullptr, 0x2, nullptr);
+        nova->SetFieldText(kHerdAnimalName, "Nova");
+        nova->SetFieldLink(kHerdAnimalFather, source.m_nPip);
+        animals.CommitNewRecord(nova);
+        source.Document().EndUpdate(TRUE);
+        bytes = source.SavedBytes();
+    }
+    CImportDatabase target;
+    const CDatabaseSnapshot before(target.Document());
+    CScriptedImportQuestions questions;
+    CDatabaseTestImporter importer(target.Document());
+    importer.m_options.m_nRecordTypes = kEveryRecordType;
+    importer.m_options.m_strFileName = Write(bytes);
+    const CImportResult result = RunImport(importer);
+    ASSERT_EQ(result.m_nOutcome, kImportCommitted);
+    const CDatabaseChanges changes = CDatabaseSnapshot(target.Document()).ChangesSince(before);
+    EXPECT_EQ(changes.m_nAdded, 1);
+    EXPECT_EQ(changes.m_nUpdated, 1);
+    EXPECT_EQ(result.m_nAdded, changes.m_nAdded);
+    EXPECT_EQ(result.m_nUpdated, changes.m_nUpdated);
+    // Ann, Bob, Rex and Bella.
+    EXPECT_EQ(result.m_nUnchanged, 4);
 }
 
 TEST_F(DatabaseImport, TaggedOnlyWithNoTagsIsAnEmptyImport)

@@ -151,6 +151,9 @@ TEST_F(CompupedImport, ContactsAndAnimalsComeInWithTheirLinksNotesAndLetters)
     EXPECT_TRUE(run.m_warnings.empty());
     EXPECT_EQ(db.Count(db.Contacts()), 2);
     EXPECT_EQ(db.Count(db.Animals()), 3);
+    // Into an empty database: each record added once, nothing updated.
+    EXPECT_EQ(run.m_result.m_nAdded, 5);
+    EXPECT_EQ(run.m_result.m_nUpdated, 0);
 
     using namespace contact_fields;
     CRegister& contacts = db.Contacts();

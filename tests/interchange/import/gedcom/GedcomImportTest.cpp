@@ -449,9 +449,17 @@ TEST(GedcomImport, TheRoyalSampleReadsAsAnotherGedcomReaderReadsIt)
     ASSERT_EQ(theirs.size(), 91u);
 
     CImportDatabase db(false);
+    const CDatabaseSnapshot before(db.Document());
     const CRun run = Import(db, FileBytes(royal));
     ASSERT_EQ(run.m_result.m_nOutcome, kImportCommitted);
     EXPECT_EQ(DescribeAnimals(db), theirs);
+    // The counts agree with the database: 91 animals added, and the two individuals read as animals
+    // already there are told as changing nothing, so that all 93 are accounted for.
+    const CDatabaseChanges changes = CDatabaseSnapshot(db.Document()).ChangesSince(before);
+    EXPECT_EQ(changes.m_nAdded, 91);
+    EXPECT_EQ(run.m_result.m_nAdded, changes.m_nAdded);
+    EXPECT_EQ(run.m_result.m_nUpdated, changes.m_nUpdated);
+    EXPECT_EQ(run.m_result.m_nUnchanged, 2);
 }
 
 TEST(GedcomImportOptions, StoredTextIsFourItemsFromA)
