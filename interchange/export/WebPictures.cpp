@@ -7,9 +7,11 @@
 #include "platform/base/Exception.h"
 #include "platform/base/File.h"
 #include "platform/base/FileSave.h"
+#include "text/Path.h"
 
 #include <cerrno>
 #include <sys/stat.h>
+#include <vector>
 
 namespace {
 
@@ -20,6 +22,19 @@ bool IsWebSafe(char c)
 {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
            c == '_' || c == '.';
+}
+
+// The name a picture file takes among the web files: only ASCII letters, digits, "-", "_" and "."
+// (everything else "_"), never starting with "." and never empty, so that the address survives the
+// line's character filter whole and means the same on every server.
+CString WebSafeFileName(const CString& name)
+{
+    CString safe = name;
+    for (int i = 0; i < safe.GetLength(); ++i)
+        if (!IsWebSafe(safe[i])) safe.SetAt(i, '_');
+    // A name starting with "." is hidden, and "." or ".." no file at all.
+    if (!safe.IsEmpty() && safe[0] == '.') safe.SetAt(0, '_');
+    return safe.IsEmpty() ? CString("picture") : safe;
 }
 
 bool IsWebAddress(const CString& name)
@@ -55,24 +70,14 @@ CString Folded(CString name)
 void CopyFile(const CString& source, const CString& destination)
 {
     CFile in(source, CFile::modeRead);
-    SaveFile(destination, [&in](CFile& out) {
-        char buffer[kCopyChunk];
-        for (UINT got; (got = in.Read(buffer, kCopyChunk)) > 0;)
-            out.Write(buffer, got);
+    std::vector<char> buffer(kCopyChunk);
+    SaveFile(destination, [&](CFile& out) {
+        for (UINT got; (got = in.Read(buffer.data(), kCopyChunk)) > 0;)
+            out.Write(buffer.data(), got);
     });
 }
 
 } // namespace
-
-CString WebSafeFileName(const CString& name)
-{
-    CString safe = name;
-    for (int i = 0; i < safe.GetLength(); ++i)
-        if (!IsWebSafe(safe[i])) safe.SetAt(i, '_');
-    // A name starting with "." is hidden, and "." or ".." no file at all.
-    if (!safe.IsEmpty() && safe[0] == '.') safe.SetAt(0, '_');
-    return safe.IsEmpty() ? CString("picture") : safe;
-}
 
 CWebPictures::CWebPictures(const CString& mainFile)
 {
@@ -93,7 +98,8 @@ CString CWebPictures::Publish(const CString& storedName)
     if (IsWebAddress(name)) return name;
     CString source = FindFileInFolders(name, GetPictureSearchFolders());
     source.Replace('\\', '/');
-    if (!IsRegularFile(source)) return CString();
+    // A name no picture folder holds is no file of the program's, wherever the program was started.
+    if (IsRelativePath(source) || !IsRegularFile(source)) return CString();
     const auto known = m_addresses.find(source);
     if (known != m_addresses.end()) return known->second;
 

@@ -3,8 +3,9 @@
 // this computer; what the exported line holds is an address beside the export, never that file's
 // path: the picture is copied into a folder next to the main file, named after it ("herd.dbw" gives
 // "herd_pictures"), and the line names it relative to the main file ("herd_pictures/rex.jpg"), so
-// that the folder goes to the web site with the files. A picture that cannot be found goes out as no
-// address at all.
+// that the folder goes to the web site with the files. A copy's name holds only ASCII letters, digits,
+// "-", "_" and ".", so that the address survives the line's character filter and means the same on
+// every server. A picture that cannot be found goes out as no address at all.
 
 #include "interchange/export/ExportProgress.h"
 #include "platform/base/String.h"
@@ -31,8 +32,6 @@ public:
     // told to the user.
     EExportOutcome CopyAll(const std::function<BOOL()>& step);
 
-    const CString& GetFolder() const { return m_strFolder; }
-
 private:
     struct CCopy
     {
@@ -46,8 +45,3 @@ private:
     std::set<CString> m_takenNames;         // the copies' names, folded to lower case
     std::vector<CCopy> m_copies;
 };
-
-// The name a picture file takes among the web files: only ASCII letters, digits, "-", "_" and "."
-// (everything else "_"), never starting with "." and never empty, so that the address survives the
-// line's character filter whole and means the same on every server.
-CString WebSafeFileName(const CString& name);
