@@ -27,11 +27,15 @@ start_screen() {
 }
 # The settings, lookup databases and recent list of the road only. The one-copy-per-user socket lives in
 # the temporary folder: a folder of the road's own keeps two walkthroughs (or a walkthrough and the
-# breeder's own copy) from handing over to each other.
+# breeder's own copy) from handing over to each other. The machine's print queues are kept out of
+# sight (a print server that is not there), so that printing goes to the PDF stand-in, which asks for
+# its file, whatever printers the machine has.
 fresh_settings() {
     export HOME="$road_home" XDG_CONFIG_HOME="$road_home/config" XDG_DATA_HOME="$road_home/data"
-    export XDG_STATE_HOME="$road_home/state" TMPDIR="$road_home/tmp"
+    export XDG_STATE_HOME="$road_home/state" XDG_RUNTIME_DIR="$road_home/runtime" TMPDIR="$road_home/tmp"
+    export CUPS_SERVER="$road_home/no-print-server"
     mkdir -p "$TMPDIR"
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
     unset QT_QPA_PLATFORM
 }
 # Run when the road's subshell ends, however it ends: a failure is pictured (when wait_for has not
@@ -50,7 +54,8 @@ end_road() {
 
 # Starts the release program on the file given, or with none as a first start, which is answered with
 # an empty database of the first kind; the first start's options (every standard breed and title) are
-# answered either way, as the road's settings are fresh, and the tip of the day is closed.
+# answered either way, as the road's settings are fresh, and the tip of the day is closed; the main
+# window is given the size every road's places are measured in.
 start_program() {
     build/release/main/pellidor "$@" >>"$shots/program.log" 2>&1 &
     program_pid=$!
@@ -66,6 +71,7 @@ start_program() {
     fi
     wait_for "^Pellidor Cavy - "
     close_tip "" Escape
+    size_main_window 1280 780
 }
 stop_program() {
     [ -n "$program_pid" ] || return 0
@@ -82,8 +88,6 @@ size_main_window() {
 start_on_herd() {
     cp "$herd" "$road_home/Herd.vdb"
     start_program "$road_home/Herd.vdb"
-    wait_for "^Pellidor Cavy - Herd.vdb"
-    size_main_window 1280 780
 }
 # The list pane widened by its splitter, so that the columns show.
 # A drag sent while the program is still drawing comes out short: it waits, and goes in steps.
@@ -220,19 +224,17 @@ database_export() {
     if [ -n "${2:-}" ]; then shot "$2"; fi
     xdotool key Return
 }
-# Go to > Contacts, by the place of its item.
-show_contacts() {
-    open_menu 289
-    xdotool mousemove 330 55 click 1
-    sleep 1.5
-}
-# Go to > Matings, by the menu's keys.
-show_matings() {
+# Go to's entry $1 places below Cavies (1 Contacts, 2 Matings, 3 Vaccination Records, 4 Vet Records), by
+# the menu's keys (a keyed menu opens on its first entry).
+go_to() {
     main_keys Escape alt+g
     sleep 0.5
-    xdotool key m
+    for _ in $(seq "$1"); do xdotool key Down; done
+    xdotool key Return
     sleep 1.5
 }
+show_contacts() { go_to 1; }
+show_matings() { go_to 2; }
 
 # A visible window other than the main window, when there is one (a question or a message).
 other_window() {

@@ -15,9 +15,10 @@ xdotool key Escape
 sleep 0.5
 main_keys Escape ctrl+a
 sleep 1
-# Report Layouts by its place in the Configure menu, the fourth.
-open_menu 358
-xdotool mousemove 397 95 click 1
+# Report Layouts, the Configure menu's fourth entry.
+main_keys alt+c
+sleep 0.5
+xdotool key Down Down Down Return
 if appears "Report Layouts"; then
     sleep 0.5
     focus_on "Report Layouts"

@@ -77,7 +77,7 @@ import csv, sys
 with open(sys.argv[1], newline="", encoding="cp1252") as f:
     rows = list(csv.reader(f, delimiter=";"))
 widths = sorted({len(row) for row in rows})
-print(f"     the herd's CSV read back: {len(rows)} rows of {widths} columns, the first {rows[0] if rows else None}")
+print(f"     the herd's CSV read back: {len(rows)} rows of {widths} columns, the first two {rows[:2]}")
 PYTHON
     else
         echo "     (the herd's CSV was not written)"

@@ -6,7 +6,7 @@
 # units (click_in).
 start_program
 import_csv="$road_home/Cavies.csv"
-printf 'Name;Sex\r\n"Smith; Jr";Male\r\n"Bred by ""Old"" Tom";Female\r\n' >"$import_csv"
+printf 'Name;Sex\r\n"Smith; Jr";Boar\r\n"Bred by ""Old"" Tom";Sow\r\n' >"$import_csv"
 # Database > Import > Text File (CSV) > Cavies, by the keys of the open Database menu.
 open_menu 53
 xdotool key Down Down Down Down Down Right

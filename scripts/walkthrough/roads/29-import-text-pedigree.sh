@@ -25,8 +25,8 @@ if open_import_entry "^Import Text Pedigree"; then
     if appears "^Verify Pedigree"; then
         sleep 0.5
         shot import-text-pedigree-verify
-        focus_on "^Verify Pedigree"
-        xdotool key Return
+        # Continue by its place: the pedigree's text box keeps the Return.
+        click_in "^Verify Pedigree" 254 226 340 240
     fi
     run_import_window import-text-pedigree
 fi

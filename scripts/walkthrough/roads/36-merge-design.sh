@@ -59,14 +59,26 @@ sleep 1
 shot merge-design-two-selected
 xdotool mousemove 800 320 click 3
 sleep 1
-# The menu's own entries end with the merge commands: Align Merge Fields is the second from the end.
-xdotool key End Up Right
+# The menu's own entries end with the merge commands: Align Merge Fields is the second from the end
+# (Up from no entry takes the last).
+xdotool key Up Up Right
 sleep 1
 shot merge-design-context-menu-align
-xdotool key Escape Escape Escape
+# Two Escapes close the submenu and the menu; a third would reach the form and clear its selection.
+xdotool key Escape Escape
 sleep 0.5
-# The keys go to the form, which the clicks gave the focus.
-xdotool key Delete
+# Delete goes to the main window; when the form does not have the keys, the same command is taken from
+# the first item's context menu (Delete Merge Field(s), fourth from its foot past an entry that is off).
+main_keys Delete
+if ! shows_up "^Pellidor Cavy$" 3; then
+    shot merge-design-delete-key-not-taken
+    xdotool mousemove 800 320 click 3
+    sleep 1
+    xdotool key Up Up Up Up
+    sleep 0.3
+    shot merge-design-context-menu-delete
+    xdotool key Return
+fi
 if appears "^Pellidor Cavy$" 3; then
     sleep 0.5
     shot merge-design-delete-question
