@@ -449,14 +449,16 @@ display_form() {
 }
 # Form > Print of the form shown, into the PDF file $1 whose first page is drawn beside the pictures as
 # $2-page.png. A label sheet asks for the label to start on, and the PDF stand-in for the file, in
-# either order; each is answered once, and a note of the program's own (the advice on label sheets,
-# say) is pictured and answered. What is still open after is closed.
+# either order; the first is answered once, the file's name given up to three times while its window
+# stays (a name typed before the window took the keys is lost), and a note of the program's own (the
+# advice on label sheets, say) is pictured and answered. What is still open after is closed.
 print_form_to_pdf() {
     local window started=0 named=0
     main_keys ctrl+p
     if appears "^Print Form" 10; then
         sleep 0.5
         shot "$2-print"
+        settle
         focus_on "^Print Form"
         xdotool key Return
         for _ in $(seq 1 150); do
@@ -469,12 +471,12 @@ print_form_to_pdf() {
                 xdotool key Return
                 sleep 0.5
             fi
-            if [ "$named" = 0 ] &&
+            if [ "$named" -lt 3 ] &&
                 window=$(xdotool search --onlyvisible --name '^Print To PDF File' 2>/dev/null | head -1) &&
                 [ -n "$window" ]; then
-                named=1
-                sleep 0.5
-                xdotool windowfocus --sync "$window"
+                named=$((named + 1))
+                settle
+                xdotool windowfocus --sync "$window" 2>/dev/null || true
                 xdotool key ctrl+a
                 xdotool type --delay 10 "$1"
                 sleep 0.5
@@ -483,6 +485,7 @@ print_form_to_pdf() {
                 # Over the Print Form window the dialog may keep its Return: its Save button, by its place.
                 if xdotool search --onlyvisible --name '^Print To PDF File' >/dev/null 2>&1; then
                     xdotool mousemove 900 512 click 1
+                    sleep 1
                 fi
             fi
             if window=$(xdotool search --onlyvisible --name '^Pellidor Cavy$' 2>/dev/null | head -1) &&
