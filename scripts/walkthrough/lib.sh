@@ -2,14 +2,19 @@
 #
 # Adding a road: write scripts/walkthrough/roads/NN-name.sh, where NN places it in a full run and "name"
 # runs it alone (scripts/desktop-walkthrough.sh name). It is sourced in a subshell of its own under
-# `set -euo pipefail`, on a virtual screen of its own, with fresh, empty settings and no program running.
-# It begins by starting the program: start_on_herd for a fresh copy of the generated herd (then
-# widen_list when its steps need the list's columns), start_program for the first start's empty
-# database (or start_program FILE). Then keys and clicks, and `shot NAME` after each step (pictures go to
-# its own folder as NN-NAME.png). wait_for NAME ends the road at a window that must come (failed.png);
-# appears NAME waits for a window that should come and, when it does not, records the miss (the road
-# then counts as failed) and goes on; shows_up NAME SECONDS waits quietly for one that comes only at
-# times. Files the road makes go in $road_home; the program is stopped after it.
+# `set -euo pipefail`, on a virtual screen of its own, with fresh, empty settings and no program running;
+# nothing another road did reaches it. Its first lines say what it walks through; then, for example:
+#     start_on_herd                  # a fresh copy of the generated herd (start_program: a first start's
+#     widen_list                     # empty database; start_program FILE), and its list's columns shown
+#     main_keys alt+o                # keys to the main window; menus by their keys, not by places
+#     xdotool key n
+#     if appears "^New Form"; then   # a window the road expects: a miss is pictured and counts as failed
+#         shot herd-new-form         # pictures go to the road's own folder as NN-herd-new-form.png
+#     fi
+# wait_for NAME ends the road at a window it cannot go on without (failed.png); shows_up NAME SECONDS
+# waits quietly for one that comes only at times. Files the road makes go in $road_home; the program is
+# stopped after it. Whatever state a road needs (a saved database, a form, a configuration) it makes
+# itself, or a function here makes for it.
 
 # Set by the runner for each road: $shots (the road's picture folder), $road_home (its scratch folder),
 # $herd (the run's generated herd, read only: start_on_herd copies it).
@@ -345,18 +350,23 @@ toggle_design_mode() {
     sleep 0.5
     xdotool key Up Up Return
 }
-# Finish on the wizard named like $1, by its place left of Cancel and Help at the bottom right: Return
-# would go to the page's first button when it has the focus. A click that came while the page was still
-# being drawn is lost on a busy machine: it is given again while the wizard stays.
+# A click on the button left of Cancel and Help at the bottom right of the window named like $1 (OK, or
+# a wizard's Finish), by its place: Return would go to the button that has the focus.
+click_ok() {
+    local window geometry
+    window=$(xdotool search --onlyvisible --name "$1" | head -1) || true
+    [ -n "$window" ] || return 0
+    geometry=$(xdotool getwindowgeometry --shell "$window")
+    xdotool mousemove --window "$window" $(($(sed -n 's/^WIDTH=//p' <<<"$geometry") - 210)) \
+        $(($(sed -n 's/^HEIGHT=//p' <<<"$geometry") - 21)) click 1
+}
+# Finish on the wizard named like $1. A click that came while the page was still being drawn is lost on
+# a busy machine: it is given again while the wizard stays.
 finish_wizard() {
-    local wizard geometry
     for _ in 1 2 3; do
         settle
-        wizard=$(xdotool search --onlyvisible --name "$1" | head -1) || true
-        [ -n "$wizard" ] || return 0
-        geometry=$(xdotool getwindowgeometry --shell "$wizard")
-        xdotool mousemove --window "$wizard" $(($(sed -n 's/^WIDTH=//p' <<<"$geometry") - 210)) \
-            $(($(sed -n 's/^HEIGHT=//p' <<<"$geometry") - 21)) click 1
+        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
+        click_ok "$1"
         sleep 2
     done
 }

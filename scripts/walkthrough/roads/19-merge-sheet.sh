@@ -3,8 +3,8 @@
 # its Configure Form window, then the new form pictured. Then the form in design mode: Form > Design
 # Mode, a double click on the page for the merge box's properties, which open on their Merge Fields page;
 # Add... (the button after the list) with the Merge Field window given the Id "CavyName" and the cavies'
-# "Name" as its Source (typed, as the list jumps), pictured; OK on both; Design Mode again with its
-# question answered Yes; then the form with the name in place.
+# "Name" as its Source (typed, as the list jumps), pictured; OK on both, the item pictured on the page;
+# Design Mode again with its question answered Yes; then the form with the name in place.
 start_on_herd
 widen_list
 main_keys Escape ctrl+a
@@ -68,13 +68,13 @@ if box_properties 1000 600; then
         sleep 1
     fi
     shot merge-fields-page-added
-    if xdotool search --onlyvisible --name "$box_window" >/dev/null 2>&1; then
-        focus_on "$box_window"
-        xdotool key Return
-        sleep 1
-    fi
+    # OK by its place: the Add button keeps the focus, and Return would add another.
+    click_ok "$box_window"
+    sleep 1
 fi
 escape_windows "^Merge Field$" "$box_window"
+sleep 1
+shot merge-design-with-name
 toggle_design_mode
 sleep 1
 if shows_up "^Pellidor Cavy$" 3; then
