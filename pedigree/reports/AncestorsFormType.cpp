@@ -1,6 +1,7 @@
 #include "pedigree/reports/AncestorsFormType.h"
 
 #include "pedigree/reports/AncestorsReportSettings.h"
+#include "pedigree/reports/ReportFormTypes.h"
 #include "store/schema/RecordSchema.h"
 
 IMPLEMENT_DYNAMIC(CAncestorsDocFormType, CGenerationsDocFormType)
@@ -55,6 +56,10 @@ CString CAncestorsTextFormType::GetReportText(CRegister*, const CConfigItem&, in
 
 void RegisterAncestorsFormTypes(CRecordSchema& schema, LPCTSTR recordTitle)
 {
-    schema.RegisterItemByKind(new CAncestorsDocFormType(recordTitle));
-    schema.RegisterItemByKind(new CAncestorsTextFormType(recordTitle));
+    auto* document = new CAncestorsDocFormType(recordTitle);
+    schema.RegisterItemByKind(document);
+    auto* text = new CAncestorsTextFormType(recordTitle);
+    schema.RegisterItemByKind(text);
+    DefineReportStockForms(schema, *document, AncestorsFormTypes()[0]);
+    DefineReportStockForms(schema, *text, AncestorsFormTypes()[1]);
 }
