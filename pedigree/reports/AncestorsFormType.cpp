@@ -56,10 +56,6 @@ CString CAncestorsTextFormType::GetReportText(CRegister*, const CConfigItem&, in
 
 void RegisterAncestorsFormTypes(CRecordSchema& schema, LPCTSTR recordTitle)
 {
-    auto* document = new CAncestorsDocFormType(recordTitle);
-    schema.RegisterItemByKind(document);
-    auto* text = new CAncestorsTextFormType(recordTitle);
-    schema.RegisterItemByKind(text);
-    DefineReportStockForms(schema, *document, AncestorsFormTypes()[0]);
-    DefineReportStockForms(schema, *text, AncestorsFormTypes()[1]);
+    RegisterReportFormTypes<CAncestorsDocFormType, CAncestorsTextFormType>(schema, recordTitle,
+                                                                           AncestorsFormTypes());
 }

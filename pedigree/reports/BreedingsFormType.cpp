@@ -93,11 +93,6 @@ void CBreedingsTextFormType::FillBuiltInForm(CRegister*, CConfigItem& form, cons
 
 void RegisterBreedingsFormTypes(CRecordSchema& schema, LPCTSTR recordTitle, BOOL forAnimals)
 {
-    auto* document = new CBreedingsDocFormType(recordTitle);
-    schema.RegisterItemByKind(document);
-    auto* text = new CBreedingsTextFormType(recordTitle);
-    schema.RegisterItemByKind(text);
-    const std::vector<CReportFormType> stock = BreedingsFormTypes(forAnimals);
-    DefineReportStockForms(schema, *document, stock[0]);
-    DefineReportStockForms(schema, *text, stock[1]);
+    RegisterReportFormTypes<CBreedingsDocFormType, CBreedingsTextFormType>(schema, recordTitle,
+                                                                           BreedingsFormTypes(forAnimals));
 }

@@ -44,10 +44,6 @@ CString CDescendantsTextFormType::GetReportText(CRegister*, const CConfigItem&, 
 
 void RegisterDescendantsFormTypes(CRecordSchema& schema, LPCTSTR recordTitle)
 {
-    auto* document = new CDescendantsDocFormType(recordTitle);
-    schema.RegisterItemByKind(document);
-    auto* text = new CDescendantsTextFormType(recordTitle);
-    schema.RegisterItemByKind(text);
-    DefineReportStockForms(schema, *document, DescendantsFormTypes()[0]);
-    DefineReportStockForms(schema, *text, DescendantsFormTypes()[1]);
+    RegisterReportFormTypes<CDescendantsDocFormType, CDescendantsTextFormType>(schema, recordTitle,
+                                                                               DescendantsFormTypes());
 }

@@ -4,11 +4,11 @@
 // generations, each under a title of its own. Every other variant and number is made through New Form.
 
 #include "platform/base/String.h"
+#include "store/schema/RecordSchema.h"
 
 #include <vector>
 
 class CFormType;
-class CRecordSchema;
 
 struct CReportStockForm
 {
@@ -50,3 +50,17 @@ CString BreedingsSortCaption(int sort);
 // Files the type's ready-made forms with the schema as built-in forms of `type` (its name, its layouts
 // and its generations text), each titled by the caption and its list title.
 void DefineReportStockForms(CRecordSchema& schema, CFormType& type, const CReportFormType& stock);
+
+// Files a report's document and text form types in the schema, which owns them from then on, each with
+// its ready-made forms (`stock`: the document type's, then the text type's).
+template <class DocumentType, class TextType>
+void RegisterReportFormTypes(CRecordSchema& schema, LPCTSTR recordTitle,
+                             const std::vector<CReportFormType>& stock)
+{
+    auto* document = new DocumentType(recordTitle);
+    schema.RegisterItemByKind(document);
+    auto* text = new TextType(recordTitle);
+    schema.RegisterItemByKind(text);
+    DefineReportStockForms(schema, *document, stock[0]);
+    DefineReportStockForms(schema, *text, stock[1]);
+}
