@@ -11,18 +11,25 @@
 #include "store/records/Record.h"
 #include "store/registers/Register.h"
 #include "store/registers/TableTransaction.h"
+#include "store/registers/UpdateLock.h"
 #include "tests/persist/RecordingUi.h"
 #include "tests/platform/base/TempSettingsFolder.h"
+#include "tests/support/GuiTestSupport.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ModalDialogs.h"
 #include "text/TermTable.h"
 #include "ui/drawing/ButtonImages.h"
 #include "ui/drawing/SystemColours.h"
 #include "ui/dialogs/MessagePrompt.h"
+#include "ui/entry/EntryRoadsInstall.h"
+#include "ui/entry/RecordSelectorPopup.h"
+
+#include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -169,6 +176,25 @@ protected:
         page.m_cells[row].SelectRecord(animal);
         page.OnCellChanged(page.m_cells[row]);
     }
+    static void Click(CWnd& control)
+    {
+        QTest::mouseClick(control.GetQWidget(), Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
+        // What the click posts, then what that posts in turn (the page hears a new choice so).
+        PumpPending();
+        PumpPending();
+    }
+    // Clicks the animal's row in the list a cell's field dropped.
+    static void ClickInList(int animal)
+    {
+        auto* list = dynamic_cast<CRecordListPopup*>(CWnd::GetFocus());
+        ASSERT_NE(list, nullptr) << "no list open";
+        CRect row;
+        ASSERT_TRUE(list->GetRowRect(row, list->GetIndex()->FindRecordPosition(animal, 0)));
+        QTest::mouseClick(list->GetQWidget(), Qt::LeftButton, Qt::NoModifier,
+                          QPoint(row.CenterPoint().x, row.CenterPoint().y));
+        PumpPending();
+        PumpPending();
+    }
     static std::set<int> EnabledRows(CAnimalAncestorsPage& page)
     {
         page.RefreshSelectors();
@@ -230,23 +256,116 @@ TEST_F(AnimalAncestorsPageTest, AncestorLinksAreWrittenOnOkOnly)
     EXPECT_EQ(Link(m_nEntered, kMother), dam);
 }
 
-// The kit's grandson lies outside its chart, so the cell offers him; OK refuses the loop.
-TEST_F(AnimalAncestorsPageTest, ADescendantChosenAsAncestorIsRefusedOnOk)
+// The kit's son and grandson, though outside its chart, are greyed in every cell's list (the kit is an
+// ancestor of them all); a click on one says why it cannot be chosen and changes nothing.
+TEST_F(AnimalAncestorsPageTest, TheAnimalsOwnDescendantsAreRefusedInTheListWithTheLoop)
 {
+    CMessageRecorder messages(IDOK);
+    RunOnAncestors(FALSE, kit, [&](CAnimalAncestorsPage& page) {
+        for (const int row : {kFatherRow, 3, 1})
+            for (const int animal : {kit, son, grandson})
+                EXPECT_TRUE(page.m_cells[row].m_excluded.Contains(animal)) << row << " " << animal;
+        EXPECT_FALSE(page.m_cells[kFatherRow].m_excluded.Contains(outsider));
+        Click(page.m_cells[kFatherRow].m_field);
+        ClickInList(grandson);
+        EXPECT_EQ(page.m_cells[kFatherRow].m_nRecord, sire) << "the refused pick changes nothing";
+        EXPECT_FALSE(page.m_cells[kFatherRow].m_field.m_bListOpen);
+    });
+    ASSERT_EQ(messages.Texts().size(), 1u);
+    EXPECT_EQ(messages.Texts()[0],
+              "These ancestors would make Kit an ancestor of itself: Kit - Grandson - Son - Kit.\n\n"
+              "Please choose other ancestors.");
+}
+
+// A loop the lists cannot foresee (the sire's own son, a half-brother of the kit, chosen as the sire's
+// father) is refused on OK, the sheet left open with the loop named.
+TEST_F(AnimalAncestorsPageTest, ALoopBehindAnAncestorIsRefusedOnOkWithTheSheetOpen)
+{
+    const int halfBrother = Add("Half Brother", kSexMale, sire, kNoAnimal);
     CMessageRecorder messages(IDOK);
     bool stayedOpen = false;
     const INT_PTR result = RunOnAncestors(FALSE, kit, [&](CAnimalAncestorsPage& page) {
-        EXPECT_FALSE(page.m_cells[kFatherRow].m_excluded.Contains(grandson));
-        Choose(page, kFatherRow, grandson);
+        EXPECT_FALSE(page.m_cells[3].m_excluded.Contains(halfBrother));
+        Click(page.m_cells[3].m_field);
+        ClickInList(halfBrother);
+        ASSERT_EQ(page.m_cells[3].m_nRecord, halfBrother);
         ClickButton(page.GetParent(), IDOK);
         stayedOpen = page.GetParent()->IsWindowVisible() != FALSE;
     });
     EXPECT_EQ(result, IDCANCEL);
     EXPECT_TRUE(stayedOpen);
     ASSERT_EQ(messages.Texts().size(), 1u);
-    EXPECT_NE(messages.Texts()[0].find("Kit - Grandson - Son - Kit"), std::string::npos)
+    EXPECT_NE(messages.Texts()[0].find("make Sire an ancestor of itself: Sire - Half Brother - Sire."),
+              std::string::npos)
         << messages.Texts()[0];
-    EXPECT_EQ(Link(kit, kFather), sire);
+    EXPECT_EQ(Link(sire, kFather), grandsire);
+}
+
+// A saved animal edited through the register's own road (Record > Update Record): a parent cleared with
+// its X and another chosen in the list, or one chosen over the other, is stored by OK.
+TEST_F(AnimalAncestorsPageTest, AParentReplacedOnASavedAnimalIsKept)
+{
+    CMessageRecorder messages(IDYES);
+    InstallEntryRoads();
+    InstallAnimalEntrySheet();
+    const int otherDam = Add("Another Dam", kSexFemale, kNoAnimal, kNoAnimal);
+    const struct
+    {
+        int row;
+        bool clearFirst;
+        int chosen;
+        int field;
+    } cases[] = {{kMotherRow, true, otherDam, kMother}, {kFatherRow, false, outsider, kFather}};
+    for (const auto& c : cases) {
+        WhenDialogShows([&](CDialog* dialog) {
+            auto& sheet = *dynamic_cast<CAnimalEntrySheet*>(dialog);
+            sheet.SetActivePage(&sheet.m_ancestors);
+            CAncestorCellCtrl& cell = sheet.m_ancestors.m_cells[c.row];
+            if (c.clearFirst) {
+                Click(cell.m_btnClear);
+                EXPECT_EQ(cell.m_nRecord, kNoAnimal);
+            }
+            Click(cell.m_field);
+            ClickInList(c.chosen);
+            EXPECT_EQ(cell.m_nRecord, c.chosen);
+            ClickButton(&sheet, IDOK);
+        });
+        std::unique_ptr<CUpdateLock> lock;
+        EXPECT_TRUE(Animals().EditRecord(kit, animal_entry::kFullSheet, nullptr, &lock, nullptr)) << c.row;
+        lock.reset();
+        EXPECT_EQ(Link(kit, c.field), c.chosen) << c.row;
+    }
+    EXPECT_TRUE(messages.Texts().empty());
+}
+
+// At the sheet's own size every name of a usual length shows whole (wrapped over the lines of the
+// taller cells) and every prompt fits; a name too long for any cell shows cut, whole in its tooltip.
+TEST_F(AnimalAncestorsPageTest, NamesShowWholeAndPromptsFitAtTheDefaultSize)
+{
+    CMessageRecorder messages(IDYES);
+    UseOverlappingAncestorEntry = FALSE;
+    const CString endless = "Meadowsweet Adelaide Rosamund of the Long Meadow by the Old Mill, Champion of "
+                            "Champions Twice Over and Best in Show";
+    const int greatGrandsire = Add(endless, kSexMale, kNoAnimal, kNoAnimal);
+    const int grandsireSon = Add("Thornfield Bartholomew Jasper", kSexMale, greatGrandsire, kNoAnimal);
+    const int father = Add("Meadowsweet Adelaide Rosamund", kSexMale, grandsireSon, kNoAnimal);
+    const int mother = Add("Hollybrook Clementine Primrose", kSexFemale, kNoAnimal, kNoAnimal);
+    const int subject = Add("Subject", kSexMale, father, mother);
+    RunOnAncestors(FALSE, subject, [&](CAnimalAncestorsPage& page) {
+        page.RefreshSelectors();
+        for (int row = 0; row < kAncestorCellCount; ++row) {
+            CAncestorCellCtrl& cell = page.m_cells[row];
+            CString shown;
+            cell.m_field.GetWindowText(shown);
+            const bool tooLong = cell.m_nRecord == greatGrandsire;
+            EXPECT_EQ(cell.m_field.IsCaptionCut() != FALSE, tooLong) << row << " " << LPCTSTR(shown);
+            EXPECT_EQ(cell.GetToolTipText(kAncestorCells[row].id, cell.m_field.m_hWnd),
+                      tooLong ? endless : "")
+                << row;
+        }
+        EXPECT_EQ(ControlText(&page, kAncestorCells[kMotherRow - 4].id), "Select grandsire");
+        SaveShot(page.GetParent(), "ancestors-long-names");
+    });
 }
 
 TEST_F(AnimalAncestorsPageTest, TheOverlappingLayoutDrawsLinesToTheParents)
