@@ -301,6 +301,22 @@ TEST_F(AnimalAncestorsPageTest, ALoopBehindAnAncestorIsRefusedOnOkWithTheSheetOp
     EXPECT_EQ(Link(sire, kFather), grandsire);
 }
 
+// A parent whose sex is recorded otherwise (made so through its details, say, after it was chosen) is
+// refused on OK with the record's own reason, the sheet left open.
+TEST_F(AnimalAncestorsPageTest, AParentOfTheOtherSexIsRefusedOnOk)
+{
+    CMessageRecorder messages(IDOK);
+    const INT_PTR result = RunOnAncestors(FALSE, kit, [&](CAnimalAncestorsPage& page) {
+        Choose(page, kMotherRow, outsider);
+        ClickButton(page.GetParent(), IDOK);
+        EXPECT_TRUE(page.GetParent()->IsWindowVisible());
+    });
+    EXPECT_EQ(result, IDCANCEL);
+    EXPECT_EQ(messages.Texts(),
+              std::vector<std::string>{"Outsider is recorded as male and cannot be the mother."});
+    EXPECT_EQ(Link(kit, kMother), dam);
+}
+
 // A saved animal edited through the register's own road (Record > Update Record): a parent cleared with
 // its X and another chosen in the list, or one chosen over the other, is stored by OK.
 TEST_F(AnimalAncestorsPageTest, AParentReplacedOnASavedAnimalIsKept)
