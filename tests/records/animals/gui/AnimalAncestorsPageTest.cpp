@@ -318,20 +318,25 @@ TEST_F(AnimalAncestorsPageTest, AParentOfTheOtherSexIsRefusedOnOk)
 }
 
 // A saved animal edited through the register's own road (Record > Update Record): a parent cleared with
-// its X and another chosen in the list, or one chosen over the other, is stored by OK.
+// its X and another chosen in the list, or one chosen over the other, is stored by OK; so is a
+// grandparent chosen alone, though the animal's own record is unchanged.
 TEST_F(AnimalAncestorsPageTest, AParentReplacedOnASavedAnimalIsKept)
 {
     CMessageRecorder messages(IDYES);
     InstallEntryRoads();
     InstallAnimalEntrySheet();
     const int otherDam = Add("Another Dam", kSexFemale, kNoAnimal, kNoAnimal);
+    const int damsSire = 18;
     const struct
     {
         int row;
         bool clearFirst;
         int chosen;
+        int holder;
         int field;
-    } cases[] = {{kMotherRow, true, otherDam, kMother}, {kFatherRow, false, outsider, kFather}};
+    } cases[] = {{kMotherRow, true, otherDam, kit, kMother},
+                 {kFatherRow, false, outsider, kit, kFather},
+                 {damsSire, false, grandsire, otherDam, kFather}};
     for (const auto& c : cases) {
         WhenDialogShows([&](CDialog* dialog) {
             auto& sheet = *dynamic_cast<CAnimalEntrySheet*>(dialog);
@@ -349,7 +354,7 @@ TEST_F(AnimalAncestorsPageTest, AParentReplacedOnASavedAnimalIsKept)
         std::unique_ptr<CUpdateLock> lock;
         EXPECT_TRUE(Animals().EditRecord(kit, animal_entry::kFullSheet, nullptr, &lock, nullptr)) << c.row;
         lock.reset();
-        EXPECT_EQ(Link(kit, c.field), c.chosen) << c.row;
+        EXPECT_EQ(Link(c.holder, c.field), c.chosen) << c.row;
     }
     EXPECT_TRUE(messages.Texts().empty());
 }
