@@ -26,12 +26,12 @@
 #include "store/registers/Register.h"
 #include "store/registers/TableTransaction.h"
 #include "store/schema/FormType.h"
+#include "tests/records/animals/AnimalTestHelpers.h"
 #include "tests/support/GuiTestSupport.h"
 #include "tests/support/ModalDialogs.h"
-#include "ui/entry/RecordSelectorPopup.h"
+#include "tests/support/SelectorClicks.h"
 #include "ui/recordview/RecordListView.h"
 
-#include <QTest>
 #include <QWidget>
 
 #include <functional>
@@ -80,22 +80,9 @@ protected:
 
     int Add(LPCTSTR name, int sex, int father, int mother)
     {
-        BeginTableTransaction(Document().GetRegisterTable(), 1);
-        CRecord* record = Animals().CreateRecord(nullptr, nullptr, 0, nullptr);
-        record->SetFieldText(kName, name);
-        record->SetFieldFlag(kSex, sex);
-        if (father != kNoAnimal) record->SetFieldLink(kFather, father);
-        if (mother != kNoAnimal) record->SetFieldLink(kMother, mother);
-        const int r = record->m_nRecordNumber;
-        Animals().CommitNewRecord(record);
-        EndTableTransaction(Document().GetRegisterTable(), TRUE, 1, FALSE);
-        return r;
+        return AddCavy(Document().GetRegisterTable(), Animals(), name, sex, father, mother);
     }
-    int Link(int animal, int fieldId)
-    {
-        CRecord* record = Animals().GetRecord(animal);
-        return record->IsFieldEmpty(fieldId, 0) ? kNoAnimal : record->GetFieldInt(fieldId, kNoAnimal, 0);
-    }
+    int Link(int animal, int fieldId) { return StoredLink(Animals(), animal, fieldId); }
     // Makes the animal the list's current record.
     void GoTo(int animal)
     {
@@ -138,24 +125,6 @@ protected:
         sheet.SetActivePage(&sheet.m_ancestors);
         return sheet.m_ancestors;
     }
-    static void Click(CWnd& control)
-    {
-        QTest::mouseClick(control.GetQWidget(), Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
-        PumpPending();
-        PumpPending();
-    }
-    // Clicks the animal's row in the list a cell's field dropped.
-    static void ClickInList(int animal)
-    {
-        auto* list = dynamic_cast<CRecordListPopup*>(CWnd::GetFocus());
-        ASSERT_NE(list, nullptr) << "no list open";
-        CRect row;
-        ASSERT_TRUE(list->GetRowRect(row, list->GetIndex()->FindRecordPosition(animal, 0)));
-        QTest::mouseClick(list->GetQWidget(), Qt::LeftButton, Qt::NoModifier,
-                          QPoint(row.CenterPoint().x, row.CenterPoint().y));
-        PumpPending();
-        PumpPending();
-    }
 
     int jasper = kNoAnimal, adelaide = kNoAnimal, bluebell = kNoAnimal, clover = kNoAnimal, daisy = kNoAnimal,
         rowan = kNoAnimal;
@@ -170,10 +139,10 @@ TEST_F(RecordCorrectionTest, ADamReplacedOnTheAncestorsPageIsKeptThroughSaveAndR
         CAncestorCellCtrl& dam = Ancestors(sheet).m_cells[kMotherRow];
         EXPECT_TRUE(dam.m_excluded.Contains(clover)) << "the animal itself";
         EXPECT_TRUE(dam.m_excluded.Contains(daisy)) << "its daughter";
-        Click(dam.m_btnClear);
+        ClickSelectorControl(dam.m_btnClear);
         EXPECT_EQ(dam.m_nRecord, kNoAnimal);
-        Click(dam.m_field);
-        ClickInList(bluebell);
+        ClickSelectorControl(dam.m_field);
+        ClickListedRecord(bluebell);
         EXPECT_EQ(dam.m_nRecord, bluebell);
     });
     EXPECT_EQ(Link(clover, kMother), bluebell);
@@ -198,11 +167,11 @@ TEST_F(RecordCorrectionTest, TheSireAndAGrandparentAreKeptAndALoopIsRefused)
     GoTo(clover);
     Update([&](CPropertySheet& sheet) {
         CAnimalAncestorsPage& page = Ancestors(sheet);
-        Click(page.m_cells[kFatherRow].m_field);
-        ClickInList(oakley);
+        ClickSelectorControl(page.m_cells[kFatherRow].m_field);
+        ClickListedRecord(oakley);
         // The dam's sire.
-        Click(page.m_cells[18].m_field);
-        ClickInList(jasper);
+        ClickSelectorControl(page.m_cells[18].m_field);
+        ClickListedRecord(jasper);
     });
     EXPECT_EQ(Link(clover, kFather), oakley);
     EXPECT_EQ(Link(adelaide, kFather), jasper);
@@ -211,8 +180,8 @@ TEST_F(RecordCorrectionTest, TheSireAndAGrandparentAreKeptAndALoopIsRefused)
     bool stayedOpen = false;
     Update(
         [&](CPropertySheet& sheet) {
-            Click(Ancestors(sheet).m_cells[18].m_field);
-            ClickInList(rowan);
+            ClickSelectorControl(Ancestors(sheet).m_cells[18].m_field);
+            ClickListedRecord(rowan);
             ClickButton(&sheet, IDOK);
             stayedOpen = sheet.IsWindowVisible() != FALSE;
         },
@@ -295,8 +264,8 @@ TEST_F(RecordCorrectionTest, ParentsChosenFromTheMatingWindowsAreKept)
             CPropertyPage* page = sheet.GetActivePage();
             CRecordSelector& father = mating ? dynamic_cast<CMatingGeneralPage&>(*page).m_father
                                              : dynamic_cast<CTrialMatingGeneralPage&>(*page).m_father;
-            Click(father.m_field);
-            ClickInList(oakley);
+            ClickSelectorControl(father.m_field);
+            ClickListedRecord(oakley);
             EXPECT_EQ(father.m_nRecord, oakley);
             if (!mating) return;
             CRecordSelector& mother = dynamic_cast<CMatingGeneralPage&>(*page).m_mother;
@@ -304,11 +273,11 @@ TEST_F(RecordCorrectionTest, ParentsChosenFromTheMatingWindowsAreKept)
                 auto* details = dynamic_cast<CPropertySheet*>(dialog);
                 ASSERT_NE(details, nullptr);
                 CAncestorCellCtrl& dam = Ancestors(*details).m_cells[kMotherRow];
-                Click(dam.m_field);
-                ClickInList(bluebell);
+                ClickSelectorControl(dam.m_field);
+                ClickListedRecord(bluebell);
                 ClickButton(details, IDOK);
             });
-            Click(mother.m_btnDetails);
+            ClickSelectorControl(mother.m_btnDetails);
         });
         CRecord* stored = pairs.GetRecord(r);
         EXPECT_EQ(stored->GetFieldInt(kind.fatherField, kNoAnimal, 0), oakley) << kind.command;

@@ -14,17 +14,16 @@
 #include "store/registers/UpdateLock.h"
 #include "tests/persist/RecordingUi.h"
 #include "tests/platform/base/TempSettingsFolder.h"
+#include "tests/records/animals/AnimalTestHelpers.h"
 #include "tests/support/GuiTestSupport.h"
 #include "tests/support/MessageRecorder.h"
+#include "tests/support/SelectorClicks.h"
 #include "tests/support/ModalDialogs.h"
 #include "text/TermTable.h"
 #include "ui/drawing/ButtonImages.h"
 #include "ui/drawing/SystemColours.h"
 #include "ui/dialogs/MessagePrompt.h"
 #include "ui/entry/EntryRoadsInstall.h"
-#include "ui/entry/RecordSelectorPopup.h"
-
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -121,22 +120,9 @@ protected:
     CRegister& Animals() { return *m_doc.GetRegister(kAnimalRecords); }
     int Add(LPCTSTR name, int sex, int father, int mother)
     {
-        BeginTableTransaction(m_doc.GetRegisterTable(), 1);
-        CRecord* record = Animals().CreateRecord(nullptr, nullptr, 0, nullptr);
-        record->SetFieldText(kName, name);
-        record->SetFieldFlag(kSex, sex);
-        if (father != kNoAnimal) record->SetFieldLink(kFather, father);
-        if (mother != kNoAnimal) record->SetFieldLink(kMother, mother);
-        const int r = record->m_nRecordNumber;
-        Animals().CommitNewRecord(record);
-        EndTableTransaction(m_doc.GetRegisterTable(), TRUE, 1, FALSE);
-        return r;
+        return AddCavy(m_doc.GetRegisterTable(), Animals(), name, sex, father, mother);
     }
-    int Link(int r, int fieldId)
-    {
-        CRecord* record = Animals().GetRecord(r);
-        return record->IsFieldEmpty(fieldId, 0) ? kNoAnimal : record->GetFieldInt(fieldId, kNoAnimal, 0);
-    }
+    int Link(int animal, int fieldId) { return StoredLink(Animals(), animal, fieldId); }
 
     // Runs the full sheet on `record` (new or an edit copy) inside a document update, on its Ancestors
     // page, and lets `act` work there; the update is committed when the sheet ends with OK.
@@ -175,25 +161,6 @@ protected:
     {
         page.m_cells[row].SelectRecord(animal);
         page.OnCellChanged(page.m_cells[row]);
-    }
-    static void Click(CWnd& control)
-    {
-        QTest::mouseClick(control.GetQWidget(), Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
-        // What the click posts, then what that posts in turn (the page hears a new choice so).
-        PumpPending();
-        PumpPending();
-    }
-    // Clicks the animal's row in the list a cell's field dropped.
-    static void ClickInList(int animal)
-    {
-        auto* list = dynamic_cast<CRecordListPopup*>(CWnd::GetFocus());
-        ASSERT_NE(list, nullptr) << "no list open";
-        CRect row;
-        ASSERT_TRUE(list->GetRowRect(row, list->GetIndex()->FindRecordPosition(animal, 0)));
-        QTest::mouseClick(list->GetQWidget(), Qt::LeftButton, Qt::NoModifier,
-                          QPoint(row.CenterPoint().x, row.CenterPoint().y));
-        PumpPending();
-        PumpPending();
     }
     static std::set<int> EnabledRows(CAnimalAncestorsPage& page)
     {
@@ -266,8 +233,8 @@ TEST_F(AnimalAncestorsPageTest, TheAnimalsOwnDescendantsAreRefusedInTheListWithT
             for (const int animal : {kit, son, grandson})
                 EXPECT_TRUE(page.m_cells[row].m_excluded.Contains(animal)) << row << " " << animal;
         EXPECT_FALSE(page.m_cells[kFatherRow].m_excluded.Contains(outsider));
-        Click(page.m_cells[kFatherRow].m_field);
-        ClickInList(grandson);
+        ClickSelectorControl(page.m_cells[kFatherRow].m_field);
+        ClickListedRecord(grandson);
         EXPECT_EQ(page.m_cells[kFatherRow].m_nRecord, sire) << "the refused pick changes nothing";
         EXPECT_FALSE(page.m_cells[kFatherRow].m_field.m_bListOpen);
     });
@@ -286,8 +253,8 @@ TEST_F(AnimalAncestorsPageTest, ALoopBehindAnAncestorIsRefusedOnOkWithTheSheetOp
     bool stayedOpen = false;
     const INT_PTR result = RunOnAncestors(FALSE, kit, [&](CAnimalAncestorsPage& page) {
         EXPECT_FALSE(page.m_cells[3].m_excluded.Contains(halfBrother));
-        Click(page.m_cells[3].m_field);
-        ClickInList(halfBrother);
+        ClickSelectorControl(page.m_cells[3].m_field);
+        ClickListedRecord(halfBrother);
         ASSERT_EQ(page.m_cells[3].m_nRecord, halfBrother);
         ClickButton(page.GetParent(), IDOK);
         stayedOpen = page.GetParent()->IsWindowVisible() != FALSE;
@@ -343,11 +310,11 @@ TEST_F(AnimalAncestorsPageTest, AParentReplacedOnASavedAnimalIsKept)
             sheet.SetActivePage(&sheet.m_ancestors);
             CAncestorCellCtrl& cell = sheet.m_ancestors.m_cells[c.row];
             if (c.clearFirst) {
-                Click(cell.m_btnClear);
+                ClickSelectorControl(cell.m_btnClear);
                 EXPECT_EQ(cell.m_nRecord, kNoAnimal);
             }
-            Click(cell.m_field);
-            ClickInList(c.chosen);
+            ClickSelectorControl(cell.m_field);
+            ClickListedRecord(c.chosen);
             EXPECT_EQ(cell.m_nRecord, c.chosen);
             ClickButton(&sheet, IDOK);
         });
