@@ -26,16 +26,8 @@ IMPLEMENT_DYNAMIC(CRecordColumnListWnd, CColumnListWnd)
 
 namespace {
 
+// Posted by a paint outside an update to the list itself.
 constexpr UINT kTakePictureMessage = WM_APP + 0x2A1;
-
-} // namespace
-
-BEGIN_MESSAGE_MAP(CRecordColumnListWnd, CColumnListWnd)
-ON_MESSAGE(kTakePictureMessage, &CRecordColumnListWnd::OnTakePicture)
-END_MESSAGE_MAP()
-
-namespace {
-
 constexpr const char* kRecordColumnKeySeparator = "_";
 constexpr const char* kRecordRowHeightSuffix = "cy";
 
@@ -49,6 +41,10 @@ CString RecordColumnLetters(const CString& heading)
 }
 
 } // namespace
+
+BEGIN_MESSAGE_MAP(CRecordColumnListWnd, CColumnListWnd)
+ON_MESSAGE(kTakePictureMessage, &CRecordColumnListWnd::OnTakePicture)
+END_MESSAGE_MAP()
 
 // --- Binding ---
 
