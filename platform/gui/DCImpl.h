@@ -78,6 +78,7 @@ struct CDC::CImpl
     std::optional<QFontMetrics> m_realizedMetrics;
     std::optional<QFontMetricsF> m_realizedMetricsF; // unrounded, for character placement
     std::optional<QRawFont> m_realizedRaw;           // made when text is first drawn at set advances
+    std::optional<QString> m_realizedKey;            // made when text is first captured, costly to make
 
     // The painter to draw with, begun on the surface and clipped; null when there is nothing to draw on.
     QPainter* Painter();
@@ -117,6 +118,7 @@ struct CDC::CImpl
     const QFontMetrics& Metrics();
     const QFontMetricsF& MetricsF();
     const QRawFont& RawFont();
+    const QString& FontKey();
     TEXTMETRIC DeviceTextMetrics();
 };
 

@@ -225,6 +225,7 @@ const QFont& CDC::CImpl::Font()
         m_realizedMetrics.emplace(*m_realized);
         m_realizedMetricsF.emplace(*m_realized);
         m_realizedRaw.reset();
+        m_realizedKey.reset();
         m_realizedFor = m_state.m_font;
         m_nRealizedHeight = deviceHeight;
     }
@@ -242,6 +243,13 @@ const QRawFont& CDC::CImpl::RawFont()
     Font();
     if (!m_realizedRaw) m_realizedRaw = QRawFont::fromFont(*m_realized);
     return *m_realizedRaw;
+}
+
+const QString& CDC::CImpl::FontKey()
+{
+    Font();
+    if (!m_realizedKey) m_realizedKey = m_realized->key();
+    return *m_realizedKey;
 }
 
 const QFontMetricsF& CDC::CImpl::MetricsF()

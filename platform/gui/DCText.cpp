@@ -18,20 +18,31 @@ QString TextOf(LPCTSTR text, int count)
     return text && count > 0 ? ToQString(CString(text, count)) : QString();
 }
 
-// The outline of one character of the font at the origin. Captured text is mostly the same few
-// characters in the same few fonts, and making a glyph's outline runs the face's hinting program, so
-// each is made once; the store is emptied when it grows large.
-const QPainterPath& CharacterOutline(const QFont& font, const QString& fontKey, QChar character)
+// The outlines of one font's characters at the origin. Captured text is mostly the same few characters
+// in the same few fonts, and making a glyph's outline runs the face's hinting program, so each is made
+// once.
+using CCharacterOutlines = QHash<char16_t, QPainterPath>;
+
+// The store of a font's outlines. The whole store is emptied when it has grown large; only here, so
+// that the table handed out stays whole while one text is captured.
+CCharacterOutlines& FontOutlines(const QString& fontKey)
 {
     constexpr qsizetype kMaxOutlines = 8192;
-    static QHash<QString, QPainterPath> outlines;
-    const QString key = fontKey + character;
-    auto found = outlines.constFind(key);
+    static QHash<QString, CCharacterOutlines> fonts;
+    qsizetype total = 0;
+    for (const CCharacterOutlines& outlines : std::as_const(fonts))
+        total += outlines.size();
+    if (total >= kMaxOutlines) fonts.clear();
+    return fonts[fontKey];
+}
+
+const QPainterPath& CharacterOutline(CCharacterOutlines& outlines, const QFont& font, QChar character)
+{
+    auto found = outlines.constFind(character.unicode());
     if (found != outlines.constEnd()) return *found;
-    if (outlines.size() >= kMaxOutlines) outlines.clear();
     QPainterPath outline;
     outline.addText(QPointF(0, 0), font, QString(character));
-    return *outlines.insert(key, outline);
+    return *outlines.insert(character.unicode(), outline);
 }
 
 // The characters one by one at the advances given: as one run of glyphs when the font has a glyph for
@@ -134,18 +145,20 @@ BOOL CDC::ExtTextOut(int x, int y, UINT options, LPCRECT rect, LPCTSTR text, UIN
     }
 
     if (d.m_openPath) {
-        QPainterPath glyphs;
+        // Turned text is gathered apart and turned as a whole; straight text goes into the path as it is.
+        QPainterPath turned;
+        QPainterPath& glyphs = turn.isIdentity() ? *d.m_openPath : turned;
         if (widths) {
-            const QString fontKey = font.key() + QChar(0);
+            CCharacterOutlines& outlines = FontOutlines(d.FontKey());
             int at = left;
             for (int i = 0; i < string.size(); ++i) {
-                glyphs.addPath(CharacterOutline(font, fontKey, string[i]).translated(at, baseline));
+                glyphs.addPath(CharacterOutline(outlines, font, string[i]).translated(at, baseline));
                 at += advances[size_t(i)];
             }
         } else {
             glyphs.addText(QPointF(left, baseline), font, string);
         }
-        d.m_openPath->addPath(turn.map(glyphs));
+        if (!turn.isIdentity()) d.m_openPath->addPath(turn.map(turned));
         return TRUE;
     }
 
