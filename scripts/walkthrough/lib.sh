@@ -197,6 +197,12 @@ click_in() {
     height=$(sed -n 's/^HEIGHT=//p' <<<"$geometry")
     xdotool mousemove --window "$window" $(($2 * width / $4)) $(($3 * height / $5)) click 1
 }
+# A click at $2,$3 pixels of the window named like $1, once the program has done its work.
+click_at() {
+    settle
+    xdotool mousemove --window "$(xdotool search --onlyvisible --name "$1" | head -1)" "$2" "$3" click 1
+    sleep 0.5
+}
 # Types each argument as a line of a multi-line box: xdotool types a line feed as no key the box takes.
 type_lines() {
     for line in "$@"; do
