@@ -211,17 +211,13 @@ type_lines() {
     done
 }
 
-# A menu opened with the mouse on the menu bar at $1, then each submenu by resting on its item.
+# A menu opened with the mouse on the menu bar at $1.
 open_menu() {
     # Enough Escapes to close a menu open with a submenu, then a click on the menu bar.
     xdotool key Escape Escape Escape
     sleep 0.5
     xdotool mousemove "$1" 17 click 1
     sleep 1
-}
-rest_on() {
-    xdotool mousemove "$1" "$2"
-    sleep 1.2
 }
 # Database > Export's entry $1 places down (0 Web Database, 1 XML, 2 Displayed Form, 3 Text File (CSV)),
 # by the menu's keys (Export is the Database menu's seventh entry; a keyed submenu opens on its first),

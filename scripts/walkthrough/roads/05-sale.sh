@@ -11,7 +11,8 @@ invoice_pdf="$road_home/Invoice.pdf"
 xdotool mousemove 100 190 click 1
 sleep 0.5
 main_keys ctrl+e
-if sale_window "^Preferences"; then
+# Preferences is built page by page: on a busy machine it takes its time.
+if sale_window "^Preferences" 20; then
     xdotool mousemove 720 179 click 1
     sleep 1
     xdotool key alt+n
@@ -32,7 +33,7 @@ fi
 open_menu 427
 shot herd-tools-record-sale
 xdotool mousemove 520 77 click 1
-if sale_window "Sale$"; then
+if sale_window "Sale$" 10; then
     sleep 0.5
     # The buyer's button drops the contacts' list.
     xdotool mousemove 697 410 click 1
