@@ -111,7 +111,7 @@ BOOL CDC::ExtTextOut(int x, int y, UINT options, LPCRECT rect, LPCTSTR text, UIN
         for (const int advance : advances)
             width += advance;
     } else {
-        width = metrics.horizontalAdvance(string);
+        width = d.TextWidth(string);
     }
 
     const CPoint reference = align & TA_UPDATECP ? d.m_state.m_position : CPoint(x, y);
@@ -167,7 +167,15 @@ BOOL CDC::ExtTextOut(int x, int y, UINT options, LPCRECT rect, LPCTSTR text, UIN
     const QRect box = rect ? d.ToDeviceRect(*rect) : QRect();
     p->setCompositionMode(QPainter::CompositionMode_SourceOver);
     if (rect && (options & ETO_OPAQUE)) p->fillRect(box, d.Colour(d.m_state.m_bkColour));
-    const bool clipped = rect && (options & ETO_CLIPPED);
+    // Clipping costs a PDF page a saved state and a path for every text; a text whose box, with what
+    // its first and last characters reach beyond their advances, lies inside the rectangle needs none.
+    const auto inked = [&]() {
+        const int before = string.isEmpty() ? 0 : std::min(0, metrics.leftBearing(string.front()));
+        const int after = string.isEmpty() ? 0 : std::min(0, metrics.rightBearing(string.back()));
+        return QRect(left + before, baseline - metrics.ascent(), width - before - after, metrics.height());
+    };
+    const bool clipped =
+        rect && (options & ETO_CLIPPED) && (!turn.isIdentity() || widths || !box.contains(inked()));
     const bool saved = clipped || !turn.isIdentity();
     if (saved) p->save();
     if (clipped) p->setClipRect(box, Qt::IntersectClip);
@@ -215,8 +223,7 @@ CSize CDC::GetTextExtent(LPCTSTR text, int count) const
     if (!m_hDC) return CSize();
     CImpl& d = *m_pImpl;
     const QFontMetrics& metrics = d.Metrics();
-    return CSize(int(d.ToLogicalX(metrics.horizontalAdvance(TextOf(text, count)))),
-                 int(d.ToLogicalY(metrics.height())));
+    return CSize(int(d.ToLogicalX(d.TextWidth(TextOf(text, count)))), int(d.ToLogicalY(metrics.height())));
 }
 
 BOOL CDC::GetTextMetrics(LPTEXTMETRIC metrics) const
