@@ -45,6 +45,9 @@ read -r -t 10 display <&3 || { echo "Xvfb did not start (see $home/xvfb.log)" >&
 export DISPLAY=":$display"
 # The settings, lookup databases and recent list of this run only.
 export HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" XDG_STATE_HOME="$home/state"
+# The tests' fonts, whatever else the machine has, so that the pictures show the same text everywhere; and
+# a print system no server answers, so that nothing goes to this machine's printers.
+export FONTCONFIG_FILE="$PWD/tests/support/fonts.conf" XDG_CACHE_HOME="$home/cache" CUPS_SERVER="$home/cups.sock"
 # The one-copy-per-user socket lives in the temporary folder: a folder of this run's own keeps two
 # walkthroughs (or a walkthrough and the breeder's own copy) from handing over to each other.
 mkdir -p "$home/tmp"
