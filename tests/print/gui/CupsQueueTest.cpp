@@ -1,10 +1,10 @@
-// A real print queue: a private print system (its own configuration, spool, logs and socket in the folder
-// of CUPS_SERVER, which CTest sets for the test's own user) whose one queue, the default, passes each job
-// through the print system's PDF filters into a file of that folder. The two-page test object is printed
-// on it through the engine and the job is found by what was sent: its name in the print system's page log,
-// its pages' texts in the file. Nothing of the machine's own print system counts, neither its printers nor
-// a cups-pdf backend's configuration and output folder. Skipped, with the reason, where the print system
-// cannot start.
+// A real print queue: a private print system (its socket where CUPS_SERVER names it, which CTest sets
+// for the test's own user; its configuration, spool, logs and output in a temporary folder of its own)
+// whose one queue, the default, passes each job through the print system's PDF filters into a file. The
+// two-page test object is printed on it through the engine and the job is found by what was sent: its
+// name in the print system's page log, its pages' texts in the file. Nothing of the machine's own print
+// system counts, neither its printers nor a cups-pdf backend's configuration and output folder. Skipped,
+// with the reason, where the print system cannot start.
 
 #include "print/gui/EnginePrinting.h"
 
@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -45,11 +46,13 @@ QByteArray ReadFile(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// The print system of one test, in the folder of its socket.
+// The print system of one test. Started by root, it runs its filters as its own user (lp), which must
+// reach the queue's description and the spooled jobs: they are kept in a temporary folder open to it,
+// since the build folder may lie in a home no other user can enter.
 class CPrivateCups
 {
 public:
-    explicit CPrivateCups(const QString& socket) : m_folder(QFileInfo(socket).absolutePath())
+    explicit CPrivateCups(const QString& socket) : m_folder(m_files.path())
     {
         const QString cupsd = QStandardPaths::findExecutable("cupsd", {"/usr/sbin", "/usr/local/sbin"});
         if (cupsd.isEmpty() || !QFile::exists(kPdfPrinterPpd)) {
@@ -57,16 +60,24 @@ public:
                         "installs them)";
             return;
         }
-        QDir(m_folder).removeRecursively();
+        if (!m_files.isValid()) {
+            m_strSkip = "no temporary folder for the private cupsd: " + m_files.errorString().toStdString();
+            return;
+        }
+        QFile::setPermissions(m_folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                            QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
+                                            QFile::ExeOther);
         for (const char* sub : {"ppd", "spool/tmp", "cache", "state", "log", "out"})
             QDir().mkpath(m_folder + "/" + sub);
+        QDir().mkpath(QFileInfo(socket).absolutePath());
+        QFile::remove(socket);
         const QByteArray folder = m_folder.toUtf8();
         WriteFile(m_folder + "/cupsd.conf",
-                  "Listen " + folder +
-                      "/cups.sock\nLogLevel warn\nWebInterface No\n"
+                  "Listen " + socket.toUtf8() +
+                      "\nLogLevel warn\nWebInterface No\n"
                       "Browsing No\nDefaultAuthType None\n<Location />\nOrder allow,deny\n"
                       "Allow all\n</Location>\n");
-        // FileDevice lets the queue write its jobs to a file of the test's folder.
+        // FileDevice lets the queue write its jobs to a file of that folder.
         WriteFile(m_folder + "/cups-files.conf",
                   "ServerRoot " + folder + "\nRequestRoot " + folder + "/spool\nTempDir " + folder +
                       "/spool/tmp\nCacheDir " + folder + "/cache\nStateDir " + folder +
@@ -114,6 +125,7 @@ public:
     std::string m_strSkip;
 
 private:
+    QTemporaryDir m_files;
     QString m_folder;
     QProcess m_process;
 };
