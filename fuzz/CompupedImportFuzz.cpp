@@ -82,6 +82,11 @@ FuzzBytes Pack(const std::string& contacts, const std::string& notes, const std:
 
 } // namespace
 
+void FuzzPrepare()
+{
+    CFuzzHerd::Get();
+}
+
 void FuzzOneInput(const BYTE* data, size_t size)
 {
     static CFuzzFolder folder;

@@ -39,6 +39,11 @@ private:
 
 } // namespace
 
+void FuzzPrepare()
+{
+    CFuzzHerd::Get();
+}
+
 void FuzzOneInput(const BYTE* data, size_t size)
 {
     CFuzzGedcomImport import(data, size);

@@ -76,6 +76,11 @@ private:
 
 } // namespace
 
+void FuzzPrepare()
+{
+    CFuzzHerd::Get();
+}
+
 void FuzzOneInput(const BYTE* data, size_t size)
 {
     static CHerdDatabase db;

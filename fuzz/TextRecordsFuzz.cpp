@@ -95,13 +95,25 @@ void ReadAll(const CImportLayout& layout, CTextStream& stream)
     }
 }
 
+// The layouts, stored in the fuzz herd the first time.
+const std::vector<CImportLayout>& StoredLayouts()
+{
+    static const std::vector<CImportLayout> layouts = Layouts();
+    [[maybe_unused]] static const bool stored = (StoreImportLayouts(layouts), true);
+    return layouts;
+}
+
 } // namespace
+
+void FuzzPrepare()
+{
+    StoredLayouts();
+}
 
 void FuzzOneInput(const BYTE* data, size_t size)
 {
-    static const std::vector<CImportLayout> layouts = Layouts();
+    const std::vector<CImportLayout>& layouts = StoredLayouts();
     static const CFuzzInputFile file("text-records");
-    [[maybe_unused]] static const bool stored = (StoreImportLayouts(layouts), true);
     const CString text(reinterpret_cast<const char*>(data), int(size));
     const char* path = file.Write(data, size);
     for (const CImportLayout& layout : layouts) {

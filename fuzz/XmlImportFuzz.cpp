@@ -47,6 +47,11 @@ private:
 
 } // namespace
 
+void FuzzPrepare()
+{
+    CFuzzHerd::Get();
+}
+
 void FuzzOneInput(const BYTE* data, size_t size)
 {
     CFuzzXmlImport import(data, size);
