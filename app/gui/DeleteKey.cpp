@@ -10,5 +10,8 @@ UINT GetDeleteKeyCommand(const MSG& msg, CWnd* pFocus, CWnd* pMainWnd, BOOL shif
     if (msg.message != WM_KEYDOWN || msg.wParam != VK_DELETE || pFocus == nullptr || pMainWnd == nullptr)
         return 0;
     if (pFocus->GetDlgCtrlID() == IDC_RV_QUICK_SEARCH || FindTopLevelHost(pFocus) != pMainWnd) return 0;
+    // A window that takes every key itself (the form being designed, with a box selected; a multi-line
+    // entry) deletes what it holds there, and the record stays.
+    if (pFocus->SendMessage(WM_GETDLGCODE, msg.wParam, LPARAM(&msg)) & DLGC_WANTALLKEYS) return 0;
     return shiftDown ? ID_RECORD_DELETE_MANY : ID_RECORD_DELETE;
 }

@@ -46,7 +46,12 @@ public:
         if (!watched->isWidgetType() || IsPropagation(m_memo, event, watched)) return false;
         QWidget* widget = static_cast<QWidget*>(watched);
         CWnd* wnd = CWnd::FromQWidget(widget);
-        if (!wnd) return false;
+        // A window of Qt's own (a file chooser, a colour chooser, a pop-up list) takes its keys and
+        // clicks itself: seen as the window's it stands over, they would reach that window's frame, whose
+        // keys (Ctrl+A going to another list) would act behind it, even hide and disable what it
+        // stands on.
+        const QWidget* wndWidget = wnd ? wnd->GetQWidget() : nullptr;
+        if (!wndWidget || wndWidget->window() != widget->window()) return false;
         const HWND hWnd = wnd->m_hWnd;
 
         if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {

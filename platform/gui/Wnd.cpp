@@ -1317,6 +1317,12 @@ CWnd* CWnd::GetTopLevelParent() const
     return const_cast<CWnd*>(wnd);
 }
 
+QWidget* OwnerWindowWidget(CWnd* pOwner)
+{
+    CWnd* owner = pOwner ? pOwner->GetTopLevelParent() : AfxGetMainWnd();
+    return owner && owner->m_hWnd ? owner->GetQWidget() : nullptr;
+}
+
 BOOL CWnd::IsChild(const CWnd* pWnd) const
 {
     for (const CWnd* wnd = pWnd; wnd && (wnd->GetStyle() & WS_CHILD);) {

@@ -334,3 +334,8 @@ private:
 BOOL IsWindow(HWND hWnd);
 LRESULT SendMessage(HWND hWnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
 BOOL PostMessage(HWND hWnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+
+// The widget a dialog of Qt's own (a file or colour chooser) is parented to: the top-level window of
+// `pOwner` (the main window when none is given), as a dialog's owner is. Parented to a window inside
+// another (a view, a page of a tab, a button), the dialog would be hidden or disabled along with it.
+QWidget* OwnerWindowWidget(CWnd* pOwner);

@@ -86,6 +86,24 @@ stop_program() {
     wait "$program_pid" 2>/dev/null || true
     program_pid=""
 }
+# Database > Exit, as a person ends the program (its settings are written as the main window closes),
+# waited for; a program still running after ten seconds is pictured and ends the road.
+exit_program() {
+    main_keys alt+d
+    sleep 0.5
+    xdotool key x
+    for _ in $(seq 100); do
+        kill -0 "$program_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    if kill -0 "$program_pid" 2>/dev/null; then
+        shot still-running
+        echo "The program did not end after Database > Exit." >&2
+        exit 1
+    fi
+    wait "$program_pid" 2>/dev/null || true
+    program_pid=""
+}
 # The main window sized $1 by $2 (a screen without a window manager leaves it as the program made it).
 size_main_window() {
     xdotool windowsize "$(xdotool search --onlyvisible --name '^Pellidor' | head -1)" "$1" "$2"
@@ -460,6 +478,72 @@ display_form() {
         sleep 0.5
     fi
     shot "$4"
+}
+# Form > Form Properties on its Watermark page (the tab after Printer/Paper): the picture file $1 typed
+# into the fixed file name, whose picture the page shows as it is typed, and the PDF page list $3 into
+# "Page no.'s" when given; the page pictured as $2-watermark-page, OK, then the form as $2-watermarked.
+# A page too large for this computer's memory is asked about first; the settings are kept. Form
+# Properties has no letter of its own: up from Print, round past Advanced and Design Mode. The tab and
+# the fields are reached by their places, as a tab bar takes no keys of its own. Fails, without ending
+# the road, when Form Properties does not come.
+form_watermark() {
+    main_keys alt+o
+    sleep 0.5
+    xdotool key Up Up Up Return
+    appears "^Form Properties" 10 || return 1
+    sleep 0.5
+    focus_on "^Form Properties"
+    xdotool mousemove 527 209 click 1
+    sleep 0.5
+    xdotool mousemove 420 265 click 1 mousemove 690 265 click 1
+    xdotool key ctrl+a
+    xdotool type --delay 5 "$1"
+    if [ -n "${3:-}" ]; then
+        xdotool mousemove 722 330 click 1
+        xdotool key ctrl+a
+        xdotool type --delay 20 "$3"
+    fi
+    sleep 1
+    shot "$2-watermark-page"
+    xdotool key Return
+    sleep 1
+    if shows_up "PDF Memory Overhead" 2; then
+        shot "$2-watermark-memory"
+        focus_on "PDF Memory Overhead"
+        xdotool key alt+y
+        sleep 1
+    fi
+    sleep 1
+    shot "$2-watermarked"
+}
+# Form > Save As into the picture file $1, one file a page (a second page's name gets "_2" before its
+# extension, and so on); the Save Form As window pictured as $2-save-form-as, and each page written kept
+# beside the pictures as $2-saved-FILE. Fails, without ending the road, when Save Form As does not come.
+save_form_as() {
+    local page stem=${1%.*} extension=${1##*.} written=-1 count
+    main_keys alt+o
+    sleep 0.5
+    xdotool key s
+    appears "^Save Form As" 10 || return 1
+    sleep 0.5
+    focus_on "^Save Form As"
+    xdotool key ctrl+a
+    xdotool type --delay 5 "$1"
+    sleep 0.3
+    shot "$2-save-form-as"
+    xdotool key Return
+    # Waited for until no page has come for two seconds: a form of many pages takes a while.
+    for _ in $(seq 30); do
+        sleep 2
+        count=$(find "$(dirname "$1")" -maxdepth 1 -name "$(basename "$stem")*.$extension" | wc -l)
+        [ "$count" -gt 0 ] && [ "$count" = "$written" ] && break
+        written=$count
+    done
+    for page in "$stem"*."$extension"; do
+        [ -f "$page" ] || continue
+        cp "$page" "$shots/$2-saved-$(basename "$page")"
+        echo "     $2-saved-$(basename "$page")"
+    done
 }
 # Form > Print of the form shown, into the PDF file $1 whose first page is drawn beside the pictures as
 # $2-page.png. A label sheet asks for the label to start on, and the PDF stand-in for the file, in

@@ -109,7 +109,7 @@ BOOL CDesktopUiServices::EditPrinterDevMode(CWnd* owner, LPCTSTR printerName, st
     if (!printer) return FALSE;
     CPrinterSettingsBlock settings;
     if (settings.Read(devMode)) ApplyPrinterSettings(*printer, settings);
-    QPageSetupDialog dialog(printer.get(), owner ? owner->GetQWidget() : nullptr);
+    QPageSetupDialog dialog(printer.get(), OwnerWindowWidget(owner));
     if (dialog.exec() != QDialog::Accepted) return FALSE;
     devMode = SettingsOfPrinter(*printer).Write();
     return TRUE;

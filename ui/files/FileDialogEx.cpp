@@ -157,7 +157,7 @@ CString CFileDialogEx::GetStartFolder() const
 
 INT_PTR CFileDialogEx::DoModal()
 {
-    QFileDialog dialog(m_pParentWnd ? m_pParentWnd->GetQWidget() : nullptr);
+    QFileDialog dialog(OwnerWindowWidget(m_pParentWnd));
     OnInitDialog(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return IDCANCEL;
     m_strFileName = FromQString(dialog.selectedFiles().first());

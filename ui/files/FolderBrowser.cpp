@@ -33,7 +33,7 @@ void CFolderBrowser::ShowStatus(QLabel* status, const CString& folder)
 INT_PTR CFolderBrowser::Browse()
 {
     m_strResult = m_strInitialFolder;
-    QFileDialog dialog(m_pOwner ? m_pOwner->GetQWidget() : nullptr, ToQString(m_strTitle));
+    QFileDialog dialog(OwnerWindowWidget(m_pOwner), ToQString(m_strTitle));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);

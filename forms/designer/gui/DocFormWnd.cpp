@@ -125,6 +125,9 @@ LRESULT CDocFormWnd::NotifyAt(int code, UINT flags, CPoint client, BOOL select)
 
 void CDocFormWnd::OnLButtonDown(UINT flags, CPoint point)
 {
+    // Taken first, whoever handles the press: a box's designer acting on it (a Ctrl drag making an item
+    // through its dialog) still leaves the keys here, where Delete and Return reach what it selected.
+    SetFocus();
     if (!NotifyAt(kCanvasLeftDown, flags, point, TRUE)) CFormSelectorWnd::OnLButtonDown(flags, point);
 }
 

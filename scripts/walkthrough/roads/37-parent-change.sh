@@ -44,18 +44,7 @@ shot dam-replaced
 main_keys ctrl+w
 sleep 2
 shot saved
-main_keys alt+d
-sleep 0.5
-xdotool key x
-for _ in $(seq 100); do
-    kill -0 "$program_pid" 2>/dev/null || break
-    sleep 0.1
-done
-if kill -0 "$program_pid" 2>/dev/null; then
-    shot still-running
-    echo "The program did not end after Database > Exit." >&2
-    exit 1
-fi
+exit_program
 echo "     the program ended; started again on the saved herd"
 start_program "$road_home/Herd.vdb"
 shot restarted

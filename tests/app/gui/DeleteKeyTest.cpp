@@ -42,6 +42,17 @@ TEST(DeleteKey, DeletesRecordsFromTheMainWindowButNotFromTheQuickSearchBox)
     EXPECT_EQ(GetDeleteKeyCommand(KeyDown(VK_DELETE), &list, nullptr, FALSE), 0u); // during start-up
 }
 
+// The form being designed answers that it wants every key while a box is selected, as a multi-line
+// entry does: the Delete key deletes what is selected there, never the record.
+TEST(DeleteKey, AWindowThatTakesEveryKeyKeepsIt)
+{
+    CViewTestFrame frame;
+    CEdit notes;
+    ASSERT_TRUE(notes.Create(WS_CHILD | WS_VISIBLE | ES_MULTILINE, CRect(0, 0, 50, 40), frame.Get(), 100));
+    EXPECT_EQ(GetDeleteKeyCommand(KeyDown(VK_DELETE), &notes, frame.Get(), FALSE), 0u);
+    EXPECT_EQ(GetDeleteKeyCommand(KeyDown(VK_DELETE), &notes, frame.Get(), TRUE), 0u);
+}
+
 TEST(DeleteKey, ADialogKeepsTheKey)
 {
     CViewTestFrame frame;

@@ -10,6 +10,8 @@
 #include "platform/gui/FrameWnd.h"
 #include "platform/gui/WinApp.h"
 
+#include <QDialog>
+#include <QLineEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -117,6 +119,36 @@ TEST(FrameAccelerators, AModelessWindowLendsTheMainWindowItsKeysAndAModalDialogD
     modal.DoModal();
     EXPECT_TRUE(commands.empty());
 
+    app.m_pMainWnd = nullptr;
+    frame->DestroyWindow();
+}
+
+// A window of Qt's own (a file chooser, say) standing on a window of the frame takes every key typed into
+// it: none is the frame's command, and the character entry's key types its character.
+TEST(FrameAccelerators, AWindowOfQtsOwnOverTheFramesWindowKeepsItsKeys)
+{
+    const std::vector<unsigned char> blob = AcceleratorResources();
+    const CResourceModule module(blob.data(), blob.size());
+    std::vector<std::pair<UINT, UINT>> commands;
+    CWinApp app;
+    auto* frame = new CAccelLogFrame;
+    frame->m_commands = &commands;
+    ASSERT_TRUE(frame->Create(nullptr, "Frame"));
+    ASSERT_TRUE(frame->LoadAccelTable(MAKEINTRESOURCE(2960), module.GetHandle()));
+    app.m_pMainWnd = frame;
+    CWnd view;
+    ASSERT_TRUE(view.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 80), frame, 1));
+    QDialog chooser(view.GetQWidget());
+    auto* name = new QLineEdit(&chooser);
+    chooser.show();
+
+    QTest::keyClick(name, Qt::Key_N, Qt::ControlModifier);
+    QTest::keyClick(name, Qt::Key_Q);
+    QTest::keyClick(name, Qt::Key_Delete);
+    EXPECT_TRUE(commands.empty());
+    EXPECT_EQ(name->text(), "q");
+
+    chooser.hide();
     app.m_pMainWnd = nullptr;
     frame->DestroyWindow();
 }

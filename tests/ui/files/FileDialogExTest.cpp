@@ -2,6 +2,7 @@
 
 #include "persist/FileChooserFolder.h"
 #include "persist/FileTypes.h"
+#include "platform/gui/FrameWnd.h"
 #include "platform/gui/Messages.h"
 #include "platform/gui/QtText.h"
 #include "tests/support/ScratchFolder.h"
@@ -10,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <QFileDialog>
+#include <QLineEdit>
+#include <QTest>
 
 #include <string>
 #include <vector>
@@ -152,6 +155,37 @@ TEST(FileDialogEx, AChooserStartsInTheDatabasesFolderThenTheLastOneChosen)
     EXPECT_EQ(shownFolder(named), herd);
     CFileDialogEx cancelled(TRUE);
     EXPECT_EQ(shownFolder(cancelled), exports) << "a cancelled chooser remembers nothing";
+}
+
+// A chooser asked for by a window deep in the main window (a form's view on a page of the forms area)
+// stands on the main window itself, as a dialog does: a key of the main window may hide and disable the
+// page it was asked from while it runs (another list chosen), and the chooser must still take the name
+// typed in it.
+TEST(FileDialogEx, AChooserOutlivesThePageItWasAskedFromBeingDisabled)
+{
+    CScratchFolder folder;
+    auto* frame = new CFrameWnd;
+    ASSERT_TRUE(frame->Create(nullptr, "Frame"));
+    CWnd page, view;
+    ASSERT_TRUE(page.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 100), frame, 1));
+    ASSERT_TRUE(view.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 100), &page, 2));
+
+    CFileDialogEx dialog(FALSE, "pdf", nullptr, OFN_HIDEREADONLY, nullptr, &view);
+    dialog.m_strInitialDir = folder.Path();
+    bool enabled = false;
+    WhenFileDialogShows([&](QFileDialog* shown) {
+        page.EnableWindow(FALSE);
+        page.ShowWindow(SW_HIDE);
+        enabled = shown->isEnabled() && shown->isVisible();
+        auto* name = shown->findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_NE(name, nullptr);
+        QTest::keyClicks(name, "Label");
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_TRUE(enabled);
+    EXPECT_EQ(dialog.GetPathName(), folder.Path("Label.pdf"));
+    frame->DestroyWindow();
 }
 
 } // namespace

@@ -24,7 +24,7 @@ BOOL RunQtColourDialog(CWnd* pParent, COLORREF& colour, COLORREF* pCustomColours
     if (pCustomColours)
         for (int i = 0; i < kCustomColourCount && i < QColorDialog::customCount(); ++i)
             QColorDialog::setCustomColor(i, ToQColor(pCustomColours[i]));
-    QColorDialog dialog(ToQColor(colour), pParent ? pParent->GetQWidget() : nullptr);
+    QColorDialog dialog(ToQColor(colour), OwnerWindowWidget(pParent));
     const bool ok = dialog.exec() == QDialog::Accepted;
     if (pCustomColours)
         for (int i = 0; i < kCustomColourCount && i < QColorDialog::customCount(); ++i)

@@ -45,6 +45,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -520,6 +521,39 @@ TEST_F(MergeDesign, DeleteAsksForEachSelectedItemUntilAnAnswerCoversTheRest)
         EXPECT_EQ(SelectionOf(Edited()), SSelection{});
         EXPECT_EQ(SelectionOf(Drawn()), SSelection{});
     }
+    SetMessageBoxEntryPoint(nullptr);
+}
+
+// A press the box takes for itself (a Shift-click gathering an item, a Ctrl drag making one) gives the
+// form window the keys, as any press on it does: Delete typed next asks about the selected items,
+// wherever the keys were before.
+TEST_F(MergeDesign, PressesTheBoxTakesGiveTheFormWindowTheKeys)
+{
+    SetMessageBoxEntryPoint(&AnswerQuestion);
+    CWnd& window = m_view->m_wndForm;
+    CWnd other;
+    ASSERT_TRUE(other.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 20, 20), m_frame.Get(), 7));
+    const auto keysTo = [](CWnd* wnd) { return PumpUntil([wnd] { return CWnd::GetFocus() == wnd; }); };
+    Click(WindowRect("Name").CenterPoint());
+    other.SetFocus();
+    ASSERT_TRUE(keysTo(&other));
+    Click(WindowRect("Sow").CenterPoint(), MK_SHIFT);
+    EXPECT_TRUE(keysTo(&window)) << "after a Shift-click";
+
+    other.SetFocus();
+    ASSERT_TRUE(keysTo(&other));
+    const CPoint from = EmptySpace();
+    WhenTracking({from + CSize(20, 10), from + CSize(60, 30)});
+    WhenDialogShows([](CDialog* field) {
+        field->SetDlgItemText(IDC_MERGE_ID, "Added");
+        ClickButton(field, IDOK);
+    });
+    Press(WM_LBUTTONDOWN, from, MK_CONTROL);
+    ASSERT_EQ(SelectionOf(Edited()), (SSelection{"Added", {}}));
+    EXPECT_TRUE(keysTo(&window)) << "after a Ctrl drag";
+    g_questions = {};
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+    EXPECT_EQ(g_questions.sets.size(), 1u) << "the new item, alone selected, asked about";
     SetMessageBoxEntryPoint(nullptr);
 }
 
