@@ -41,6 +41,9 @@ CConfigListType* CExportTextDlg::Layouts() const
 BOOL CExportTextDlg::OnInitDialog()
 {
     const BOOL result = CDatabaseDialog::OnInitDialog();
+    // The layout last used, else the first: an export is never offered without one while there is one.
+    CComboBox& layouts = m_layoutChooser.m_combo;
+    if (layouts.GetSafeHwnd() && layouts.GetCurSel() < 0 && layouts.GetCount() > 0) layouts.SetCurSel(0);
     OnDestinationChanged();
     return result;
 }
