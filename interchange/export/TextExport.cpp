@@ -45,8 +45,9 @@ public:
     BOOL Open()
     {
         if (m_bToClipboard) return TRUE;
-        if (m_file.Create(m_strPath)) return TRUE;
-        ShowWarningText(GetFileErrorMessage(FileErrorOpenWrite, m_strPath, 0));
+        CFileException error;
+        if (m_file.Create(m_strPath, &error)) return TRUE;
+        ShowWarningText(GetSaveOpenErrorMessage(m_strPath, 0, error));
         return FALSE;
     }
 

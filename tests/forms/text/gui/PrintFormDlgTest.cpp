@@ -260,7 +260,9 @@ TEST(PrintFormDlgInADatabase, PrintPrintsTheRecordOnTheFormsConfigurationAndReme
     EXPECT_STREQ(type, "Plain paper");
     EXPECT_STREQ(asked.m_strConfiguration, "Default-Portrait");
     EXPECT_EQ(asked.m_nPagesPerCopy, 1);
-    EXPECT_EQ(CString(asked.m_strDocumentName).Right(7), " - Card");
+    // The job is named by the form and the record.
+    const CString job = " - Card - " + database.m_register.GetRecordName(2);
+    EXPECT_EQ(CString(asked.m_strDocumentName).Right(job.GetLength()), job);
     EXPECT_EQ(pages, 2);
     ASSERT_GT(recent->m_items.GetSize(), 0);
     EXPECT_STREQ(recent->m_items[0], "Card");
