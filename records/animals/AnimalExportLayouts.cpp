@@ -16,8 +16,8 @@ void AddAnimalExportLayouts(CRecordSchema& schema)
                                     "FatherShortTitledName",
                                     "MotherShortTitledName",
                                     "PictureFileName1"};
-    schema.AddNamedItem("Sample", MakeExportLayoutFromFields(sampleFields, int(std::size(sampleFields))),
-                        TRUE, FALSE);
+    schema.AddNamedItem(kStandardExportLayout,
+                        MakeExportLayoutFromFields(sampleFields, int(std::size(sampleFields))), TRUE, FALSE);
     schema.AddNamedItem(
         "CustomSample",
         MakeExportLayoutFromString("<Name>,<ShortTitle>,<Sex>,<DateOfBirth>,<Var>,<RegNo>,"

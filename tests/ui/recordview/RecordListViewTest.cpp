@@ -400,24 +400,41 @@ TEST_F(RecordListView, ExportTextFileExportsTheTaggedRecordsThroughTheRemembered
     EXPECT_FALSE(doc.IsModified()) << "remembering the choices changes no data";
 }
 
-// With no layout remembered the dialog starts on the first, so OK exports at once.
-TEST_F(RecordListView, ExportTextFileWithoutARememberedLayoutStartsOnTheFirst)
+// With no layout remembered the dialog starts on the standard layout, before an export string that
+// sorts ahead of it, else on the first: OK exports at once.
+TEST_F(RecordListView, ExportTextFileWithoutARememberedLayoutStartsOnTheStandardOrTheFirst)
 {
-    const LPCTSTR fields[] = {"Name"};
-    doc.m_cavies.GetConfigList(CRegister::kExportLayouts)
-        .SetItem("Names", MakeExportLayoutFromFields(fields, 1), 0);
-    CTextExportSettings remembered;
-    remembered.m_nDestination = CTextExportSettings::kToClipboard;
-    doc.GetSettings()->SetExportLayout(doc.m_cavies.GetTypeIndex(), remembered.ToText());
-    SetClipboardText("");
-    WhenDialogShows([&](CDialog* open) {
-        ClickButton(open, IDOK);
-        ClickButton(open, IDCANCEL);
-    });
-    view->SendMessage(WM_COMMAND, ID_EXPORT_TEXT_FILE);
-    CString text;
-    ASSERT_TRUE(GetClipboardText(text));
-    EXPECT_EQ(text.Left(8), "\"Name\"\r\n");
+    const LPCTSTR name[] = {"Name"};
+    const LPCTSTR sex[] = {"Sex"};
+    const struct
+    {
+        LPCTSTR layout;
+        CString text;
+        LPCTSTR heading;
+    } cases[] = {
+        {"Names", MakeExportLayoutFromFields(name, 1), "\"Name\"\r\n"},
+        {"Custom", MakeExportLayoutFromString("<Name>"),
+         "\xC9"
+         "b\xE8"
+         "ne\r\n"},
+        {kStandardExportLayout, MakeExportLayoutFromFields(sex, 1), "\"Sex\"\r\n"},
+    };
+    for (const auto& added : cases) {
+        doc.m_cavies.GetConfigList(CRegister::kExportLayouts).SetItem(added.layout, added.text, 0);
+        CTextExportSettings remembered;
+        remembered.m_nDestination = CTextExportSettings::kToClipboard;
+        doc.GetSettings()->SetExportLayout(doc.m_cavies.GetTypeIndex(), remembered.ToText());
+        SetClipboardText("");
+        WhenDialogShows([&](CDialog* open) {
+            ClickButton(open, IDOK);
+            ClickButton(open, IDCANCEL);
+        });
+        view->SendMessage(WM_COMMAND, ID_EXPORT_TEXT_FILE);
+        CString text;
+        ASSERT_TRUE(GetClipboardText(text));
+        const CString heading = added.heading;
+        EXPECT_EQ(text.Left(heading.GetLength()), heading) << added.layout;
+    }
 }
 
 TEST(LayoutSettings, OnlyAWellFormedTextNamesTheLayoutLastUsed)
