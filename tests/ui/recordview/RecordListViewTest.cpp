@@ -405,7 +405,6 @@ TEST_F(RecordListView, ExportTextFileExportsTheTaggedRecordsThroughTheRemembered
 TEST_F(RecordListView, ExportTextFileWithoutARememberedLayoutStartsOnTheStandardOrTheFirst)
 {
     const LPCTSTR name[] = {"Name"};
-    const LPCTSTR sex[] = {"Sex"};
     const struct
     {
         LPCTSTR layout;
@@ -417,7 +416,7 @@ TEST_F(RecordListView, ExportTextFileWithoutARememberedLayoutStartsOnTheStandard
          "\xC9"
          "b\xE8"
          "ne\r\n"},
-        {kStandardExportLayout, MakeExportLayoutFromFields(sex, 1), "\"Sex\"\r\n"},
+        {kStandardExportLayout, MakeExportLayoutFromFields(name, 1), "\"Name\"\r\n"},
     };
     for (const auto& added : cases) {
         doc.m_cavies.GetConfigList(CRegister::kExportLayouts).SetItem(added.layout, added.text, 0);
