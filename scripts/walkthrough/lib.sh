@@ -465,6 +465,20 @@ display_form() {
     fi
     shot "$4"
 }
+# The largest visible window named like $1 (a dialog may come with a window of its name that is not
+# the one shown), when there is one.
+largest_window() {
+    local window geometry size largest=0 found=""
+    for window in $(xdotool search --onlyvisible --name "$1" 2>/dev/null); do
+        geometry=$(xdotool getwindowgeometry --shell "$window" 2>/dev/null) || continue
+        size=$(($(sed -n 's/^WIDTH=//p' <<<"$geometry") * $(sed -n 's/^HEIGHT=//p' <<<"$geometry")))
+        if [ "$size" -gt "$largest" ]; then
+            largest=$size
+            found=$window
+        fi
+    done
+    [ -n "$found" ] && echo "$found"
+}
 # Form > Print of the form shown, into the PDF file $1 whose first page is drawn beside the pictures as
 # $2-page.png (print_window_to_pdf).
 print_form_to_pdf() {
@@ -498,9 +512,7 @@ print_window_to_pdf() {
                 xdotool key Return
                 sleep 0.5
             fi
-            if [ "$named" -lt 3 ] &&
-                window=$(xdotool search --onlyvisible --name '^Print To PDF File' 2>/dev/null | head -1) &&
-                [ -n "$window" ]; then
+            if [ "$named" -lt 3 ] && window=$(largest_window '^Print To PDF File'); then
                 named=$((named + 1))
                 settle
                 # The name typed into its field after a click on it, and Save clicked, each by its place
