@@ -27,7 +27,9 @@ public:
         page.pDC = dc;
         page.resolution = CSize(context->m_nLogicalDpiX, context->m_nLogicalDpiY);
         page.deviceResolution = context->m_nDeviceDpiX;
-        page.formArea = context->m_rcPrinting.Size();
+        // A form on a label sheet prints once a label: it is laid out, and shown, on one label.
+        page.formArea = context->m_printingAreas.empty() ? context->m_rcPrinting.Size()
+                                                         : context->m_printingAreas.front().Size();
         page.flags = context->m_nFlags & kPrinterMonochrome ? kFormPrinterNoColour : 0;
         page.printer = GetPrinterDisplayName(config.m_strPrinter, config.m_strPort);
         page.paperSize = context->m_strPaperName;

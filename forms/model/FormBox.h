@@ -69,6 +69,9 @@ public:
     // Whether the box shows fields that are asked for at print time or stand as placeholders on the
     // screen; only the merge-fields box has any.
     virtual BOOL HasPlaceholderFields() const { return FALSE; }
+    // The box shows only a reminder for the breeder (a logo not yet chosen): drawn on screen, never on
+    // paper, in a PDF or in a picture.
+    virtual BOOL IsScreenReminder() const { return FALSE; }
     virtual BOOL HasOwnPrintingItems() const { return FALSE; }
     virtual BOOL HasCommonPrintingItems() const { return FALSE; }
     virtual BOOL AddPrintingItems(const CPrintingContext& context, CEntryLayout* page, int flags,

@@ -66,6 +66,11 @@ BOOL CLogoSpec::ReadText(LPCTSTR text)
     return m_customAreas.FromText(items[4]);
 }
 
+BOOL CLogoSpec::IsDefaultLogoUnset() const
+{
+    return m_logoMode == kDefaultLogo && !DefaultLogoIsText && !DefaultLogoIsPath;
+}
+
 void CLogoSpec::BuildAreaTexts(CTextAreas& areas) const
 {
     areas.Reset();
@@ -77,6 +82,7 @@ void CLogoSpec::BuildAreaTexts(CTextAreas& areas) const
         } else if (DefaultLogoIsText || DefaultLogoIsPath) {
             areas.SetArea(0, kLogoStyle, "<$Logo>");
         } else {
+            // A reminder on screen alone (CFormBox::IsScreenReminder).
             areas.SetArea(0, kLogoStyle,
                           "*** Logo not set - select Preferences from the Configure menu to set it ***");
         }

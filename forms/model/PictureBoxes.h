@@ -40,6 +40,8 @@ public:
     // The areas the box shows for the mode; the default logo is decided by the preferences of the
     // moment, so every default-logo box follows a change of them.
     void BuildAreaTexts(CTextAreas& areas) const;
+    // The default logo while the preferences set none: the areas tell the breeder where to set it.
+    BOOL IsDefaultLogoUnset() const;
     // The picture path from the first of the texts found in it (case counts) to its end, with a picture
     // extension turned into the program's own graphics file extension; nothing changes when no text
     // is found. Used when a form's pictures move to another folder.
@@ -68,6 +70,7 @@ public:
 
     // The logo's area texts (the document-wide logo fields among them).
     void BuildAreas(CTextAreas& areas) const override { m_logoSpec.BuildAreaTexts(areas); }
+    BOOL IsScreenReminder() const override { return m_logoSpec.IsDefaultLogoUnset(); }
     // The logo's picture path rebased (CLogoSpec::RebasePicturePath).
     void Notify(const CString* texts, int count) { m_logoSpec.RebasePicturePath(texts, count); }
     // The logo edited on the box's page; TRUE when it differs from the box's and was taken.

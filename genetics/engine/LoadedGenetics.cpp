@@ -1,15 +1,20 @@
 #include "genetics/engine/LoadedGenetics.h"
 
 #include "genetics/engine/GeneticsConfigText.h"
+#include "persist/FileCopier.h"
 #include "persist/FileErrorMessage.h"
+#include "persist/FileTypes.h"
 #include "persist/UiServices.h"
 #include "text/Path.h"
 #include "text/TermTable.h"
 
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <memory>
+#include <system_error>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -18,6 +23,7 @@ struct CLoadedGeneticsState
     std::unique_ptr<CUserGenetics> m_pConfiguration;
     bool m_bLoadFailed = false;
     CString m_strFolder;
+    CString m_strStandardFolder;
     CString m_letters[2];
     CString m_suffixes[2];
     GeneticsStoreApplier m_applyStore;
@@ -46,6 +52,54 @@ void RefreshSexTexts()
     }
 }
 
+// The standard configurations shipped: the folder's regular files of either configuration kind.
+std::vector<CString> StandardConfigurationFiles()
+{
+    std::vector<CString> files;
+    std::error_code error;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(GetStandardGeneticsFolder().ToUtf8(), error)) {
+        const CString name = CString::FromUtf8(entry.path().filename().string());
+        const int kind = FindFileTypeByExtension(name);
+        if (name[0] != '.' && entry.is_regular_file(error) &&
+            (kind == kStandardGeneticsFileKind || kind == kGeneticsTextFileKind))
+            files.push_back(name);
+    }
+    return files;
+}
+
+// Whether the configuration file reads and parses without error, quietly.
+bool ParsesWithoutError(const CString& path, int kind)
+{
+    CStringArray lines;
+    if (!ReadGeneticsConfigText(path, kind, lines, FALSE)) return false;
+    std::vector<int> numbers;
+    for (INT_PTR i = 0; i < lines.GetSize(); ++i)
+        numbers.push_back(int(i) + 1);
+    return CUserGenetics().Parse(lines, numbers).IsEmpty();
+}
+
+// A folder without a configuration of its own gets the sole shipped one, under the name its kind is
+// read by, when it reads without error; with none or several shipped there is nothing to choose
+// without the breeder, and a faulty one is left for the breeder's own choice to report.
+void InstallSoleStandardConfiguration()
+{
+    const CString folder = GetGeneticsFolder();
+    if (GeneticsFileExists(JoinPath(folder, kGeneticsTextFileName)) ||
+        GeneticsFileExists(JoinPath(folder, kStandardGeneticsFileName)))
+        return;
+    const std::vector<CString> shipped = StandardConfigurationFiles();
+    if (shipped.size() != 1) return;
+    const CString source = JoinPath(GetStandardGeneticsFolder(), shipped[0]);
+    const int kind = FindFileTypeByExtension(shipped[0]);
+    if (!ParsesWithoutError(source, kind)) return;
+    CFileCopier copier;
+    copier.m_bConfirmOverwrite = FALSE;
+    copier.AddPair(source, JoinPath(folder, kind == kStandardGeneticsFileKind ? kStandardGeneticsFileName
+                                                                              : kGeneticsTextFileName));
+    copier.Execute(nullptr, nullptr, 0);
+}
+
 BOOL FailLoad(const CString& message, BOOL showErrors, CString* error)
 {
     State().m_bLoadFailed = true;
@@ -71,6 +125,19 @@ CString GetGeneticsFolder()
     return folder;
 }
 
+void SetStandardGeneticsFolder(const CString& folder)
+{
+    State().m_strStandardFolder = folder;
+}
+
+CString GetStandardGeneticsFolder()
+{
+    if (!State().m_strStandardFolder.IsEmpty()) return State().m_strStandardFolder;
+    CString folder;
+    SubstituteTerms("~InstDir~", folder);
+    return JoinPath(folder, "StdGenetics");
+}
+
 void GetGeneticsFileNames(CString* path, CString* name, int* kind)
 {
     const CString folder = GetGeneticsFolder();
@@ -90,6 +157,7 @@ BOOL LoadGeneticsConfiguration(BOOL reload, BOOL showErrors, CString* error)
     state.m_bLoadFailed = false;
     UnloadGeneticsConfiguration();
 
+    InstallSoleStandardConfiguration();
     CString path, name;
     int kind = 0;
     GetGeneticsFileNames(&path, &name, &kind);

@@ -1,7 +1,8 @@
 #pragma once
 // The one genetics configuration of the program: loaded from the genetics folder the first time it is
 // needed ("Genetics.Txt", else the standard "Genetics.Gen", with the breeder's "UserGenetics.Txt"
-// merged), reloaded on request, and asked for by every genetics computation.
+// merged; the one shipped standard configuration when there is neither), reloaded on request, and
+// asked for by every genetics computation.
 
 #include "genetics/engine/UserGenetics.h"
 #include "platform/base/String.h"
@@ -19,13 +20,21 @@ inline constexpr const char* kGeneticsStoreFileName = "Genetics.Dat";
 void SetGeneticsFolder(const CString& folder);
 CString GetGeneticsFolder();
 
+// The folder of the standard configurations shipped with the program: "StdGenetics" in the installation
+// folder, or the folder set (tests set their own; empty restores the default).
+void SetStandardGeneticsFolder(const CString& folder);
+CString GetStandardGeneticsFolder();
+
 // "Genetics.Txt" (kind 16) when it exists or when "Genetics.Gen" does not, else "Genetics.Gen" (kind
 // 15): its path in the genetics folder, its bare name and its kind. Each output may be null.
 void GetGeneticsFileNames(CString* path, CString* name, int* kind);
 
 // Loads the configuration unless one is loaded or the last load failed (then answers at once, without
-// touching the disk), or always with reload. Failures are shown as warnings when asked for, else their
-// text goes to *error when given. Whether a configuration is loaded on return.
+// touching the disk), or always with reload. While the genetics folder holds no configuration and the
+// program ships exactly one standard configuration, that one is installed first, as "Genetics.Gen" or
+// "Genetics.Txt" by its kind, so that a new user starts with the cavies' genetics selected. Failures are
+// shown as warnings when asked for, else their text goes to *error when given. Whether a configuration is
+// loaded on return.
 BOOL LoadGeneticsConfiguration(BOOL reload, BOOL showErrors, CString* error = nullptr);
 // Deletes the loaded configuration; the failed flag stays as it is.
 void UnloadGeneticsConfiguration();

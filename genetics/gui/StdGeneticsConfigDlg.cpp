@@ -32,12 +32,6 @@ constexpr UINT kShowErrorsMessage = WM_USER + 29;
 // From this many files on, the scan shows a progress window with Cancel instead of a wait cursor.
 constexpr INT_PTR kFilesForProgressWindow = 3;
 
-CString& StandardFolderSetting()
-{
-    static CString folder;
-    return folder;
-}
-
 // The folder's regular files of the extension (any case), not hidden ones, in name order.
 void ListFiles(const CString& folder, const char* extension, CStringArray& names)
 {
@@ -87,19 +81,6 @@ ON_LBN_SELCHANGE(IDC_SGC_LIST, &CStdGeneticsConfigDlg::OnSelChange)
 ON_LBN_DBLCLK(IDC_SGC_LIST, &CStdGeneticsConfigDlg::OnDoubleClick)
 ON_MESSAGE(kShowErrorsMessage, &CStdGeneticsConfigDlg::OnShowErrors)
 END_MESSAGE_MAP()
-
-void SetStandardGeneticsFolder(const CString& folder)
-{
-    StandardFolderSetting() = folder;
-}
-
-CString GetStandardGeneticsFolder()
-{
-    if (!StandardFolderSetting().IsEmpty()) return StandardFolderSetting();
-    CString folder;
-    SubstituteTerms("~InstDir~", folder);
-    return JoinPath(folder, "StdGenetics");
-}
 
 CStdGeneticsConfigDlg::CStdGeneticsConfigDlg(CObject* pDocument, CWnd* pParentWnd)
     : CMyDialog(IDD_STD_GENETICS_CONFIG, pParentWnd), m_pDocument(pDocument)

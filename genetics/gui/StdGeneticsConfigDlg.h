@@ -3,13 +3,9 @@
 // read without error, each with its description and version, one of them installed as the program's
 // "Genetics.Txt" or "Genetics.Gen" after a warning when it replaces the configuration in use.
 
+#include "genetics/engine/LoadedGenetics.h"
 #include "ui/controls/gui/MyListBox.h"
 #include "ui/dialogs/MyDialog.h"
-
-// The folder of the standard configurations: "StdGenetics" in the installation folder, or the folder
-// set (tests set their own; empty restores the default).
-void SetStandardGeneticsFolder(const CString& folder);
-CString GetStandardGeneticsFolder();
 
 class CStdGeneticsConfigDlg : public CMyDialog
 {

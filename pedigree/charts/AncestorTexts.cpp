@@ -20,6 +20,43 @@ int ToUnits(const CFixedDecimal& inches, int resolution)
     return int(inches.ToDouble() * resolution + 0.5);
 }
 
+// How far a cell's text may shrink, in steps of a tenth, so that its longest word fits the cell.
+constexpr int kShrinkStepPercent = 10;
+constexpr int kMostShrinkPercent = 50;
+
+// Whether some area's text runs past the cell's width along its lines: a word longer than the line.
+bool RunsPastTheCell(const CTextAreaSet& texts, int width, int height, int flags)
+{
+    for (int area = 0; area < kTextAreaCount; ++area) {
+        const CSize size = texts.GetLayoutSize(area);
+        if ((flags & kLayoutRotated) ? size.cy > height : size.cx > width) return true;
+    }
+    return false;
+}
+
+// The cell's texts laid out in the cell; a name with a word longer than the cell is wide shrinks, a
+// tenth at a time, until it fits whole rather than being cut at the cell's edge by its line or bracket.
+void LayOutInCell(CTextAreaSet& texts, const CNamedStringMap* styles, const CTextAreas& areas,
+                  CLayoutDevice& device, int width, int height, int flags)
+{
+    texts.Layout(styles, areas, device, width, height, -1, -1, flags, FALSE);
+    if (!RunsPastTheCell(texts, width, height, flags)) return;
+    CString resolved[kTextAreaCount];
+    for (int area = 0; area < kTextAreaCount; ++area)
+        resolved[area] = texts.m_resolvedTexts[area];
+    for (int shrink = kShrinkStepPercent; shrink <= kMostShrinkPercent; shrink += kShrinkStepPercent) {
+        CString smaller;
+        smaller.Format("{h-%d%%}", shrink);
+        for (int area = 0; area < kTextAreaCount; ++area)
+            if (!resolved[area].IsEmpty()) texts.m_resolvedTexts[area] = smaller + resolved[area];
+        texts.Layout(styles, areas, device, width, height, -1, -1, flags, FALSE);
+        if (!RunsPastTheCell(texts, width, height, flags)) break;
+    }
+    // The texts stay as resolved for the record: another layout starts again from their own size.
+    for (int area = 0; area < kTextAreaCount; ++area)
+        texts.m_resolvedTexts[area] = resolved[area];
+}
+
 } // namespace
 
 const CTextAreas& CPedigreeTreeElement::GetGenerationText(int generation, CTextAreas& scratch) const
@@ -75,8 +112,8 @@ CSize CPedigreeTreeElement::LayoutContents(LPARAM context, const CDocForm&, CLay
         return size;
 
     auto layOut = [&](CTextAreaSet& texts, const CTextAreas& areas, const CRect& cell, int flags) {
-        texts.Layout(styles, areas, device, cell.Width() - 2 * m_spacingX, cell.Height() - 2 * m_spacingY, -1,
-                     -1, flags, FALSE);
+        LayOutInCell(texts, styles, areas, device, cell.Width() - 2 * m_spacingX,
+                     cell.Height() - 2 * m_spacingY, flags);
     };
     if (!m_ancestorTexts.empty()) {
         CTextAreas scratch;

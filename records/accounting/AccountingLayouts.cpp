@@ -88,8 +88,8 @@ void AddAccountingExportLayouts(CRecordSchema& schema)
                                     "Num",        "Ctgory",          "Description",     "NetExpense",
                                     "VATExpense", "GrossExpense",    "NetIncome",       "VATIncome",
                                     "GrossIncome"};
-    schema.AddNamedItem("Sample", MakeExportLayoutFromFields(sampleFields, int(std::size(sampleFields))),
-                        TRUE, FALSE);
+    schema.AddNamedItem(kStandardExportLayout,
+                        MakeExportLayoutFromFields(sampleFields, int(std::size(sampleFields))), TRUE, FALSE);
     schema.AddNamedItem(
         "CustomSample",
         MakeExportLayoutFromString("<Date>,<Contact>,<Description>,<GrossExpense>,<GrossIncome>"), TRUE,

@@ -10,6 +10,8 @@ namespace {
 // The classes of the invoice and letter form types as AccountingFormTypes names them.
 constexpr LPCTSTR kInvoiceFormsKind = "InvoiceWizard";
 constexpr LPCTSTR kLetterFormsKind = "LetterWizard";
+// The letter head of the invoice forms.
+constexpr LPCTSTR kInvoiceLayout = "Logo & Address boxes";
 
 // What an invoice or receipt shows for an expense record in place of the form.
 #define EXPENSE_NOTICE                                                                                       \
@@ -165,10 +167,12 @@ void AddAccountingLetterFormTypes(CRecordSchema& schema, BOOL taxIsVat)
         const bool invoices = CString(formType.kind) == kInvoiceFormsKind;
         if (!invoices && CString(formType.kind) != kLetterFormsKind) continue;
         CLetterFormWizard* type = nullptr;
-        if (invoices)
+        if (invoices) {
             type = new CPrimaryLetterFormWizard(formType.name, GetAccountingInvoiceHeader(),
                                                 CLetterFormWizard::kNoPictures, GetAccountingInvoiceText);
-        else
+            // An invoice or receipt names who issues it: the issuer's name and address beside the logo.
+            type->m_defaultChoice.m_strLayoutName = kInvoiceLayout;
+        } else
             type = new CSecondaryLetterFormWizard(formType.name, GetAccountingLetterHeader(),
                                                   CLetterFormWizard::kNoPictures, GetAccountingLetterText);
         std::vector<SLetterStyle> styles;

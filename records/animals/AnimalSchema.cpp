@@ -10,6 +10,7 @@
 #include "records/animals/AnimalCoverSheets.h"
 #include "records/animals/AnimalHutchCards.h"
 #include "records/animals/AnimalPedigreeForms.h"
+#include "records/animals/AnimalExportLayouts.h"
 #include "records/animals/AnimalReportLayouts.h"
 
 #include "records/animals/AnimalChoiceTables.h"
@@ -466,6 +467,7 @@ struct CAnimalType
         schema.m_strNameDescription = SubstitutedTerms("~ShortTitledName~");
         AddOutputKeys(schema);
         AddLinkSubfields(schema);
+        AddAnimalExportLayouts(schema);
         schema.SetDuplicateNote(SubstitutedTerms(kDuplicateNameHelp));
         AddAnimalReportLayouts(schema);
         RegisterAnimalTextPedigreeForms(schema);

@@ -75,8 +75,8 @@ void AddContactExportLayouts(CRecordSchema& schema)
     std::vector<LPCTSTR> pointers;
     for (const CString& name : names)
         pointers.push_back(name);
-    schema.AddNamedItem("Sample", MakeExportLayoutFromFields(pointers.data(), int(pointers.size())), TRUE,
-                        FALSE);
+    schema.AddNamedItem(kStandardExportLayout,
+                        MakeExportLayoutFromFields(pointers.data(), int(pointers.size())), TRUE, FALSE);
     schema.AddNamedItem(
         "CustomSample",
         MakeExportLayoutFromString("<Title>,<Forenames>,<Surname>,<Prefixes>,<Phone>,<Email>,<Website>"),

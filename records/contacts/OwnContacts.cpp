@@ -46,6 +46,18 @@ COwnName ParseOwnName(const CString& entry)
     return name;
 }
 
+BOOL HasOwnNames()
+{
+    CStringArray entries;
+    if (OwnNames.IsEmpty() || !DecodeStringList(OwnNames, entries)) return FALSE;
+    for (INT_PTR i = 0; i < entries.GetSize(); ++i) {
+        CString entry = entries[i];
+        entry.Trim();
+        if (!entry.IsEmpty()) return TRUE;
+    }
+    return FALSE;
+}
+
 BOOL IsOwnName(const CString& title, const CString& forenames, const CString& surname)
 {
     if (OwnNames.IsEmpty()) return FALSE;

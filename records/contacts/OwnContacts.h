@@ -23,6 +23,8 @@ struct COwnName
 };
 COwnName ParseOwnName(const CString& entry);
 
+// Whether the user has entered any name of their own: without one no contact is the user's.
+BOOL HasOwnNames();
 // Whether the three texts are one of the user's own names.
 BOOL IsOwnName(const CString& title, const CString& forenames, const CString& surname);
 // Whether contact `contact` carries one of them.

@@ -75,8 +75,8 @@ void AddAppointmentReportLayouts(CRecordSchema& schema)
 void AddAppointmentExportLayouts(CRecordSchema& schema)
 {
     const LPCTSTR sampleFields[] = {"Date", "Time", "RavoShortTitledName", "ContactFullName", "Description"};
-    schema.AddNamedItem("Sample", MakeExportLayoutFromFields(sampleFields, int(std::size(sampleFields))),
-                        TRUE, FALSE);
+    schema.AddNamedItem(kStandardExportLayout,
+                        MakeExportLayoutFromFields(sampleFields, int(std::size(sampleFields))), TRUE, FALSE);
     schema.AddNamedItem("CustomSample",
                         MakeExportLayoutFromString("<Date>,<Time>,<Done>,<Description>,<Contact>,<RavoName>"),
                         TRUE, TRUE);

@@ -48,7 +48,8 @@ void AddHealthExportLayouts(CRecordSchema& schema, const std::vector<CString>& s
     std::vector<LPCTSTR> names;
     for (const CString& field : sampleFields)
         names.push_back(field);
-    schema.AddNamedItem("Sample", MakeExportLayoutFromFields(names.data(), int(names.size())), TRUE, FALSE);
+    schema.AddNamedItem(kStandardExportLayout, MakeExportLayoutFromFields(names.data(), int(names.size())),
+                        TRUE, FALSE);
     schema.AddNamedItem("CustomSample", MakeExportLayoutFromString(custom), TRUE, TRUE);
 }
 

@@ -97,6 +97,12 @@ constexpr struct
     {kAreaSouth, "~Pleaseadviseresults~."},
 };
 
+// The breeder and the date of birth, each a line of its own with its value in a column after the
+// labels: a long breeder's name wraps within that column, and neither pushes the other off the page.
+constexpr LPCTSTR kBreederAndBirth =
+    "{T18}{b+}~Breeder~:{b-}{t}{L18}<MotherOwnerFullName>{L0}\r\n{b+}~DateOfBirth~:"
+    "{b-}{t}{L18}<DateOfBirth>{L0}\r\n";
+
 // The litter certificate's page from the top: the caption, the breeder's line, the litter mates, both
 // parents' ancestors and an empty box at the bottom.
 constexpr int kCaption = 5;
@@ -139,16 +145,19 @@ CString StyleName(const CCertificateStyle& style, const CDocForm& form)
     return name;
 }
 
+// The litter mates' table in columns of average character widths that fit the page at the details'
+// size: name, sex, registration number, then the breed, which wraps within its own column (a hanging
+// indent to the column, taken back at the end of the row).
 CString LitterMatesText()
 {
-    CString text =
-        "{T40,50,70}{b+}~Name~{b-}{t}{b+}~Sex~{b-}{t}{b+}~ShortRegistrationNo~{b-}{t}{b+}~FullBreed~{b-}"
-        "\r\n";
+    CString text = "{T32,40,54}{b+}~Name~{b-}{t}{b+}~Sex~{b-}{t}{b+}~ShortRegistrationNo~{b-}{t}{L54}{b+}"
+                   "~FullBreed~{b-}{L0}\r\n";
     for (int n = 1; n <= kLitterMateRows; ++n) {
         CString row;
         row.Format(
-            "<LitterMate%dName>{t}<LitterMate%dSex>{t}<LitterMate%dRegNo>{t}<LitterMate%dAbbrevType>\r\n", n,
-            n, n, n);
+            "<LitterMate%dName>{t}<LitterMate%dSex>{t}<LitterMate%dRegNo>{t}{L54}<LitterMate%dAbbrevType>"
+            "{L0}\r\n",
+            n, n, n, n);
         text += row;
     }
     return text;
@@ -196,13 +205,9 @@ void BuildLitterCertificateForm(CFormType& type)
     const int caption = AddBoxBelow(
         form, MakeContentsBox("Caption", "Litter Cert. - Caption", "Litter Certificate", kAreaCentre, false),
         0, 0, kCaption);
-    const int top = AddBoxBelow(
-        form,
-        MakeContentsBox("Top", "Litter Cert. - Details",
-                        "{T14,50,74}{b+}~Breeder~:{b-}{t}<MotherOwnerFullName>{t}{b+}~DateOfBirth~:{b-}"
-                        "{t}<DateOfBirth>\r\n",
-                        kAreaNorthWest),
-        caption, kSmallGap, kTop);
+    const int top =
+        AddBoxBelow(form, MakeContentsBox("Top", "Litter Cert. - Details", kBreederAndBirth, kAreaNorthWest),
+                    caption, kSmallGap, kTop);
     const int mates = AddBoxBelow(
         form, MakeContentsBox("Litter Mates", "Litter Cert. - Details", LitterMatesText(), kAreaNorthWest),
         top, kSmallGap, kLitterMates);

@@ -102,7 +102,7 @@ void AddMatingReportLayouts(CRecordSchema& schema, const std::vector<CMatingColu
 void AddMatingExportLayouts(CRecordSchema& schema, const std::vector<LPCTSTR>& sampleKeys,
                             LPCTSTR customString)
 {
-    schema.AddNamedItem("Sample", MakeExportLayoutFromFields(sampleKeys.data(), int(sampleKeys.size())), TRUE,
-                        FALSE);
+    schema.AddNamedItem(kStandardExportLayout,
+                        MakeExportLayoutFromFields(sampleKeys.data(), int(sampleKeys.size())), TRUE, FALSE);
     schema.AddNamedItem("CustomSample", MakeExportLayoutFromString(customString), TRUE, TRUE);
 }

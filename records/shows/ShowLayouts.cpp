@@ -97,8 +97,8 @@ void AddShowLayouts(CRecordSchema& schema)
     const LPCTSTR sampleFields[] = {
         "RavoShortTitledName", "ShowName", "ShowDate",  "ClassName", "JudgeFullName", "Placing", "Awards",
         "OtherAwards",         "Points",   "PrizeMoney"};
-    schema.AddNamedItem("Sample", MakeExportLayoutFromFields(sampleFields, int(std::size(sampleFields))),
-                        TRUE, FALSE);
+    schema.AddNamedItem(kStandardExportLayout,
+                        MakeExportLayoutFromFields(sampleFields, int(std::size(sampleFields))), TRUE, FALSE);
     schema.AddNamedItem(
         "CustomSample",
         MakeExportLayoutFromString("<RavoName>,<RavoType>,<ShowDate>,<ShowName>,<ClassName>,<Sex>,"

@@ -435,7 +435,7 @@ new_form_by_wizard() {
 # first entry ($2 "top") or up from its New Form entry ($2 "bottom"): the pointer rests on that entry,
 # found from the menu's own size (it grows with the forms; Organise Forms under New Form is offered
 # only at times, so keys alone from the bottom would miss), then the arrow keys; chosen and pictured as
-# $4.
+# $4. With $5 "submenu" the entry is a submenu, opened to the right, and its first form is chosen.
 display_form() {
     local window geometry top=0 height=0
     settle
@@ -466,6 +466,10 @@ display_form() {
     for _ in $(seq "$3"); do
         xdotool key "$([ "$2" = top ] && echo Down || echo Up)"
     done
+    if [ "${5:-}" = submenu ]; then
+        xdotool key Right
+        sleep 0.8
+    fi
     sleep 0.3
     shot "$4-display-menu"
     xdotool key Return
@@ -545,21 +549,44 @@ save_form_as() {
         echo "     $2-saved-$(basename "$page")"
     done
 }
+# The largest visible window named like $1 (a dialog may come with a window of its name that is not
+# the one shown), when there is one.
+largest_window() {
+    local window geometry size largest=0 found=""
+    for window in $(xdotool search --onlyvisible --name "$1" 2>/dev/null); do
+        geometry=$(xdotool getwindowgeometry --shell "$window" 2>/dev/null) || continue
+        size=$(($(sed -n 's/^WIDTH=//p' <<<"$geometry") * $(sed -n 's/^HEIGHT=//p' <<<"$geometry")))
+        if [ "$size" -gt "$largest" ]; then
+            largest=$size
+            found=$window
+        fi
+    done
+    [ -n "$found" ] && echo "$found"
+}
 # Form > Print of the form shown, into the PDF file $1 whose first page is drawn beside the pictures as
-# $2-page.png. A label sheet asks for the label to start on, and the PDF stand-in for the file, in
-# either order; the first is answered once, the file's name given up to three times while its window
-# stays (a name typed before the window took the keys is lost), and a note of the program's own (the
-# advice on label sheets, say) is pictured and answered. What is still open after is closed.
+# $2-page.png (print_window_to_pdf).
 print_form_to_pdf() {
-    local window started=0 named=0
     main_keys ctrl+p
-    if appears "^Print Form" 10; then
+    print_window_to_pdf "$@"
+}
+# The Print Form window (or the window named like $3), up or coming, printed into the PDF file $1 whose
+# first page is drawn beside the pictures as $2-page.png. A label sheet asks for the label to start on, and the PDF stand-in for the
+# file, in either order; the first is answered once, the file's name given up to three times while its
+# window stays (a name typed before the window took the keys is lost), and a note of the program's own
+# (the advice on label sheets, say) is pictured and answered until the file is written. What is still
+# open after is closed.
+print_window_to_pdf() {
+    local window geometry width height started=0 named=0
+    local print_window=${3:-^Print Form}
+    if appears "$print_window" 10; then
         sleep 0.5
         shot "$2-print"
         settle
-        focus_on "^Print Form"
+        focus_on "$print_window"
         xdotool key Return
         for _ in $(seq 1 150); do
+            # Done before any question that follows the print (a receipt after an invoice) is answered.
+            [ -s "$1" ] && ! xdotool search --onlyvisible --name "^Printing" >/dev/null 2>&1 && break
             if [ "$started" = 0 ] &&
                 window=$(xdotool search --onlyvisible --name '^Starting Row and Column' 2>/dev/null | head -1) &&
                 [ -n "$window" ]; then
@@ -569,31 +596,33 @@ print_form_to_pdf() {
                 xdotool key Return
                 sleep 0.5
             fi
-            if [ "$named" -lt 3 ] &&
-                window=$(xdotool search --onlyvisible --name '^Print To PDF File' 2>/dev/null | head -1) &&
-                [ -n "$window" ]; then
+            if [ "$named" -lt 3 ] && window=$(largest_window '^Print To PDF File'); then
                 named=$((named + 1))
                 settle
+                # The name typed into its field after a click on it, and Save clicked, each by its place
+                # from the window's lower right: keys sent before the window took the focus would go to
+                # the main window (where Ctrl+A goes to the cavies), and over the Print Form window the
+                # dialog may keep its Return.
+                geometry=$(xdotool getwindowgeometry --shell "$window" 2>/dev/null) || continue
+                width=$(sed -n 's/^WIDTH=//p' <<<"$geometry")
+                height=$(sed -n 's/^HEIGHT=//p' <<<"$geometry")
                 xdotool windowfocus --sync "$window" 2>/dev/null || true
-                xdotool key ctrl+a
+                xdotool mousemove --window "$window" 300 $((height - 54)) click 1
+                sleep 0.3
+                xdotool key ctrl+a BackSpace
                 xdotool type --delay 10 "$1"
                 sleep 0.5
-                xdotool key Return
-                sleep 1
-                # Over the Print Form window the dialog may keep its Return: its Save button, by its place.
-                if xdotool search --onlyvisible --name '^Print To PDF File' >/dev/null 2>&1; then
-                    xdotool mousemove 900 512 click 1
-                    sleep 1
-                fi
+                xdotool mousemove --window "$window" $((width - 50)) $((height - 54)) click 1
+                sleep 1.5
             fi
-            if window=$(xdotool search --onlyvisible --name '^Pellidor Cavy$' 2>/dev/null | head -1) &&
+            if [ "$named" = 0 ] &&
+                window=$(xdotool search --onlyvisible --name '^Pellidor Cavy$' 2>/dev/null | head -1) &&
                 [ -n "$window" ]; then
                 shot "$2-note"
                 xdotool windowfocus --sync "$window"
                 xdotool key Return
                 sleep 0.5
             fi
-            [ -s "$1" ] && ! xdotool search --onlyvisible --name "^Printing" >/dev/null 2>&1 && break
             sleep 0.2
         done
     fi
@@ -607,7 +636,7 @@ print_form_to_pdf() {
         echo "$1 was not printed" >>"$shots/missed.txt"
     fi
     # A file window still open would take every key of the steps after it.
-    escape_windows "^Pellidor Cavy$" "^Starting Row and Column" "^Print To PDF File" "^Print Form" "^Printing"
+    escape_windows "^Pellidor Cavy$" "^Starting Row and Column" "^Print To PDF File" "$print_window" "^Printing"
 }
 
 # Database > Import's entry whose dialog is named like $1, answering the import notice on the way. The

@@ -50,6 +50,12 @@ CPreferencesEditor& InstalledPreferencesEditor()
     return editor;
 }
 
+CPreferencesEditor& InstalledOwnNamesEditor()
+{
+    static CPreferencesEditor editor;
+    return editor;
+}
+
 // Count and every entry byte for byte: a change of case is a change.
 bool SameTerms(const CStringArray& a, const CStringArray& b)
 {
@@ -75,6 +81,13 @@ CPreferencesEditor SetPreferencesEditor(CPreferencesEditor editor)
     return previous;
 }
 
+CPreferencesEditor SetOwnNamesEditor(CPreferencesEditor editor)
+{
+    CPreferencesEditor previous = std::move(InstalledOwnNamesEditor());
+    InstalledOwnNamesEditor() = std::move(editor);
+    return previous;
+}
+
 CTerminologyEditor SetTerminologyEditor(CTerminologyEditor editor)
 {
     CTerminologyEditor previous = std::move(InstalledTerminologyEditor());
@@ -96,11 +109,21 @@ void CDatabaseDocument::OnConfigureTerminology()
 
 void CDatabaseDocument::OnConfigurePreferences()
 {
-    if (InstalledPreferencesEditor() && InstalledPreferencesEditor()()) {
-        // The names the user goes by may have changed.
-        KeepOwnContacts();
-        NotifyViews(nullptr, kConfigurationHint);
-    }
+    RunPreferencesEditor(InstalledPreferencesEditor());
+}
+
+BOOL CDatabaseDocument::ConfigureOwnNames()
+{
+    return RunPreferencesEditor(InstalledOwnNamesEditor());
+}
+
+BOOL CDatabaseDocument::RunPreferencesEditor(const std::function<BOOL()>& editor)
+{
+    if (!editor || !editor()) return FALSE;
+    // The names the user goes by may have changed.
+    KeepOwnContacts();
+    NotifyViews(nullptr, kConfigurationHint);
+    return TRUE;
 }
 
 CAccountsSetupEditor SetAccountsSetupEditor(CAccountsSetupEditor editor)

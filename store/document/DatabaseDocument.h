@@ -161,6 +161,8 @@ public:
     void OnConfigureGenetics();
     // Configure > Preferences through the installed sheet (DatabaseConfigure.h); OK tells the views.
     void OnConfigurePreferences();
+    // The same sheet opened where the names the user goes by are entered; TRUE after OK.
+    BOOL ConfigureOwnNames();
     // Disables the command whatever the command filters say (the import of second-version databases).
     void OnUpdateAlwaysDisabled(CCmdUI* pCmdUI);
     // Database > Import: the command's import dialog through the installed runner (DatabaseTransfers.h);
@@ -236,6 +238,9 @@ protected:
     virtual void RunAutomaticRepair();
 
 private:
+    // The preferences edited through the editor; after OK the own contacts follow the names and the
+    // views are told. TRUE after OK.
+    BOOL RunPreferencesEditor(const std::function<BOOL()>& editor);
     // The animal record list's index and current record; FALSE without a current animal.
     BOOL GetCurrentAnimal(CRecordPosition& place);
     void LoadHeader(CArchive& ar);

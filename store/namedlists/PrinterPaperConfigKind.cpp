@@ -1,6 +1,7 @@
 #include "store/namedlists/PrinterPaperConfigKind.h"
 
 #include "store/namedlists/PrinterPaperConfig.h"
+#include "values/PrintLength.h"
 
 IMPLEMENT_DYNAMIC(CPrinterPaperConfigKind, CRegistersItemType)
 
@@ -12,15 +13,22 @@ struct CStandardConfig
     BOOL landscape;
     BOOL orientationChangeable;
     LPCTSTR labelSheet;
+    // Inches on every side, of the paper or of each label.
+    double margin;
 };
+
+// The margins of a sheet's paper; those of a label are inside each label, and the paper's half inch
+// would leave little more than half of a 2.5 by 1.5 inch label to print on.
+constexpr double kPaperMargin = 0.5;
+constexpr double kLabelMargin = 0.1;
 
 // In the order in which missing ones are put back. None names a printer: they print on the system's
 // default printer with its own settings.
 constexpr CStandardConfig kStandardConfigs[] = {
-    {CPrinterPaperConfigKind::kPortrait, FALSE, FALSE, ""},
-    {CPrinterPaperConfigKind::kLandscape, TRUE, FALSE, ""},
-    {CPrinterPaperConfigKind::kLabels, FALSE, TRUE, "Avery L7160"},
-    {CPrinterPaperConfigKind::kEnvelope, TRUE, TRUE, ""},
+    {CPrinterPaperConfigKind::kPortrait, FALSE, FALSE, "", kPaperMargin},
+    {CPrinterPaperConfigKind::kLandscape, TRUE, FALSE, "", kPaperMargin},
+    {CPrinterPaperConfigKind::kLabels, FALSE, TRUE, "Avery L7160", kLabelMargin},
+    {CPrinterPaperConfigKind::kEnvelope, TRUE, TRUE, "", kPaperMargin},
 };
 
 } // namespace
@@ -46,6 +54,8 @@ void CPrinterPaperConfigKind::AddDefaults(LPARAM)
         config.m_bLandscape = standard.landscape;
         config.m_bOrientationChangeable = standard.orientationChangeable;
         config.SetLabelSheetName(standard.labelSheet);
+        config.m_topMargin = config.m_leftMargin = config.m_bottomMargin = config.m_rightMargin =
+            PrintLength(standard.margin);
         SetItem(standard.name, config.ToText(), CPrinterPaperConfig::kConfigPicture);
     }
 }

@@ -116,7 +116,8 @@ void CExportLayout::Reset()
     m_fields.RemoveAll();
     m_nDelimiter = kComma;
     m_strOtherDelimiter = ";";
-    m_nQuote = kNoQuote;
+    // Double quotation marks, which every spreadsheet reads back.
+    m_nQuote = kDoubleQuote;
     m_strOtherQuote.Empty();
     m_bHeadings = TRUE;
     m_bUseExportString = FALSE;

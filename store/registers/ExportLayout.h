@@ -61,6 +61,9 @@ public:
     BOOL m_bRemoveDiacritics;
 };
 
+// The name of every record type's standard layout: its main fields with headings, in double quotes.
+inline constexpr char kStandardExportLayout[] = "Sample";
+
 // The stored text of a default layout of one field item per name, in order; an empty name gives an
 // item that names no field.
 CString MakeExportLayoutFromFields(const LPCTSTR* names, int count);

@@ -55,7 +55,9 @@ void CPrintReportDlg::FillLayoutChooser()
         layouts.GetNextAssoc(pos, name, text);
         chooser->AddString(name);
     }
-    chooser->SetCurSel(chooser->FindStringExact(-1, m_settings.m_strLayout));
+    // The layout last used, else the first: a report is never offered without one while there is one.
+    const int remembered = chooser->FindStringExact(-1, m_settings.m_strLayout);
+    chooser->SetCurSel(remembered >= 0 ? remembered : chooser->GetCount() > 0 ? 0 : -1);
 }
 
 BOOL CPrintReportDlg::OnInitDialog()

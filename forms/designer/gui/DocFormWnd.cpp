@@ -303,6 +303,12 @@ void CDocFormWnd::ComputeGeometry()
     m_inSize = inSize;
 }
 
+void CDocFormWnd::ShowBoxPlaceholders(BOOL show)
+{
+    m_bBoxPlaceholders = show;
+    if (m_hWnd) Invalidate();
+}
+
 void CDocFormWnd::SetDisplayMode(int mode, BOOL refresh)
 {
     if (mode == m_displayMode) return;
@@ -503,7 +509,8 @@ void CDocFormWnd::DrawPage(CDC& dc, int page, const CRect& paper, const CRect& c
     DrawCropMarks(dc, paper, formArea);
     // The page background through the one watermark routine printing uses too.
     DrawFormWatermark(dc, *m_form, page, formArea, paper, TRUE);
-    DrawDocFormPage(dc, *m_form, page, m_printerPage.formArea, formArea, clip, kBoxDrawScreen);
+    DrawDocFormPage(dc, *m_form, page, m_printerPage.formArea, formArea, clip,
+                    kBoxDrawScreen | (m_bBoxPlaceholders ? kBoxDrawPlaceholders : 0));
     MarkSelection(dc, page, formArea);
 }
 

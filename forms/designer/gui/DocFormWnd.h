@@ -75,6 +75,9 @@ public:
     // with `refresh` lays out and repaints.
     int GetDisplayMode() const { return m_displayMode; }
     void SetDisplayMode(int mode, BOOL refresh);
+    // Each box drawn as its placeholder, the hatched rectangle with its name: a layout's preview of
+    // boxes that show nothing until a record fills them.
+    void ShowBoxPlaceholders(BOOL show);
 
     // The selected box, by its name (compared exactly); empty for none.
     const CString& GetSelectedBox() const { return m_selectedBox; }
@@ -182,6 +185,7 @@ private:
     SScreenPageGeometry m_geometry;
     int m_zoom = kZoomPageWidth;
     int m_displayMode = 0;
+    BOOL m_bBoxPlaceholders = FALSE;
     CString m_selectedBox;
     BOOL m_bPreparePending = FALSE;
     // The parent opens its menu on the right button's press; the same click's request is not told.

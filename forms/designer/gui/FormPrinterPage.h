@@ -25,7 +25,8 @@ struct SFormPrinterPage
     // rendered at.
     CSize resolution;
     int deviceResolution = 0;
-    // The printing area: the paper less the configuration's margins.
+    // The printing area: the paper less the configuration's margins; on a label sheet, one label less
+    // them.
     CSize formArea;
     int flags = 0;
     // The printer's display name, the paper's size and orientation, and its kind (plain or labels).

@@ -57,5 +57,6 @@ void DrawFormBox(CDC& dc, const CFormBox& box, CPoint offset, const CRect& devic
         CBrush brush;
         if (brush.CreateSolidBrush(background)) dc.FillRect(&contents, &brush);
     }
+    if (box.IsScreenReminder() && !(flags & kBoxDrawScreen)) return;
     painter.DrawContents(dc, box, offset, inner, contents, flags);
 }

@@ -10,7 +10,9 @@ class CTextAreaSet;
 
 // Each area's laid-out size scaled from layout to device units (`deviceWidth` over `layoutWidth`, and
 // likewise down) and placed in `inner`, drawn where it meets `clip` and `inner` with the text drawing
-// flags; text beyond `inner` is cut off there. Areas whose texts are wide may overlap.
+// flags; text beyond `inner` is cut off there. Areas whose texts are wide may overlap side by side, but a
+// lower row's area never starts above the bottom of an area of the rows above that it meets: in a room
+// too small for them all it is pushed down and cut off at the room's bottom.
 void DrawTextAreas(const CTextAreaSet& areas, CDC& dc, const CRect& inner, const CRect& clip, int deviceWidth,
                    int deviceHeight, int layoutWidth, int layoutHeight, int flags);
 

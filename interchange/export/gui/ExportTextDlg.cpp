@@ -12,6 +12,8 @@
 #include "store/registers/gui/RegisterListConfigure.h"
 #include "ui/config/gui/ListChooserExchange.h"
 
+#include <algorithm>
+
 BEGIN_MESSAGE_MAP(CExportTextDlg, CDatabaseDialog)
 ON_BN_CLICKED(IDC_EXPORT_TO_FILE, &CExportTextDlg::OnDestinationChanged)
 ON_BN_CLICKED(IDC_EXPORT_TO_CLIPBOARD, &CExportTextDlg::OnDestinationChanged)
@@ -41,6 +43,12 @@ CConfigListType* CExportTextDlg::Layouts() const
 BOOL CExportTextDlg::OnInitDialog()
 {
     const BOOL result = CDatabaseDialog::OnInitDialog();
+    // The layout last used, else the record type's standard one (its fields with headings, in double
+    // quotes, as spreadsheets read them back), else the first: an export is never offered without a
+    // layout while there is one.
+    CComboBox& layouts = m_layoutChooser.m_combo;
+    if (layouts.GetSafeHwnd() && layouts.GetCurSel() < 0 && layouts.GetCount() > 0)
+        layouts.SetCurSel(std::max(layouts.FindStringExact(-1, kStandardExportLayout), 0));
     OnDestinationChanged();
     return result;
 }

@@ -10,6 +10,8 @@
 #include "records/contacts/ContactSchema.h"
 #include "records/contacts/OwnContacts.h"
 #include "resources/animal_transfer.h"
+#include "store/document/DatabaseDocument.h"
+#include "store/document/RegisterDatabase.h"
 #include "store/records/Record.h"
 #include "store/registers/RecordPtr.h"
 #include "store/registers/Register.h"
@@ -104,9 +106,31 @@ int RunTransferDialog(CRegister& animals, int r, CAnimalTransfer& transfer, CWnd
     return result;
 }
 
+// A sale is recorded only for an animal the user owns, which before any name of the user's own has been
+// entered none is: the user is told what is missing and may enter the names at once. TRUE when the
+// animal's owner then is one of the user's own contacts.
+BOOL ReadyToSell(CRegister& animals, int r)
+{
+    if (HasOwnNames()) return TRUE;
+    if (!AskYesNo(nullptr, 0, "%s", LPCTSTR(Text(IDS_SALE_NO_OWN_NAMES)))) return FALSE;
+    auto* database = dynamic_cast<CDatabaseDocument*>(DatabaseOf(&animals));
+    if (!database || !database->ConfigureOwnNames()) return FALSE;
+    CRecordPtr held(&animals, r);
+    auto* animal = dynamic_cast<CAnimalRecord*>(held.Get());
+    if (!animal || animal->CanRecordSale()) return animal != nullptr;
+    const int owner =
+        animal->GetFieldInt(animal_fields::kOwner, CRegister::kNoRecord, CFieldType::kCurrentValues);
+    CString message;
+    message.Format(Text(IDS_SALE_OWNER_NOT_OWN),
+                   LPCTSTR(ContactName(animals.GetSiblingRegister(kContactTypeIndex), owner)));
+    ShowWarningMsg(nullptr, 0, "%s", LPCTSTR(message));
+    return FALSE;
+}
+
 // The animal commands' and Litter Mates' road.
 void RecordTransfer(CRegister& animals, int r, BOOL sale, CWnd* pParent)
 {
+    if (sale && !ReadyToSell(animals, r)) return;
     RecordAnimalTransfer(animals, r, sale, RunTransferDialog, pParent);
 }
 

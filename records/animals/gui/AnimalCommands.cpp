@@ -6,6 +6,7 @@
 #include "records/animals/gui/AddLitterDlg.h"
 #include "records/animals/gui/LitterMatesDlg.h"
 #include "records/animals/gui/TagRelativesDlg.h"
+#include "records/contacts/OwnContacts.h"
 #include "records/matings/gui/MatingCommands.h"
 #include "resources/animal_commands.h"
 #include "resources/animal_relatives.h"
@@ -55,7 +56,10 @@ public:
         CRecordPtr held(&m_context.reg, m_context.record);
         auto* animal = dynamic_cast<CAnimalRecord*>(held.Get());
         if (!animal) return FALSE;
-        return IsSale() ? animal->CanRecordSale() : animal->CanRecordPurchase();
+        // Before the user has entered a name of their own no animal is theirs to sell: the sale is
+        // offered all the same, and says what it needs.
+        if (IsSale()) return animal->CanRecordSale() || (!HasOwnNames() && animal->CanRecordPurchase());
+        return animal->CanRecordPurchase();
     }
     void Execute() override
     {

@@ -1,4 +1,5 @@
-# Tools > Print Report of the animal list. Configure > Report Layouts of the cavies: "Main Details" found
+# Tools > Print Report of the animal list, which opens on the first layout, printed at once into a PDF
+# whose first page is pictured. Configure > Report Layouts of the cavies: "Main Details" found
 # by typing in the list and opened with Update..., the Report Layout dialog (598) pictured, its first
 # output column's Edit... (674) pictured, OK on both and on the list; then Tools > Print Report with its
 # layouts dropped down. The Report Layout dialog and its column and grouping dialogs as their templates
@@ -8,11 +9,8 @@ widen_list
 open_menu 427
 xdotool key Down Return
 wait_for "^Print Report"
-sleep 0.5
-shot herd-print-report
-focus_on '^Print Report'
-xdotool key Escape
-sleep 0.5
+# It opens on the first layout, and prints the listed cavies through it at once.
+print_window_to_pdf "$road_home/Report.pdf" herd-report "^Print Report"
 main_keys Escape ctrl+a
 sleep 1
 # Report Layouts, the Configure menu's fourth entry.

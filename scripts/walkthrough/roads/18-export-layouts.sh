@@ -1,7 +1,8 @@
 # Configure > Advanced > Text File Export Layouts of the cavies: a new layout "Herd CSV" with Name and Sex
 # added (each through its Customise Field window) and the "Other:" delimiter, clicked at its place in
-# the dialog (dialog units scaled to the window's size); then Database > Export > Text File (CSV) of all
-# the cavies through it, read back by Python's csv module, and Database > Export > Web Database into a
+# the dialog (dialog units scaled to the window's size) beside the stock layouts; then Database > Export >
+# Text File (CSV) of all the cavies, which opens on the stock "Sample", through the new layout, read
+# back by Python's csv module, and Database > Export > Web Database into a
 # folder with a "." in its name inside the road's picture folder. The Text File Export Layout and Export
 # Web Database dialogs as their templates draw them.
 start_on_herd
@@ -54,36 +55,44 @@ if appears "Export Layouts"; then
         sleep 0.5
     fi
 fi
-herd_csv="$road_home/Herd.csv"
-main_keys Escape ctrl+a
-sleep 1
-database_export 3
-if appears "^Export "; then
+# Database > Export > Text File (CSV) of all the cavies into the file $1 through the layout the keys $2
+# move to from the one the dialog opens on, pictured as $3; the file read back by Python's csv module
+# with the delimiter $4.
+export_csv() {
+    main_keys Escape ctrl+a
+    sleep 1
+    database_export 3
+    appears "^Export " || return 0
     sleep 0.5
+    shot "$3-opened"
     focus_on "^Export "
     xdotool key alt+f Tab
-    xdotool type --delay 10 "$herd_csv"
-    xdotool key Tab Down
-    shot herd-export-csv
+    xdotool type --delay 10 "$1"
+    xdotool key Tab $2
+    shot "$3"
     xdotool key Return
     for _ in $(seq 50); do
-        [ -e "$herd_csv" ] && break
+        [ -e "$1" ] && break
         sleep 0.2
     done
     sleep 0.5
-    if [ -e "$herd_csv" ]; then
-        python3 - "$herd_csv" <<'PYTHON'
+    if [ -e "$1" ]; then
+        python3 - "$1" "$4" <<'PYTHON'
 import csv, sys
 with open(sys.argv[1], newline="", encoding="cp1252") as f:
-    rows = list(csv.reader(f, delimiter=";"))
+    rows = list(csv.reader(f, delimiter=sys.argv[2]))
 widths = sorted({len(row) for row in rows})
-print(f"     the herd's CSV read back: {len(rows)} rows of {widths} columns, the first two {rows[:2]}")
+print(f"     {sys.argv[1].split('/')[-1]} read back: {len(rows)} rows of {widths} columns, the first two {rows[:2]}")
 PYTHON
     else
-        echo "     (the herd's CSV was not written)"
-        echo "the herd's CSV was not written" >>"$shots/missed.txt"
+        echo "     ($1 was not written)"
+        echo "$1 was not written" >>"$shots/missed.txt"
     fi
-fi
+}
+# The dialog opens on the standard layout, "Sample", whose double quotes a spreadsheet reads back; then
+# on the layout last used, "Sample", from which "Herd CSV" is the one above.
+export_csv "$road_home/Sample.csv" "" herd-export-sample ","
+export_csv "$road_home/Herd.csv" Up herd-export-csv ";"
 web_folder="$shots/web.site"
 mkdir -p "$web_folder"
 main_keys Escape ctrl+a

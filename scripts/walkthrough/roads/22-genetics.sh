@@ -1,9 +1,9 @@
-# Configure > Genetics (the menu's sixth entry) on a database with no configuration yet: the standard
-# one that comes with the program is announced and, being the only one, installed; its notes follow
-# (closed by Return on their Close button: their text keeps an Escape), then the Genetics Configuration
-# dialog. Under that configuration, Tools > Advanced (the Tools menu's last item) > Gene Frequency
-# Analysis (the submenu's last item but one) over the listed cavies with its report, and a mating's Gene
-# Probability Analysis (the last item of its Tools > Advanced) with its report.
+# Configure > Genetics (the menu's sixth entry) on a database with no configuration chosen: the standard
+# one that comes with the program, being the only one, is already selected, and the Genetics
+# Configuration dialog shows its rule sets. Under that configuration, Tools > Advanced (the Tools menu's
+# last item) > Gene Frequency Analysis (the submenu's last item but one) over the listed cavies with its
+# report, and a mating's Gene Probability Analysis (the last item of its Tools > Advanced) with its
+# report.
 start_on_herd
 widen_list
 main_keys Escape ctrl+a
@@ -11,16 +11,6 @@ sleep 1
 main_keys alt+c
 sleep 0.5
 xdotool key Down Down Down Down Down Return
-if appears '^Pellidor Cavy$' 10; then
-    sleep 0.5
-    shot herd-genetics-standard-announced
-    window_keys '^Pellidor Cavy$' Return
-fi
-if appears "^Genetics Configuration Notes" 10; then
-    sleep 1
-    shot herd-genetics-notes
-    window_keys "^Genetics Configuration Notes" Return
-fi
 if appears "^Genetics Configuration$" 10; then
     sleep 1
     shot herd-genetics-configuration

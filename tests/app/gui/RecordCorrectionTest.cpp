@@ -53,12 +53,12 @@ protected:
         ProgramTest::SetUp();
         ASSERT_TRUE(m_app.InitInstance());
         Command(ID_FILE_NEW);
-        jasper = Add("Thornfield Jasper", kSexMale, kNoAnimal, kNoAnimal);
-        adelaide = Add("Meadowsweet Adelaide", kSexFemale, kNoAnimal, kNoAnimal);
-        bluebell = Add("Meadowsweet Bluebell", kSexFemale, kNoAnimal, kNoAnimal);
-        clover = Add("Meadowsweet Clover", kSexFemale, jasper, adelaide);
-        daisy = Add("Meadowsweet Daisy", kSexFemale, kNoAnimal, clover);
-        rowan = Add("Meadowsweet Rowan", kSexMale, jasper, adelaide);
+        jasper = Add("Thornfield Jasper", animal_fields::kSexMale, kNoAnimal, kNoAnimal);
+        adelaide = Add("Meadowsweet Adelaide", animal_fields::kSexFemale, kNoAnimal, kNoAnimal);
+        bluebell = Add("Meadowsweet Bluebell", animal_fields::kSexFemale, kNoAnimal, kNoAnimal);
+        clover = Add("Meadowsweet Clover", animal_fields::kSexFemale, jasper, adelaide);
+        daisy = Add("Meadowsweet Daisy", animal_fields::kSexFemale, kNoAnimal, clover);
+        rowan = Add("Meadowsweet Rowan", animal_fields::kSexMale, jasper, adelaide);
         Command(ID_GOTO_ANIMALS);
         Document().UpdateAllViews(nullptr);
         PumpPending();
@@ -163,7 +163,7 @@ TEST_F(RecordCorrectionTest, ADamReplacedOnTheAncestorsPageIsKeptThroughSaveAndR
 // her sire is refused on OK with the loop named, and nothing of that try is stored.
 TEST_F(RecordCorrectionTest, TheSireAndAGrandparentAreKeptAndALoopIsRefused)
 {
-    const int oakley = Add("Briar Oakley", kSexMale, kNoAnimal, kNoAnimal);
+    const int oakley = Add("Briar Oakley", animal_fields::kSexMale, kNoAnimal, kNoAnimal);
     GoTo(clover);
     Update([&](CPropertySheet& sheet) {
         CAnimalAncestorsPage& page = Ancestors(sheet);
@@ -236,7 +236,7 @@ TEST_F(RecordCorrectionTest, TheFormsAndTheListShowTheStoredRecordAfterOk)
 // dam, changed on the Ancestors page of the window her picker's details button opens.
 TEST_F(RecordCorrectionTest, ParentsChosenFromTheMatingWindowsAreKept)
 {
-    const int oakley = Add("Briar Oakley", kSexMale, kNoAnimal, kNoAnimal);
+    const int oakley = Add("Briar Oakley", animal_fields::kSexMale, kNoAnimal, kNoAnimal);
     const struct
     {
         UINT command;

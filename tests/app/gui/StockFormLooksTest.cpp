@@ -2,9 +2,8 @@
 // for a cavy of a generated herd, kept against pictures looked at by eye: the watermark pale behind
 // the tree, the decorative heading in the copperplate logo, the stud card, the inbreeding analysis's
 // table, the agreement's heading, and the ancestors analysis, reverse pedigree and breedings reports;
-// and the report forms listed and drawn for each record type with ancestors. Text may differ by a pixel
-// between font versions, so the pictures are compared within a small tolerance. PELLIDOR_UPDATE_GOLDEN=1
-// writes them anew (look at them before committing).
+// and the report forms listed and drawn for each record type with ancestors (tests/support/PagePictures.h
+// compares the pictures).
 
 #include "tests/app/gui/ProgramTest.h"
 
@@ -20,12 +19,9 @@
 #include "store/schema/FormType.h"
 #include "text/TermTable.h"
 #include "tests/support/GuiTestSupport.h"
-#include "tests/support/TestFolders.h"
+#include "tests/support/PagePictures.h"
 
 #include <QImage>
-
-#include <cstdlib>
-#include <filesystem>
 
 namespace {
 
@@ -45,21 +41,6 @@ constexpr CStockLook kStockLooks[] = {
     {"Descendants - Document Forms - Reverse Pedigrees - 4 G By ~DateOfBirth~", "stock-reverse-pedigree.png"},
     {"Breedings - Document Forms - By Opposite Parent", "stock-breedings.png"},
 };
-
-// The share of pixels of two pictures of one size that differ by more than a quarter of the range in
-// some channel.
-double DifferingShare(const QImage& a, const QImage& b)
-{
-    long differing = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            if (std::abs(qRed(p) - qRed(q)) > 64 || std::abs(qGreen(p) - qGreen(q)) > 64 ||
-                std::abs(qBlue(p) - qBlue(q)) > 64)
-                ++differing;
-        }
-    return double(differing) / (double(a.width()) * a.height());
-}
 
 class StockFormLooks : public ProgramTest
 {
@@ -81,26 +62,13 @@ TEST_F(StockFormLooks, OneFormOfEachFamilyLooksAsItWasLookedAtByEye)
     ASSERT_NE(animals, nullptr);
     m_app.GetDocument()->GetSettings()->SetZoom(animals->GetTypeIndex(), kZoomWholePage);
     m_app.GetDocument()->UpdateAllViews(nullptr);
-    const bool update = std::getenv("PELLIDOR_UPDATE_GOLDEN") != nullptr;
-    const std::filesystem::path golden = std::filesystem::path(TestDataFolder()) / "golden";
     for (const CStockLook& look : kStockLooks) {
         const CString name = SubstitutedTerms(look.form);
         forms.ChooseForm(kFormKindDocument, name);
         PumpPending();
         ASSERT_EQ(view->m_displayedFormName, name);
         ASSERT_NE(view->m_wndForm.GetForm(), nullptr) << look.form << " is laid out";
-        const QImage shown =
-            view->m_wndForm.GetQWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        if (!ShotFolder().IsEmpty()) shown.save(QString::fromUtf8(LPCTSTR(ShotFolder())) + "/" + look.golden);
-        const QString path = QString::fromStdString((golden / look.golden).string());
-        if (update) {
-            ASSERT_TRUE(shown.save(path));
-            continue;
-        }
-        const QImage kept = QImage(path).convertToFormat(QImage::Format_RGB32);
-        ASSERT_FALSE(kept.isNull()) << look.golden;
-        ASSERT_EQ(shown.size(), kept.size()) << look.form;
-        EXPECT_LT(DifferingShare(shown, kept), 0.01) << look.form;
+        ExpectLooksAsKept(view->m_wndForm.GetQWidget()->grab().toImage(), look.golden);
     }
 }
 

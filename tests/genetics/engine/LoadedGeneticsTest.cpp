@@ -16,11 +16,17 @@ namespace {
 // The genetics folder is a scratch folder of the test's own; nothing stays loaded after it.
 struct LoadedGenetics : ::testing::Test
 {
-    LoadedGenetics() { SetGeneticsFolder(folder.Path()); }
+    LoadedGenetics()
+    {
+        SetGeneticsFolder(folder.Path());
+        // Nothing shipped unless a case ships it.
+        SetStandardGeneticsFolder(shipped.Path());
+    }
     ~LoadedGenetics() override
     {
         UnloadGeneticsConfiguration();
         SetGeneticsFolder(CString());
+        SetStandardGeneticsFolder(CString());
     }
 
     // Loads afresh and gives the error text (empty on success).
@@ -39,6 +45,7 @@ struct LoadedGenetics : ::testing::Test
     }
 
     CScratchFolder folder;
+    CScratchFolder shipped;
 };
 
 } // namespace
@@ -87,6 +94,34 @@ TEST_F(LoadedGenetics, StandardConfigurationUntilATextOneExists)
     EXPECT_EQ(name, "Genetics.Txt");
     EXPECT_EQ(Reload(), "Error in Genetics.Txt, duplicate section near line 40");
     EXPECT_EQ(GetGeneticsConfiguration(), nullptr);
+}
+
+// A breeder without a configuration starts on the one the program ships; with a choice of several, a
+// faulty one or a configuration of the breeder's own, nothing is put in place.
+TEST_F(LoadedGenetics, TheSoleShippedConfigurationIsSelectedWhenThereIsNone)
+{
+    shipped.Write("Broken.Txt", "[genes G]\ngene\n");
+    EXPECT_NE(Reload(), "");
+    EXPECT_FALSE(std::filesystem::exists(folder.Path("Genetics.Txt").ToUtf8()));
+    std::filesystem::remove(shipped.Path("Broken.Txt").ToUtf8());
+
+    const std::string sealed = ReadBytes(CString(TestFolder("PELLIDOR_STANDARD_GENETICS").c_str()));
+    shipped.Write("Cavies.gen", sealed);
+    shipped.Write("Other.Txt", "[genes Main]\ngene E E, e\n");
+    EXPECT_NE(Reload(), "") << "two shipped: the breeder chooses";
+    EXPECT_FALSE(std::filesystem::exists(folder.Path(kStandardGeneticsFileName).ToUtf8()));
+
+    std::filesystem::remove(shipped.Path("Other.Txt").ToUtf8());
+    ASSERT_EQ(Reload(), "");
+    EXPECT_EQ(ReadBytes(folder.Path(kStandardGeneticsFileName)), sealed);
+    EXPECT_EQ(GetGeneticsConfiguration()->GetVersion(), "1.0");
+
+    // The breeder's own editable configuration stays the one read.
+    std::filesystem::remove(folder.Path(kStandardGeneticsFileName).ToUtf8());
+    folder.Write("Genetics.Txt", "[genes Main]\ngene E E, e\n");
+    ASSERT_EQ(Reload(), "");
+    EXPECT_EQ(GetGeneticsConfiguration()->GetSectionCount(), 1);
+    EXPECT_FALSE(std::filesystem::exists(folder.Path(kStandardGeneticsFileName).ToUtf8()));
 }
 
 TEST_F(LoadedGenetics, MergesTheExtensionFileAndAppliesTheStore)

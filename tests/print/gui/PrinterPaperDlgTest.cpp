@@ -244,7 +244,7 @@ TEST_F(PrinterPaperDialog, ASheetThatDoesNotReadIsNamedInvalidAndHasNoSmallestMa
     EXPECT_EQ(m_messages[1].Find("Unable to determine printer information: invalid/unknown label sheet type "
                                  "'Avery L7160'"),
               0);
-    EXPECT_EQ(left, "0.5 in") << "the margins as they were";
+    EXPECT_EQ(left, "0.1 in") << "the margins as they were";
 }
 
 TEST_F(PrinterPaperDialog, OkAsksToCalibrateEvenAfterAnEarlierCalibrationWithYesFirstOnLabels)
@@ -265,7 +265,8 @@ TEST_F(PrinterPaperDialog, OkAsksToCalibrateEvenAfterAnEarlierCalibrationWithYes
         m_defaults.clear();
         CPrinterPaperConfig config = Standard(paper.configuration);
         config.m_bCalibrated = TRUE;
-        config.m_leftGap = PrintLength(0.5);
+        // Within the labels' tenth of an inch: the first column lies 0.28 inch in from the paper's edge.
+        config.m_leftGap = PrintLength(0.3);
         WhenDialogShows([&](CDialog* shown) { PressOk(shown); });
         EXPECT_TRUE(config.Edit(nullptr, "", FALSE, DocumentContext(m_pDatabase.get()), 0))
             << "No with printable margins closes the dialog";
@@ -274,7 +275,7 @@ TEST_F(PrinterPaperDialog, OkAsksToCalibrateEvenAfterAnEarlierCalibrationWithYes
         EXPECT_NE(m_messages[0].Find("\n\nDo you want to calibrate the printer now?"), -1);
         EXPECT_EQ(m_defaults[0], paper.defaultAnswer);
         EXPECT_TRUE(config.m_bCalibrated);
-        EXPECT_STREQ(config.m_leftGap.ToText(), "0.5") << "an earlier calibration stays as it was";
+        EXPECT_STREQ(config.m_leftGap.ToText(), "0.3") << "an earlier calibration stays as it was";
     }
 }
 

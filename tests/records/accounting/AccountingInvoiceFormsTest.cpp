@@ -135,6 +135,42 @@ TEST_F(AccountingInvoiceForms, TheReceiptAndInvoicesAreFilledFromThePaidIncome)
     EXPECT_NE(plain.find("117.50"), std::string::npos) << plain;
 }
 
+// The invoices and the receipt name who issues them: the seller's name and address beside the logo.
+TEST_F(AccountingInvoiceForms, TheInvoicesAndTheReceiptNameTheIssuerBesideTheLogo)
+{
+    BeginTableTransaction(table, 0);
+    CRecord* seller = contacts.CreateRecord(nullptr, nullptr, 0, nullptr);
+    seller->SetFieldText(contact_fields::kForenames, "Mary");
+    seller->SetFieldText(contact_fields::kSurname, "Parker");
+    seller->SetFieldText(contact_fields::kAddress, "2 Mill Lane\r\nAshford");
+    const int issuer = seller->m_nRecordNumber;
+    contacts.CommitNewRecord(seller);
+    EndTableTransaction(table, TRUE, 0, FALSE);
+    const int income = Add(af::kNetIncome, 4500);
+    BeginTableTransaction(table, 0);
+    CRecord* record = reg.BeginUpdate(income);
+    ASSERT_NE(record, nullptr);
+    record->SetFieldLink(af::kUserContact, issuer);
+    reg.CommitUpdate(record);
+    EndTableTransaction(table, TRUE, 0, FALSE);
+
+    const auto& forms = static_cast<CFormListType&>(reg.GetFormListType(kFormKindDocument));
+    for (const LPCTSTR name :
+         {"Invoice - Receipt", "Invoice - Invoice (Tax)", "Invoice - Invoice (Non-Tax)"}) {
+        int image = -1;
+        CString text;
+        ASSERT_TRUE(forms.MakeStockFormByName(0, name, image, text)) << name;
+        CDocForm form;
+        ASSERT_TRUE(form.FromText(text)) << name;
+        ASSERT_NE(form.FindBox("Logo"), nullptr) << name;
+        const auto* address = dynamic_cast<const CContentsBox*>(form.FindBox("Name & Address"));
+        ASSERT_NE(address, nullptr) << name;
+        const std::string shown = std::string(ExpandTextFormMarkup(reg, income, address->m_format.m_text));
+        EXPECT_NE(shown.find("Mary Parker"), std::string::npos) << name << ": " << shown;
+        EXPECT_NE(shown.find("2 Mill Lane"), std::string::npos) << name << ": " << shown;
+    }
+}
+
 TEST_F(AccountingInvoiceForms, TheStockFormsListByTheirSecondNamesAndTheIssuersBlockHeadsTheAddressLayouts)
 {
     const CRecordSchema& schema = AccountingSchema();

@@ -2,6 +2,8 @@
 #include "records/animals/AnimalFields.h"
 #include "records/animals/AnimalRecord.h"
 #include "records/animals/AnimalSchema.h"
+#include "persist/CommaText.h"
+#include "store/registers/ExportLayout.h"
 #include "store/schema/RecordSchema.h"
 
 #include <gtest/gtest.h>
@@ -144,6 +146,35 @@ TEST(AnimalSchema, OutputKeysAndLinkSubfields)
     const CString* label = schema.m_names.PLookup("FatherName");
     ASSERT_TRUE(label != nullptr);
     EXPECT_EQ(label->Find(", Name"), label->GetLength() - 6);
+}
+
+// A new database offers the animals an export layout of fields every one of which the type knows,
+// quoted as spreadsheets read it back, and the two export-string layouts.
+TEST(AnimalSchema, ExportLayoutsOfKnownFieldsInDoubleQuotes)
+{
+    const CRecordSchema& schema = AnimalSchema();
+    const CNamedCatalogue& layouts = schema.m_exportLayouts;
+    EXPECT_EQ(layouts.m_items.GetCount(), 3);
+    EXPECT_EQ(layouts.m_firstNames.GetSize(), 0);
+    ASSERT_EQ(layouts.m_secondNames.GetSize(), 2);
+    EXPECT_STREQ(layouts.m_secondNames[0], "Sample");
+    EXPECT_STREQ(layouts.m_secondNames[1], "FSpeed");
+    CExportLayout sample;
+    ASSERT_TRUE(sample.FromText(*layouts.m_items.PLookup("Sample")));
+    EXPECT_EQ(sample.m_nQuote, CExportLayout::kDoubleQuote);
+    EXPECT_EQ(sample.m_nDelimiter, CExportLayout::kComma);
+    ASSERT_EQ(sample.m_fields.GetSize(), 9);
+    for (int i = 0; i < sample.m_fields.GetSize(); ++i) {
+        CStringArray item;
+        ASSERT_TRUE(DecodeStringList(sample.m_fields[i], item));
+        ASSERT_GE(item.GetSize(), 2);
+        EXPECT_TRUE(schema.m_names.PLookup(item[1]) != nullptr) << LPCTSTR(item[1]);
+    }
+    for (LPCTSTR name : {"CustomSample", "FSpeed"}) {
+        CExportLayout layout;
+        ASSERT_TRUE(layout.FromText(*layouts.m_items.PLookup(name))) << name;
+        EXPECT_TRUE(layout.m_bUseExportString) << name;
+    }
 }
 
 // The extra pointer of a field is read only as what its kind keeps there.

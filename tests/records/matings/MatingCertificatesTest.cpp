@@ -114,12 +114,11 @@ TEST(MatingCertificates, TheLitterCertificateListsFifteenLitterMatesAboveBothPar
     for (int at = text.Find("Name>"); at >= 0; at = text.Find("Name>", at + 1))
         ++rows;
     EXPECT_EQ(rows, kLitterMateRows);
-    EXPECT_NE(
-        text.Find(
-            "<LitterMate15Name>{t}<LitterMate15Sex>{t}<LitterMate15RegNo>{t}<LitterMate15AbbrevType>\r\n"),
-        -1);
+    EXPECT_NE(text.Find("<LitterMate15Name>{t}<LitterMate15Sex>{t}<LitterMate15RegNo>{t}{L54}<"
+                        "LitterMate15AbbrevType>{L0}\r\n"),
+              -1);
     EXPECT_EQ(text.Find("<LitterMate16"), -1);
-    EXPECT_EQ(text.Find("{T40,50,70}"), 0);
+    EXPECT_EQ(text.Find("{T32,40,54}"), 0);
 }
 
 } // namespace

@@ -21,12 +21,13 @@
 
 namespace {
 
-// The listing modes of the text's expected-offspring fields, in order.
+// The listing modes of the text's expected-offspring listings (each on a line of its own), in order.
 std::vector<int> FieldModes(const CString& text)
 {
     std::vector<int> modes;
-    for (int at = text.Find("<ExpectedOffspring,"); at >= 0; at = text.Find("<ExpectedOffspring,", at + 1))
-        modes.push_back(text[at + 19] - '0');
+    for (int at = text.Find("\n<ExpectedOffspring,"); at >= 0;
+         at = text.Find("\n<ExpectedOffspring,", at + 1))
+        modes.push_back(text[at + 20] - '0');
     return modes;
 }
 
@@ -47,13 +48,18 @@ TEST(MatingPredictionsText, EachStockFormAsksForTheListingItNames)
 TEST(MatingPredictionsText, TheParentsDetailsComeFirstWithTheirTermsSubstituted)
 {
     const CString text = BuildMatingPredictionsText(kPredictCarriedTraits);
-    const CString start = SubstitutedTerms("~MatingPredictions~\r\n\r\n~Father~: <FatherFullTitledName>\r\n"
-                                           "[e,[m~FullBreed~]: %\r\n,[m<FatherType>]]");
-    EXPECT_EQ(text.Left(start.GetLength()), start);
-    const int mother = text.Find(SubstitutedTerms("\r\n\r\n~Mother~: <MotherFullTitledName>\r\n"));
+    const CString heading = SubstitutedTerms("~MatingPredictions~\r\n\r\n");
+    EXPECT_EQ(text.Left(heading.GetLength()), heading);
+    // What shows when the pair can be predicted: the parents with their genetics, then the listing.
+    const CString predicted = text.Mid(text.ReverseFind('|') + 1);
+    const CString start =
+        SubstitutedTerms("~Father~: <FatherFullTitledName>\r\n[e,[m~FullBreed~]: %\r\n,[m<FatherType>]]");
+    EXPECT_EQ(predicted.Left(start.GetLength()), start);
+    const int mother = predicted.Find(SubstitutedTerms("\r\n\r\n~Mother~: <MotherFullTitledName>\r\n"));
     ASSERT_GT(mother, 0);
-    EXPECT_GT(text.Find("[m<MotherCarriedTraits>]]\r\n \r\n \r\n"), mother);
-    EXPECT_EQ(text.Right(int(strlen("<ExpectedOffspring,5,1>\r\n\r\n"))), "<ExpectedOffspring,5,1>\r\n\r\n");
+    EXPECT_GT(predicted.Find("[m<MotherCarriedTraits>]]\r\n \r\n \r\n"), mother);
+    EXPECT_EQ(predicted.Right(int(strlen("<ExpectedOffspring,5,1>\r\n\r\n]"))),
+              "<ExpectedOffspring,5,1>\r\n\r\n]");
     EXPECT_EQ(text.Find('~'), -1);
 }
 

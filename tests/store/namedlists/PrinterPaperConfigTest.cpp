@@ -189,7 +189,8 @@ TEST(PrinterPaperConfigKind, TheFourStandardConfigurationsAreAlwaysThere)
     } const expected[] = {
         {"Default-Portrait", "a18,1,4:0,4:6,1,0,1,4:4,2:1,b0.5 in0.5 in0.5 in0.5 inff0 in0 in0 in0 intf"},
         {"Default-Landscape", "a18,1,4:0,4:6,1,0,1,4:4,2:1,b0.5 in0.5 in0.5 in0.5 intf0 in0 in0 in0 intf"},
-        {"Default-Labels", "r18,8,1,4:0,4:6,1,11,1,4:4,2:1,b0.5 infAvery L7160f0 int"},
+        // A tenth of an inch inside each label: the half inch of the paper leaves too little of one.
+        {"Default-Labels", "r18,8,1,4:0,4:6,1,11,1,4:4,2:1,b0.1 infAvery L7160f0 int"},
         {"Default-Envelope", "r18,8,1,4:0,4:6,1,0,1,4:4,2:1,b0.5 intf0 int"},
     };
     for (const auto& e : expected) {

@@ -16,12 +16,13 @@
 
 namespace {
 
+// Its values between double quotation marks, as spreadsheets read them back.
 TEST(ExportLayout, DefaultLayoutOfOneFieldIsTheTenTextsOfTheNewestVersion)
 {
     const LPCTSTR names[] = {"Name"};
     const std::vector<std::string> texts = CommaTexts(MakeExportLayoutFromFields(names, 1));
     ASSERT_EQ(10u, texts.size());
-    EXPECT_EQ((std::vector<std::string>{"d", ";", "", texts[3], "c", "n", "t", "f", "", "f"}), texts);
+    EXPECT_EQ((std::vector<std::string>{"d", ";", "", texts[3], "c", "d", "t", "f", "", "f"}), texts);
     const std::vector<std::string> fields = CommaTexts(texts[3].c_str());
     ASSERT_EQ(1u, fields.size());
     EXPECT_EQ((std::vector<std::string>{"b", "Name", "a0,", "", ""}), CommaTexts(fields[0].c_str()));

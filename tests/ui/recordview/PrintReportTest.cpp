@@ -604,6 +604,35 @@ TEST(PrintReportInADatabase, OkPrintsTheRecordsAndClosesOnlyWhenTheRunSucceeds)
     EXPECT_TRUE(messages.Texts().empty());
 }
 
+// The dialog opens on the layout last used; with none remembered, or one since deleted, on the first.
+TEST(PrintReportInADatabase, TheLayoutLastUsedElseTheFirstIsChosen)
+{
+    CMessageRecorder messages{IDOK};
+    CReportDatabase database;
+    const CReportLayout::CFieldEntry name{"Name", 1};
+    database.m_cavies.GetConfigList(CRegister::kReportLayouts)
+        .SetItem("Zebra", MakeReportLayoutText(&name, 1, nullptr, "Default-Portrait"), 50);
+    CDocSettings* settings = DatabaseSettingsOf(&database.m_cavies);
+    ASSERT_NE(settings, nullptr);
+    const int type = database.m_cavies.GetTypeIndex();
+    for (const LPCTSTR remembered : {"", "Zebra", "Gone"}) {
+        CPrintReportSettings last;
+        last.m_strLayout = remembered;
+        settings->SetReportLayout(type, *remembered ? LPCTSTR(last.ToText()) : "");
+        CString chosen, first;
+        CPrintReportDlg dialog(nullptr, database.m_pIndex, 0, CRecordIterator::kAllListed);
+        WhenDialogShows([&](CDialog* open) {
+            auto* chooser = static_cast<CComboBox*>(open->GetDlgItem(IDC_REPORT_LAYOUT));
+            if (chooser->GetCurSel() >= 0) chooser->GetLBText(chooser->GetCurSel(), chosen);
+            chooser->GetLBText(0, first);
+            ClickButton(open, IDCANCEL);
+        });
+        dialog.DoModal();
+        EXPECT_STREQ(chosen, CString(remembered) == "Zebra" ? CString("Zebra") : first) << remembered;
+    }
+    EXPECT_TRUE(messages.Texts().empty());
+}
+
 // A stored layout that no longer reads says so, naming it, and leaves the dialog open.
 TEST(PrintReportInADatabase, AnUnreadableLayoutIsNamedAndNothingPrints)
 {

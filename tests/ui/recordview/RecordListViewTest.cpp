@@ -18,6 +18,7 @@
 #include "interchange/export/TextExportSettings.h"
 #include "interchange/export/gui/ExportTextDlg.h"
 #include "persist/ClipboardText.h"
+#include "platform/gui/Clipboard.h"
 #include "persist/CommaText.h"
 #include "store/indexes/RecordScope.h"
 #include "store/registers/ExportLayout.h"
@@ -392,11 +393,47 @@ TEST_F(RecordListView, ExportTextFileExportsTheTaggedRecordsThroughTheRemembered
     EXPECT_EQ(kind, CRecordIterator::kTaggedListed) << "the tagged records of the list are proposed";
     CString text;
     ASSERT_TRUE(GetClipboardText(text));
-    EXPECT_EQ(text, "Name\r\n\xC9"
+    EXPECT_EQ(text, "\"Name\"\r\n\"\xC9"
                     "b\xE8"
-                    "ne\r\nFudge\r\n");
+                    "ne\"\r\n\"Fudge\"\r\n");
     EXPECT_EQ(settings.GetExportLayout(doc.m_cavies.GetTypeIndex()), remembered.ToText());
     EXPECT_FALSE(doc.IsModified()) << "remembering the choices changes no data";
+}
+
+// With no layout remembered the dialog starts on the standard layout, before an export string that
+// sorts ahead of it, else on the first: OK exports at once.
+TEST_F(RecordListView, ExportTextFileWithoutARememberedLayoutStartsOnTheStandardOrTheFirst)
+{
+    const LPCTSTR name[] = {"Name"};
+    const struct
+    {
+        LPCTSTR layout;
+        CString text;
+        LPCTSTR heading;
+    } cases[] = {
+        {"Names", MakeExportLayoutFromFields(name, 1), "\"Name\"\r\n"},
+        {"Custom", MakeExportLayoutFromString("<Name>"),
+         "\xC9"
+         "b\xE8"
+         "ne\r\n"},
+        {kStandardExportLayout, MakeExportLayoutFromFields(name, 1), "\"Name\"\r\n"},
+    };
+    for (const auto& added : cases) {
+        doc.m_cavies.GetConfigList(CRegister::kExportLayouts).SetItem(added.layout, added.text, 0);
+        CTextExportSettings remembered;
+        remembered.m_nDestination = CTextExportSettings::kToClipboard;
+        doc.GetSettings()->SetExportLayout(doc.m_cavies.GetTypeIndex(), remembered.ToText());
+        SetClipboardText("");
+        WhenDialogShows([&](CDialog* open) {
+            ClickButton(open, IDOK);
+            ClickButton(open, IDCANCEL);
+        });
+        view->SendMessage(WM_COMMAND, ID_EXPORT_TEXT_FILE);
+        CString text;
+        ASSERT_TRUE(GetClipboardText(text));
+        const CString heading = added.heading;
+        EXPECT_EQ(text.Left(heading.GetLength()), heading) << added.layout;
+    }
 }
 
 TEST(LayoutSettings, OnlyAWellFormedTextNamesTheLayoutLastUsed)

@@ -16,8 +16,11 @@ CDetailsWizardPages CoverSheetWizardPages()
 
 CDetailsWizardPages HutchCardWizardPages()
 {
-    return {IDD_HUTCH_CARD_LAYOUT, IDD_HUTCH_CARD_DETAILS, "These are the details that will be displayed.",
-            IDC_HUTCH_CARD_DETAILS, IDC_HUTCH_CARD_DETAILS_RESET};
+    // A card's one details box shows nothing until an animal fills it: its preview shows where it lies
+    // on the label.
+    return {
+        IDD_HUTCH_CARD_LAYOUT,  IDD_HUTCH_CARD_DETAILS,       "These are the details that will be displayed.",
+        IDC_HUTCH_CARD_DETAILS, IDC_HUTCH_CARD_DETAILS_RESET, TRUE};
 }
 
 CCoverSheetLayoutPage::CCoverSheetLayoutPage(CCoverSheetWizard& sheet, CRegister* reg,
@@ -79,6 +82,7 @@ CCoverSheetWizard::CCoverSheetWizard(CCoverSheetFormType& type, CRegister* reg, 
       m_layoutPage(*this, reg, type, layoutName, styleId, isForm, pages.layoutTemplate),
       m_detailsPage(type.GetLayoutCode(), m_layoutPage.GetOverallStyle(), pages)
 {
+    m_layoutPage.m_bPreviewBoxes = pages.previewBoxes;
     AddPage(&m_layoutPage);
     AddPage(&m_detailsPage);
     m_pMainPage = &m_layoutPage;

@@ -1,5 +1,6 @@
 #include "pedigree/charts/gui/windows/LayoutPreviewPage.h"
 
+#include "forms/designer/gui/DocFormWnd.h"
 #include "forms/model/DocForm.h"
 #include "pedigree/forms/PedigreeColumnStyles.h"
 #include "platform/gui/MessageMap.h"
@@ -51,6 +52,7 @@ BOOL CLayoutPreviewPage::OnInitDialog()
     CDocForm layout;
     ReadChosenLayout(layout);
     m_printerPaper.CreateSampleInPlaceOf(this, IDC_FORM_WIZARD_PREVIEW, IDC_FORM_WIZARD_SAMPLE, layout);
+    if (CDocFormWnd* sample = m_printerPaper.GetSample()) sample->ShowBoxPlaceholders(m_bPreviewBoxes);
     return result;
 }
 

@@ -23,6 +23,9 @@ public:
 
     CFormWizardFrame m_frame;
     CPrinterPaperChooser m_printerPaper;
+    // The preview shows the layout's boxes as their placeholders: for layouts whose boxes show nothing
+    // without a record (a hutch card is one details box on a label).
+    BOOL m_bPreviewBoxes = FALSE;
 
 protected:
     BOOL OnInitDialog() override;

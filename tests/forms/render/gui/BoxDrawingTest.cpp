@@ -1,6 +1,8 @@
 #include "forms/render/gui/BoxDrawing.h"
 
+#include "forms/model/PictureBoxes.h"
 #include "forms/model/TextBoxes.h"
+#include "persist/PreferenceValues.h"
 #include "platform/gui/Bitmap.h"
 #include "platform/gui/DC.h"
 
@@ -32,16 +34,21 @@ public:
 };
 
 // A box laid out 200 by 100 at 100 units per inch with a red one-line frame of 0.05 inch.
-CTextBox FramedBox(COLORREF background)
+void Frame(CFormBox& box, COLORREF background)
 {
-    CTextBox box;
-    box.m_geometry.m_name = "Text";
     box.m_geometry.m_background = background;
     box.m_geometry.m_frame.SetSimple(0.05, 0, RGB(255, 0, 0));
     box.m_layoutWidth = 200;
     box.m_layoutHeight = 100;
     box.m_layoutXRes = box.m_layoutYRes = 100;
     box.m_frameInsets = CRect(5, 5, 5, 5);
+}
+
+CTextBox FramedBox(COLORREF background)
+{
+    CTextBox box;
+    box.m_geometry.m_name = "Text";
+    Frame(box, background);
     return box;
 }
 
@@ -85,6 +92,27 @@ TEST(BoxDrawing, AnAutomaticBackgroundPaintsNothingAndEmptyBoxesDrawNothing)
     box.m_layoutWidth = 0;
     Draw(box, kBoxDrawPrinting, painter);
     EXPECT_EQ(painter.m_contents, 1);
+}
+
+// A default logo while none is set is a reminder for the breeder on screen: its frame stays wherever it
+// is drawn, its text never reaches paper, a PDF or a picture. A logo that is set prints.
+TEST(BoxDrawing, TheUnsetLogoReminderIsDrawnOnScreenAlone)
+{
+    CLogoBox logo;
+    Frame(logo, DEFAULT_COLOUR);
+    const BOOL text = DefaultLogoIsText, path = DefaultLogoIsPath;
+    DefaultLogoIsText = DefaultLogoIsPath = FALSE;
+    for (const int flags : {kBoxDrawScreen, kBoxDrawPrinting, 0}) {
+        CRecordingPainter painter;
+        EXPECT_EQ(Draw(logo, flags, painter).pixel(100, 10), 0xFFFF0000) << flags;
+        EXPECT_EQ(painter.m_contents, flags == kBoxDrawScreen ? 1 : 0) << flags;
+    }
+    DefaultLogoIsText = TRUE;
+    CRecordingPainter printed;
+    Draw(logo, kBoxDrawPrinting, printed);
+    EXPECT_EQ(printed.m_contents, 1);
+    DefaultLogoIsText = text;
+    DefaultLogoIsPath = path;
 }
 
 } // namespace

@@ -281,6 +281,40 @@ TEST(TextLayoutDrawing, TextAreasAreDrawnAtTheirPlacesInTheBox)
         InkWithin(image, CRect(inner.left, inner.top + 40, inner.right, inner.bottom - 40)).IsRectEmpty());
 }
 
+// A name taking more lines than a small box allowed for is not drawn over by the details in the corner
+// below it: the corner's text starts under the name and is cut off at the box's bottom.
+TEST(TextLayoutDrawing, ALowerCornerStartsBelowTheTextAboveIt)
+{
+    CDC measuring;
+    ASSERT_TRUE(measuring.CreateCompatibleDC(nullptr));
+    CDCLayoutDevice device(measuring);
+    CTextAreas areas;
+    areas.m_texts[6] = "Meadowsweet\nElderflower\nCream";
+    areas.m_texts[8] = "Sex: Sow";
+    CTextAreaSet both;
+    both.ResolveTexts(areas, nullptr, 0, "", "");
+    both.Layout(nullptr, areas, device, 300, -1, -1, -1, 0, FALSE);
+    areas.m_texts[8].Empty();
+    CTextAreaSet name;
+    name.ResolveTexts(areas, nullptr, 0, "", "");
+    name.Layout(nullptr, areas, device, 300, -1, -1, -1, 0, FALSE);
+    const CTextLayout& lines = *name.GetLayout(6);
+    ASSERT_EQ(lines.m_lines.size(), 3u);
+    const int lineHeight = lines.m_lines[0].m_bottom - lines.m_lines[0].m_top;
+    // Room for the name and half a line more.
+    const CRect inner(50, 50, 350, 50 + lineHeight * 7 / 2);
+    const auto draw = [&](const CTextAreaSet& set) {
+        return DrawnOnCanvas([&](CDC& dc) { DrawTextAreas(set, dc, inner, inner, 300, 200, 300, 200, 0); });
+    };
+    const QImage alone = draw(name), crowded = draw(both);
+    const CRect nameBand(inner.left, inner.top, inner.right, inner.top + 3 * lineHeight);
+    EXPECT_EQ(InkWithin(crowded, nameBand), InkWithin(alone, nameBand));
+    EXPECT_EQ(crowded.copy(QRect(nameBand.left, nameBand.top, nameBand.Width(), nameBand.Height())),
+              alone.copy(QRect(nameBand.left, nameBand.top, nameBand.Width(), nameBand.Height())));
+    EXPECT_FALSE(
+        InkWithin(crowded, CRect(inner.left, nameBand.bottom, inner.right, inner.bottom)).IsRectEmpty());
+}
+
 TEST(TextLayoutDrawing, TextTallerThanItsRoomKeepsItsScaleAndShowsWholeLinesEndingInDots)
 {
     CDC measuring;

@@ -20,6 +20,10 @@
 #include "store/namedlists/NamedItemType.h"
 #include "store/document/RegisterDatabase.h"
 #include "store/namedlists/PrinterPaperConfig.h"
+#include "store/records/Record.h"
+#include "store/registers/RecordPtr.h"
+#include "store/registers/Register.h"
+#include "store/registers/TableTransaction.h"
 #include "tests/support/ModalDialogs.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/TestFolders.h"
@@ -258,6 +262,42 @@ public:
 
 // A form of one 10 by 7 inch ancestor tree, 5 generations as a table, shown for the herd's animal in the
 // form view; its picture with PELLIDOR_SHOTS set.
+// A name with a word wider than its cell shrinks until it fits whole, rather than being cut at the
+// cell's edge by its line or bracket.
+TEST(AncestorTreeLook, ANameWiderThanItsCellShrinksToFitWhole)
+{
+    CRegister& animals = Herd().Animals();
+    CParentLinkTable links(&animals);
+    links.Rebuild();
+    const int father = links.GetFather(Herd().animal);
+    const auto rename = [&](const CString& name) {
+        BeginTableTransaction(*animals.GetTable(), 1);
+        CRecord* record = animals.BeginUpdate(father);
+        ASSERT_NE(record, nullptr);
+        record->SetFieldText(kHerdAnimalName, name);
+        animals.CommitUpdate(record);
+        EndTableTransaction(*animals.GetTable(), TRUE, 1, FALSE);
+    };
+    CString kept;
+    {
+        CRecordPtr held(&animals, father);
+        kept = held->GetFieldText(kHerdAnimalName, CFieldType::kCurrentValues);
+    }
+    rename("Meadowsweetelderflowerhollybank");
+    const auto chart = LaidOutChart(kGridBracketed, 5);
+    rename(kept);
+    const auto fits = [&](size_t slot) {
+        const CRect& cell = chart->m_prepareLayout.m_cellRects[slot];
+        for (int area = 0; area < kTextAreaCount; ++area)
+            if (chart->m_ancestorTexts[slot].GetLayoutSize(area).cx > cell.Width() - 2 * chart->m_spacingX)
+                return false;
+        return true;
+    };
+    for (size_t slot = 0; slot < chart->m_ancestorTexts.size(); ++slot)
+        EXPECT_TRUE(fits(slot)) << "slot " << slot;
+    EXPECT_EQ(chart->m_ancestorTexts[0].m_resolvedTexts[0].Find("{h-"), -1) << "the texts stay as resolved";
+}
+
 TEST(AncestorTreeLook, FormViewShowsTheChartAndItsCellsAnswerWithTheirAncestors)
 {
     ASSERT_GE(Herd().animal, 0);

@@ -686,6 +686,30 @@ TEST_F(AnimalRecordCommandsTest, PurchaseAndSaleFollowWhetherTheOwnerIsTheUsersO
         EXPECT_NE(LoadedString(id).Find("Your Names"), -1) << id;
 }
 
+// Before the user has entered any name of their own, every animal with an owner may be offered for
+// sale, so that the sale can say what it needs; an animal without an owner still cannot be sold.
+TEST_F(AnimalRecordCommandsTest, WithoutOwnNamesRecordSaleIsOfferedForEveryOwnedAnimal)
+{
+    const CScopedOwnNames none;
+    SetAnimalTransferRoad([](CRegister&, int, BOOL, CWnd*) {});
+    CRegister& contacts = *m_doc.GetRegister(kContactRecords);
+    BeginTableTransaction(m_doc.GetRegisterTable(), 1);
+    CRecord* record = contacts.CreateRecord(nullptr, nullptr, 0, nullptr);
+    record->SetFieldText(contact_fields::kSurname, "Self");
+    const int owner = record->m_nRecordNumber;
+    contacts.CommitNewRecord(record);
+    CRecord* animal = Animals().BeginUpdate(sire);
+    animal->SetFieldLink(animal_fields::kOwner, owner);
+    Animals().CommitUpdate(animal);
+    EndTableTransaction(m_doc.GetRegisterTable(), TRUE, 1, FALSE);
+    EXPECT_TRUE(Enabled(Animals(), sire, ID_ANIMAL_RECORD_SALE));
+    EXPECT_TRUE(Enabled(Animals(), sire, ID_ANIMAL_RECORD_PURCHASE));
+    EXPECT_FALSE(Enabled(Animals(), kit, ID_ANIMAL_RECORD_SALE)) << "no owner";
+    CScopedOwnNames::Add("Somebody Else");
+    EXPECT_FALSE(Enabled(Animals(), sire, ID_ANIMAL_RECORD_SALE)) << "names entered, none the owner's";
+    SetAnimalTransferRoad(nullptr);
+}
+
 TEST_F(AnimalRecordCommandsTest, AddAssociatedRecordPresetsTheAnimalAndFixesItsLink)
 {
     const int vet = AddVet();
