@@ -162,6 +162,10 @@ public:
     // null for a field the block's version does not have or a block that does not hold it whole.
     CFieldType* DecodeStoredField(CRegister* pRegister, const BYTE* pBuffer, DWORD start, DWORD length,
                                   int fieldId) const;
+    // The field ids of each kind in a block of format `version` (at most the current one), one list per
+    // section in block order: flags, texts, dates, times, amounts, links, whole numbers.
+    static constexpr int kPackedSectionCount = 7;
+    void GetPackedFieldLists(int version, CIdArray (&lists)[kPackedSectionCount]) const;
     // The field ids of each kind in a block of an older format `version`, in their stored order; a
     // record type that changed its fields supplies one list per older version. The base has none.
     virtual void GetFlagFieldSet(int version, CIdArray& ids) const {}
