@@ -174,6 +174,13 @@ DWORD CPackedFieldReader::ReadBitmap(int kind, const CSection& section, const BY
     const INT_PTR end = whole || section.chosen.empty() ? section.count : section.chosen.back().position + 1;
     auto next = section.chosen.begin();
     for (INT_PTR i = 0; i < end; ++i) {
+        if (i % 8 == 0 && pBytes[i / 8] == 0) {
+            // None of these eight fields is present: no payload to read or pass.
+            i += 7;
+            while (next != section.chosen.end() && next->position <= i)
+                ++next;
+            continue;
+        }
         const bool chosen = next != section.chosen.end() && next->position == i;
         const DWORD present = BitAt(pBytes, i);
         if (chosen) {
