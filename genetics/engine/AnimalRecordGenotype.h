@@ -4,6 +4,7 @@
 
 #include "genetics/engine/Genotype.h"
 #include "genetics/engine/GenotypeCondition.h"
+#include "pedigree/analysis/AnimalLinkFields.h"
 #include "store/registers/RecordPtr.h"
 
 #include <memory>
@@ -11,9 +12,6 @@
 class CGeneticsConfigParser;
 class CRecord;
 class CRegister;
-
-// The animal record field holding the sex (0 female, 1 male, 2 or empty not known).
-inline constexpr int kAnimalSexField = 17;
 
 // The genotype of animal r when the section that applies to it has this genes section at its root,
 // its genotype fields are not all empty, its sex is known and is the wanted one (any for 2), and its

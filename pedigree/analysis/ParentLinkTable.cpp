@@ -63,8 +63,10 @@ void CParentLinkTable::Serialize(CArchive& ar)
             AfxThrowArchiveException(CArchiveException::genericException, ar.m_strFileName);
     } catch (...) {
         m_committed.Reset(0);
+        m_sexes.Forget();
         throw;
     }
+    m_sexes.Forget();
     m_cache.RemoveAll();
 }
 
@@ -81,6 +83,8 @@ void CParentLinkTable::EndUpdate(int mode)
     // An update that changed no link keeps the committed copy, and with it the coefficients of every
     // animal computed from it.
     if (m_working.GetRevision() != m_nWorkingRevision) m_committed.CopyFrom(m_working);
+    if (m_bSexesTouched) m_sexes.Forget();
+    m_bSexesTouched = FALSE;
     m_cache.RemoveAll();
 }
 
@@ -92,6 +96,10 @@ void CParentLinkTable::UpdateEntry(int r)
     const int father = pRecord->GetFieldInt2(kAnimalFatherField, kNone, 0);
     const BOOL locked = pRecord->GetFieldInt(kAnimalInbreedingLockField, 0, 0) != 0;
     Current().SetEntry(r, mother, father, locked);
+    if (IsInUpdate())
+        m_bSexesTouched = TRUE;
+    else
+        m_sexes.Update(*m_pRegister, r);
 }
 
 void CParentLinkTable::RecordDeleting(int r)
@@ -114,6 +122,7 @@ void CParentLinkTable::RecordDeleted(int r)
 {
     m_committed.ClearEntry(r);
     if (IsInUpdate()) m_working.ClearEntry(r);
+    m_sexes.Clear(r);
     m_cache.RemoveAll();
 }
 
@@ -121,6 +130,7 @@ void CParentLinkTable::AllRecordsDeleted()
 {
     m_committed.Reset(0);
     if (IsInUpdate()) m_working.Reset(0);
+    m_sexes.Forget();
     m_cache.RemoveAll();
 }
 
@@ -246,6 +256,13 @@ const CChildLists* CParentLinkTable::GetChildLists()
     if (IsInUpdate()) return nullptr;
     if (!m_children.IsCurrentFor(m_committed)) m_children.Prepare(m_committed);
     return &m_children;
+}
+
+const CAnimalSexes* CParentLinkTable::GetSexes()
+{
+    if (IsInUpdate()) return nullptr;
+    if (!m_sexes.IsKnown()) m_sexes.Read(*m_pRegister);
+    return &m_sexes;
 }
 
 CString CParentLinkTable::DetectCircularities(int animal, int generations)

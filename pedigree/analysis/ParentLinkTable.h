@@ -7,6 +7,8 @@
 // ancestors into record sets.
 
 #include "pedigree/analysis/AncestorWalk.h"
+#include "pedigree/analysis/AnimalLinkFields.h"
+#include "pedigree/analysis/AnimalSexes.h"
 #include "pedigree/analysis/ChildLists.h"
 #include "pedigree/analysis/ParentLinks.h"
 #include "pedigree/analysis/PopulationInbreeding.h"
@@ -15,13 +17,6 @@
 
 class CRecord;
 class CRecordSet;
-
-// The animal fields the table reads, and the link ids of the two parent links.
-constexpr int kAnimalFatherField = 27;
-constexpr int kAnimalMotherField = 28;
-constexpr int kAnimalInbreedingLockField = 92;
-constexpr int kFatherLinkId = 1;
-constexpr int kMotherLinkId = 2;
 
 class CParentLinkTable : public CRegisterHook
 {
@@ -110,6 +105,9 @@ public:
     // The children of every animal of the committed links, listed when first asked for after they
     // change; nullptr while an update is open, when the records may say otherwise.
     const CChildLists* GetChildLists();
+    // Every animal's sex, read from the records when first asked for and kept as they change; nullptr
+    // while an update is open.
+    const CAnimalSexes* GetSexes();
 
 private:
     const CParentLinks& Current() const { return IsInUpdate() ? m_working : m_committed; }
@@ -130,6 +128,10 @@ private:
     std::uint64_t m_nWorkingRevision = 0;
     CPopulationInbreeding m_population;
     CChildLists m_children;
+    CAnimalSexes m_sexes;
+    // An animal was added or changed in the open update: the sexes are read again once it ends, from
+    // the records it committed or rolled back.
+    BOOL m_bSexesTouched = FALSE;
 };
 
 // The hook an animal register is given: its record type's CreateRegisterHook returns it.
