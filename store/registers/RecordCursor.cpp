@@ -43,6 +43,8 @@ CRecordCursor::CRecordCursor(CRegister& reg, std::initializer_list<int> fieldIds
 {
 }
 
+CRecordCursor::~CRecordCursor() = default;
+
 BOOL CRecordCursor::MoveTo(int r)
 {
     m_nRecord = CRegister::kNoRecord;

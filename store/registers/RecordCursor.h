@@ -11,6 +11,7 @@
 #include "platform/base/Types.h"
 #include "store/records/PackedFieldReader.h"
 #include "store/registers/RecordPtr.h"
+#include "store/schema/FieldValueSource.h"
 #include "values/PartialDate.h"
 
 #include <initializer_list>
@@ -19,13 +20,16 @@
 class CFieldType;
 class CRegister;
 
-class CRecordCursor
+// As a field value source, so that code written for a record object reads a cursor alike, it answers
+// the current values whatever value set is asked for, makes no value that is missing and changes none.
+class CRecordCursor : public CFieldValueSource
 {
 public:
     // The cursor reads the fields named, which should be fields the register's type stores; any other
     // reads as no value.
     CRecordCursor(CRegister& reg, const CIdArray& fieldIds);
     CRecordCursor(CRegister& reg, std::initializer_list<int> fieldIds);
+    ~CRecordCursor() override;
     CRecordCursor(const CRecordCursor&) = delete;
     CRecordCursor& operator=(const CRecordCursor&) = delete;
 
@@ -38,6 +42,15 @@ public:
 
     // The current value of a chosen field as the record object holds it; null when it holds none.
     const CFieldType* GetValue(int fieldId) const;
+    CFieldType* GetTypedFieldValue(int fieldId, int valueSet) override
+    {
+        return PeekFieldValue(fieldId, valueSet);
+    }
+    CFieldType* PeekFieldValue(int fieldId, int valueSet) const override
+    {
+        return const_cast<CFieldType*>(GetValue(fieldId));
+    }
+    CFieldType* GetFieldValueForEdit(int fieldId) override { return nullptr; }
     BOOL IsEmpty(int fieldId) const;
     // As CRecord's typed reads of the current values: the default for an empty value or one of
     // another kind. GetInt reads a flag, time, whole number or link's record number.
