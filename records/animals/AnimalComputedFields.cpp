@@ -67,6 +67,15 @@ CString CAnimalRecord::GetInbreedingCoefficientText(LPCTSTR arguments)
     return GetAnimalInbreedingField(*pTable, m_nRecordNumber, arguments);
 }
 
+BOOL CAnimalRecord::GetComputedFieldInputs(const CString& name, CIdArray& fieldIds) const
+{
+    if (name.CompareNoCase("SexAndStatus") == 0) {
+        fieldIds.AddIds({kSex, kStatus});
+        return TRUE;
+    }
+    return name.CompareNoCase("InbreedingCoefficient") == 0;
+}
+
 CString CAnimalRecord::GetComputedFieldValue(LPCTSTR name, LPCTSTR arguments, int options)
 {
     const CString key = name ? name : "";

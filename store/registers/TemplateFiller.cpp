@@ -71,6 +71,19 @@ int CTemplateFiller::Add(LPCTSTR templateText)
     return int(m_templates.size()) - 1;
 }
 
+void CTemplateFiller::AddRecordFields(const CIdArray& fieldIds)
+{
+    CIdArray& fields = m_nodes.front().fields;
+    for (INT_PTR i = 0; i < fieldIds.GetSize(); ++i)
+        if (fields.Find(int(fieldIds[i])) < 0) fields.Add(fieldIds[i]);
+    m_bCursorsMade = FALSE;
+}
+
+const CRecordCursor* CTemplateFiller::GetRecord()
+{
+    return Position(0) ? m_nodes.front().cursor.get() : nullptr;
+}
+
 int CTemplateFiller::NodeFor(int parent, int linkField, CRegister* target)
 {
     for (size_t n = 0; n < m_nodes.size(); ++n)
@@ -121,12 +134,30 @@ int CTemplateFiller::Compile(const CString& field)
     SplitFieldReference(reg, rest, stored.parts);
     const CRecordSchema& schema = *reg.GetSchema();
     const int fieldId = stored.parts.fieldId;
-    // Only the value of a field the record stores is read through the cursor.
-    if (stored.parts.IsDocumentField() || fieldId == 0 || stored.parts.namesField ||
-        schema.m_storedFields.IndexOf(fieldId) < 0 || schema.m_linkCountFields.IndexOf(fieldId) >= 0)
-        return -1;
+    if (stored.parts.IsDocumentField()) return -1;
+    CIdArray wanted;
+    if (fieldId == 0) {
+        // A name the type computes, read as ResolveFieldReference reads it, when the type tells the
+        // fields it reads.
+        const CString& name = stored.parts.name;
+        if (name.CompareNoCase("RecordID") == 0 ||
+            !(schema.m_names.PLookup(name) || schema.IsComputedKey(name)) ||
+            !reg.GetPrototype()->GetComputedFieldInputs(name, stored.inputs))
+            return -1;
+        stored.computed = TRUE;
+        for (INT_PTR i = 0; i < stored.parts.arguments.GetSize(); ++i)
+            stored.joinedArguments += (i ? "," : "") + stored.parts.arguments[i];
+        wanted = stored.inputs;
+    } else {
+        // Only the value of a field the record stores is read through the cursor.
+        if (stored.parts.namesField || schema.m_storedFields.IndexOf(fieldId) < 0 ||
+            schema.m_linkCountFields.IndexOf(fieldId) >= 0)
+            return -1;
+        wanted.Add(DWORD(fieldId));
+    }
     CIdArray& fields = m_nodes[size_t(node)].fields;
-    if (fields.Find(fieldId) < 0) fields.Add(DWORD(fieldId));
+    for (INT_PTR i = 0; i < wanted.GetSize(); ++i)
+        if (fields.Find(int(wanted[i])) < 0) fields.Add(wanted[i]);
     m_stored.push_back(stored);
     return int(m_stored.size()) - 1;
 }
@@ -168,8 +199,10 @@ void CTemplateFiller::AppendField(CString& out, const CPiece& piece)
         ResolveFieldText(value, m_reg, m_nRecord, reference, m_nOptions);
     } else {
         const CStoredReference& stored = m_stored[size_t(piece.stored)];
-        const CNode& node = m_nodes[size_t(stored.node)];
-        if (Position(stored.node)) {
+        CNode& node = m_nodes[size_t(stored.node)];
+        if (Position(stored.node) && stored.computed) {
+            value = Compute(node, stored);
+        } else if (node.hasRecord) {
             const CFieldType* pValue = node.cursor->GetValue(stored.parts.fieldId);
             if (pValue && !pValue->m_bEmpty)
                 pValue->GetOutputText(value, *node.reg->GetSchema(), node.cursor->GetRecordNumber(),
@@ -178,6 +211,24 @@ void CTemplateFiller::AppendField(CString& out, const CPiece& piece)
         if (stored.parts.convert) stored.parts.conversion.Apply(value);
     }
     out += value;
+}
+
+CString CTemplateFiller::Compute(CNode& node, const CStoredReference& reference)
+{
+    if (!node.bare) node.bare.reset(node.reg->CreateRecordObject());
+    CRecord& bare = *node.bare;
+    bare.m_nRecordNumber = node.cursor->GetRecordNumber();
+    const CRecordSchema& schema = *node.reg->GetSchema();
+    for (INT_PTR i = 0; i < reference.inputs.GetSize(); ++i) {
+        const int fieldId = int(reference.inputs[i]);
+        CFieldType* slot = bare.GetTypedFieldValue(fieldId, CFieldType::kCurrentValues);
+        if (!slot) continue;
+        // The record's value, or an empty one where it holds none.
+        const CFieldType* value = node.cursor->GetValue(fieldId);
+        const std::unique_ptr<CFieldType> empty(value ? nullptr : schema.CreateFieldItem(fieldId));
+        slot->Assign(value ? *value : *empty);
+    }
+    return bare.GetComputedFieldValue(reference.parts.name, reference.joinedArguments, m_nOptions);
 }
 
 CString CTemplateFiller::Fill(int n)

@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+class CRecord;
 class CRecordCursor;
 class CRegister;
 
@@ -27,12 +28,18 @@ public:
     CTemplateFiller(const CTemplateFiller&) = delete;
     CTemplateFiller& operator=(const CTemplateFiller&) = delete;
 
-    // Takes the template apart; the number Fill knows it by.
+    // Takes the template apart; the number Fill knows it by. Every template is added before the first
+    // record is moved to.
     int Add(LPCTSTR templateText);
+    // Fields of the record itself that its caller reads besides the templates, through GetRecord.
+    void AddRecordFields(const CIdArray& fieldIds);
     // The record the templates are filled for next; its fields are read when a template first needs them.
     void MoveTo(int r);
     // Template n filled for the record moved to.
     CString Fill(int n);
+    // The cursor on the record moved to, which reads the fields of AddRecordFields and the templates'
+    // own; null when the number has no record.
+    const CRecordCursor* GetRecord();
 
 private:
     // One record on the way from the record filled to the records its link keys reach, and the cursor
@@ -44,15 +51,22 @@ private:
         int linkField = 0;
         CIdArray fields;
         std::unique_ptr<CRecordCursor> cursor;
+        // A bare record of the register's type that answers computed names from the fields they read;
+        // made when one is first needed.
+        std::unique_ptr<CRecord> bare;
         // Whether the node was positioned for the record moved to, and whether its cursor is on a record.
         BOOL positioned = FALSE;
         BOOL hasRecord = FALSE;
     };
-    // A field read through a node's cursor.
+    // A field read through a node's cursor, or a name the record type computes from such fields.
     struct CStoredReference
     {
         int node = -1;
         CFieldReferenceParts parts;
+        BOOL computed = FALSE;
+        // A computed name's arguments, joined again, and the fields it reads.
+        CString joinedArguments;
+        CIdArray inputs;
     };
     // One angle field of a template, or the literal text before it.
     struct CPiece
@@ -78,6 +92,8 @@ private:
     // Positions node n and those before it on the record moved to; whether it has a record.
     BOOL Position(int n);
     void AppendField(CString& out, const CPiece& piece);
+    // The computed name's value, from a bare record given the fields it reads.
+    CString Compute(CNode& node, const CStoredReference& reference);
 
     CRegister& m_reg;
     CString m_strFieldPrefix;

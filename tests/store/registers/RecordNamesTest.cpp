@@ -101,6 +101,7 @@ TEST_F(RecordNamesTest, TheTemplateFillerFillsEveryRecordAsFormatRecordName)
         "<Cn<$Suffix>> <$Suffix> <^Cnt> <Nothing> <> <Sire> open <Cnt",
         "<Name> born <Born>, <Name,cnv=1>",
         "<@Cnt> <Name,cnv=0;y>",
+        "<Double> <Double,x,y> <SireDouble> <SireSireSireDouble> <Square> <SireSquare,cnv=1>",
     };
     for (const LPCTSTR prefix : {"", "Sire"}) {
         CTemplateFiller filler(reg, prefix, "Line", 1);
@@ -115,8 +116,16 @@ TEST_F(RecordNamesTest, TheTemplateFillerFillsEveryRecordAsFormatRecordName)
                     << "record " << r << ", prefix " << prefix << ": " << templates[t];
         }
     }
-    // Only the record 3 it had to read for its own change is unpacked.
-    EXPECT_EQ(reg.PeekRecord(0), nullptr);
+}
+
+TEST_F(RecordNamesTest, TheTemplateFillerReadsStoredFieldsAndComputedNamesWithoutUnpacking)
+{
+    reg.GetCluster(0)->Pack(reg.m_allocated.GetWord(0));
+    CTemplateFiller filler(reg, "", nullptr, 0);
+    const int text = filler.Add("<Name>: <SireDouble,x> <SireSireCnt,cnv=1> <Double>");
+    filler.MoveTo(5);
+    EXPECT_STREQ(filler.Fill(text), "R5: 4x 4 10");
+    EXPECT_EQ(reg.GetLoadedCount(), 0);
 }
 
 TEST_F(RecordNamesTest, AnAddressReferenceJoinsItsLinesOnRequest)
