@@ -69,11 +69,23 @@ CString CAnimalRecord::GetInbreedingCoefficientText(LPCTSTR arguments)
 
 BOOL CAnimalRecord::GetComputedFieldInputs(const CString& name, CIdArray& fieldIds) const
 {
-    if (name.CompareNoCase("SexAndStatus") == 0) {
-        fieldIds.AddIds({kSex, kStatus});
+    static constexpr struct
+    {
+        LPCTSTR name;
+        int fields[3];
+    } kInputs[] = {
+        {"SexAndStatus", {kSex, kStatus}},
+        {"FullTitledName", {kName, kFullTitle, kSuffix}},
+        {"ShortTitledName", {kName, kShortTitle, kSuffix}},
+        {"InbreedingCoefficient", {}},
+    };
+    for (const auto& inputs : kInputs) {
+        if (name.CompareNoCase(inputs.name) != 0) continue;
+        for (const int field : inputs.fields)
+            if (field != 0) fieldIds.Add(DWORD(field));
         return TRUE;
     }
-    return name.CompareNoCase("InbreedingCoefficient") == 0;
+    return FALSE;
 }
 
 CString CAnimalRecord::GetComputedFieldValue(LPCTSTR name, LPCTSTR arguments, int options)

@@ -64,8 +64,8 @@ public:
     // An item of the animal's inbreeding result over its register's committed parent links, by the
     // field's arguments (item, generations, optimisation); empty outside an animal register.
     CString GetInbreedingCoefficientText(LPCTSTR arguments);
-    // SexAndStatus reads the Sex and Status fields; InbreedingCoefficient only the record's number and
-    // its register's parent links.
+    // SexAndStatus reads the Sex and Status fields, the titled names their title, name and suffix;
+    // InbreedingCoefficient only the record's number and its register's parent links.
     BOOL GetComputedFieldInputs(const CString& name, CIdArray& fieldIds) const override;
 
     // The common fields' entries, then the animal's 50 own: XML id, field id and, for the parents,

@@ -1,6 +1,7 @@
 #include "store/registers/TemplateFiller.h"
 
 #include "store/records/Record.h"
+#include "store/registers/PartialRecord.h"
 #include "store/registers/RecordCursor.h"
 #include "store/registers/Register.h"
 #include "store/schema/FieldType.h"
@@ -216,19 +217,8 @@ void CTemplateFiller::AppendField(CString& out, const CPiece& piece)
 CString CTemplateFiller::Compute(CNode& node, const CStoredReference& reference)
 {
     if (!node.bare) node.bare.reset(node.reg->CreateRecordObject());
-    CRecord& bare = *node.bare;
-    bare.m_nRecordNumber = node.cursor->GetRecordNumber();
-    const CRecordSchema& schema = *node.reg->GetSchema();
-    for (INT_PTR i = 0; i < reference.inputs.GetSize(); ++i) {
-        const int fieldId = int(reference.inputs[i]);
-        CFieldType* slot = bare.GetTypedFieldValue(fieldId, CFieldType::kCurrentValues);
-        if (!slot) continue;
-        // The record's value, or an empty one where it holds none.
-        const CFieldType* value = node.cursor->GetValue(fieldId);
-        const std::unique_ptr<CFieldType> empty(value ? nullptr : schema.CreateFieldItem(fieldId));
-        slot->Assign(value ? *value : *empty);
-    }
-    return bare.GetComputedFieldValue(reference.parts.name, reference.joinedArguments, m_nOptions);
+    CPartialRecord::CopyFields(*node.cursor, reference.inputs, *node.bare);
+    return node.bare->GetComputedFieldValue(reference.parts.name, reference.joinedArguments, m_nOptions);
 }
 
 CString CTemplateFiller::Fill(int n)
@@ -243,4 +233,15 @@ CString CTemplateFiller::Fill(int n)
         if (!piece.field.IsEmpty()) AppendField(out, piece);
     }
     return out;
+}
+
+CRecordNameReader::CRecordNameReader(CRegister& reg)
+    : m_filler(reg, "", nullptr, 0), m_nTemplate(m_filler.Add(reg.GetSchema()->m_strNameFormat))
+{
+}
+
+CString CRecordNameReader::GetName(int r)
+{
+    m_filler.MoveTo(r);
+    return ExpandNameMarkup(m_filler.Fill(m_nTemplate));
 }

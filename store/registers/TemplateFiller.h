@@ -105,3 +105,16 @@ private:
     std::vector<CNode> m_nodes;
     std::vector<CStoredReference> m_stored;
 };
+
+// The names of many records of a register as CRegister::GetRecordName gives them, their name template
+// taken apart once and filled through cursors.
+class CRecordNameReader
+{
+public:
+    explicit CRecordNameReader(CRegister& reg);
+    CString GetName(int r);
+
+private:
+    CTemplateFiller m_filler;
+    int m_nTemplate;
+};
