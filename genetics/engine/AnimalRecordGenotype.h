@@ -9,6 +9,7 @@
 
 #include <memory>
 
+class CFieldValueSource;
 class CGeneticsConfigParser;
 class CRecord;
 class CRegister;
@@ -20,15 +21,16 @@ class CRegister;
 bool ReadAnimalGenotype(const CGeneticsConfigParser& genesSection, CRegister& animals, int r, int wantedSex,
                         bool addAssumed, CGenotype& genotype, int& sex);
 
-// The fields of an animal record as the configuration's usefor lines and the genotype read them.
+// The fields of an animal record as the configuration's usefor lines and the genotype read them, from
+// the record object or a cursor on the record.
 class CAnimalRecordSource : public CGeneticsFieldSource
 {
 public:
-    explicit CAnimalRecordSource(CRecord& record) : m_record(record) {}
+    explicit CAnimalRecordSource(CFieldValueSource& record) : m_record(record) {}
     bool GetFieldText(UINT fieldId, CString& text) const override;
 
 private:
-    CRecord& m_record;
+    CFieldValueSource& m_record;
 };
 
 // An animal of the register held loaded as the engine reads it; no source for a record number the
