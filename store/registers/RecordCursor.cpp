@@ -9,6 +9,7 @@
 #include "store/schema/BoolField.h"
 #include "store/schema/DateField.h"
 #include "store/schema/IntField.h"
+#include "store/schema/RecordSchema.h"
 #include "store/schema/ReferenceField.h"
 #include "store/schema/TextField.h"
 #include "store/schema/TimeField.h"
@@ -77,6 +78,17 @@ const CFieldType* CRecordCursor::GetValue(int fieldId) const
     if (index < 0) return nullptr;
     if (m_pLoaded) return m_pLoaded->PeekFieldValue(fieldId, CFieldType::kCurrentValues);
     return m_reader.GetValue(index);
+}
+
+CFieldType* CRecordCursor::GetTypedFieldValue(int fieldId, int valueSet)
+{
+    if (CFieldType* value = PeekFieldValue(fieldId, valueSet)) return value;
+    const int index = IndexOf(fieldId);
+    if (index < 0 || m_nRecord == CRegister::kNoRecord) return nullptr;
+    if (m_empty.size() < size_t(m_reader.GetFieldCount())) m_empty.resize(size_t(m_reader.GetFieldCount()));
+    std::unique_ptr<CFieldType>& empty = m_empty[size_t(index)];
+    if (!empty) empty.reset(m_reg.GetSchema()->CreateFieldItem(fieldId));
+    return empty.get();
 }
 
 BOOL CRecordCursor::IsEmpty(int fieldId) const

@@ -15,13 +15,15 @@
 #include "values/PartialDate.h"
 
 #include <initializer_list>
+#include <memory>
 #include <vector>
 
 class CFieldType;
 class CRegister;
 
 // As a field value source, so that code written for a record object reads a cursor alike, it answers
-// the current values whatever value set is asked for, makes no value that is missing and changes none.
+// the current values whatever value set is asked for and changes none; a chosen field a cached record
+// holds no value of is answered, where a value is asked to be made, by an empty value of the cursor's.
 class CRecordCursor : public CFieldValueSource
 {
 public:
@@ -42,10 +44,7 @@ public:
 
     // The current value of a chosen field as the record object holds it; null when it holds none.
     const CFieldType* GetValue(int fieldId) const;
-    CFieldType* GetTypedFieldValue(int fieldId, int valueSet) override
-    {
-        return PeekFieldValue(fieldId, valueSet);
-    }
+    CFieldType* GetTypedFieldValue(int fieldId, int valueSet) override;
     CFieldType* PeekFieldValue(int fieldId, int valueSet) const override
     {
         return const_cast<CFieldType*>(GetValue(fieldId));
@@ -67,6 +66,8 @@ private:
     // A chosen field's index in the reader by field id; -1 for a field not chosen.
     std::vector<int> m_indexOf;
     int m_nRecord;
+    // By chosen field: the empty value GetTypedFieldValue answers with, made when first needed.
+    std::vector<std::unique_ptr<CFieldType>> m_empty;
     // The cached record the cursor is on, pinned; empty while a stored entry answers.
     CRecordPtr m_loaded;
     const CRecord* m_pLoaded = nullptr;
