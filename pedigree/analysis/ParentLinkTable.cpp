@@ -73,8 +73,27 @@ void CParentLinkTable::Serialize(CArchive& ar)
 void CParentLinkTable::BeginUpdate(int mode)
 {
     CRegisterHook::BeginUpdate(mode);
-    m_working.CopyFrom(m_committed);
-    m_nWorkingRevision = m_working.GetRevision();
+    m_bWorkingCopied = FALSE;
+}
+
+void CParentLinkTable::RollBackUpdate(const CRecordSet& added, const CRecordSet& changed)
+{
+    CRegisterHook::RollBackUpdate(added, changed);
+    // The working copy's changes go with the update; the records the sexes were read from are back.
+    m_bWorkingCopied = FALSE;
+    if (m_bSexesTouched) m_sexes.Forget();
+    m_bSexesTouched = FALSE;
+}
+
+CParentLinks& CParentLinkTable::WorkingForChange()
+{
+    if (!IsInUpdate()) return m_committed;
+    if (!m_bWorkingCopied) {
+        m_working.CopyFrom(m_committed);
+        m_nWorkingRevision = m_working.GetRevision();
+        m_bWorkingCopied = TRUE;
+    }
+    return m_working;
 }
 
 void CParentLinkTable::EndUpdate(int mode)
@@ -82,7 +101,8 @@ void CParentLinkTable::EndUpdate(int mode)
     CRegisterHook::EndUpdate(mode);
     // An update that changed no link keeps the committed copy, and with it the coefficients of every
     // animal computed from it.
-    if (m_working.GetRevision() != m_nWorkingRevision) m_committed.CopyFrom(m_working);
+    if (m_bWorkingCopied && m_working.GetRevision() != m_nWorkingRevision) m_committed.CopyFrom(m_working);
+    if (!IsInUpdate()) m_bWorkingCopied = FALSE;
     if (m_bSexesTouched) m_sexes.Forget();
     m_bSexesTouched = FALSE;
     m_cache.RemoveAll();
@@ -95,7 +115,11 @@ void CParentLinkTable::UpdateEntry(int r)
     const int mother = pRecord->GetFieldInt2(kAnimalMotherField, kNone, 0);
     const int father = pRecord->GetFieldInt2(kAnimalFatherField, kNone, 0);
     const BOOL locked = pRecord->GetFieldInt(kAnimalInbreedingLockField, 0, 0) != 0;
-    Current().SetEntry(r, mother, father, locked);
+    // An animal whose links stay as they are (an edit of its other fields) leaves the copies alone.
+    const CParentLinks& current = Current();
+    if (UINT(r) >= current.GetCount() || current.GetMother(r) != mother || current.GetFather(r) != father ||
+        current.IsLocked(r) != locked)
+        WorkingForChange().SetEntry(r, mother, father, locked);
     if (IsInUpdate())
         m_bSexesTouched = TRUE;
     else
@@ -109,7 +133,7 @@ void CParentLinkTable::RecordDeleting(int r)
     CRecordStream3 children;
     CollectLinkedRecords2(*pRecord, kFatherLinkId, kMotherLinkId, children);
     for (CParentLinks* pLinks : {&m_committed, &m_working}) {
-        if (pLinks == &m_working && !IsInUpdate()) continue;
+        if (pLinks == &m_working && !m_bWorkingCopied) continue;
         for (UINT i = 0; i < children.GetCount(); ++i) {
             const int child = int(children.GetAt(i));
             if (pLinks->GetMother(child) == r) pLinks->SetMother(child, kNone);
@@ -121,7 +145,7 @@ void CParentLinkTable::RecordDeleting(int r)
 void CParentLinkTable::RecordDeleted(int r)
 {
     m_committed.ClearEntry(r);
-    if (IsInUpdate()) m_working.ClearEntry(r);
+    if (m_bWorkingCopied) m_working.ClearEntry(r);
     m_sexes.Clear(r);
     m_cache.RemoveAll();
 }
@@ -129,7 +153,7 @@ void CParentLinkTable::RecordDeleted(int r)
 void CParentLinkTable::AllRecordsDeleted()
 {
     m_committed.Reset(0);
-    if (IsInUpdate()) m_working.Reset(0);
+    if (m_bWorkingCopied) m_working.Reset(0);
     m_sexes.Forget();
     m_cache.RemoveAll();
 }

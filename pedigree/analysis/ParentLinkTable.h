@@ -1,7 +1,7 @@
 #pragma once
 // CParentLinkTable: the animal register's hook. It keeps every animal's mother, father and
-// inbreeding lock (CParentLinks) in a committed copy and, while the document's update is open, a
-// working copy that lookups read; it follows the register's changes, is stored with the register and
+// inbreeding lock (CParentLinks) in a committed copy and, once the document's open update changes one,
+// a working copy that lookups read; it follows the register's changes, is stored with the register and
 // built from the records for files that do not hold it. On it stand the walks over ancestors: counts
 // for the inbreeding figures with their result cache, the circularity check and the collection of
 // ancestors into record sets.
@@ -46,6 +46,7 @@ public:
     // read leaves the table empty.
     void Serialize(CArchive& ar) override;
     void BeginUpdate(int mode) override;
+    void RollBackUpdate(const CRecordSet& added, const CRecordSet& changed) override;
     void EndUpdate(int mode) override;
     void RecordAdded(int r) override { UpdateEntry(r); }
     void RecordChanged(int r) override { UpdateEntry(r); }
@@ -110,8 +111,10 @@ public:
     const CAnimalSexes* GetSexes();
 
 private:
-    const CParentLinks& Current() const { return IsInUpdate() ? m_working : m_committed; }
-    CParentLinks& Current() { return IsInUpdate() ? m_working : m_committed; }
+    // The working copy is made at the update's first change of a link: until then it would be the
+    // committed copy, and most updates (a diary entry's, a show's) change none.
+    const CParentLinks& Current() const { return m_bWorkingCopied ? m_working : m_committed; }
+    CParentLinks& WorkingForChange();
     void UpdateEntry(int r);
     int Collect(int subject, int mother, int father, int generations, CRecordSet& set, int kind);
     // The coefficient of a walk that found no error: from the kept F of every animal when a relaxed
@@ -122,6 +125,7 @@ private:
 
     CParentLinks m_committed;
     CParentLinks m_working;
+    BOOL m_bWorkingCopied = FALSE;
     CAncestorWalk m_walk;
     CWalkOutcome m_outcome;
     CRelationshipResultTable m_cache;
