@@ -25,12 +25,13 @@ const CString& EmptyText()
 } // namespace
 
 CRecordCursor::CRecordCursor(CRegister& reg, const CIdArray& fieldIds)
-    : m_reg(reg), m_reader(*reg.GetPrototype(), fieldIds), m_indexOf(CIdArray::kMaxFieldId + 1, -1),
-      m_nRecord(CRegister::kNoRecord)
+    : m_reg(reg), m_reader(*reg.GetPrototype(), fieldIds), m_nRecord(CRegister::kNoRecord)
 {
     for (INT_PTR i = fieldIds.GetSize() - 1; i >= 0; --i) {
         const int fieldId = int(fieldIds[i]);
-        if (fieldId >= 0 && fieldId <= CIdArray::kMaxFieldId) m_indexOf[size_t(fieldId)] = int(i);
+        if (fieldId < 0 || fieldId > CIdArray::kMaxFieldId) continue;
+        if (size_t(fieldId) >= m_indexOf.size()) m_indexOf.resize(size_t(fieldId) + 1, -1);
+        m_indexOf[size_t(fieldId)] = int(i);
     }
 }
 
@@ -68,7 +69,7 @@ BOOL CRecordCursor::MoveTo(int r)
 
 int CRecordCursor::IndexOf(int fieldId) const
 {
-    return fieldId >= 0 && fieldId <= CIdArray::kMaxFieldId ? m_indexOf[size_t(fieldId)] : -1;
+    return fieldId >= 0 && size_t(fieldId) < m_indexOf.size() ? m_indexOf[size_t(fieldId)] : -1;
 }
 
 const CFieldType* CRecordCursor::GetValue(int fieldId) const
