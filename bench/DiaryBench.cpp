@@ -147,7 +147,7 @@ private:
     CHerdDatabase m_database;
 };
 
-// Each run handles one item of each kind, so the runs stay within the items due.
+// Each run handles one item of each kind, so the runs (the first untimed) stay within the items due.
 void RunScans(benchmark::State& state, int animals)
 {
     SetAppointmentReminderPrompt(DeclineReminder);
@@ -156,6 +156,9 @@ void RunScans(benchmark::State& state, int animals)
     CRegisterIndex* reminders = diary.FindIndex("s-ap-all-byremindertime");
     CRegisterIndex* deletions = diary.FindIndex("s-ap-all-byautodeletetime");
     CRegisterIndex* toCome = diary.FindIndex("s-ap-all-byappttime");
+    // The database's first change bracket after opening builds what its hooks keep (the show names),
+    // whatever the change: one run before the timed ones takes it, so that they time the scan.
+    RunAppointmentScan(diary);
     const int before = reminders->GetCount();
     const int comingBefore = toCome->GetCount();
     const int appointments = diary.GetRecordCount();
@@ -166,7 +169,7 @@ void RunScans(benchmark::State& state, int animals)
     // measuring the scan.
     const int runs = int(state.iterations());
     if (reminders->GetCount() != before - runs || toCome->GetCount() != comingBefore - runs ||
-        diary.GetRecordCount() != appointments - runs || deletions->GetCount() != kDueOfEachKind - runs)
+        diary.GetRecordCount() != appointments - runs || deletions->GetCount() != kDueOfEachKind - 1 - runs)
         state.SkipWithError("the scan did not handle one item of each kind a run");
     SetAppointmentReminderPrompt(nullptr);
 }
@@ -175,13 +178,13 @@ void BM_ScanOfTheHerd(benchmark::State& state)
 {
     RunScans(state, BenchAnimals());
 }
-BENCHMARK(BM_ScanOfTheHerd)->Unit(benchmark::kMicrosecond)->Iterations(kDueOfEachKind - 1);
+BENCHMARK(BM_ScanOfTheHerd)->Unit(benchmark::kMicrosecond)->Iterations(kDueOfEachKind - 2);
 
 void BM_ScanOfASmallHerd(benchmark::State& state)
 {
     RunScans(state, kSmallHerdAnimals);
 }
-BENCHMARK(BM_ScanOfASmallHerd)->Unit(benchmark::kMicrosecond)->Iterations(kDueOfEachKind - 1);
+BENCHMARK(BM_ScanOfASmallHerd)->Unit(benchmark::kMicrosecond)->Iterations(kDueOfEachKind - 2);
 
 void BM_CreateAppointmentIndexes(benchmark::State& state)
 {
