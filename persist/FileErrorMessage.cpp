@@ -1,6 +1,7 @@
 #include "persist/FileErrorMessage.h"
 
 #include "persist/FileTypes.h"
+#include "platform/base/Exception.h"
 #include "text/TextEdits.h"
 
 namespace {
@@ -65,5 +66,13 @@ CString GetFileErrorMessage(int kind, LPCTSTR name, int type)
         text = "undefined error";
     }
     FinishSentence(text);
+    return text;
+}
+
+CString GetSaveOpenErrorMessage(LPCTSTR name, int type, const CFileException& error)
+{
+    CString text = GetFileErrorMessage(FileErrorOpenWrite, name, type);
+    // The sentence ends in a blank, ready for the next.
+    if (error.m_cause == CFileException::notRegularFile) text += error.GetErrorMessage();
     return text;
 }

@@ -5,6 +5,8 @@
 #include "platform/base/String.h"
 #include "platform/base/Types.h"
 
+class CFileException;
+
 // Kinds of file error.
 enum
 {
@@ -32,3 +34,7 @@ enum
 
 // The name may be null and the type 0 (no type); an unknown kind gives "Undefined error. ".
 CString GetFileErrorMessage(int kind, LPCTSTR name, int type);
+
+// A file that could not be opened to be saved over (FileErrorOpenWrite), and when the name leads to a
+// folder, a device or a pipe, what opening it says of that.
+CString GetSaveOpenErrorMessage(LPCTSTR name, int type, const CFileException& error);

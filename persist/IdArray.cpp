@@ -1,6 +1,8 @@
 #include "persist/IdArray.h"
 
+#include "persist/FileFormatException.h"
 #include "platform/base/Archive.h"
+#include "resources/resource.h"
 
 #include <algorithm>
 #include <bitset>
@@ -8,6 +10,13 @@
 namespace {
 
 constexpr BYTE kIdListVersion = 1;
+
+// Where a stored list was found damaged, told apart in the message's sub-code.
+enum EIdListErrorSite
+{
+    kIdListVersionUnknown = 1,
+    kIdListTableUnfit = 2,
+};
 
 } // namespace
 
@@ -128,7 +137,7 @@ void CIdArray::Serialize(CArchive& ar)
         BYTE version;
         ar >> version;
         if (version != kIdListVersion)
-            AfxThrowArchiveException(CArchiveException::genericException, ar.m_strFileName);
+            ThrowFileFormatError(IDS_FILE_INVALID_FIELD_ID_LIST, kIdListVersionUnknown);
         WORD count;
         ar >> count;
         SetSize(count);
@@ -145,7 +154,7 @@ void CIdArray::Serialize(CArchive& ar)
             std::bitset<kMaxFieldId + 1> seen;
             for (DWORD id : *this) {
                 if (id > DWORD(kMaxFieldId) || seen.test(id))
-                    AfxThrowArchiveException(CArchiveException::genericException, ar.m_strFileName);
+                    ThrowFileFormatError(IDS_FILE_INVALID_FIELD_ID_LIST, kIdListTableUnfit);
                 seen.set(id);
             }
             BuildReverseLookup();

@@ -57,8 +57,7 @@ public:
 
     // Stored form: byte version 1, word count, one word per id, word 1 when the reverse table was
     // valid (else 0). Loading refuses another version, and a list stored with its table whose ids
-    // are not distinct field ids, with the archive's generic error; a failed load leaves the array
-    // empty.
+    // are not distinct field ids, as a damaged field id list; a failed load leaves the array empty.
     void Serialize(CArchive& ar) override;
 
 private:

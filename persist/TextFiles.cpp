@@ -108,8 +108,9 @@ BOOL SaveTextFileLines(const CStringArray& lines, LPCTSTR path, int fileType, CS
     // The lines go to a new file that takes the old one's place only once it is whole on the disk, so
     // a failed or interrupted save leaves the old file as it was.
     CReplacementFile file;
-    if (full.IsEmpty() || !file.Create(full))
-        return ReportFileError(GetFileErrorMessage(FileErrorOpenWrite, path, fileType), error);
+    CFileException refusal;
+    if (full.IsEmpty() || !file.Create(full, &refusal))
+        return ReportFileError(GetSaveOpenErrorMessage(path, fileType, refusal), error);
     try {
         file.Write(bytes.data(), UINT(bytes.size()));
     } catch (CFileException&) {

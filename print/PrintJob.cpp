@@ -79,8 +79,9 @@ BOOL CPrintJob::RunPrintJob(const CNamedStringMap* styles, CWnd* parent, CPrinte
     m_pProgress = windows.OpenProgress(parent, m_strDocumentName, printer, labelMode, m_nTotalPages > 0);
     CWnd* disabled = windows.DisableWindow(parent);
     if (!context.m_pDevice || !context.m_pDevice->StartDoc(m_strDocumentName)) {
+        const CString failure = context.m_pDevice ? context.m_pDevice->GetStartFailure() : CString();
         Finish(disabled, parent);
-        windows.ShowMessage(parent, "unable to start printing");
+        windows.ShowMessage(parent, failure.IsEmpty() ? CString("unable to start printing") : failure);
         return FALSE;
     }
 

@@ -37,6 +37,9 @@ public:
     virtual CPrinterDeviceCaps GetCaps() const = 0;
     // FALSE when the print system refuses the document.
     virtual BOOL StartDoc(LPCTSTR documentName) = 0;
+    // Why the last StartDoc refused the document, for the user, where the device knows (a file that
+    // cannot be written); empty otherwise.
+    virtual CString GetStartFailure() const { return CString(); }
     // FALSE on a print system error.
     virtual BOOL StartPage() = 0;
     virtual BOOL EndPage() = 0;

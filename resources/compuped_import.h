@@ -4,6 +4,7 @@
 
 #define IDS_COMPUPED_NOTES_LOOP 9990
 #define IDS_COMPUPED_NUMBERS_PAST_END 9991
+#define IDS_COMPUPED_CUT_SHORT 9992
 
 // Import Compuped 4: the animals file and the mode.
 #define IDD_IMPORT_COMPUPED 848

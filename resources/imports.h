@@ -14,6 +14,8 @@
 #define IDS_IMPORT_LARGE 9847
 #define IDS_IMPORT_FEW_SECONDS 9848
 #define IDS_IMPORT_FINAL_STATS 9849
+// Appended to the final counts when some import records changed nothing.
+#define IDS_IMPORT_FINAL_UNCHANGED 9877
 #define IDS_IMPORT_CLOSE 9850
 // Matching and writing a record.
 #define IDS_IMPORT_SIMILAR_RECORD 9851

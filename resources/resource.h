@@ -124,6 +124,10 @@
 #define IDS_FILE_LATER_VERSION                                              8114
 // Shown at start-up when the object libraries cannot be set up; not a file-format error.
 #define IDS_OLE_INIT_FAILED                                                 8115
+// A register index whose stored check value does not match what was read.
+#define IDS_FILE_INVALID_REGISTER_INDEX                                     8117
+// A list of field ids of another version, or with ids its lookup table cannot hold.
+#define IDS_FILE_INVALID_FIELD_ID_LIST                                      8118
 // The accounting records' configuration, raised like the others.
 #define IDS_FILE_UNSUPPORTED_ACCOUNTING_CONFIG_DATA_FORMAT                  10008
 

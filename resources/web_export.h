@@ -1,8 +1,8 @@
 #pragma once
 // Ids of the Export Web Database dialog (806): which animals, the main file, which files go with it,
 // the server's line ends, the line of each animal (its templates or a custom string), the URL field
-// and the removal of accents. Included by the resource script and by the program's C++ code, so it
-// holds nothing but #define lines of numbers.
+// and the removal of accents; the note that the files feed a search program on the breeder's site. Included
+// by the resource script and by the program's C++ code, so it holds nothing but #define lines of numbers.
 
 #define IDD_EXPORT_WEB 806
 
@@ -32,5 +32,6 @@
 #define IDC_WEB_WEB 41057
 #define IDC_WEB_UNIX 41066
 #define IDC_WEB_PICTURE_SPIN 41067
+#define IDC_WEB_SITE_NOTE 41163
 #define IDC_WEB_ACCENTS_MAIN 41723
 #define IDC_WEB_ACCENTS_KEYWORDS 41724

@@ -7,8 +7,9 @@
 
 BOOL CExportFile::Open()
 {
-    if (m_file.Create(m_strPath)) return TRUE;
-    ShowWarningText(GetFileErrorMessage(FileErrorOpenWrite, m_strPath, 0));
+    CFileException error;
+    if (m_file.Create(m_strPath, &error)) return TRUE;
+    ShowWarningText(GetSaveOpenErrorMessage(m_strPath, 0, error));
     return FALSE;
 }
 

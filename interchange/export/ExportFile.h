@@ -1,7 +1,8 @@
 #pragma once
 // An export's output file: made new beside its target, written through a buffer, and put in the
 // target's place only when the whole run is written, so that a failed or cancelled run leaves the
-// earlier file as it was. Every failure is told as a warning naming the file.
+// earlier file as it was. Every failure is told as a warning naming the file; a name that leads to a
+// folder, a device or a pipe is refused before anything is written, and the warning says why.
 
 #include "platform/base/ReplacementFile.h"
 #include "platform/base/String.h"

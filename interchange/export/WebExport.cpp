@@ -6,12 +6,11 @@
 #include "interchange/export/WebBreedings.h"
 #include "interchange/export/WebExportSettings.h"
 #include "interchange/export/WebExportText.h"
+#include "interchange/export/WebPictures.h"
 #include "persist/FileErrorMessage.h"
 #include "persist/KeyedNumberGroups.h"
-#include "persist/PathParts.h"
 #include "persist/UiServices.h"
 #include "pictures/BusyProgress.h"
-#include "pictures/PictureFolders.h"
 #include "platform/base/FileSave.h"
 #include "platform/base/ReplacementFile.h"
 #include "records/animals/AnimalFields.h"
@@ -132,7 +131,7 @@ class CWebExportRun
 public:
     CWebExportRun(const CWebExportSettings& settings, CRecordIterator& scope, CWnd* owner)
         : m_settings(settings), m_scope(scope), m_reg(*scope.m_pRegister), m_owner(owner),
-          m_files(settings.m_strFile), m_keywords(CompareFolded)
+          m_files(settings.m_strFile), m_pictures(settings.m_strFile), m_keywords(CompareFolded)
     {
     }
 
@@ -180,6 +179,8 @@ private:
     CRegister& m_reg;
     CWnd* m_owner;
     CWebExportFiles m_files;
+    // The pictures the URL field names, copied beside the files.
+    CWebPictures m_pictures;
     std::unique_ptr<CProgressDisplay> m_progress;
     LONGLONG m_nStep = 0;
     LONGLONG m_nSteps = 0;
@@ -336,13 +337,12 @@ CString CWebExportRun::PictureUrl(const CRecordCursor& record)
     CString name = TextOf(record, kPictureFields[picture - 1]);
     name.Trim();
     if (name.IsEmpty()) return name;
+    // With a prefix the breeder's site already holds the picture under its own name.
     if (m_settings.m_bUrlPrefix) {
         const int slash = std::max(name.ReverseFind('\\'), name.ReverseFind('/'));
         return m_settings.m_strUrlPrefix + name.Mid(slash + 1);
     }
-    CString path = FindFileInFolders(name, GetPictureSearchFolders());
-    path.Replace('\\', '/');
-    return path;
+    return m_pictures.Publish(name);
 }
 
 CString CWebExportRun::StandardLine(const CExportedAnimal& animal, const CRecordCursor& record)
@@ -454,7 +454,8 @@ EWebExportOutcome CWebExportRun::Run()
     if (!Check()) return EWebExportOutcome::kCancelled;
     Sort();
     const LONGLONG count = LONGLONG(m_animals.size());
-    m_nSteps = count * (2 + (m_settings.m_bBreedings ? 1 : 0) + (m_settings.m_bKeywords ? 1 : 0));
+    m_nSteps = count * (2 + (m_settings.m_bBreedings ? 1 : 0) + (m_settings.m_bKeywords ? 1 : 0)) +
+               LONGLONG(m_pictures.GetCount());
     m_nStep = count;
     if (m_settings.m_bBreedings && !IndexBreedings()) return EWebExportOutcome::kCancelled;
     if (m_settings.m_bKeywords && !IndexKeywords()) return EWebExportOutcome::kCancelled;
@@ -463,6 +464,10 @@ EWebExportOutcome CWebExportRun::Run()
     if (written != EWebExportOutcome::kDone) return written;
     if (m_settings.m_bBreedings && !WriteBreedings()) return EWebExportOutcome::kFailed;
     if (m_settings.m_bKeywords && !WriteKeywords()) return EWebExportOutcome::kFailed;
+    // Before the files take their places: a picture that fails leaves the earlier export as it was.
+    if (m_progress && m_pictures.GetCount() > 0) m_progress->SetMessage("Copying pictures...");
+    const EWebExportOutcome copied = m_pictures.CopyAll([this] { return Step(); });
+    if (copied != EWebExportOutcome::kDone) return copied;
     m_progress.reset();
     if (!FinishFiles()) return EWebExportOutcome::kFailed;
     if (m_nIgnored > 0) {

@@ -150,14 +150,18 @@ CString CDatabaseImportSource::Open(const CImportDatabaseOptions& options, LPCTS
         m_pSource = SourceMaker()();
         SetLinkedRecords(links);
     }
+    // The import tells why the source did not open in its one message, so the open keeps the reason.
+    CString failure;
     if (m_pSource) {
         m_pSource->SetSecondary(TRUE);
+        m_pSource->SetKeepsOpenFailure(TRUE);
         if (m_pSource->OnOpenDocument(fileName) &&
             m_pSource->GetRegisterCount() == m_target.GetRegisterCount())
             return CString();
+        failure = m_pSource->GetOpenFailure();
     }
     Close();
-    return GetFileErrorMessage(FileErrorOpenRead, fileName, 0);
+    return failure.IsEmpty() ? GetFileErrorMessage(FileErrorOpenRead, fileName, 0) : failure;
 }
 
 void CDatabaseImportSource::Close()

@@ -68,7 +68,7 @@ public:
     CDatabaseImportSource& operator=(const CDatabaseImportSource&) = delete;
 
     // Opens the database file as a secondary document, which only reads and is never saved. Empty when
-    // it opened, else the file error text (the open has shown what was wrong with the file).
+    // it opened, else why not: what the open found wrong with the file, or the file error text.
     CString Open(const CImportDatabaseOptions& options, LPCTSTR fileName);
     void Close();
     // Whether pass n exists; it then reads the record type of the nth chosen bit.

@@ -106,6 +106,7 @@ BOOL RunPasses(CImportSession& session, CImportResult& result)
         if (progress.HasChanges()) session.m_bAnythingImported = TRUE;
         result.m_nUpdated += progress.GetUpdatedCount();
         result.m_nAdded += progress.GetAddedCount();
+        result.m_nUnchanged += progress.GetUnchangedCount();
     }
     return goingOn;
 }
@@ -134,6 +135,20 @@ void TagRecords(CRegistersDocument& document, const std::vector<CRecordSet>& set
     }
 }
 
+// The counts of a committed run; the import records that changed nothing are told only when there are
+// some, so that every record read is accounted for.
+CString FinalStatsText(const CImportResult& result)
+{
+    CString text;
+    text.Format(LoadedString(IDS_IMPORT_FINAL_STATS), result.m_nUpdated, result.m_nAdded);
+    if (result.m_nUnchanged > 0) {
+        CString unchanged;
+        unchanged.Format(LoadedString(IDS_IMPORT_FINAL_UNCHANGED), result.m_nUnchanged);
+        text += unchanged;
+    }
+    return text;
+}
+
 } // namespace
 
 UINT GetIndexStepTextId(int changed)
@@ -154,6 +169,7 @@ CImportResult RunImport(CImportSession& session)
     if (tags == kAnswerCancel) return result;
     session.OnRunStarted();
     session.m_newTitles.clear();
+    session.m_counted.Clear();
 
     CUpdateLock lock(&document);
     document.BeginUpdate(kImportTransactionMode);
@@ -209,9 +225,7 @@ CImportResult RunImport(CImportSession& session)
     // The titles file is written only now, so that a cancelled import leaves it as it was.
     AddNewTitles(GetImportTitleSource(), session.m_newTitles);
     session.m_newTitles.clear();
-    CString stats;
-    stats.Format(LoadedString(IDS_IMPORT_FINAL_STATS), result.m_nUpdated, result.m_nAdded);
-    GetImportQuestions().Inform(kFinalStatsPrompt, stats);
+    GetImportQuestions().Inform(kFinalStatsPrompt, FinalStatsText(result));
     session.OnRunCommitted();
     // Imported contacts may carry the user's own names.
     if (auto* database = dynamic_cast<CDatabaseDocument*>(&document); database && !database->IsSecondary())

@@ -17,11 +17,14 @@ enum EImportOutcome
     kImportRolledBack = 4, // a pass or a link pass did not end normally
 };
 
+// What a committed run did: the stored records it changed and the records it added, each once, and the
+// import records that matched a record already in the database and changed nothing.
 struct CImportResult
 {
     int m_nOutcome = kImportNotStarted;
     int m_nUpdated = 0;
     int m_nAdded = 0;
+    int m_nUnchanged = 0;
 };
 
 // The data must have been checked by the dialog already.

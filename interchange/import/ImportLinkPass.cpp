@@ -85,10 +85,14 @@ BOOL CImportPass::CreatePendingLinks(size_t first, size_t last)
         if (linked != kNoRecord)
             PointPendingLink(source, *record, m_pendingCreations[i]->m_nLinkId, linked, changed);
     }
-    if (changed)
+    const BOOL awaited = m_awaitingLinkPass.erase({source.GetTypeIndex(), r}) > 0;
+    if (changed) {
         source.CommitUpdate(record);
-    else
+        CountUpdated(source.GetTypeIndex(), r);
+    } else {
         source.CancelUpdate(record);
+        if (awaited) ++m_nUnchanged;
+    }
     return TRUE;
 }
 
@@ -141,16 +145,17 @@ BOOL CImportPass::FindOrCreatePendingTarget(CRegister& source, const CImportPend
         WriteImportValue(*created, *value, FALSE);
     linked = created->m_nRecordNumber;
     target->CommitNewRecord(created);
-    CountAdded(target->GetTypeIndex());
+    CountAdded(target->GetTypeIndex(), linked);
     return TRUE;
 }
 
 // Sets the link to the record found, or clears it when that is the record itself. A link the record
-// refuses (a parent of the wrong sex, an ancestor of itself) is left as it is and the user told why.
+// refuses (a parent of the wrong sex, an ancestor of itself, itself) is not made and the user told why.
 void CImportPass::PointPendingLink(CRegister& source, CRecord& record, int linkId, int linked, BOOL& changed)
 {
     const int current = GetLinkedRecord(record, linkId);
     if (GetLinkTargetRegister(source, linkId) == &source && linked == record.m_nRecordNumber) {
+        TellOwnLinkRefused(record, linkId);
         if (current == kNoRecord) return;
         record.ClearField(linkId);
         changed = TRUE;
@@ -159,7 +164,7 @@ void CImportPass::PointPendingLink(CRegister& source, CRecord& record, int linkI
     if (current == linked) return;
     const CString refusal = record.CheckLinkTarget(linkId, linked);
     if (!refusal.IsEmpty()) {
-        GetImportQuestions().Warn(source.GetRecordName(record.m_nRecordNumber) + ": " + refusal);
+        TellLinkRefused(record, refusal);
         return;
     }
     record.SetFieldLink(linkId, linked);
@@ -178,10 +183,12 @@ BOOL CImportPass::ApplyPendingAttributes(CImportPendingAttributes& entry)
         CRegister* target = GetLinkTargetRegister(source, linkId);
         CRecord* copy = linked != kNoRecord && target ? target->BeginUpdate(linked) : nullptr;
         if (!copy) continue;
-        if (WriteImportValue(*copy, *entry.m_values[i], FALSE))
+        if (WriteImportValue(*copy, *entry.m_values[i], FALSE)) {
             target->CommitUpdate(copy);
-        else
+            CountUpdated(target->GetTypeIndex(), linked);
+        } else {
             target->CancelUpdate(copy);
+        }
     }
     return TRUE;
 }

@@ -1,6 +1,8 @@
-// Schema and index lookups of the import matcher.
+// Schema and index lookups of the import matcher, and the report of a refused link.
 
 #include "interchange/import/ImportLinkTargets.h"
+
+#include "interchange/import/ImportQuestions.h"
 
 #include "persist/IdArray.h"
 #include "store/indexes/RecordIndex.h"
@@ -64,4 +66,15 @@ BOOL AreFieldsEmpty(CRegister& reg, int r, const CIdArray& fields)
     for (INT_PTR i = 0; i < fields.GetSize(); ++i)
         if (!record->IsFieldEmpty(int(fields[i]), CFieldType::kCurrentValues)) return FALSE;
     return TRUE;
+}
+
+void TellLinkRefused(CRecord& record, const CString& refusal)
+{
+    GetImportQuestions().Warn(record.m_pRegister->GetRecordName(record.m_nRecordNumber) + ": " + refusal);
+}
+
+void TellOwnLinkRefused(CRecord& record, int linkFieldId)
+{
+    const CString refusal = record.CheckLinkTarget(linkFieldId, record.m_nRecordNumber);
+    if (!refusal.IsEmpty()) TellLinkRefused(record, refusal);
 }

@@ -38,11 +38,13 @@ CString ValueText(const CFieldType& value, const CRegister& reg)
     return text;
 }
 
-// Sets the link to record r, or clears it when r is the record itself.
+// Sets the link to record r, or clears it when r is the record itself (telling why, where the record
+// type refuses that).
 void PointLinkAt(CRecord& record, int linkId, int r, BOOL ownRegister, BOOL& changed)
 {
     const int current = GetLinkedRecord(record, linkId);
     if (ownRegister && r == record.m_nRecordNumber) {
+        TellOwnLinkRefused(record, linkId);
         if (current == CImportPass::kNoRecord) return;
         record.ClearField(linkId);
         changed = TRUE;
@@ -289,7 +291,7 @@ BOOL CImportPass::CreateLinkedRecordNow(CRecord& record, int linkId, CRegister& 
             WriteImportValue(*created, *value, FALSE);
     }
     target.CommitNewRecord(created);
-    CountAdded(target.GetTypeIndex());
+    CountAdded(target.GetTypeIndex(), r);
     record.SetFieldLink(linkId, r);
     changed = TRUE;
     return TRUE;

@@ -30,9 +30,10 @@ void CImportPass::AddFieldValue(CRegister* reg, CFieldType* value, int linkId)
 
 BOOL CImportPass::ReadNextImportRecord(BOOL& error)
 {
-    ++m_nRecordNumber;
     error = FALSE;
-    return m_session.ReadNextRecord(error);
+    if (!m_session.ReadNextRecord(error)) return FALSE;
+    ++m_nRecordNumber;
+    return TRUE;
 }
 
 void CImportPass::ClearCurrentRecord()
@@ -58,7 +59,10 @@ BOOL CImportPass::ImportCurrentRecord()
     int answer = OverwriteExisting;
     if (m_nMatchedRecord != kNoRecord) {
         if (!DecideClash(answer)) return Fail();
-        if (answer == IgnoreImported) return TRUE;
+        if (answer == IgnoreImported) {
+            ++m_nUnchanged;
+            return TRUE;
+        }
     }
     std::vector<CImportResolvedLink> links;
     if (!ResolveLinks(answer, links)) return Fail();
@@ -127,14 +131,18 @@ void CountInto(std::vector<int>& counts, int typeIndex)
 
 } // namespace
 
-void CImportPass::CountUpdated(int typeIndex)
+void CImportPass::CountUpdated(int typeIndex, int record)
 {
+    if (!m_session.m_counted.NoteUpdated(typeIndex, record)) return;
     CountInto(m_updatedCounts, typeIndex);
+    m_session.OnCountsChanged();
 }
 
-void CImportPass::CountAdded(int typeIndex)
+void CImportPass::CountAdded(int typeIndex, int record)
 {
+    m_session.m_counted.NoteAdded(typeIndex, record);
     CountInto(m_addedCounts, typeIndex);
+    m_session.OnCountsChanged();
 }
 
 CString CImportPass::GetCountsText() const

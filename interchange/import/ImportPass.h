@@ -13,6 +13,7 @@
 #include <map>
 #include <utility>
 #include <memory>
+#include <set>
 #include <vector>
 
 class CFieldType;
@@ -60,8 +61,9 @@ public:
 
     // Collecting: the value is owned from now on (see CImportValues::Add).
     void AddFieldValue(CRegister* reg, CFieldType* value, int linkId);
-    // Counts the record and reads the next one; FALSE when none was read, `error` telling a read
-    // error or cancellation from the end of the data.
+    // Reads the next record, which then has the next record number; FALSE when none was read (the
+    // number stays that of the last record), `error` telling a read error or cancellation from the
+    // end of the data.
     BOOL ReadNextImportRecord(BOOL& error);
     void ClearCurrentRecord();
     // Matches and writes the current import record: TRUE when it was added, updated or ignored by the
@@ -87,10 +89,15 @@ public:
     BOOL IsEnded() const { return m_bEnded; }
     BOOL IsCompleted() const { return m_bCompleted; }
 
-    void CountUpdated(int typeIndex);
-    void CountAdded(int typeIndex);
+    // A record of the type was added, or updated. A record the run added, or updated before, is not
+    // counted again: the counts are of the records the database gained and of the stored ones changed.
+    void CountAdded(int typeIndex, int record);
+    void CountUpdated(int typeIndex, int record);
     int GetUpdatedCount() const;
     int GetAddedCount() const;
+    // The import records that matched a record already in the database and changed nothing in it
+    // (the clash answer to ignore them among them).
+    int GetUnchangedCount() const { return m_nUnchanged; }
     // The counts line of the progress dialog: by record type, the updated then the added count of each
     // that is not 0, as "2 Animals updated", joined with ", ".
     CString GetCountsText() const;
@@ -180,4 +187,8 @@ private:
     BOOL m_bRegisteringBodiesRead = FALSE;
     std::vector<int> m_updatedCounts;
     std::vector<int> m_addedCounts;
+    int m_nUnchanged = 0;
+    // Matched records that the import record left as they were but for links the link pass may still
+    // set, by record type index and number: unchanged only if the link pass leaves them so too.
+    std::set<std::pair<int, int>> m_awaitingLinkPass;
 };

@@ -134,14 +134,20 @@ BOOL CImportPass::WriteCurrentRecord(int answer, const std::vector<CImportResolv
         return FALSE;
     }
     NotePendingAttributes(*record);
+    const int r = record->m_nRecordNumber;
     if (isNew) {
         reg.CommitNewRecord(record);
-        CountAdded(reg.GetTypeIndex());
+        CountAdded(reg.GetTypeIndex(), r);
     } else if (changed) {
         reg.CommitUpdate(record);
-        CountUpdated(reg.GetTypeIndex());
+        CountUpdated(reg.GetTypeIndex(), r);
     } else {
         reg.CancelUpdate(record);
+        // A link the link pass sets may still change it.
+        if (m_pendingCreations.size() > pendingBefore)
+            m_awaitingLinkPass.emplace(reg.GetTypeIndex(), r);
+        else
+            ++m_nUnchanged;
     }
     return TRUE;
 }

@@ -39,3 +39,20 @@ void CImportSession::RunPass(CImportPass& pass)
     // Without a window nobody can answer for a record that stays.
     if (!pass.IsEnded()) pass.EndImport(FALSE);
 }
+
+void CImportCountedRecords::Clear()
+{
+    m_added.clear();
+    m_updated.clear();
+}
+
+void CImportCountedRecords::NoteAdded(int typeIndex, int record)
+{
+    m_added[typeIndex].Add(record);
+}
+
+BOOL CImportCountedRecords::NoteUpdated(int typeIndex, int record)
+{
+    if (m_added[typeIndex].Contains(record)) return FALSE;
+    return m_updated[typeIndex].Add(record);
+}

@@ -7,12 +7,30 @@
 #include "interchange/import/ImportCompletion.h"
 #include "platform/base/String.h"
 #include "platform/base/Types.h"
+#include "store/records/RecordSet.h"
+
+#include <map>
 
 class CFieldType;
 class CImportOptions;
 class CImportPass;
 class CRegister;
 class CRegistersDocument;
+
+// The records a run has counted, by record type index: each once, as added when the run made it
+// (whatever later import records write into it), else as updated the first time the run changed it.
+class CImportCountedRecords
+{
+public:
+    void Clear();
+    void NoteAdded(int typeIndex, int record);
+    // TRUE when the run had neither added nor changed the record before; it is now counted.
+    BOOL NoteUpdated(int typeIndex, int record);
+
+private:
+    std::map<int, CRecordSet> m_added;
+    std::map<int, CRecordSet> m_updated;
+};
 
 class CImportSession
 {
@@ -47,6 +65,9 @@ public:
     virtual void OnRunStarted() {}
     // The run has ended and committed (the dialog then closes with OK).
     virtual void OnRunCommitted() {}
+    // The counts of the pass under way have changed: the Importing window shows them. Nothing without
+    // a window.
+    virtual void OnCountsChanged() {}
 
     // Hands one value of the current import record to the pass under way, which owns it from now on.
     // `linkId` is 0 for the record's own field, else the link field whose linked record it describes.
@@ -64,6 +85,8 @@ public:
     BOOL m_bAnythingImported = FALSE;
     // Titles of written records that the titles database lacks, added once the run has committed.
     std::vector<CImportNewTitle> m_newTitles;
+    // What the run has counted so far, over all its passes.
+    CImportCountedRecords m_counted;
     // The pass under way; set and cleared by the pass itself.
     CImportPass* m_pProgress = nullptr;
 

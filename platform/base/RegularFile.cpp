@@ -32,3 +32,9 @@ int OpenRegularFile(const char* path, int flags, mode_t mode)
     if (fileFlags < 0 || ::fcntl(fd, F_SETFL, fileFlags & ~O_NONBLOCK) != 0) return CloseWithError(fd, errno);
     return fd;
 }
+
+bool IsNonRegularFile(const char* path)
+{
+    struct stat status;
+    return ::stat(path, &status) == 0 && !S_ISREG(status.st_mode);
+}

@@ -1,7 +1,8 @@
 #pragma once
 // Opening a file that the user or another file names. The name may lead anywhere: a FIFO whose open
 // waits for a writer for ever, a device, a folder. The file is opened without waiting and kept only
-// when it is a regular file, so that anything else is refused at once, before a byte is read.
+// when it is a regular file, so that anything else is refused at once, before a byte is read. A file
+// to be saved over is looked at the same way before anything is written beside it.
 
 #include <sys/types.h>
 
@@ -13,3 +14,8 @@ inline constexpr int kNotRegularFileError = -2;
 // (O_CLOEXEC and O_NOCTTY are added) and in blocking mode; -1 with errno set when it cannot be opened,
 // and -1 with errno kNotRegularFileError when the name opens a folder, a device, a FIFO or a socket.
 int OpenRegularFile(const char* path, int flags, mode_t mode = 0666);
+
+// Whether something that is not a regular file stands at the UTF-8 path (a symbolic link followed): a
+// folder, a device, a FIFO or a socket, which a save must never write to or rename a file over.
+// Nothing there, or a dangling link, is not.
+bool IsNonRegularFile(const char* path);

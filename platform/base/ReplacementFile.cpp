@@ -1,6 +1,7 @@
 #include "platform/base/ReplacementFile.h"
 
 #include "platform/base/Exception.h"
+#include "platform/base/RegularFile.h"
 
 #include <cerrno>
 #include <string>
@@ -152,7 +153,11 @@ BOOL CReplacementFile::Create(LPCTSTR targetPath, CFileException* error)
     Discard();
     m_strTargetPath = ResolveLinkedPath(CString(targetPath));
     CFileException failure;
-    if (LockTarget(m_lock, m_strTargetPath, failure)) {
+    // The rename would put the new file in the place of a device or a pipe, and even the lock file
+    // beside one is a write into its folder (/dev): refused before either.
+    if (IsNonRegularFile(m_strTargetPath.ToUtf8().c_str()))
+        failure = CFileException(CFileException::notRegularFile, 0);
+    else if (LockTarget(m_lock, m_strTargetPath, failure)) {
         RemoveLeftoversOf(m_strTargetPath);
         if (CreateBesideTarget(failure)) return TRUE;
         m_lock.Release();

@@ -38,11 +38,12 @@ public:
     // takes no new file either). Under the lock nobody else writes the target, so what interrupted
     // saves of it left goes. Then creates a new, empty file open for reading and writing in the
     // target's folder, under a hidden name of its own ("." and the target's name and a suffix);
-    // GetFilePath() names it. An existing target lends the new file its access rights and, where the
-    // process may set it, its group, before a byte is written; one that may not be written, or that
-    // is marked read-only (no write right for anybody), is refused as opening it for writing would
-    // be. A symbolic link at the target is followed, so the file it names is replaced and the link
-    // stays. FALSE and *error (when given) on failure.
+    // GetFilePath() names it. A target that is not a regular file (a folder, a device, a pipe) is
+    // refused first (notRegularFile), before the lock or anything else is made. An existing target lends the
+    // new file its access rights and, where the process may set it, its group, before a byte is written; one
+    // that may not be written, or that is marked read-only (no write right for anybody), is refused as
+    // opening it for writing would be. A symbolic link at the target is followed, so the file it names is
+    // replaced and the link stays. FALSE and *error (when given) on failure.
     BOOL Create(LPCTSTR targetPath, CFileException* error = nullptr);
     // Flushes the bytes to the disk and closes the file, which may then be changed by its path
     // (its times) before Commit. Raises CFileException.

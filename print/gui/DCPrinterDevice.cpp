@@ -1,5 +1,11 @@
 #include "print/gui/DCPrinterDevice.h"
 
+#include "persist/FileErrorMessage.h"
+#include "persist/PathParts.h"
+#include "persist/UiServices.h"
+#include "platform/base/Exception.h"
+#include "platform/base/FileSave.h"
+#include "platform/base/ReplacementFile.h"
 #include "platform/gui/DC.h"
 #include "platform/gui/ReferencePrinter.h"
 #include "ui/asks/PrintTextStyle.h"
@@ -8,7 +14,9 @@
 #include <QPrinter>
 #include <QTransform>
 
-#include <cstdio>
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
 
 CDCPrinterDevice::~CDCPrinterDevice() = default;
 
@@ -90,32 +98,79 @@ CQueuePrinterDevice::~CQueuePrinterDevice()
     m_pDC.reset();
 }
 
+namespace {
+
+// Why the PDF file cannot be made, for the user: a folder that takes no file is named, since the file
+// itself is not there to blame.
+CString PdfFileFailure(const CString& path, const CFileException& error)
+{
+    CString text = GetFileErrorMessage(FileErrorOpenWrite, path, 0);
+    const CString folder = GetFolderPart(path);
+    if (error.m_cause != CFileException::notRegularFile && !folder.IsEmpty() &&
+        ::access(folder.ToUtf8().c_str(), W_OK | X_OK) != 0) {
+        CString reason;
+        if (errno == ENOENT)
+            reason.Format("The folder %s does not exist.", LPCTSTR(folder));
+        else
+            reason.Format("The folder %s cannot be written to (%s).", LPCTSTR(folder),
+                          LPCTSTR(CString::FromUtf8(std::strerror(errno))));
+        return text + reason;
+    }
+    return text + error.GetErrorMessage();
+}
+
+} // namespace
+
 CPdfPrinterDevice::CPdfPrinterDevice(BOOL landscape) : m_bLandscape(landscape)
 {
     m_pDC = std::make_unique<CReferencePrinterDC>(EReferencePaper::A4);
     m_caps = CapsOf(ReferencePrinterCaps(EReferencePaper::A4, landscape));
 }
 
+CPdfPrinterDevice::~CPdfPrinterDevice() = default;
+
 BOOL CPdfPrinterDevice::StartDoc(LPCTSTR documentName)
 {
+    m_strStartFailure.Empty();
     if (m_strPath.IsEmpty()) return FALSE;
-    m_pDC = std::make_unique<CReferencePrinterDC>(EReferencePaper::A4, m_strPath, m_bLandscape);
-    return CDCPrinterDevice::StartDoc(documentName);
+    auto file = std::make_unique<CReplacementFile>();
+    CFileException error;
+    if (!file->Create(m_strPath, &error)) {
+        m_strStartFailure = PdfFileFailure(m_strPath, error);
+        return FALSE;
+    }
+    // The pages go into the save road's new file; the painter opens it by name.
+    m_pDC = std::make_unique<CReferencePrinterDC>(EReferencePaper::A4, file->GetFilePath(), m_bLandscape);
+    m_pFile = std::move(file);
+    if (CDCPrinterDevice::StartDoc(documentName)) return TRUE;
+    EndFile();
+    return FALSE;
 }
 
 void CPdfPrinterDevice::EndDoc()
 {
     CDCPrinterDevice::EndDoc();
-    // Back to measuring, ready for the next run with its own file.
-    m_pDC = std::make_unique<CReferencePrinterDC>(EReferencePaper::A4);
-    m_strPath.Empty();
+    const std::unique_ptr<CReplacementFile> file = std::move(m_pFile);
+    const CString path = m_strPath;
+    // The writer goes first, so that every byte is in the new file before it takes its place.
+    EndFile();
+    try {
+        if (file && !file->Commit()) ShowWarningText(GetNotFlushedText(path));
+    } catch (CFileException&) {
+        ShowWarningText(GetFileErrorMessage(FileErrorSave, path, 0));
+    }
 }
 
 void CPdfPrinterDevice::AbortDoc()
 {
     CDCPrinterDevice::AbortDoc();
+    // An abandoned document leaves no half-written file behind, and an earlier file as it was.
+    EndFile();
+}
+
+void CPdfPrinterDevice::EndFile()
+{
     m_pDC = std::make_unique<CReferencePrinterDC>(EReferencePaper::A4);
-    // An abandoned document leaves no half-written file behind.
-    std::remove(m_strPath.ToUtf8().c_str());
+    m_pFile.reset();
     m_strPath.Empty();
 }

@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class CReplacementFile;
 class QPrinter;
 
 class CDCPrinterDevice : public CPrinterDevice
@@ -46,18 +47,27 @@ private:
 };
 
 // The reference printer (A4 at 600 dpi) into a PDF file: measures until the document starts, then
-// writes the file named by SetOutputFile; without a file the document is refused.
+// writes the file named by SetOutputFile through the save road, so that the file takes its place only
+// when the document ends, and an abandoned document leaves an earlier file as it was. Without a file,
+// or with one that cannot be written (GetStartFailure says why), the document is refused.
 class CPdfPrinterDevice : public CDCPrinterDevice
 {
 public:
     explicit CPdfPrinterDevice(BOOL landscape);
+    ~CPdfPrinterDevice() override;
 
     void SetOutputFile(const CString& path) { m_strPath = path; }
     BOOL StartDoc(LPCTSTR documentName) override;
+    CString GetStartFailure() const override { return m_strStartFailure; }
     void EndDoc() override;
     void AbortDoc() override;
 
 private:
+    // Back to measuring, ready for the next run with its own file.
+    void EndFile();
+
     BOOL m_bLandscape;
     CString m_strPath;
+    CString m_strStartFailure;
+    std::unique_ptr<CReplacementFile> m_pFile;
 };

@@ -4,6 +4,7 @@
 #include "platform/base/File.h"
 #include "platform/base/FileLock.h"
 #include "platform/base/FileSave.h"
+#include "platform/base/RegularFile.h"
 #include "platform/base/ReplacementFile.h"
 #include "resources/database.h"
 #include "store/document/LookupDatabaseFiles.h"
@@ -90,6 +91,9 @@ CString CheckDatabaseFileName(LPCTSTR path)
 CString TakeDatabaseLock(LPCTSTR path, CFileLock& lock)
 {
     const CString database = path;
+    // Told as opening it would tell, before the lock file is made beside it.
+    if (IsNonRegularFile(ResolveLinkedPath(database).ToUtf8().c_str()))
+        return CFileException(CFileException::notRegularFile, 0, path).GetErrorMessage();
     CString inUse;
     inUse.Format(LoadedString(IDS_DB_IN_USE), LPCTSTR(database.Mid(FolderEnd(database))));
     return lock.AcquireOrExplain(path, inUse);

@@ -23,8 +23,9 @@ inline constexpr int kMaxDatabaseVersions = 9;
 // or the empty text when the name may be saved under.
 CString CheckDatabaseFileName(LPCTSTR path);
 // Takes the lock of the database at path into lock, answering why the database may not be opened
-// or saved when it cannot be had (open in another copy of the program; no lock to be had, said why),
-// or the empty text. A folder that takes no lock file lets the database open: nothing can be saved
+// or saved when it cannot be had (not a file but a folder, a device or a pipe, refused before any
+// lock file is made; open in another copy of the program; no lock to be had, said why), or the empty
+// text. A folder that takes no lock file lets the database open: nothing can be saved
 // there.
 CString TakeDatabaseLock(LPCTSTR path, CFileLock& lock);
 // Version k (1 to 9) of path: its last character replaced by the digit.

@@ -343,6 +343,7 @@ BOOL CRegistersDocument::ReadDatabaseFile(LPCTSTR path)
 
 BOOL CRegistersDocument::OnOpenDocument(LPCTSTR path)
 {
+    m_strOpenFailure.Empty();
     const BOOL opened = ReadDatabaseFile(path);
     if (!opened) NotifyViews(nullptr);
     // Damage found while reading is settled before the default indexes are made, which clears the marks.
@@ -360,14 +361,23 @@ BOOL CRegistersDocument::OnOpenDocument(LPCTSTR path)
 void CRegistersDocument::ReportSaveLoadException(LPCTSTR path, CException* e, BOOL saving, UINT nDefaultId)
 {
     if (dynamic_cast<CUserException*>(e)) return;
+    const BOOL keep = m_bKeepsOpenFailure && !saving;
     auto* formatError = dynamic_cast<CFileFormatException*>(e);
     if (!formatError) {
-        CDocument::ReportSaveLoadException(path, e, saving, nDefaultId);
+        if (!keep) {
+            CDocument::ReportSaveLoadException(path, e, saving, nDefaultId);
+            return;
+        }
+        m_strOpenFailure = e ? e->GetErrorMessage() : CString();
+        if (m_strOpenFailure.IsEmpty()) m_strOpenFailure.LoadString(nDefaultId);
         return;
     }
     CString text = formatError->GetMessageText(path);
     if (text.IsEmpty()) text.LoadString(IDS_DB_CORRUPT_FILE);
-    GetUiServices().ShowMessage(text, kMessageBoxWarning, 0);
+    if (keep)
+        m_strOpenFailure = text;
+    else
+        GetUiServices().ShowMessage(text, kMessageBoxWarning, 0);
 }
 
 CString CRegistersDocument::GetTypeSettingsName(int typeIndex, int kind) const

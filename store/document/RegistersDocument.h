@@ -62,6 +62,11 @@ public:
     // neither validated nor given default configurations when opened.
     void SetSecondary(BOOL secondary);
     BOOL IsSecondary() const { return m_bSecondary; }
+    // A document opened for a caller that tells the user itself why the open failed (an import's
+    // source, in the import's one message) keeps that reason instead of showing it. The reason is
+    // emptied by each open.
+    void SetKeepsOpenFailure(BOOL keeps) { m_bKeepsOpenFailure = keeps; }
+    const CString& GetOpenFailure() const { return m_strOpenFailure; }
 
     // The registers document's part of the database file (tag 0xFD0C; format 7 written, 0 to 7
     // read). A failed read leaves the contents emptied and passes the exception on.
@@ -193,7 +198,8 @@ public:
     BOOL OnOpenDocument(LPCTSTR path) override;
     // A file-format exception is shown with its own text for the path, as a warning; one whose text
     // is empty shows the generic "Corrupt file" message, so that no failed open passes unexplained. A
-    // user exception (the user declined to go on) is not shown.
+    // user exception (the user declined to go on) is not shown. A document that keeps its open failure
+    // keeps the text of a failed open instead.
     void ReportSaveLoadException(LPCTSTR path, CException* e, BOOL saving, UINT nDefaultId) override;
 
     // The per-database settings, which the derived document makes; null before.
@@ -256,6 +262,8 @@ protected:
     DWORD m_nTotalRecords = 0;
     DWORD m_nDatabaseFlags = 0;
     BOOL m_bSecondary = FALSE;
+    BOOL m_bKeepsOpenFailure = FALSE;
+    CString m_strOpenFailure;
     CNamedStringMap m_namedTexts;
     // The register the background index check steps through; -1 starts again from the first.
     int m_nCheckRegister = 8;

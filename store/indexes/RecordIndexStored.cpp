@@ -15,6 +15,7 @@ enum EIndexErrorSite
 {
     kIndexMarkerWrong = 1,
     kIndexFormatUnknown = 2,
+    kIndexCheckDiffers = 4,
 };
 
 // The first format with a selection text, the first with an image number and the first that stores
@@ -153,5 +154,5 @@ void CRecordIndex::LoadFrom(CArchive& ar)
     const WORD check = ar.EndCheckRegion();
     WORD storedCheck;
     ar >> storedCheck;
-    if (storedCheck != check) AfxThrowArchiveException(CArchiveException::genericException, ar.m_strFileName);
+    if (storedCheck != check) ThrowFileFormatError(IDS_FILE_INVALID_REGISTER_INDEX, kIndexCheckDiffers);
 }

@@ -1,6 +1,8 @@
 #include "store/records/BitVector.h"
 
+#include "persist/FileFormatException.h"
 #include "platform/base/Archive.h"
+#include "resources/resource.h"
 
 #include <algorithm>
 #include <bit>
@@ -10,6 +12,15 @@
 namespace {
 
 constexpr BYTE kBitVectorVersion = 1;
+
+// Where a stored vector was found damaged, told apart in the message's sub-code.
+enum EBitVectorErrorSite
+{
+    kBitVectorVersionUnknown = 1,
+    kBitVectorTooLong = 2,
+    kBitVectorCutShort = 3,
+    kBitVectorCheckDiffers = 4,
+};
 
 // The bits 0 to n - 1 of a word, n from 1 to 32.
 DWORD LowBits(DWORD n)
@@ -235,17 +246,15 @@ void CBitVector::Load(CArchive& ar)
 {
     BYTE version;
     ar >> version;
-    if (version != kBitVectorVersion)
-        AfxThrowArchiveException(CArchiveException::genericException, ar.m_strFileName);
+    if (version != kBitVectorVersion) ThrowFileFormatError(IDS_FILE_BOOL_VECTOR, kBitVectorVersionUnknown);
     ar.BeginCheckRegion();
     DWORD bits, slack;
     ar >> bits >> slack;
-    if (bits > kMaxStoredBits)
-        AfxThrowArchiveException(CArchiveException::genericException, ar.m_strFileName);
+    if (bits > kMaxStoredBits) ThrowFileFormatError(IDS_FILE_BOOL_VECTOR, kBitVectorTooLong);
     Create(bits, FALSE);
     std::vector<BYTE> bytes(size_t(m_nWords) * 4);
     if (ar.Read(bytes.data(), UINT(bytes.size())) != bytes.size())
-        AfxThrowArchiveException(CArchiveException::genericException, ar.m_strFileName);
+        ThrowFileFormatError(IDS_FILE_BOOL_VECTOR, kBitVectorCutShort);
     for (DWORD i = 0; i < m_nWords; ++i) {
         const BYTE* at = bytes.data() + size_t(i) * 4;
         m_pWords[i] = DWORD(at[0]) | DWORD(at[1]) << 8 | DWORD(at[2]) << 16 | DWORD(at[3]) << 24;
@@ -253,5 +262,5 @@ void CBitVector::Load(CArchive& ar)
     // Bits above the count are 0 in every vector, also in one read from a damaged file.
     MaskLastWord();
     if (!ar.ReadMatchingCheck(ar.EndCheckRegion()))
-        AfxThrowArchiveException(CArchiveException::genericException, ar.m_strFileName);
+        ThrowFileFormatError(IDS_FILE_BOOL_VECTOR, kBitVectorCheckDiffers);
 }

@@ -59,8 +59,8 @@ public:
 
     // Stored form: byte version 1, then in a check region the bit count, the growth slack and the
     // words, then the check value. Loading refuses another version, more than kMaxStoredBits bits,
-    // words that end early and a check value that differs with the archive's generic error; a
-    // failed load leaves the vector empty.
+    // words that end early and a check value that differs, each as a damaged "bool vector" with its
+    // own sub-code; a failed load leaves the vector empty.
     void Serialize(CArchive& ar);
 
 private:

@@ -1,6 +1,8 @@
 #include "persist/IdArray.h"
 
 #include "ArchiveHex.h"
+#include "persist/FileFormatException.h"
+#include "resources/resource.h"
 
 #include <gtest/gtest.h>
 
@@ -167,37 +169,35 @@ TEST(IdArray, StoredFormIsVersionCountIdsAndTableFlag)
     }
 }
 
+// Damage the list can tell is named as a damaged field id list with its own sub-code; a list cut short
+// is the archive's end of file.
 TEST(IdArray, DamagedStoredListsAreRefusedAndLeaveItEmpty)
 {
     const struct
     {
         const char* what;
         const char* hex;
-        int cause;
+        int subCode; // 0: the archive's end of file
     } cases[] = {
-        {"version 2", "02 0000 0000", CArchiveException::genericException},
-        {"version 0", "00 0000 0000", CArchiveException::genericException},
-        {"id above 480 with the table", "01 0200 0500 e101 0100", CArchiveException::genericException},
-        {"id held twice with the table", "01 0200 0500 0500 0100", CArchiveException::genericException},
-        {"ids cut short", "01 0300 0500 06", CArchiveException::endOfFile},
+        {"version 2", "02 0000 0000", 1},
+        {"version 0", "00 0000 0000", 1},
+        {"id above 480 with the table", "01 0200 0500 e101 0100", 2},
+        {"id held twice with the table", "01 0200 0500 0500 0100", 2},
+        {"ids cut short", "01 0300 0500 06", 0},
     };
     for (const auto& c : cases) {
         CIdArray ids{310, 312};
         ids.BuildReverseLookup();
-        int cause = -1;
-        CString fileName;
+        int subCode = -1;
         try {
-            Loaded(c.hex, [&](CArchive& ar) {
-                ar.m_strFileName = "Herd.cav";
-                ids.Serialize(ar);
-            });
+            Loaded(c.hex, [&](CArchive& ar) { ids.Serialize(ar); });
+        } catch (CFileFormatException& e) {
+            EXPECT_EQ(e.m_nMessageId, IDS_FILE_INVALID_FIELD_ID_LIST) << c.what;
+            subCode = e.m_nSubCode;
         } catch (CArchiveException& e) {
-            cause = e.m_cause;
-            fileName = e.m_strFileName;
+            if (e.m_cause == CArchiveException::endOfFile) subCode = 0;
         }
-        EXPECT_EQ(cause, c.cause) << c.what;
-        // The message names the database being read.
-        EXPECT_EQ(fileName, CString("Herd.cav")) << c.what;
+        EXPECT_EQ(subCode, c.subCode) << c.what;
         EXPECT_TRUE(ids.IsEmpty()) << c.what;
         EXPECT_FALSE(ids.IsReverseLookupValid()) << c.what;
         EXPECT_EQ(ids.IndexOf(310), -1) << c.what;

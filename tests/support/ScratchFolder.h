@@ -74,6 +74,17 @@ public:
         return Path(name);
     }
 
+    // A character device node inside the folder of the same kind as the system's node `like`
+    // ("/dev/null", "/dev/zero", "/dev/full"), so that a save onto such a node is tried on a copy and
+    // never on the system's own; empty where the process may not make device nodes.
+    CString CharacterDevice(const std::string& name, const char* like) const
+    {
+        struct stat system;
+        if (::stat(like, &system) != 0 || !S_ISCHR(system.st_mode)) return CString();
+        if (::mknod((m_path + "/" + name).c_str(), S_IFCHR | 0666, system.st_rdev) != 0) return CString();
+        return Path(name);
+    }
+
 private:
     std::string m_path;
 };

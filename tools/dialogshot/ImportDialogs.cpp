@@ -92,12 +92,13 @@ std::unique_ptr<CDialog> SampleProgress()
             pass.ClearCurrentRecord();
         }
         importDlg.ReadNextRecord(error);
+        // Each record is counted once: the updated animals are others than the added ones.
         for (int i = 0; i < 18; ++i)
-            pass.CountAdded(kHerdAnimals);
+            pass.CountAdded(kHerdAnimals, i);
         for (int i = 0; i < 5; ++i)
-            pass.CountUpdated(kHerdAnimals);
+            pass.CountUpdated(kHerdAnimals, 100 + i);
         for (int i = 0; i < 3; ++i)
-            pass.CountAdded(kHerdContacts);
+            pass.CountAdded(kHerdContacts, i);
         counted = true;
     }
     return std::make_unique<CSampleProgressDlg>(importDlg, pass);

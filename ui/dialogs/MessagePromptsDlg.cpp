@@ -64,7 +64,11 @@ INT_PTR CMessagePromptsDlg::DoModal()
     if (result == IDOK) {
         const bool changed = !SameAnswers(m_answers, PromptAnswers);
         PromptAnswers = m_answers;
-        if (changed) SettingsChanged = TRUE;
+        // Saved at once, as the preferences are, so that a program killed afterwards keeps them.
+        if (changed) {
+            SettingsChanged = TRUE;
+            ConfirmSaveSettings(FALSE);
+        }
     }
     return result;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Configure Message Prompts: every registered prompt, whether the user wants to see it and, when not,
 // which answer is assumed in its place. The dialog edits a copy of the remembered answers; OK puts
-// the copy in force.
+// the copy in force and saves it with the other settings.
 
 #include "persist/PromptAnswers.h"
 #include "platform/gui/ListBox.h"
@@ -14,7 +14,8 @@ class CMessagePromptsDlg : public CMyDialog
 public:
     explicit CMessagePromptsDlg(CWnd* pParentWnd = nullptr);
 
-    // The copy of the remembered answers; on OK the process-wide answers become it.
+    // The copy of the remembered answers; on OK the process-wide answers become it, saved at once when
+    // they changed.
     INT_PTR DoModal() override;
     BOOL OnInitDialog() override;
 

@@ -21,14 +21,9 @@ BOOL EntryHasStampFields(const CRecord& record)
     return record.m_pSchema && record.m_pSchema->m_storedFields.IndexOf(kEntryDateCreated) >= 0;
 }
 
-CString EntryCanonicalText(const CFieldType& value)
-{
-    CString text;
-    value.GetCanonicalText(text);
-    return text;
-}
-
 // Whether the field holds the same in both records: empty in both, or set in both to equal values.
+// The values are compared as values: a link has no text of its own, so two links to different records
+// would read alike as texts.
 BOOL EntryFieldUnchanged(const CRecord& record, const CRecord& snapshot, int fieldId)
 {
     const CFieldType* now = record.PeekFieldValue(fieldId, CFieldType::kCurrentValues);
@@ -36,7 +31,7 @@ BOOL EntryFieldUnchanged(const CRecord& record, const CRecord& snapshot, int fie
     const BOOL emptyNow = !now || now->m_bEmpty;
     const BOOL emptyBefore = !before || before->m_bEmpty;
     if (emptyNow || emptyBefore) return emptyNow && emptyBefore;
-    return EntryCanonicalText(*now) == EntryCanonicalText(*before);
+    return now->IsEqual(before);
 }
 
 } // namespace

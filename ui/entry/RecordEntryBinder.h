@@ -58,7 +58,7 @@ public:
     // with it, or the user agrees to lose it.
     BOOL ConfirmDiscardChanges();
 
-    // The selectors' idle refresh, their frames, and their tooltip (always empty).
+    // The selectors' idle refresh, their frames, and their tooltips.
     void RefreshSelectors();
     void PaintSelectors(CDC* pDC);
     CString GetSelectorToolTip(UINT nId, HWND hWnd);

@@ -31,7 +31,7 @@ public:
     virtual void RefreshState() = 0;
     // Draws the frame around the row (and what links it to other selectors) in the owner's paint.
     virtual void PaintDecoration(CDC* pDC) = 0;
-    // A tooltip for a control of the row; selectors give none.
+    // A tooltip for a control of the row; none unless the selector has one.
     virtual CString GetToolTipText(UINT nId, HWND hWnd) { return CString(); }
 };
 

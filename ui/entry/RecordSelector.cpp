@@ -210,10 +210,14 @@ void CRecordSelectorField::ShowList(char initial, int placement)
     ShowWarningMsg(nullptr, 0, "%s", text.GetString());
 }
 
-void CRecordSelectorField::OnPopupResult(WPARAM, LPARAM lParam)
+void CRecordSelectorField::OnPopupResult(WPARAM wParam, LPARAM lParam)
 {
     m_bListOpen = FALSE;
     if (!m_pSelector) return;
+    if (wParam == CRecordListPopup::kRefusedPick) {
+        m_pSelector->RefusePick(int(lParam));
+        return;
+    }
     m_pSelector->SelectRecord(int(lParam));
     m_pSelector->m_bChanged = TRUE;
 }
@@ -512,6 +516,24 @@ void CRecordSelector::OnNewRecord()
     if (r == kNoRecord) return;
     SelectRecord(r);
     m_bChanged = TRUE;
+}
+
+CString CRecordSelector::GetToolTipText(UINT, HWND hWnd)
+{
+    if (!m_field.m_hWnd || hWnd != m_field.m_hWnd || m_nRecord == kNoRecord || !m_field.IsCaptionCut())
+        return CString();
+    CString name;
+    m_field.GetWindowText(name);
+    return name;
+}
+
+void CRecordSelector::RefusePick(int r)
+{
+    const CString reason = DescribeRefusedPick(r);
+    if (reason.IsEmpty())
+        ErrorBeep();
+    else
+        ShowWarningMsg(nullptr, 0, "%s", reason.GetString());
 }
 
 void CRecordSelector::DetachWindows()

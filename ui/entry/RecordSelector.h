@@ -161,10 +161,18 @@ public:
 
     // Draws the frame and the link lines to other selectors; called by the owner's WM_PAINT.
     void PaintDecoration(CDC* pDC) override;
+    // Over the field, the whole name when the field shows it cut short; otherwise none.
+    CString GetToolTipText(UINT nId, HWND hWnd) override;
     // Opens the chosen record's entry window for update.
     void OnDetails();
     // Creates a record in its entry window and chooses it when the user keeps it.
     void OnNewRecord();
+    // The user clicked record r, which the selector excludes, in its list: the selection stays, and
+    // the reason is shown (a beep without one).
+    void RefusePick(int r);
+    // Why record r cannot be chosen here, as a message for the user; empty when the selector has no
+    // reason to give.
+    virtual CString DescribeRefusedPick(int r) { return CString(); }
     // Unsubclasses the field and the buttons so that the controls may be attached again.
     void DetachWindows();
     // Whether the index of all records lists a record that is not excluded.

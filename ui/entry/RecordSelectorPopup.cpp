@@ -57,18 +57,34 @@ void CRecordListPopup::OnActivateRow(int, int)
     Accept();
 }
 
+int CRecordListPopup::ExcludedRecordAt(int y) const
+{
+    const int row = RowAtHeight(y);
+    CRecordIndex* index = GetIndex();
+    if (!index || !IsValidRow(row) || row >= index->GetCount()) return kNoRecord;
+    const int r = index->GetAt(row);
+    return IsExcludedRecord(r) ? r : kNoRecord;
+}
+
 void CRecordListPopup::OnLButtonDown(UINT nFlags, CPoint point)
 {
     CRecordListWnd::OnLButtonDown(nFlags, point);
     CRect row;
     m_nDownRow = GetRowRect(row, GetCurSel()) && row.PtInRect(point) ? GetCurSel() : -1;
+    m_nDownExcluded = m_nDownRow < 0 ? ExcludedRecordAt(point.y) : kNoRecord;
 }
 
 void CRecordListPopup::OnLButtonUp(UINT nFlags, CPoint point)
 {
     CRecordListWnd::OnLButtonUp(nFlags, point);
     CRect row;
-    if (m_nDownRow >= 0 && GetRowRect(row, m_nDownRow) && row.PtInRect(point)) Accept();
+    if (m_nDownRow >= 0 && GetRowRect(row, m_nDownRow) && row.PtInRect(point)) {
+        Accept();
+    } else if (m_nDownExcluded != kNoRecord && ExcludedRecordAt(point.y) == m_nDownExcluded) {
+        // The list closes first: the field's answer may be a message box.
+        NotifyOwnerAccepted(m_hWndOwner, kRefusedPick, LPARAM(m_nDownExcluded));
+        CDropDownBehaviour::Cancel();
+    }
 }
 
 void CRecordListPopup::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)

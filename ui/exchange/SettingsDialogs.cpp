@@ -6,7 +6,10 @@ INT_PTR CSettingsDialog::DoModal()
 {
     m_exchanger.Exchange(this, 1);
     const INT_PTR result = CMyDialog::DoModal();
-    if (result == IDOK) m_exchanger.Exchange(this, 0);
+    if (result == IDOK) {
+        m_exchanger.Exchange(this, 0);
+        ConfirmSaveSettings(FALSE);
+    }
     return result;
 }
 
@@ -14,7 +17,10 @@ INT_PTR CSettingsSheet::DoModal()
 {
     ExchangePages(1);
     const INT_PTR result = CMyPropertySheet::DoModal();
-    if (result == IDOK) ExchangePages(0);
+    if (result == IDOK) {
+        ExchangePages(0);
+        ConfirmSaveSettings(FALSE);
+    }
     return result;
 }
 

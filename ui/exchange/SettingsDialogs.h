@@ -1,7 +1,8 @@
 #pragma once
 // The bases of the dialogs, sheets and pages that edit a settings group: the group is copied into the
-// dialog's (or every page's) fields before it opens, and back after OK. Settings reach the registry
-// only when the groups are saved at exit.
+// dialog's (or every page's) fields before it opens, and back after OK, and then the changed settings
+// are saved at once, as the main window's closing saves them, so that a program killed afterwards
+// keeps them.
 
 #include "persist/SettingsGroups.h"
 #include "ui/dialogs/MyDialog.h"
@@ -13,7 +14,8 @@ class CSettingsDialog : public CMyDialog
 public:
     using CMyDialog::CMyDialog;
 
-    // Loads the group into the dialog, runs it, and on IDOK copies the dialog back.
+    // Loads the group into the dialog, runs it, and on IDOK copies the dialog back and saves the
+    // changed settings.
     INT_PTR DoModal() override;
 
     CSettingsExchanger m_exchanger;
@@ -32,7 +34,8 @@ class CSettingsSheet : public CMyPropertySheet
 public:
     using CMyPropertySheet::CMyPropertySheet;
 
-    // ExchangePages(1), the sheet, and ExchangePages(0) when it answers IDOK.
+    // ExchangePages(1), the sheet, and ExchangePages(0) and a save of the changed settings when it
+    // answers IDOK.
     INT_PTR DoModal() override;
     // Runs the exchanger of every settings page, in page order, with that page; nonzero when any page
     // reported a change (every page runs).

@@ -402,9 +402,18 @@ void CRecordListView::AddRecord(const CRecord* pTemplate, DWORD entryFlags)
     int r = kNoRecord;
     if (m_pRegister->AddNewRecord(pTemplate, nullptr, 0, int(entryFlags),
                                   static_cast<CWnd*>(GetParentFrame()), &lock, &r) &&
-        r != kNoRecord)
+        r != kNoRecord) {
         CheckRecordInIndex(r, NotInIndexMessage(IDS_RV_ADDED_NOT_IN_INDEX));
+        ShowStoredRecords();
+    }
     lock.reset();
+}
+
+void CRecordListView::ShowStoredRecords()
+{
+    // The forms keep what they laid out while their record stays the same: they are told that the
+    // records changed under them.
+    if (CRegistersDocument* doc = GetRegistersDocument()) doc->NotifyViews(nullptr);
 }
 
 void CRecordListView::UpdateRecord(DWORD entryFlags)
@@ -412,8 +421,10 @@ void CRecordListView::UpdateRecord(DWORD entryFlags)
     const int r = GetCurrentRecordNumber();
     if (!m_pRegister || r == kNoRecord) return;
     std::unique_ptr<CUpdateLock> lock;
-    if (m_pRegister->EditRecord(r, int(entryFlags), static_cast<CWnd*>(GetParentFrame()), &lock, nullptr))
+    if (m_pRegister->EditRecord(r, int(entryFlags), static_cast<CWnd*>(GetParentFrame()), &lock, nullptr)) {
         CheckRecordInIndex(r, NotInIndexMessage(IDS_RV_UPDATED_NOT_IN_INDEX));
+        ShowStoredRecords();
+    }
     lock.reset();
 }
 

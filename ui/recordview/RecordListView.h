@@ -109,6 +109,9 @@ private:
     // fallback). FALSE when there is no index to show.
     BOOL RefillChooser();
 
+    // After an entry window's OK: every view of the document shows the records as now stored.
+    void ShowStoredRecords();
+
     // The ids of the context menu's items on other records, from their menu's building to its command.
     CRecordPopupCommands m_menuCommands;
     CString m_strActiveIndexName;

@@ -223,6 +223,11 @@ CPrintRequest CPrintFormDlg::MakePrintRequest() const
     request.m_pDocument = DatabaseOf(m_pRegister);
     request.m_strConfiguration = m_strConfiguration;
     request.m_strDocumentName = SubstitutedTerms("~AppName~") + " - " + m_strFormName;
+    // One record's form is named after the record too, so that the print queue tells the jobs apart.
+    CRecordIterator scope = m_scope;
+    const int first = scope.First(FALSE);
+    if (scope.Count() == 1 && first != CRecordIterator::kNoRecord && m_pRegister)
+        request.m_strDocumentName += " - " + m_pRegister->GetRecordName(first);
     request.m_nFlags = kPrintLabelSheets;
     request.m_nCopies = m_nCopies;
     request.m_nPagesPerCopy = m_scope.Count();

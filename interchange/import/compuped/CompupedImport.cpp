@@ -70,11 +70,13 @@ CString CCompupedSource::Open(const CImportCompupedOptions& options, LPCTSTR ani
     m_strAnimalsFile.Empty();
     m_strNotesFile.Empty();
     m_nPastEnd = 0;
+    m_cutFiles.RemoveAll();
     CString error;
 
     ULONGLONG size = 0;
     if (m_options.m_bImportNotes == 1) {
         if (FILE* file = OpenCompanionFile(animalsPath, layout::kNotesExtension, &m_strNotesFile, &size)) {
+            NoteIfCut(m_strNotesFile, size, layout::kNoteBlockSize);
             BYTE block[layout::kNoteBlockSize];
             const ULONGLONG count = size / layout::kNoteBlockSize;
             m_notes.resize(size_t(count));
@@ -99,6 +101,7 @@ CString CCompupedSource::Open(const CImportCompupedOptions& options, LPCTSTR ani
     if (m_options.m_bImportContacts == 1) {
         CString path;
         if (FILE* file = OpenCompanionFile(animalsPath, layout::kContactsExtension, &path, &size)) {
+            NoteIfCut(path, size, layout::kContactBlockSize);
             const ULONGLONG count = size / layout::kContactBlockSize;
             m_contactTitles.SetSize(INT_PTR(count));
             m_contactForenames.SetSize(INT_PTR(count));
@@ -130,6 +133,7 @@ CString CCompupedSource::Open(const CImportCompupedOptions& options, LPCTSTR ani
     CString path;
     FILE* file = OpenCompanionFile(animalsPath, layout::kAnimalsExtension, &path, &size);
     if (!file) return GetFileErrorMessage(FileErrorOpenRead, animalsPath, 0);
+    NoteIfCut(path, size, layout::kAnimalBlockSize);
     // A file shorter than its header holds no animals.
     const ULONGLONG blocks = size / layout::kAnimalBlockSize;
     const ULONGLONG count = blocks > layout::kAnimalHeaderBlocks ? blocks - layout::kAnimalHeaderBlocks : 0;
@@ -165,6 +169,31 @@ BOOL CCompupedSource::ReadRecord(CImportSession& session, BOOL& error)
     error = FALSE;
     if (m_nCurrentPass == 0 && m_options.m_bImportContacts == 1) return ReadContact(session);
     return ReadAnimal(session, error);
+}
+
+void CCompupedSource::NoteIfCut(const CString& file, ULONGLONG size, size_t blockSize)
+{
+    if (size % blockSize != 0) m_cutFiles.Add(file);
+}
+
+// Once the animals are read: the files cut short and the numbers past the ends of their files, in one
+// message, so that records left out are never left out unsaid.
+void CCompupedSource::ReportDamage()
+{
+    CString text;
+    for (INT_PTR n = 0; n < m_cutFiles.GetSize(); ++n) {
+        CString line;
+        line.Format(LoadedString(IDS_COMPUPED_CUT_SHORT), LPCTSTR(m_cutFiles[n]));
+        text += (text.IsEmpty() ? "" : "\n") + line;
+    }
+    if (m_nPastEnd > 0) {
+        CString line;
+        line.Format(LoadedString(IDS_COMPUPED_NUMBERS_PAST_END), LPCTSTR(m_strAnimalsFile), m_nPastEnd);
+        text += (text.IsEmpty() ? "" : "\n") + line;
+    }
+    m_cutFiles.RemoveAll();
+    m_nPastEnd = 0;
+    if (!text.IsEmpty()) GetImportQuestions().Warn(text);
 }
 
 BOOL CCompupedSource::IsPastEnd(DWORD number, INT_PTR count, const CString& file)
@@ -372,13 +401,7 @@ BOOL CCompupedSource::ReadAnimal(CImportSession& session, BOOL& error)
                              ULONGLONG(n) + layout::kAnimalHeaderBlocks, block, sizeof block)
                  .IsEmpty()) {
             EndPass();
-            if (m_nPastEnd > 0) {
-                CString text;
-                text.Format(LoadedString(IDS_COMPUPED_NUMBERS_PAST_END), LPCTSTR(m_strAnimalsFile),
-                            m_nPastEnd);
-                GetImportQuestions().Warn(text);
-                m_nPastEnd = 0;
-            }
+            ReportDamage();
             return FALSE;
         }
         if (!IsCompupedBlockInUse(block, a::kFlag1, a::kFlag2)) continue;

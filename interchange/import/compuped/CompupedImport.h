@@ -6,7 +6,8 @@
 //
 // Every number read from the files is used only after it is checked against the tables the files gave:
 // a parent, breeder, owner or note number outside them is left out and counted, and the count reported
-// once the animals are read; a chain of notes that comes back on itself ends the import with a message.
+// once the animals are read, with the files that end part way through a record; a chain of notes that
+// comes back on itself ends the import with a message.
 
 #include "interchange/import/compuped/CompupedOptions.h"
 #include "platform/base/Array.h"
@@ -70,6 +71,9 @@ private:
     BOOL CollectNotes(const BYTE* block, DWORD animal, CString& notes, CString& error);
     // A number past the end of its table, read from `file`: left out, and counted when the file was read.
     BOOL IsPastEnd(DWORD number, INT_PTR count, const CString& file);
+    // A file whose size is no whole number of its records ends inside one, which is left out.
+    void NoteIfCut(const CString& file, ULONGLONG size, size_t blockSize);
+    void ReportDamage();
 
     CRegistersDocument& m_document;
     CImportCompupedOptions m_options;
@@ -79,4 +83,5 @@ private:
     int m_nCurrentPass = -1;
     DWORD m_nNextRecordNumber = 0;
     int m_nPastEnd = 0;
+    CStringArray m_cutFiles;
 };

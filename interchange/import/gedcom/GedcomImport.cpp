@@ -13,6 +13,7 @@
 #include "store/schema/RecordSchema.h"
 #include "text/NumberText.h"
 #include "text/Replace.h"
+#include "text/TextEdits.h"
 #include "text/TermTable.h"
 #include "text/Trim.h"
 
@@ -26,11 +27,13 @@ constexpr long kMaxFileSize = 0x40000000L;
 // The parents listed in the report of those left out.
 constexpr INT_PTR kListedUnknownParents = 20;
 
-// A GEDCOM name with its surname slashes removed and trimmed: "John /Smith/" gives "John Smith".
+// A GEDCOM name as genealogy programs show it: the slashes around the surname become word breaks and
+// every run of white space one blank, trimmed. "John /Smith/" and "John/Smith/" both give "John Smith",
+// and "Edward  /Wettin/" gives "Edward Wettin".
 CString PlainName(const CString& value)
 {
-    CString name = value;
-    RemoveChars(name, "/");
+    CString name = ReplaceCharWithText(value, '/', " ");
+    CollapseSpaces(name);
     TrimText(name);
     return name;
 }

@@ -131,3 +131,8 @@ void CImportDlg::OnRunCommitted()
 {
     EndDialog(IDOK);
 }
+
+void CImportDlg::OnCountsChanged()
+{
+    if (m_pProgressDlg) m_pProgressDlg->ShowCounts();
+}

@@ -36,6 +36,7 @@ public:
     void PumpMessages() override;
     void OnRunStarted() override;
     void OnRunCommitted() override;
+    void OnCountsChanged() override;
 
     // The file kinds the browse button offers.
     CDWordArray m_fileKinds;

@@ -36,9 +36,9 @@ constexpr UINT kCommandIds[] = {IDOK,
                                 IDC_IMPORT_SKIP_ALL,
                                 IDC_IMPORT_EDIT_FIELD};
 
-// While Add All runs, the lists are filled again at most this often; the counts and the record
-// number follow every record. Filling them for each of a hundred thousand records would slow the
-// import down for nothing anybody could read.
+// While Add All runs, the lists are filled again at most this often; the record number follows every
+// record and the counts every record counted. Filling them for each of a hundred thousand records would slow
+// the import down for nothing anybody could read.
 constexpr auto kListRefreshInterval = std::chrono::milliseconds(200);
 
 } // namespace
@@ -127,7 +127,6 @@ void CImportProgressDlg::FollowAddAll()
         RefreshDisplay();
         m_lastListFill = now;
     } else {
-        ShowCounts();
         CString number;
         number.Format(LoadedString(IDS_IMPORT_RECORD_NUMBER), m_pass.GetRecordNumber());
         SetDlgItemText(IDC_IMPORT_RECORD_NUMBER, number);

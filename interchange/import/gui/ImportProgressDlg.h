@@ -49,6 +49,8 @@ public:
     // Between the records of Add All: the display follows the record and the window answers, so that
     // Cancel is heard.
     void FollowAddAll();
+    // The counts line follows every record counted, so that it never lags behind what was written.
+    void ShowCounts();
 
     BOOL IsCommandEnabled(UINT nId) const;
     void ExecuteCommand(UINT nId);
@@ -66,7 +68,6 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    void ShowCounts();
     void EnableCommands();
     void FillRecordList();
     void FillExistingList();

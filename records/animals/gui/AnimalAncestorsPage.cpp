@@ -3,10 +3,12 @@
 #include "persist/PreferenceValues.h"
 #include "persist/RelationNames.h"
 #include "platform/base/MessageMap.h"
+#include "platform/gui/DCTypes.h"
 #include "platform/gui/DataExchange.h"
 #include "records/animals/AncestorLinks.h"
 #include "records/animals/AnimalEntryRules.h"
 #include "records/animals/AnimalFields.h"
+#include "records/animals/OffspringWalks.h"
 #include "resources/animal_ancestors.h"
 #include "store/records/Record.h"
 #include "store/records/RecordSet.h"
@@ -15,6 +17,7 @@
 #include "ui/dialogs/MessageHelpers.h"
 
 #include <algorithm>
+#include <limits>
 
 using namespace animal_fields;
 
@@ -50,6 +53,8 @@ constexpr int kChartGenerations = 4;
 constexpr int kLoadedGenerations = 5;
 // The parents of a cell's animal are written this many generations deep from the animal's parents.
 constexpr int kWriteDepth = 3;
+// The animal's descendants are followed to the end of every line.
+constexpr int kAllGenerations = std::numeric_limits<int>::max();
 constexpr DWORD kCellSelectorFlags = CRecordSelector::kDetailsAllowed | CRecordSelector::kNewAllowed;
 // A new ancestor made from a cell is entered without an Ancestors page of its own, its sex fixed.
 constexpr int kNewSireCellFlags =
@@ -58,6 +63,8 @@ constexpr int kNewDamCellFlags =
     animal_entry::kFromAncestorGrid | animal_entry::kSexFixed | animal_entry::kFemale;
 constexpr LPCTSTR kSireCellIndex = "d-a-male-byname";
 constexpr LPCTSTR kDamCellIndex = "d-a-female-byname";
+// The names of the cells with their buttons below, wrapped over the lines the cell has and centred.
+constexpr UINT kWrappedNameFormat = DT_CENTER | DT_VCENTER | DT_WORDBREAK | DT_NOPREFIX | DT_END_ELLIPSIS;
 // Layout: the gaps around the chart and between cells, the row-unit reserve and the column shares.
 constexpr int kMargin = 3;
 constexpr int kCellGap = 4;
@@ -129,8 +136,23 @@ void CAncestorCellCtrl::Refresh()
         m_excluded.Add(child);
         CollectChartDescendants(collector, collector.GetSubject(), kChartGenerations, child, m_excluded);
     }
+    m_excluded.UnionWith(m_pPage->m_descendants);
     if (m_pFatherCell) m_pFatherCell->Refresh();
     if (m_pMotherCell) m_pMotherCell->Refresh();
+}
+
+CString CAncestorCellCtrl::DescribeRefusedPick(int r)
+{
+    const int child = GetChildRecord();
+    CRegister* animals = m_pPage->m_collector.GetRegister();
+    if (child == kNone || !animals) return CString();
+    CAncestorCollector tried = m_pPage->m_collector;
+    if (m_bFatherCell)
+        tried.SetFather(child, r);
+    else
+        tried.SetMother(child, r);
+    const std::vector<int> loop = FindAncestorLoop(tried, *animals, {child});
+    return loop.empty() ? CString() : m_pPage->DescribeLoop(loop);
 }
 
 // --- CAnimalAncestorsPage ---
@@ -172,6 +194,8 @@ void CAnimalAncestorsPage::SetUpCells()
         const int entryFlags = cells.male ? kNewSireCellFlags : kNewDamCellFlags;
         cell.Setup(this, cells.id, animals, kCellSelectorFlags, entryFlags, entryFlags, hint,
                    cells.male ? kSireCellIndex : kDamCellIndex, nullptr);
+        // A name above its buttons has the cell's height to wrap into; one beside them has a line.
+        if (cells.generation < 3) cell.m_field.SetPlainText(kWrappedNameFormat);
         if (UseOverlappingAncestorEntry && cell.m_pFatherCell) {
             for (CAncestorCellCtrl* parent : {cell.m_pFatherCell, cell.m_pMotherCell}) {
                 cell.m_linkModes.Add(DWORD(cells.connector));
@@ -222,9 +246,13 @@ BOOL CAnimalAncestorsPage::OnInitDialog()
 {
     CRecord* record = GetRecord();
     m_collector.Reset();
+    m_descendants.Clear(TRUE);
     if (record) {
         m_collector.SetRegister(record->m_pRegister);
         m_collector.SetSubject(record->m_nRecordNumber);
+        // One walk down the offspring links; a new animal has none.
+        if (!m_bNewRecord)
+            TagDescendants(*record->m_pRegister, record->m_nRecordNumber, kAllGenerations, m_descendants);
     }
     DeclareText(this, IDC_ANCESTORS_SHOW_MISSING, kShowMissingAncestorsAs, nullptr, nullptr);
     SetUpCells();
@@ -290,10 +318,18 @@ void CAnimalAncestorsPage::DoDataExchange(CDataExchange* pDX)
     }
     if (!pDX->m_bSaveAndValidate || !m_bInitialised) return;
     if (!CheckAncestorLoops()) pDX->Fail();
-    if (CRecord* record = GetRecord()) {
-        record->SetFieldLink(kFather, m_records[kFatherRow]);
-        record->SetFieldLink(kMother, m_records[kMotherRow]);
+    CRecord* record = GetRecord();
+    if (!record) return;
+    // The record's own check of its parents (a parent recorded with the other sex, say).
+    for (const int row : {kFatherRow, kMotherRow}) {
+        const CString refusal =
+            record->CheckLinkTarget(row == kFatherRow ? kFather : kMother, m_records[row]);
+        if (refusal.IsEmpty()) continue;
+        ShowWarningMsg(nullptr, 0, "%s", LPCTSTR(refusal));
+        pDX->Fail();
     }
+    record->SetFieldLink(kFather, m_records[kFatherRow]);
+    record->SetFieldLink(kMother, m_records[kMotherRow]);
 }
 
 BOOL CAnimalAncestorsPage::CheckAncestorLoops()
@@ -306,16 +342,22 @@ BOOL CAnimalAncestorsPage::CheckAncestorLoops()
         if (r != subject) roots.push_back(r);
     const std::vector<int> loop = FindAncestorLoop(m_collector, *animals, roots);
     if (loop.empty()) return TRUE;
+    ShowWarningMsg(nullptr, 0, "%s", LPCTSTR(DescribeLoop(loop)));
+    return FALSE;
+}
+
+CString CAnimalAncestorsPage::DescribeLoop(const std::vector<int>& loop) const
+{
+    CRegister* animals = m_collector.GetRegister();
     // The format's two "%s" are filled in turn; neither a name nor a term is read as a format.
     CString text = SubstitutedTerms(LoadedString(IDS_ANCESTORS_LOOP));
     const int first = text.Find("%s");
     const int second = first < 0 ? -1 : text.Find("%s", first + 2);
-    if (second >= 0)
+    if (second >= 0 && animals && !loop.empty())
         text = text.Left(first) + animals->GetRecordName(loop.front()) +
                text.Mid(first + 2, second - first - 2) + JoinNames(*animals, loop, " - ") +
                text.Mid(second + 2);
-    ShowWarningMsg(nullptr, 0, "%s", LPCTSTR(text));
-    return FALSE;
+    return text;
 }
 
 void CAnimalAncestorsPage::WriteAncestorLinks()

@@ -9,6 +9,7 @@
 #include "platform/base/Types.h"
 #include "records/animals/gui/AnimalGeneralPages.h"
 #include "records/animals/gui/AnimalSelectCtrl.h"
+#include "store/records/RecordSet.h"
 
 #include <vector>
 
@@ -47,9 +48,11 @@ public:
     void RefreshState() override;
     // The record whose parent the cell holds: its child cell's animal, or the animal being edited.
     int GetChildRecord() const;
-    // Shows the maps' parent of the child record, excludes the child and what lies below it in the
-    // chart from the choice, and refreshes the cells behind.
+    // Shows the maps' parent of the child record, excludes the child, what lies below it in the chart
+    // and the animal's own descendants from the choice, and refreshes the cells behind.
     void Refresh();
+    // The loop that choosing r here would close, as the page's check on OK words it.
+    CString DescribeRefusedPick(int r) override;
 
     BOOL m_bPropagate = TRUE;
     CAncestorCellCtrl* m_pChild = nullptr;
@@ -78,6 +81,8 @@ public:
     // Refuses ancestors that would make the animal, or an ancestor whose links changed, its own
     // ancestor; the message names them. FALSE then, and nothing is written.
     BOOL CheckAncestorLoops();
+    // The message that names the loop, from the animal that would be its own ancestor round to it.
+    CString DescribeLoop(const std::vector<int>& loop) const;
     // After the sheet's OK, inside its document update: the links of the father's and the mother's
     // sides written into their records; records open elsewhere are reported and left as they are.
     void WriteAncestorLinks();
@@ -85,6 +90,9 @@ public:
     CAncestorCellCtrl m_cells[kAncestorCellCount];
     int m_records[kAncestorCellCount];
     CAncestorCollector m_collector;
+    // The animal's descendants, tagged once as the page opens: no cell may offer them, since every
+    // cell holds one of its ancestors.
+    CRecordSet m_descendants;
     // Whether the page was opened, so that its cells hold what the user saw.
     BOOL m_bInitialised = FALSE;
 

@@ -163,10 +163,13 @@ TEST_F(FormsAreaTest, TheChosenRecordTypesFormsShowItsCurrentRecord)
     ASSERT_NE(formMenu, nullptr);
     for (int opened = 0; opened < 2; ++opened)
         Frame().SendMessage(WM_INITMENUPOPUP, WPARAM(formMenu->m_hMenu), MAKELPARAM(3, FALSE));
+    CFormsView& forms = ShownForms();
+    CFormsMenuList& menu = forms.GetCurrentFormView()->GetFormMenuList();
+    const UINT lastFormId = UINT(menu.GetFirstCommandId() + menu.GetItemCount());
     std::vector<CString> listed;
     for (int i = 0; i < formMenu->GetMenuItemCount(); ++i)
         if (formMenu->GetMenuItemID(i) >= UINT(ID_FORM_MENU_FIRST) &&
-            formMenu->GetMenuItemID(i) < UINT(ID_FORM_MENU_FIRST + 100)) {
+            formMenu->GetMenuItemID(i) < lastFormId) {
             CString item;
             formMenu->GetMenuString(i, item, MF_BYPOSITION);
             listed.push_back(item);
@@ -205,8 +208,6 @@ TEST_F(FormsAreaTest, TheChosenRecordTypesFormsShowItsCurrentRecord)
     EXPECT_EQ(listed, expected);
 
     // Choosing the text form from the Form menu's list brings the text page to the front.
-    CFormsView& forms = ShownForms();
-    CFormsMenuList& menu = forms.GetCurrentFormView()->GetFormMenuList();
     UINT details = 0;
     for (int id = menu.GetFirstCommandId(); id < menu.GetFirstCommandId() + menu.GetItemCount(); ++id)
         if (auto* item = dynamic_cast<CFormMenuItem*>(menu.GetItemByCommand(id));

@@ -7,7 +7,10 @@
 
 #include "interchange/export/WebExportSettings.h"
 #include "persist/CommaText.h"
+#include "persist/PreferenceValues.h"
+#include "records/animals/AnimalFields.h"
 #include "store/indexes/RecordScope.h"
+#include "store/registers/RecordPtr.h"
 #include "store/registers/RegisterLinks.h"
 #include "tests/interchange/export/ExportTestFiles.h"
 #include "tests/persist/RecordingUi.h"
@@ -20,6 +23,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -239,6 +244,97 @@ TEST_F(WebExport, CancelLeavesTheEarlierExportAndNothingBeside)
     EXPECT_EQ(EWebExportOutcome::kCancelled, Export());
     EXPECT_EQ(before, File("dbw"));
     EXPECT_EQ(files, CountExportFiles(folder));
+}
+
+TEST_F(WebExport, PicturesGoOutAsCopiesBesideTheFilesNeverAsPathsOfThisDisk)
+{
+    // The picture folder, and a picture elsewhere on the disk of the same name.
+    const fs::path pictures = folder / "My Pictures";
+    fs::create_directories(pictures / "sub");
+    fs::create_directories(folder / "elsewhere");
+    std::ofstream(pictures / "rex.jpg", std::ios::binary) << "rex's bytes";
+    std::ofstream(pictures / "sub" / "Bella & Co.JPG", std::ios::binary) << "bella's bytes";
+    std::ofstream(folder / "elsewhere" / "REX.jpg", std::ios::binary) << "another rex";
+    ASSERT_EQ(0, ::mkfifo((pictures / "pipe.jpg").c_str(), 0600));
+    const CString savedFolder = DefaultPictureFolder;
+    DefaultPictureFolder = CString::FromUtf8(pictures.string());
+    const auto pictured = [&](LPCTSTR name, char sex, const std::string& picture) {
+        const int r = Add(name, sex);
+        CRecordPtr(&Animals(), r)->SetFieldText(animal_fields::kPictureFileName2, CString::FromUtf8(picture));
+    };
+    pictured("Bella", 'f', "sub\\Bella & Co.JPG");
+    pictured("Crocus", 'm', (folder / "elsewhere" / "REX.jpg").string());
+    pictured("Dandy", 'm', "rex.jpg");
+    pictured("Elf", 'f', "missing.jpg");
+    pictured("Fern", 'f', "https://cavies.example/fern.jpg");
+    pictured("Gus", 'm', "pipe.jpg");
+    pictured("Rex", 'm', "rex.jpg");
+    settings.m_bBreedings = FALSE;
+    settings.m_bKeywords = FALSE;
+    settings.m_nUrlField = CWebExportSettings::kPictureUrl;
+    settings.m_nPictureNumber = 2;
+    ASSERT_EQ(EWebExportOutcome::kDone, Export());
+    DefaultPictureFolder = savedFolder;
+
+    // One copy per picture, under a name a web server takes as it is; a picture that is no file goes
+    // out as no address.
+    EXPECT_EQ("0|Bella||-1|-1|herd_pictures/Bella___Co.JPG||||F|||\n"
+              "1|Crocus||-1|-1|herd_pictures/REX.jpg||||M|||\n"
+              "2|Dandy||-1|-1|herd_pictures/rex_2.jpg||||M|||\n"
+              "3|Elf||-1|-1|||||F|||\n"
+              "4|Fern||-1|-1|https://cavies.example/fern.jpg||||F|||\n"
+              "5|Gus||-1|-1|||||M|||\n"
+              "6|Rex||-1|-1|herd_pictures/rex_2.jpg||||M|||\n",
+              File("dbw"));
+    EXPECT_EQ(3u, CountExportFiles(folder / "herd_pictures"));
+    EXPECT_EQ("bella's bytes", ReadExportFile(folder / "herd_pictures" / "Bella___Co.JPG"));
+    EXPECT_EQ("another rex", ReadExportFile(folder / "herd_pictures" / "REX.jpg"));
+    EXPECT_EQ("rex's bytes", ReadExportFile(folder / "herd_pictures" / "rex_2.jpg"));
+
+    // With a prefix, the breeder's site holds the pictures: the prefix and the picture's own name,
+    // nothing copied.
+    fs::remove_all(folder / "herd_pictures");
+    DefaultPictureFolder = CString::FromUtf8(pictures.string());
+    settings.m_bUrlPrefix = TRUE;
+    settings.m_strUrlPrefix = "https://cavies.example/p/";
+    ASSERT_EQ(EWebExportOutcome::kDone, Export());
+    DefaultPictureFolder = savedFolder;
+    EXPECT_EQ("0|Bella||-1|-1|https://cavies.example/p/Bella  Co.JPG||||F|||\n",
+              File("dbw").substr(0, File("dbw").find('\n') + 1));
+    EXPECT_FALSE(fs::exists(folder / "herd_pictures"));
+}
+
+TEST_F(WebExport, APictureOrAFileThatCannotBeWrittenLeavesTheEarlierExport)
+{
+    Add("Rex", 'm');
+    ASSERT_EQ(EWebExportOutcome::kDone, Export());
+    const std::string before = File("dbw");
+    std::ofstream(folder / "rex.jpg", std::ios::binary) << "rex's bytes";
+    CRecordPtr(&Animals(), Add("Pip", 'm'))
+        ->SetFieldText(animal_fields::kPictureFileName1, CString::FromUtf8((folder / "rex.jpg").string()));
+    settings.m_nUrlField = CWebExportSettings::kPictureUrl;
+    // A file where the pictures' folder would go.
+    std::ofstream(folder / "herd_pictures") << "not a folder";
+    ui.m_messages.clear();
+    EXPECT_EQ(EWebExportOutcome::kFailed, Export());
+    ASSERT_EQ(1u, ui.m_messages.size());
+    EXPECT_EQ("Failed to create folder " + (folder / "herd_pictures").string() + ".",
+              ui.m_messages[0].m_text);
+    EXPECT_EQ(before, File("dbw"));
+
+    // A main file that is a pipe is refused before a byte is written, and says why.
+    const fs::path pipe = folder / "pipe.dbw";
+    ASSERT_EQ(0, ::mkfifo(pipe.c_str(), 0600));
+    settings.m_strFile = CString::FromUtf8(pipe.string());
+    settings.m_nUrlField = CWebExportSettings::kNoUrl;
+    ui.m_messages.clear();
+    EXPECT_EQ(EWebExportOutcome::kFailed, Export());
+    ASSERT_EQ(1u, ui.m_messages.size());
+    EXPECT_EQ("Failed to open file " + pipe.string() + " for write access. " + pipe.string() +
+                  " is not a file: it is a folder, a device or a pipe.",
+              ui.m_messages[0].m_text);
+    EXPECT_TRUE(fs::is_fifo(pipe));
+    EXPECT_FALSE(fs::exists(folder / "pipe.ixw"));
 }
 
 TEST(WebExportFiles, TheOtherFilesAreNamedFromTheFileNameOnlyNeverFromADottedFolder)

@@ -8,6 +8,9 @@
 #include "interchange/import/ImportFieldDecoding.h"
 #include "interchange/import/ImportLinkTargets.h"
 #include "persist/CommaText.h"
+#include "records/animals/AnimalFields.h"
+#include "persist/UiServices.h"
+#include "platform/base/Document.h"
 #include "store/document/DatabaseDocument.h"
 #include "store/records/Record.h"
 #include "store/records/RecordSet.h"
@@ -210,6 +213,7 @@ TEST_F(DatabaseImport, AnEmptyDatabaseGetsTheSameRecordsAndASecondImportAddsNone
     const CImportResult first = RunImport(importer);
     ASSERT_EQ(first.m_nOutcome, kImportCommitted);
     EXPECT_EQ(first.m_nAdded, 5);
+    EXPECT_EQ(first.m_nUpdated, 0);
     EXPECT_EQ(Describe(target.Document()), expected);
 
     // Every record matches one with the same values, so the run changes nothing and says so.
@@ -218,6 +222,42 @@ TEST_F(DatabaseImport, AnEmptyDatabaseGetsTheSameRecordsAndASecondImportAddsNone
     EXPECT_EQ(second.m_nAdded, 0);
     EXPECT_EQ(Describe(target.Document()), expected);
     EXPECT_TRUE(questions.m_warnings.empty());
+}
+
+// Into a database holding the same records: the counts agree with what changed in it, and the records
+// that matched and changed nothing are told as such.
+TEST_F(DatabaseImport, TheCountsAgreeWithWhatTheDatabaseHoldsAfter)
+{
+    std::vector<char> bytes;
+    {
+        CImportDatabase source;
+        CRegister& animals = source.Animals();
+        source.Document().BeginUpdate(0);
+        CRecord* pip = animals.BeginUpdate(source.m_nPip);
+        pip->SetFieldText(animal_fields::kNotes, "Shy");
+        animals.CommitUpdate(pip);
+        CRecord* nova = animals.CreateRecord(nullptr, nullptr, 0x2, nullptr);
+        nova->SetFieldText(kHerdAnimalName, "Nova");
+        nova->SetFieldLink(kHerdAnimalFather, source.m_nPip);
+        animals.CommitNewRecord(nova);
+        source.Document().EndUpdate(TRUE);
+        bytes = source.SavedBytes();
+    }
+    CImportDatabase target;
+    const CDatabaseSnapshot before(target.Document());
+    CScriptedImportQuestions questions;
+    CDatabaseTestImporter importer(target.Document());
+    importer.m_options.m_nRecordTypes = kEveryRecordType;
+    importer.m_options.m_strFileName = Write(bytes);
+    const CImportResult result = RunImport(importer);
+    ASSERT_EQ(result.m_nOutcome, kImportCommitted);
+    const CDatabaseChanges changes = CDatabaseSnapshot(target.Document()).ChangesSince(before);
+    EXPECT_EQ(changes.m_nAdded, 1);
+    EXPECT_EQ(changes.m_nUpdated, 1);
+    EXPECT_EQ(result.m_nAdded, changes.m_nAdded);
+    EXPECT_EQ(result.m_nUpdated, changes.m_nUpdated);
+    // Ann, Bob, Rex and Bella.
+    EXPECT_EQ(result.m_nUnchanged, 4);
 }
 
 TEST_F(DatabaseImport, TaggedOnlyWithNoTagsIsAnEmptyImport)
@@ -240,7 +280,36 @@ TEST_F(DatabaseImport, TaggedOnlyWithNoTagsIsAnEmptyImport)
     EXPECT_EQ(target.Count(target.Animals()), 0);
 }
 
-TEST_F(DatabaseImport, ASourceThatDoesNotOpenImportsNothing)
+// Everything the program shows while it lives: message boxes (answered OK) and the documents' error
+// reports.
+class CShownMessages : public CUiServices
+{
+public:
+    CShownMessages()
+    {
+        SetUiServices(this);
+        m_previous =
+            CDocument::SetErrorReporter([this](const CString& text) { m_shown.push_back(LPCTSTR(text)); });
+    }
+    ~CShownMessages() override
+    {
+        CDocument::SetErrorReporter(m_previous);
+        SetUiServices(nullptr);
+    }
+    int ShowMessage(LPCTSTR text, UINT, UINT) override
+    {
+        m_shown.push_back(text);
+        return 1;
+    }
+
+    std::vector<std::string> m_shown;
+
+private:
+    CDocument::Reporter m_previous;
+};
+
+// A source that does not open says why in one message, the open's own, and nothing is imported.
+TEST_F(DatabaseImport, ASourceThatDoesNotOpenImportsNothingAndSaysWhyOnce)
 {
     std::vector<char> bytes;
     {
@@ -251,24 +320,27 @@ TEST_F(DatabaseImport, ASourceThatDoesNotOpenImportsNothing)
     {
         const char* name;
         std::vector<char> bytes;
+        const char* reason;
     } cases[] = {
-        {"cut short", std::vector<char>(bytes.begin(), bytes.begin() + std::ptrdiff_t(bytes.size() / 2))},
-        {"not a database", std::vector<char>(100, 'x')},
-        {"empty", {}},
+        {"cut short", std::vector<char>(bytes.begin(), bytes.begin() + std::ptrdiff_t(bytes.size() / 2)),
+         "Corrupt file (invalid register data encountered)"},
+        {"not a database", std::vector<char>(100, 'x'), "document expected"},
+        {"empty", {}, "An unexpected end of file was found while reading"},
     };
     for (const auto& c : cases) {
         const CString path = Write(c.bytes);
         CImportDatabase target;
         const std::vector<char> before = target.SavedBytes();
+        CShownMessages shown;
         CScriptedImportQuestions questions;
         CDatabaseTestImporter importer(target.Document());
         importer.m_options.m_nRecordTypes = kEveryRecordType;
         importer.m_options.m_strFileName = path;
         EXPECT_EQ(RunImport(importer).m_nOutcome, kImportSourceFailed) << c.name;
         EXPECT_EQ(target.SavedBytes(), before) << c.name;
+        EXPECT_TRUE(shown.m_shown.empty()) << c.name << ": " << shown.m_shown[0];
         ASSERT_EQ(questions.m_warnings.size(), 1u) << c.name;
-        EXPECT_NE(questions.m_warnings[0].find("Failed to open"), std::string::npos)
-            << questions.m_warnings[0];
+        EXPECT_NE(questions.m_warnings[0].find(c.reason), std::string::npos) << questions.m_warnings[0];
     }
 }
 

@@ -1,5 +1,6 @@
 #include "tests/interchange/import/ImportFixture.h"
 
+#include "interchange/import/ImportFieldDecoding.h"
 #include "interchange/import/ImportLinkTargets.h"
 #include "interchange/import/ImportPass.h"
 #include "persist/UiServices.h"
@@ -183,4 +184,43 @@ CString CImportDatabase::Text(CRegister& reg, int r, int fieldId)
 int CImportDatabase::Link(CRegister& reg, int r, int fieldId)
 {
     return GetLinkedRecord(*reg.GetRecord(r), fieldId);
+}
+
+CDatabaseSnapshot::CDatabaseSnapshot(CRegistersDocument& document)
+{
+    for (int n = 0; n < document.GetRegisterCount(); ++n) {
+        m_records.emplace_back();
+        CRegister* reg = document.GetRegister(n);
+        if (!reg) continue;
+        CIdArray fields;
+        GetImportableFields(fields, *reg);
+        for (int r = reg->m_allocated.NextMember(0); r != CRecordSet::kNoRecord;
+             r = reg->m_allocated.NextMember(r + 1)) {
+            CRecord* record = reg->GetRecord(r);
+            std::string text;
+            for (INT_PTR f = 0; record && f < fields.GetSize(); ++f) {
+                const int fieldId = int(fields[f]);
+                // A link's text is empty: the record it names is its value.
+                text += GetLinkTargetRegister(*reg, fieldId)
+                            ? std::to_string(GetLinkedRecord(*record, fieldId))
+                            : std::string(LPCTSTR(record->GetFieldText(fieldId, CFieldType::kCurrentValues)));
+                text += "|";
+            }
+            m_records.back()[r] = text;
+        }
+    }
+}
+
+CDatabaseChanges CDatabaseSnapshot::ChangesSince(const CDatabaseSnapshot& before) const
+{
+    CDatabaseChanges changes;
+    for (size_t n = 0; n < m_records.size() && n < before.m_records.size(); ++n)
+        for (const auto& [r, text] : m_records[n]) {
+            const auto old = before.m_records[n].find(r);
+            if (old == before.m_records[n].end())
+                ++changes.m_nAdded;
+            else if (old->second != text)
+                ++changes.m_nUpdated;
+        }
+    return changes;
 }

@@ -134,6 +134,26 @@ private:
     size_t m_nNext = 0;
 };
 
+// What an import changed in a database, found by comparing every record of it before and after: the
+// records that came in, and the stored records whose values differ (the creation and update stamps and
+// the history left out). The counts an import shows must agree with these.
+struct CDatabaseChanges
+{
+    int m_nAdded = 0;
+    int m_nUpdated = 0;
+};
+
+class CDatabaseSnapshot
+{
+public:
+    explicit CDatabaseSnapshot(CRegistersDocument& document);
+    CDatabaseChanges ChangesSince(const CDatabaseSnapshot& before) const;
+
+private:
+    // By register, each record's number and its values as text.
+    std::vector<std::map<int, std::string>> m_records;
+};
+
 class CImportDatabase
 {
 public:

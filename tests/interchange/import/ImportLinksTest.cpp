@@ -54,7 +54,7 @@ TEST(ImportLinks, TwoRecordsNamingTheSameAbsentFatherShareOneNewFather)
     EXPECT_EQ(db.Animals().GetRecord(max)->GetFieldInt(kSex, -1, CFieldType::kCurrentValues), 1);
 }
 
-TEST(ImportLinks, ALinkThatFindsTheRecordItselfIsCleared)
+TEST(ImportLinks, ALinkThatFindsTheRecordItselfIsClearedAndTold)
 {
     CImportDatabase db;
     CScriptedImportQuestions questions;
@@ -70,6 +70,12 @@ TEST(ImportLinks, ALinkThatFindsTheRecordItselfIsCleared)
     EXPECT_EQ(db.Link(db.Animals(), db.Find(db.Animals(), kName, "Zoe"), kFather), CImportPass::kNoRecord);
     EXPECT_EQ(db.Link(db.Animals(), db.m_nPip, kFather), CImportPass::kNoRecord);
     EXPECT_EQ(db.Link(db.Animals(), db.m_nPip, kMother), db.m_nBella);
+    // Each is told why, as of any link an animal refuses.
+    EXPECT_EQ(questions.m_warnings,
+              (std::vector<std::string>{"Pip: Pip cannot be the father: it is this animal or one of its "
+                                        "descendants, and no animal can be its own ancestor.",
+                                        "Zoe: Zoe cannot be the father: it is this animal or one of its "
+                                        "descendants, and no animal can be its own ancestor."}));
 }
 
 // Pip's father Rex is stored. The import names the father only by his coat colour: no key data.

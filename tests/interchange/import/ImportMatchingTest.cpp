@@ -28,7 +28,8 @@ TEST(ImportMatching, KeyTextsIgnoreCaseAndAutomaticModeKeepsWhatIsStored)
         CPassRun run(db, kHerdAnimals, TRUE);
         EXPECT_TRUE(run.Import({{0, kName, "REX"}, {0, kCoatColour, "Black"}}));
         EXPECT_TRUE(run.Import({{0, kName, "rex"}, {0, kCoatColour, "Red"}, {0, kRegNo, "R1"}}));
-        EXPECT_EQ(run.Pass().GetUpdatedCount(), 2);
+        // Both changed Rex, who is one record updated.
+        EXPECT_EQ(run.Pass().GetUpdatedCount(), 1);
         EXPECT_EQ(run.Pass().GetAddedCount(), 0);
     }
     EXPECT_EQ(db.Count(db.Animals()), 3);
@@ -194,7 +195,9 @@ TEST(ImportMatching, ARecordThePassCreatedAsALinkIsMergedWithoutAsking)
             run.Importer().AddFieldValue(&db.Contacts(), value, 0);
         }
         EXPECT_TRUE(run.Pass().ImportCurrentRecord());
-        EXPECT_EQ(run.Pass().GetUpdatedCount(), 1);
+        // Crane came in with this run: added, however often the run writes to him.
+        EXPECT_EQ(run.Pass().GetUpdatedCount(), 0);
+        EXPECT_EQ(run.Pass().GetAddedCount(), 2);
     }
     EXPECT_EQ(questions.m_nClashes, 0);
     EXPECT_EQ(db.Text(db.Contacts(), db.Find(db.Contacts(), kHerdContactSurname, "Crane"), kContactPhone),

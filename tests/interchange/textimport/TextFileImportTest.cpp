@@ -154,7 +154,9 @@ TEST_F(TextFileImportTest, WhatTheDelimitedExportWritesReadsBackIntoTheSameValue
     const std::string csv =
         "Name,Father,Breeder,Notes\r\n"
         "\"Smith, Jr\",Max,\"O\"\"Brien\",\"First line\r\nsecond \"\"quoted\"\" line\"\r\n"
-        "Plain,,,\r\n";
+        "Plain,,,\r\n"
+        "Pip,Rex,,Shy\r\n";
+    const CDatabaseSnapshot before(m_db.Document());
     const CImportResult result = ImportFile("Export", csv);
     ASSERT_EQ(kImportCommitted, result.m_nOutcome);
     CRegister& animals = m_db.Animals();
@@ -166,7 +168,14 @@ TEST_F(TextFileImportTest, WhatTheDelimitedExportWritesReadsBackIntoTheSameValue
     EXPECT_EQ("O\"Brien", m_db.Text(m_db.Contacts(), breeder, contact_fields::kSurname));
     EXPECT_EQ("First line\nsecond \"quoted\" line", m_db.Text(animals, smith, kNotes));
     EXPECT_GE(m_db.Find(animals, kName, "Plain"), 0);
-    EXPECT_EQ(4, result.m_nAdded); // Smith, Jr, Max, Plain and the contact O"Brien
+    EXPECT_EQ("Shy", m_db.Text(animals, m_db.m_nPip, kNotes));
+    // The counts agree with the database: Smith, Jr, Max, Plain and the contact O"Brien added, the
+    // stored Pip updated.
+    const CDatabaseChanges changes = CDatabaseSnapshot(m_db.Document()).ChangesSince(before);
+    EXPECT_EQ(4, changes.m_nAdded);
+    EXPECT_EQ(1, changes.m_nUpdated);
+    EXPECT_EQ(changes.m_nAdded, result.m_nAdded);
+    EXPECT_EQ(changes.m_nUpdated, result.m_nUpdated);
 }
 
 TEST_F(TextFileImportTest, FixedWidthFromTheClipboard)

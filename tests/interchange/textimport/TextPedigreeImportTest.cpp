@@ -517,8 +517,12 @@ TEST_F(TextPedigreeImportTest, PrintedImportablePedigreeImportsAsTheSameAnimalsA
             CTextPedigreeTestImporter importer(target.Document());
             importer.m_options.m_nGenerations = generations;
             importer.m_strClipboard = text;
-            ASSERT_EQ(kImportCommitted, RunImport(importer).m_nOutcome) << LPCTSTR(text);
+            const CImportResult result = RunImport(importer);
+            ASSERT_EQ(kImportCommitted, result.m_nOutcome) << LPCTSTR(text);
             CRegister& animals = target.Animals();
+            // The database was empty: the counts are of the animals it holds now.
+            EXPECT_EQ(result.m_nAdded, target.Count(animals)) << generations;
+            EXPECT_EQ(result.m_nUpdated, 0) << generations;
             // Walk the herd's pedigree and the imported one side by side.
             std::vector<std::pair<int, int>> pending{{subject, FindTitled(target, printedName(subject))}};
             std::set<int> compared;

@@ -1,5 +1,6 @@
 #include "platform/base/ReplacementFile.h"
 
+#include "platform/base/FileSave.h"
 #include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -167,4 +169,61 @@ TEST_F(ReplacementFile, WhatInterruptedSavesLeftGoesUnderTheLockAndOnlyThen)
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(Names(), expected); // the lock file went with the commit
     EXPECT_EQ(Bytes("herd.vdb"), "new");
+}
+
+namespace {
+
+// What stands at a path: its kind and, for a device, which one.
+std::pair<mode_t, dev_t> NodeAt(const CString& path)
+{
+    struct stat info
+    {
+    };
+    ::lstat(path.ToUtf8().c_str(), &info);
+    return {info.st_mode & S_IFMT, info.st_rdev};
+}
+
+// A save onto each path is refused as opening it would be, before anything is written: the node
+// stays what it was and nothing appears beside it, not even a lock file.
+void ExpectEverySaveRefused(const CScratchFolder& folder, const std::vector<CString>& targets)
+{
+    const NameList names = folder.Names();
+    for (const CString& target : targets) {
+        const auto node = NodeAt(target);
+        CReplacementFile file;
+        CFileException error;
+        EXPECT_FALSE(file.Create(target, &error)) << target.ToUtf8();
+        EXPECT_EQ(error.m_cause, CFileException::notRegularFile) << target.ToUtf8();
+        const CString named = ResolveLinkedPath(target);
+        EXPECT_EQ(error.GetErrorMessage(), named + " is not a file: it is a folder, a device or a pipe.");
+
+        bool written = false;
+        EXPECT_THROW(SaveFile(target, [&](CFile&) { written = true; }), CFileException) << target.ToUtf8();
+        EXPECT_FALSE(written);
+        EXPECT_EQ(NodeAt(target), node) << target.ToUtf8();
+        EXPECT_EQ(folder.Names(), names) << target.ToUtf8();
+    }
+}
+
+} // namespace
+
+TEST_F(ReplacementFile, APipeAFolderOrALinkToOneIsNeverSavedOver)
+{
+    const CString pipe = m_folder.Pipe("herd.vdb");
+    std::filesystem::create_directory(m_folder / "Herd folder.vdb");
+    std::filesystem::create_symlink(m_folder / "herd.vdb", m_folder / "link.vdb");
+    ExpectEverySaveRefused(m_folder, {pipe, Path("Herd folder.vdb"), Path("link.vdb")});
+    EXPECT_TRUE(std::filesystem::is_symlink(m_folder / "link.vdb"));
+}
+
+TEST_F(ReplacementFile, ACharacterDeviceIsNeverSavedOver)
+{
+    // Copies of the system's nodes in the scratch folder: the real /dev is never touched.
+    std::vector<CString> devices;
+    for (const char* like : {"/dev/null", "/dev/zero", "/dev/full"}) {
+        const CString node = m_folder.CharacterDevice(std::string(like + 5) + ".vdb", like);
+        if (node.IsEmpty()) GTEST_SKIP() << "this process may not make device nodes (mknod needs CAP_MKNOD)";
+        devices.push_back(node);
+    }
+    ExpectEverySaveRefused(m_folder, devices);
 }

@@ -21,6 +21,7 @@
 #include "tests/print/gui/PdfPrinters.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ModalDialogs.h"
+#include "tests/support/ReadOnlyFolder.h"
 #include "tests/support/ScratchFolder.h"
 #include "values/PrintLength.h"
 
@@ -29,6 +30,9 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -240,6 +244,63 @@ TEST_F(EnginePrinting, APrinterErrorIsToldAndNothingPrints)
             "Error initialising printer 'Default-Labels' - invalid/unknown label sheet type 'Avery L7160'",
             0))
         << messages.Texts()[0];
+}
+
+// A PDF file that cannot be made says why, in the place of the print system's "unable to start
+// printing"; the file goes through the save road, so an abandoned one leaves an earlier file whole.
+class PdfFileFailures : public EnginePrinting
+{
+protected:
+    // The run's answer; the message it showed, if any.
+    std::pair<bool, std::string> Print(const CString& path, bool finish = true)
+    {
+        CDesktopPrintWindows windows;
+        CPrintRunWindows* previous = SetPrintRunWindows(&windows);
+        CMessageRecorder messages;
+        const bool printed =
+            PrintToPdfFile(path, Request(CPrinterPaperConfigKind::kPortrait), [finish](CPrintBodyJob& job) {
+                job.GetCurrentY();
+                return finish ? TRUE : FALSE;
+            });
+        SetPrintRunWindows(previous);
+        return {printed, messages.Texts().empty() ? std::string() : messages.Texts().back()};
+    }
+};
+
+TEST_F(PdfFileFailures, AMissingFolderOrAPipeIsToldAndAnAbandonedFileLeavesTheEarlierOne)
+{
+    const CString missing = m_folder.Path("missing/form.pdf");
+    const CString pipe = m_folder.Pipe("pipe.pdf");
+    EXPECT_EQ(Print(missing),
+              std::make_pair(false, "Failed to open file " + std::string(missing) +
+                                        " for write access. The folder " +
+                                        std::string(m_folder.Path("missing")) + " does not exist."));
+    EXPECT_EQ(Print(pipe), std::make_pair(false, "Failed to open file " + std::string(pipe) +
+                                                     " for write access. " + std::string(pipe) +
+                                                     " is not a file: it is a folder, a device or a pipe."));
+    EXPECT_TRUE(std::filesystem::is_fifo(m_folder / "pipe.pdf"));
+
+    const CString earlier = m_folder.Write("kept.pdf", "earlier pages");
+    EXPECT_FALSE(Print(earlier, false).first);
+    EXPECT_EQ(ReadBytes(earlier), "earlier pages");
+    EXPECT_EQ(m_folder.Names(), (std::vector<std::string>{"kept.pdf", "pipe.pdf"}));
+    EXPECT_EQ(Print(earlier), std::make_pair(true, std::string()));
+    EXPECT_EQ(1, PdfPages(ReadBytes(earlier)));
+    EXPECT_EQ(m_folder.Names(), (std::vector<std::string>{"kept.pdf", "pipe.pdf"}));
+}
+
+TEST_F(PdfFileFailures, AFolderThatCannotBeWrittenIsTold)
+{
+    std::filesystem::create_directory(m_folder / "shut");
+    const CReadOnlyFolder shut(m_folder / "shut");
+    if (!shut.WhyNot().empty()) GTEST_SKIP() << shut.WhyNot();
+    const CString path = m_folder.Path("shut/form.pdf");
+    const auto [printed, message] = Print(path);
+    EXPECT_FALSE(printed);
+    const std::string said = "Failed to open file " + std::string(path) + " for write access. The folder " +
+                             std::string(m_folder.Path("shut")) + " cannot be written to (";
+    EXPECT_EQ(message.substr(0, said.size()), said);
+    EXPECT_EQ(m_folder.Names(), std::vector<std::string>{"shut"});
 }
 
 TEST_F(EnginePrinting, PrintInfoPrintsTheMessageUnderItsCaption)

@@ -200,6 +200,43 @@ TEST_F(DatabaseFileSafety, ADatabaseInAReadOnlyFolderOpensAndItsSaveFailsWithout
     EXPECT_EQ(std::vector<std::string>{"Herd.cav"}, names);
 }
 
+TEST_F(DatabaseFileSafety, SaveAsOntoAPipeOrADeviceIsRefusedAsOpeningItIsAndWritesNothing)
+{
+    CDatabaseDocument doc;
+    std::vector<CString> targets = {m_folder.Pipe("Pipe.cav")};
+    fs::create_symlink(m_folder / "Pipe.cav", m_folder / "Link.cav");
+    targets.push_back(Path("Link.cav"));
+    // Copies of the system's nodes in the scratch folder: the real /dev is never touched.
+    const CString device = m_folder.CharacterDevice("Null.cav", "/dev/null");
+    if (!device.IsEmpty()) targets.push_back(device);
+    const std::vector<std::string> names = m_folder.Names();
+    for (const CString& target : targets) {
+        CDatabaseDocument opened;
+        EXPECT_FALSE(opened.OnOpenDocument(target)) << target.ToUtf8();
+        ASSERT_FALSE(m_ui.m_messages.empty());
+        const CString refusal = CString::FromUtf8(m_ui.m_messages.back().m_text);
+        EXPECT_EQ(refusal, target + " is not a file: it is a folder, a device or a pipe.");
+
+        m_ui.m_messages.clear();
+        struct stat before;
+        ASSERT_EQ(0, ::lstat(target.ToUtf8().c_str(), &before));
+        doc.SetModifiedFlag();
+        EXPECT_FALSE(doc.OnSaveDocument(target)) << target.ToUtf8();
+        EXPECT_TRUE(doc.IsModified());
+        ASSERT_EQ(1u, m_ui.m_messages.size()) << target.ToUtf8();
+        EXPECT_EQ(CString::FromUtf8(m_ui.m_messages[0].m_text), refusal);
+        struct stat after;
+        ASSERT_EQ(0, ::lstat(target.ToUtf8().c_str(), &after));
+        EXPECT_EQ(before.st_ino, after.st_ino) << target.ToUtf8();
+        EXPECT_EQ(before.st_mode, after.st_mode) << target.ToUtf8();
+        EXPECT_EQ(names, m_folder.Names())
+            << "nothing beside " << target.ToUtf8() << ", not even a lock file";
+        m_ui.m_messages.clear();
+    }
+    EXPECT_TRUE(m_reports.empty());
+    if (device.IsEmpty()) GTEST_SKIP() << "a device node could not be made here (mknod needs CAP_MKNOD)";
+}
+
 TEST_F(DatabaseFileSafety, AFolderThatCannotBeFlushedIsSaidAndTheSaveStands)
 {
     CDatabaseDocument doc;

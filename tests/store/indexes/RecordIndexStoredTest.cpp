@@ -162,6 +162,8 @@ TEST_F(RecordIndexStoredTest, DamageIsRefusedWithItsSubCode)
         {"8d04" + good.substr(4), IDS_FILE_UNSUPPORTED_REGISTER_INDEX_FORMAT, 2},
         {"8d030afd" + good.substr(8), IDS_FILE_ENTRY_NO_ARRAY_EXPECTED, 1},
         {tooLarge, IDS_FILE_NEEDS_WIN32_ENTRY_NO_ARRAY, 3},
+        {good.substr(0, good.size() - 1) + (good.back() == '0' ? "1" : "0"), IDS_FILE_INVALID_REGISTER_INDEX,
+         4},
     };
     for (const Case& c : cases) {
         CRecordIndex index(&data.reg);

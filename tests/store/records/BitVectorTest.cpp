@@ -1,6 +1,8 @@
 #include "store/records/BitVector.h"
 
+#include "persist/FileFormatException.h"
 #include "platform/base/Exception.h"
+#include "resources/resource.h"
 #include "tests/persist/ArchiveHex.h"
 
 #include <gtest/gtest.h>
@@ -189,6 +191,8 @@ TEST(BitVector, StoredFormRoundTrips)
     EXPECT_EQ(read.GetWords(), nullptr);
 }
 
+// Each damage is named as a damaged bool vector with its own sub-code, so that the message says more
+// than that reading failed.
 TEST(BitVector, DamagedStoredVectorsAreRefusedAndLeaveItEmpty)
 {
     CBitVector bits;
@@ -200,31 +204,28 @@ TEST(BitVector, DamagedStoredVectorsAreRefusedAndLeaveItEmpty)
     {
         const char* what;
         std::string hex;
+        int subCode;
     } cases[] = {
-        {"version 2", "02" + good.substr(2)},
-        {"short words", good.substr(0, good.size() - 8)},
-        {"check value", badCheck},
+        {"version 2", "02" + good.substr(2), 1},
+        {"short words", good.substr(0, good.size() - 8), 3},
+        {"check value", badCheck, 4},
         // An index has at most 1,048,576 entries: more is refused before anything is allocated.
-        {"1,048,577 bits", "01 01001000 80000000"},
-        {"4 billion bits", "01 ffffffff 80000000"},
+        {"1,048,577 bits", "01 01001000 80000000", 2},
+        {"4 billion bits", "01 ffffffff 80000000", 2},
     };
     for (const auto& c : cases) {
         CBitVector read;
         Vector(read, 5, {1});
-        int cause = -1;
-        CString fileName;
+        int messageId = -1;
+        int subCode = -1;
         try {
-            Loaded(c.hex, [&](CArchive& ar) {
-                ar.m_strFileName = "Herd.cav";
-                read.Serialize(ar);
-            });
-        } catch (CArchiveException& e) {
-            cause = e.m_cause;
-            fileName = e.m_strFileName;
+            Loaded(c.hex, [&](CArchive& ar) { read.Serialize(ar); });
+        } catch (CFileFormatException& e) {
+            messageId = e.m_nMessageId;
+            subCode = e.m_nSubCode;
         }
-        EXPECT_EQ(cause, CArchiveException::genericException) << c.what;
-        // The message names the database being read.
-        EXPECT_EQ(fileName, CString("Herd.cav")) << c.what;
+        EXPECT_EQ(messageId, IDS_FILE_BOOL_VECTOR) << c.what;
+        EXPECT_EQ(subCode, c.subCode) << c.what;
         EXPECT_EQ(read.GetBitCount(), 0u) << c.what;
         EXPECT_EQ(read.GetWords(), nullptr) << c.what;
     }

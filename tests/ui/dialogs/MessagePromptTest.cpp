@@ -5,9 +5,11 @@
 
 #include "persist/PromptAnswers.h"
 #include "persist/SettingsGroups.h"
+#include "platform/base/AppProfile.h"
 #include "platform/gui/Dialog.h"
 #include "platform/gui/ListBox.h"
 #include "resources/dialogs_framework.h"
+#include "tests/platform/base/TempSettingsFolder.h"
 #include "text/TermTable.h"
 #include "ui/dialogs/DialogPrompts.h"
 #include "ui/dialogs/MessageHelpers.h"
@@ -232,8 +234,13 @@ TEST_F(MessagePrompts, DialogTextsFitAndLabelsSitJustAboveWhatTheyLabel)
     EXPECT_GE(seen.label.top - seen.hide.bottom, seen.sixUnits);
 }
 
-TEST_F(MessagePrompts, SwitchingAPromptOffWithAnAnswerTakesEffectOnOK)
+TEST_F(MessagePrompts, SwitchingAPromptOffWithAnAnswerTakesEffectOnOKAndIsSavedAtOnce)
 {
+    const CTempSettingsFolder settings;
+    ResetSettingsGroupsForTests();
+    AfxGetAppProfile().SetRegistryKey("Quilbo Ltd");
+    AfxGetAppProfile().SetProfileName("Test");
+    RegisterSettingsGroup(ExchangeSettingsMessageBoxes);
     WhenDialogShows([&](CDialog* dialog) {
         SelectPrompt(dialog, "Run Tutorial Prompt");
         ClickButton(dialog, IDC_MP_HIDE);
@@ -246,7 +253,14 @@ TEST_F(MessagePrompts, SwitchingAPromptOffWithAnAnswerTakesEffectOnOK)
     int answer = 0;
     EXPECT_FALSE(ShouldShowMessagePrompt("RunTutorialPrompt", &answer));
     EXPECT_EQ(answer, IDYES);
-    EXPECT_TRUE(SettingsChanged);
+    // On the disk before anything else happens: a program killed now keeps the answer.
+    EXPECT_FALSE(SettingsChanged);
+    EXPECT_EQ(settings.FileText(), "; Pellidor settings, format 1\n"
+                                   "[HKEY_CURRENT_USER\\Software]\n"
+                                   "[HKEY_CURRENT_USER\\Software\\Quilbo Ltd]\n"
+                                   "[HKEY_CURRENT_USER\\Software\\Quilbo Ltd\\Test]\n"
+                                   "[HKEY_CURRENT_USER\\Software\\Quilbo Ltd\\Test\\MessageBoxes]\n"
+                                   "\"Settings\"=\"22,b,1,RunTutorialPrompt=-7\"\n");
     EXPECT_TRUE(AskYesNoDefaultNo("RunTutorialPrompt", 0, "Would you like to run the tutorial"));
 
     // Back to "I want to see the message": the answer stays remembered, the box shows again.
@@ -260,6 +274,7 @@ TEST_F(MessagePrompts, SwitchingAPromptOffWithAnAnswerTakesEffectOnOK)
     int stored = 0;
     ASSERT_TRUE(PromptAnswers.Lookup("RunTutorialPrompt", stored));
     EXPECT_EQ(stored, IDYES + 1);
+    ResetSettingsGroupsForTests();
 }
 
 TEST_F(MessagePrompts, RestoreAllDefaultsCountsOnlyWithOK)

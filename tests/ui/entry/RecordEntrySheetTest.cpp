@@ -156,6 +156,26 @@ TEST_F(EntrySheet, OkStampsOnlyWhatTheCycleCalls)
     }
 }
 
+// A link moved from one record to another is a change, though a link has no text of its own: OK
+// reports it (the edit is kept), Cancel puts the first record back.
+TEST_F(EntrySheet, ALinkMovedToAnotherRecordIsAChange)
+{
+    for (const int button : {IDOK, IDCANCEL}) {
+        CRecord* pRecord = m_full.reg.BeginUpdate(1);
+        pRecord->SetFieldLink(kEntrySire, 0);
+        CEntryTestSheet sheet(pRecord, FALSE, 0, FALSE);
+        EXPECT_EQ(EntryRunSheet(sheet,
+                                [&](CRecordSheet& s) {
+                                    s.GetRecord()->SetFieldLink(kEntrySire, 2);
+                                    ClickButton(&s, button);
+                                }),
+                  button);
+        EXPECT_EQ(sheet.IsRecordModified(), button == IDOK);
+        EXPECT_EQ(pRecord->GetFieldInt(kEntrySire, -1, 0), button == IDOK ? 2 : 0) << button;
+        m_full.reg.CancelUpdate(pRecord);
+    }
+}
+
 TEST_F(EntrySheet, CancelPutsBackEveryFieldTheUserTouched)
 {
     CRecord* pRecord = m_full.reg.BeginUpdate(2);

@@ -236,6 +236,46 @@ TEST_F(RecordSelectorTest, ALetterOpensTheListThereAndEnterChoosesTheRecord)
     EXPECT_EQ(host.posted[0].lParam, 4);
 }
 
+// A greyed (excluded) record clicked in the list is refused: the list closes, the selection stays and
+// the selector's reason is shown; a selector without a reason beeps.
+TEST_F(RecordSelectorTest, AClickOnAnExcludedRecordShowsWhyItIsRefused)
+{
+    struct CReasoningSelector : CRecordSelector
+    {
+        CString DescribeRefusedPick(int r) override
+        {
+            return reason.IsEmpty() ? reason : m_pRegister->GetRecordName(r) + reason;
+        }
+        CString reason;
+    };
+    for (const char* reason : {" may not be chosen here.", ""}) {
+        CReasoningSelector sel;
+        sel.reason = reason;
+        Attach(sel, kSelectorFirstField, 2, CRecordSelector::kDetailsAllowed, "");
+        sel.m_excluded.Add(4);
+        messages.Clear();
+        host.posted.clear();
+        Click(sel.m_field);
+        CRecordListPopup* list = OpenList();
+        ASSERT_NE(list, nullptr);
+        CRect row;
+        ASSERT_TRUE(list->GetRowRect(row, cavies.all->FindRecordPosition(4, 0)));
+        QTest::mouseClick(list->GetQWidget(), Qt::LeftButton, Qt::NoModifier,
+                          QPoint(row.left + 4, row.top + 2));
+        PumpPending();
+        EXPECT_EQ(OpenList(), nullptr) << reason;
+        EXPECT_FALSE(sel.m_field.m_bListOpen);
+        EXPECT_EQ(sel.m_nRecord, 2) << reason;
+        EXPECT_FALSE(sel.m_bChanged);
+        EXPECT_TRUE(host.posted.empty());
+        if (*reason)
+            EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Ring 104 may not be chosen here."});
+        else
+            EXPECT_TRUE(messages.Texts().empty());
+        sel.DetachWindows();
+    }
+}
+
 TEST_F(RecordSelectorTest, WithoutChoosableRecordsAWarningSaysWhyInPlaceOfTheList)
 {
     const std::string shiftAdvice =

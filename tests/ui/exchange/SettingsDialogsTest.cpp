@@ -1,6 +1,8 @@
 #include "ui/exchange/SettingsDialogs.h"
 
+#include "platform/base/AppProfile.h"
 #include "platform/gui/Messages.h"
+#include "tests/platform/base/TempSettingsFolder.h"
 #include "tests/support/DialogTemplates.h"
 #include "tests/support/ModalDialogs.h"
 
@@ -78,6 +80,66 @@ TEST(SettingsDialog, OkCopiesTheDialogBack)
     WhenDialogShows([](CDialog* shown) { ClickButton(shown, IDOK); });
     EXPECT_EQ(dialog.DoModal(), IDOK);
     EXPECT_EQ(g_settingsCalls, (std::vector<std::string>{"0:1", "0:0"}));
+}
+
+// One persisted setting, the coat colour, edited on a page or a dialog of its own.
+CString g_coat;
+CString g_coatShown;
+
+int CoatGroup(CObject* context, int direction)
+{
+    int changed = 0;
+    ExchangeTextSetting(&changed, direction, "Colours", "Coat", "Agouti", g_coat,
+                        context ? &g_coatShown : nullptr);
+    return changed;
+}
+
+TEST(SettingsSaving, OkSavesTheChangedSettingsAtOnceAndCancelSavesNothing)
+{
+    const CTempSettingsFolder settings;
+    ResetSettingsGroupsForTests();
+    AfxGetAppProfile().SetRegistryKey("Quilbo Ltd");
+    AfxGetAppProfile().SetProfileName("Test");
+    RegisterSettingsGroup(CoatGroup);
+    ExchangeAllSettings(1);
+    const auto saved = [](const char* coat) {
+        return std::string("; Pellidor settings, format 1\n"
+                           "[HKEY_CURRENT_USER\\Software]\n"
+                           "[HKEY_CURRENT_USER\\Software\\Quilbo Ltd]\n"
+                           "[HKEY_CURRENT_USER\\Software\\Quilbo Ltd\\Test]\n"
+                           "[HKEY_CURRENT_USER\\Software\\Quilbo Ltd\\Test\\Colours]\n"
+                           "\"Coat\"=\"") +
+               coat + "\"\n";
+    };
+
+    // The sheet: Cancel leaves the file unwritten; OK writes it before the program goes on, with no
+    // exit between.
+    CSettingsTestPage<CSettingsPage> page(4001);
+    page.m_exchanger.m_pfnCallback = CoatGroup;
+    CSettingsSheet sheet("Settings");
+    sheet.AddPage(&page);
+    for (const int button : {IDCANCEL, IDOK}) {
+        WhenDialogShows([button](CDialog* shown) {
+            g_coatShown = "Dutch";
+            ClickButton(shown, button);
+        });
+        EXPECT_EQ(sheet.DoModal(), button);
+    }
+    EXPECT_EQ(settings.FileText(), saved("Dutch"));
+    EXPECT_FALSE(SettingsChanged);
+
+    // The dialog alike.
+    CSettingsDialog dialog;
+    dialog.m_exchanger.m_pfnCallback = CoatGroup;
+    dialog.InitModalIndirect(MakeTemplate(WS_POPUP | WS_CAPTION, 100, 40, "Coat",
+                                          {TemplateItem(0x80, IDOK, BS_DEFPUSHBUTTON, 7, 7, 50, 14, "OK")}));
+    WhenDialogShows([](CDialog* shown) {
+        g_coatShown = "Himalayan";
+        ClickButton(shown, IDOK);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(settings.FileText(), saved("Himalayan"));
+    ResetSettingsGroupsForTests();
 }
 
 } // namespace

@@ -32,6 +32,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -48,6 +49,7 @@ protected:
         SetWinIniLocaleForTests("C");
         ResetRegionalSettingsForTests();
         ResetSettingsGroupsForTests();
+        RegisterSettingsGroup(ExchangePreferences);
         InstallDialogControls();
         AfxGetAppProfile().SetRegistryKey("Quilbo Ltd");
         AfxGetAppProfile().SetProfileName("Test");
@@ -64,8 +66,11 @@ protected:
         GetTermTable() = m_savedTerms;
         ResetWinIniForTests();
         ResetRegionalSettingsForTests();
+        // What OK saved goes, so that the next test starts from the defaults.
+        std::filesystem::remove(m_settings.FilePath());
+        SetSettingsFolderForTests(m_settings.Path().c_str());
         ExchangePreferences(nullptr, 1);
-        SettingsChanged = FALSE;
+        ResetSettingsGroupsForTests();
     }
 
     INT_PTR Run(const std::function<void(CPrefsSheet&)>& act)
@@ -90,6 +95,8 @@ protected:
         auto* hints = dynamic_cast<CHintCtrl*>(page.GetHints());
         return hints ? hints->GetHintForItem(&page, id) : CString("(no hint control)");
     }
+    // Whether OK saved the changed preferences at once, leaving nothing for the exit.
+    bool SavedAtOnce() const { return !SettingsChanged && !m_settings.FileText().empty(); }
     static CString Texts(const CMessageRecorder& recorder)
     {
         CString all;
@@ -153,8 +160,25 @@ TEST_F(PrefsSheet, RestartNoticesFollowTheirSettingsInOrder)
     EXPECT_NE(recorder.Texts()[0].find("American English setting"), std::string::npos);
     EXPECT_NE(recorder.Texts()[1].find("VAT setting"), std::string::npos);
     EXPECT_NE(recorder.Texts()[2].find("cache size setting"), std::string::npos);
-    EXPECT_TRUE(SettingsChanged);
+    EXPECT_TRUE(SavedAtOnce());
     EXPECT_EQ(MaxCacheSize, 7);
+}
+
+TEST_F(PrefsSheet, OkWritesThePreferencesToTheSettingsFileAtOnce)
+{
+    ASSERT_NE(InbreedingGens, 12);
+    Run([&](CPrefsSheet& sheet) { OkWithText(sheet, sheet.m_inbreeding, IDC_PREF_INBREEDING_GENS, "12"); });
+    // Nothing waits for the program's exit: a program killed now keeps the new value.
+    EXPECT_FALSE(SettingsChanged);
+    const std::string onDisk = m_settings.FileText();
+    EXPECT_NE(onDisk.find("\n\"InbreedingGens\"=dword:0000000c\n"), std::string::npos) << onDisk;
+    // The very bytes the save at exit would write.
+    SettingsChanged = TRUE;
+    ConfirmSaveSettings(FALSE);
+    EXPECT_EQ(m_settings.FileText(), onDisk);
+    InbreedingGens = 10;
+    ExchangePreferences(nullptr, 1);
+    EXPECT_EQ(InbreedingGens, 12);
 }
 
 TEST_F(PrefsSheet, CancelDiscardsRarelyChangedOptionsTakenWithOk)
@@ -354,7 +378,7 @@ TEST_F(PrefsSheet, ThePicturesFolderMustBeAnExistingFolderWhenGiven)
             EXPECT_EQ(DefaultPictureFolder, c.folder);
         }
     }
-    EXPECT_TRUE(SettingsChanged);
+    EXPECT_TRUE(SavedAtOnce());
 }
 
 TEST_F(PrefsSheet, ASmallerListFontAsksForARestart)
@@ -489,7 +513,7 @@ TEST_F(PrefsSheet, ColourFieldsKeepTheirHintsAndSaveTheChosenColour)
     EXPECT_NE(backgroundText, "Default");
     EXPECT_EQ(EntBg, RGB(1, 2, 3));
     EXPECT_EQ(EntBgAlternate, kStandardColour);
-    EXPECT_TRUE(SettingsChanged);
+    EXPECT_TRUE(SavedAtOnce());
 }
 
 std::vector<std::string> g_previewed;

@@ -5,6 +5,8 @@
 
 #include "persist/PreferenceValues.h"
 #include "platform/gui/DC.h"
+#include "platform/gui/PaintDC.h"
+#include "platform/gui/SysColors.h"
 #include "resources/controls.h"
 #include "store/indexes/RecordIndex.h"
 #include "store/records/Record.h"
@@ -15,12 +17,17 @@
 #include "text/AnsiChars.h"
 #include "ui/lists/gui/RecordListWnd.h"
 
+#include <QPixmap>
+#include <QWidget>
+
 #include <algorithm>
 
 IMPLEMENT_DYNAMIC(CRecordColumnListWnd, CColumnListWnd)
 
 namespace {
 
+// Posted by a paint outside an update to the list itself.
+constexpr UINT kTakePictureMessage = WM_APP + 0x2A1;
 constexpr const char* kRecordColumnKeySeparator = "_";
 constexpr const char* kRecordRowHeightSuffix = "cy";
 
@@ -34,6 +41,10 @@ CString RecordColumnLetters(const CString& heading)
 }
 
 } // namespace
+
+BEGIN_MESSAGE_MAP(CRecordColumnListWnd, CColumnListWnd)
+ON_MESSAGE(kTakePictureMessage, &CRecordColumnListWnd::OnTakePicture)
+END_MESSAGE_MAP()
 
 // --- Binding ---
 
@@ -156,6 +167,37 @@ BOOL CRecordColumnListWnd::IsDatabaseUpdating() const
 {
     const CRegisterHook* pHook = m_pIndex ? m_pIndex->GetRegister()->GetHook() : nullptr;
     return pHook && pHook->IsInUpdate();
+}
+
+// --- Painting ---
+
+void CRecordColumnListWnd::OnPaint()
+{
+    if (!IsDatabaseUpdating()) {
+        CColumnListWnd::OnPaint();
+        // Taken once the paints settle, so that an update beginning later finds the rows as shown.
+        if (!m_bTakingPicture && !m_bPicturePending) {
+            m_bPicturePending = TRUE;
+            PostMessage(kTakePictureMessage);
+        }
+        return;
+    }
+    CPaintDC dc(this);
+    dc.FillSolidRect(&dc.m_ps.rcPaint, GetSysColor(COLOR_WINDOW));
+    dc.DrawQImage(0, 0, m_lastRows);
+}
+
+LRESULT CRecordColumnListWnd::OnTakePicture(WPARAM, LPARAM)
+{
+    m_bPicturePending = FALSE;
+    if (IsDatabaseUpdating() || !IsWindowVisible()) return 0;
+    m_bTakingPicture = TRUE;
+    const QPixmap grabbed = GetQWidget()->grab();
+    // In the window's own units, whatever the screen's pixel ratio.
+    m_lastRows = grabbed.toImage().scaled(grabbed.deviceIndependentSize().toSize(), Qt::IgnoreAspectRatio,
+                                          Qt::SmoothTransformation);
+    m_bTakingPicture = FALSE;
+    return 0;
 }
 
 // --- What the list window asks ---

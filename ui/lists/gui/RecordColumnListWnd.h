@@ -6,10 +6,16 @@
 // tagged colour. It is the list of the record view and of the dialogs that list records to act on.
 //
 // Beside the column list's notifications the parent hears LWN_RECORDCELL for a cell event.
+//
+// While the database is inside an update (an entry window or its picker is open over the list) the
+// rows may not be read: the list then shows the picture of its rows as last painted, so it never
+// stands empty, and draws them afresh once the update ends.
 
 #include "platform/base/String.h"
 #include "store/records/RecordSet.h"
 #include "ui/lists/gui/ColumnListWnd.h"
+
+#include <QImage>
 
 class CRecordIndex;
 class CRegister;
@@ -61,6 +67,11 @@ public:
     BOOL m_bDrivesForms = FALSE;
 
 protected:
+    void OnPaint() override;
+    // Posted to itself after a paint outside an update: the picture of the rows is taken then.
+    LRESULT OnTakePicture(WPARAM wParam, LPARAM lParam);
+    DECLARE_MESSAGE_MAP()
+
     void OnSelChanged() override;
     BOOL CanLeaveRow(CString& strReason) override;
     void OnContextCell(int nFlags, int nRow, int nColumn, int x, int y) override;
@@ -78,4 +89,8 @@ private:
     CRecordIndex* m_pIndex = nullptr;
     int m_nCurrentRow = -1;
     int m_nCurrentRecord = kNoRecord;
+    // The rows as last painted outside an update; a picture is asked for once per run of paints.
+    QImage m_lastRows;
+    BOOL m_bPicturePending = FALSE;
+    BOOL m_bTakingPicture = FALSE;
 };

@@ -67,10 +67,9 @@ protected:
     // highlight gives the row (0xFF000000: none) and, when asked, where each displayed column's text lies.
     void BuildRowLine(int nRow, BOOL bCurrent, CString& line, int& markStart, int& markLength,
                       COLORREF& titleColour, std::vector<CRowCell>* cells = nullptr);
-
-private:
     BOOL IsExcludedRecord(int r) const { return m_excluded.Contains(r); }
 
+private:
     CRecordIndex* m_pIndex = nullptr;
     CRecordSet m_excluded;
     int m_nCurRecord = kNoRecord;

@@ -2,6 +2,7 @@
 
 #include "platform/gui/DC.h"
 #include "platform/gui/DCTypes.h"
+#include "platform/gui/PaintDC.h"
 #include "platform/gui/SysColors.h"
 #include "platform/gui/WindowStyles.h"
 #include "ui/drawing/SystemColours.h"
@@ -10,6 +11,8 @@ IMPLEMENT_DYNAMIC(CColourButton, CMyButton)
 
 namespace {
 ColourButtonMarkupDrawer g_markupDrawer = nullptr;
+// Measuring a caption's room leaves these out: they would shorten the text to what fits.
+constexpr UINT kEllipsisFormats = DT_END_ELLIPSIS | DT_WORD_ELLIPSIS | DT_PATH_ELLIPSIS;
 } // namespace
 
 CString ColourButtonMarkup(COLORREF colour, LPCTSTR lpszCaption)
@@ -79,6 +82,29 @@ COLORREF CColourButton::GetCaptionColour() const
     return m_crDisabledText == kUnsetColour ? SystemColours[COLOR_BTNSHADOW] : m_crDisabledText;
 }
 
+CRect CColourButton::GetCaptionRect() const
+{
+    CRect rect;
+    GetClientRect(&rect);
+    if (m_bEdge) rect.DeflateRect(2, 2);
+    return rect;
+}
+
+BOOL CColourButton::IsCaptionCut()
+{
+    CString caption;
+    if (m_hWnd) GetWindowText(caption);
+    if (!m_bPlainText || caption.IsEmpty()) return FALSE;
+    CClientDC dc(this);
+    CWnd* parent = GetParent();
+    CFont* previous = parent && parent->GetFont() ? dc.SelectObject(parent->GetFont()) : nullptr;
+    const CRect room = GetCaptionRect();
+    CRect needed = room;
+    dc.DrawTextEx(caption, &needed, (m_nTextFormat | DT_CALCRECT) & ~kEllipsisFormats, nullptr);
+    if (previous) dc.SelectObject(previous);
+    return needed.Width() > room.Width() || needed.Height() > room.Height();
+}
+
 void CColourButton::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
 {
     CDC* dc = CDC::FromHandle(lpDrawItemStruct->hDC);
@@ -99,8 +125,18 @@ void CColourButton::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
     if (!m_bPlainText && g_markupDrawer) {
         g_markupDrawer(*dc, rect, m_strStyle, ColourButtonMarkup(colour, caption));
     } else {
+        UINT format = m_bPlainText ? m_nTextFormat : kDefaultTextFormat;
         CRect text = rect;
-        dc->DrawTextEx(caption, &text, m_bPlainText ? m_nTextFormat : kDefaultTextFormat, nullptr);
+        if ((format & DT_WORDBREAK) && (format & DT_VCENTER) && !(format & DT_SINGLELINE)) {
+            CRect block = rect;
+            dc->DrawTextEx(caption, &block, format | DT_CALCRECT, nullptr);
+            if (block.Height() <= rect.Height())
+                text.top += (rect.Height() - block.Height()) / 2;
+            else
+                // More lines than fit: one line ending in its ellipsis reads better than a line cut in half.
+                format = (format & ~DT_WORDBREAK) | DT_SINGLELINE | DT_END_ELLIPSIS;
+        }
+        dc->DrawTextEx(caption, &text, format, nullptr);
     }
     if (m_bFocusFrame && (lpDrawItemStruct->itemState & ODS_FOCUS)) {
         CRect focus = rect;

@@ -1,12 +1,15 @@
 #pragma once
 // CColourButton: a clickable sample that shows its caption in a chosen colour on the button face,
 // as plain text or through the form-text markup with a text style, and that can send a configured
-// message when clicked.
+// message when clicked. A plain caption wrapped over lines (DT_WORDBREAK) is centred as a block when
+// its format asks for DT_VCENTER, which text drawing honours only for a single line; one with more
+// lines than fit is shown on one line, ending in an ellipsis.
 
 #include "platform/base/String.h"
 #include "ui/controls/gui/MyButton.h"
 
 class CDC;
+class CRect;
 
 class CColourButton : public CMyButton
 {
@@ -25,6 +28,9 @@ public:
     void SetDisabledTextColour(COLORREF colour, BOOL bRedraw);
     // The colour the caption is drawn in now.
     COLORREF GetCaptionColour() const;
+    // Whether a plain caption needs more room than the button gives it (wider, or with DT_WORDBREAK
+    // more lines than fit), so that it shows cut short.
+    BOOL IsCaptionCut();
 
     void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) override;
     BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
@@ -41,6 +47,10 @@ public:
     UINT m_nClickMessage = 0;
     WPARAM m_wClickParam = 0;
     LPARAM m_lClickParam = 0;
+
+private:
+    // The client area inside the edge, where the caption goes.
+    CRect GetCaptionRect() const;
 };
 
 // The caption with the colour code in front that the markup reads: "{r#rrggbb}" in lower case.

@@ -82,8 +82,10 @@ TEST_F(ExportWebDlgTest, EachChoiceEnablesWhatDependsOnIt)
                      Enabled(dialog, IDC_WEB_OTHER_URL_TEXT)};
     };
     std::vector<State> states;
+    CString siteNote;
     EXPECT_EQ(IDCANCEL, Run([&](CDialog* dialog) {
                   states.push_back(read(dialog));
+                  dialog->GetDlgItemText(IDC_WEB_SITE_NOTE, siteNote);
                   SaveShot(dialog, "export_web");
                   ClickButton(dialog, IDC_WEB_BREEDINGS);
                   ClickButton(dialog, IDC_WEB_KEYWORDS);
@@ -100,6 +102,8 @@ TEST_F(ExportWebDlgTest, EachChoiceEnablesWhatDependsOnIt)
     EXPECT_TRUE((states[1] == State{false, false, false, true, true, true, false}));
     EXPECT_TRUE((states[2] == State{false, false, false, true, false, false, true}));
     EXPECT_TRUE((states[3] == State{false, false, true, false, false, false, false}));
+    // The files are no web page: the dialog says what they are for.
+    EXPECT_EQ(siteNote.Find("writes no web page"), siteNote.Find(' ') + 1) << siteNote.ToUtf8();
 }
 
 TEST_F(ExportWebDlgTest, ExportRefusesAnEmptyNameTemplateOrAPictureNumberOutsideOneToFour)

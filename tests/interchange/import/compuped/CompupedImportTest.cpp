@@ -151,6 +151,9 @@ TEST_F(CompupedImport, ContactsAndAnimalsComeInWithTheirLinksNotesAndLetters)
     EXPECT_TRUE(run.m_warnings.empty());
     EXPECT_EQ(db.Count(db.Contacts()), 2);
     EXPECT_EQ(db.Count(db.Animals()), 3);
+    // Into an empty database: each record added once, nothing updated.
+    EXPECT_EQ(run.m_result.m_nAdded, 5);
+    EXPECT_EQ(run.m_result.m_nUpdated, 0);
 
     using namespace contact_fields;
     CRegister& contacts = db.Contacts();
@@ -256,8 +259,8 @@ TEST_F(CompupedImport, MissingOrDamagedFilesEndInOneMessageOrInTheAnimalsWithThe
         std::function<void(CImportCompupedOptions&)> options;
         int outcome;
         int contacts, animals;
-        // A text the one message holds; empty for no message.
-        const char* message;
+        // The texts the one message holds; none for no message.
+        std::vector<std::string> message;
     } cases[] = {
         {"no notes file",
          {},
@@ -266,7 +269,7 @@ TEST_F(CompupedImport, MissingOrDamagedFilesEndInOneMessageOrInTheAnimalsWithThe
          kImportCommitted,
          2,
          3,
-         ""},
+         {}},
         {"no contacts file: the animals come in the second pass",
          {},
          [](const std::string& b) { fs::remove(b + ".cow"); },
@@ -274,7 +277,7 @@ TEST_F(CompupedImport, MissingOrDamagedFilesEndInOneMessageOrInTheAnimalsWithThe
          kImportCommitted,
          0,
          3,
-         ""},
+         {}},
         {"contacts not wanted",
          {},
          {},
@@ -282,7 +285,7 @@ TEST_F(CompupedImport, MissingOrDamagedFilesEndInOneMessageOrInTheAnimalsWithThe
          kImportCommitted,
          0,
          3,
-         ""},
+         {}},
         {"no animals file",
          {},
          [](const std::string& b) { fs::remove(b + ".crc"); },
@@ -290,7 +293,7 @@ TEST_F(CompupedImport, MissingOrDamagedFilesEndInOneMessageOrInTheAnimalsWithThe
          kImportSourceFailed,
          0,
          0,
-         "herd.crc"},
+         {"herd.crc"}},
         {"animals file shorter than its header",
          {},
          [](const std::string& b) { fs::resize_file(b + ".crc", 1000); },
@@ -298,23 +301,31 @@ TEST_F(CompupedImport, MissingOrDamagedFilesEndInOneMessageOrInTheAnimalsWithThe
          kImportCommitted,
          2,
          0,
-         ""},
-        {"truncated last animal",
+         {"herd.crc: it ends part way through a record"}},
+        {"truncated last animal: the whole ones come in and the cut one is reported",
          {},
          [](const std::string& b) { fs::resize_file(b + ".crc", 1024 + 2 * 256 + 200); },
          {},
          kImportCommitted,
          2,
          2,
-         ""},
-        {"truncated last contact: an owner it held is reported",
+         {"herd.crc: it ends part way through a record, which was left out."}},
+        {"truncated last contact: it and the owner it held are reported",
          {},
          [](const std::string& b) { fs::resize_file(b + ".cow", 512 + 512 + 100); },
          {},
          kImportCommitted,
          1,
          3,
-         "(1)"},
+         {"herd.cow: it ends part way through a record", "(1)"}},
+        {"truncated last note",
+         {},
+         [](const std::string& b) { fs::resize_file(b + ".cnt", 100 + 100 + 50); },
+         {},
+         kImportCommitted,
+         2,
+         3,
+         {"herd.cnt: it ends part way through a record"}},
         {"a father past the end",
          [](CCompupedFixture& f) { f.animals[2].father = 99; },
          {},
@@ -322,7 +333,7 @@ TEST_F(CompupedImport, MissingOrDamagedFilesEndInOneMessageOrInTheAnimalsWithThe
          kImportCommitted,
          2,
          3,
-         "Corrupt file"},
+         {"Corrupt file"}},
         {"an owner and a note past the end",
          [](CCompupedFixture& f) {
              f.animals[0].owner = 0x80000000u;
@@ -333,7 +344,7 @@ TEST_F(CompupedImport, MissingOrDamagedFilesEndInOneMessageOrInTheAnimalsWithThe
          kImportCommitted,
          2,
          3,
-         "(2)"},
+         {"(2)"}},
         {"a title letter beyond the table",
          [](CCompupedFixture& f) { f.animals[2].title = '~'; },
          {},
@@ -341,7 +352,7 @@ TEST_F(CompupedImport, MissingOrDamagedFilesEndInOneMessageOrInTheAnimalsWithThe
          kImportCommitted,
          2,
          3,
-         ""},
+         {}},
         {"a notes chain that loops",
          [](CCompupedFixture& f) {
              f.notes[0].next = 2;
@@ -352,7 +363,7 @@ TEST_F(CompupedImport, MissingOrDamagedFilesEndInOneMessageOrInTheAnimalsWithThe
          kImportRolledBack,
          0,
          0,
-         "lead back"},
+         {"lead back"}},
         {"records not in use",
          [](CCompupedFixture& f) {
              f.animals[1].inUse = false;
@@ -363,7 +374,7 @@ TEST_F(CompupedImport, MissingOrDamagedFilesEndInOneMessageOrInTheAnimalsWithThe
          kImportCommitted,
          1,
          2,
-         ""},
+         {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -377,9 +388,10 @@ TEST_F(CompupedImport, MissingOrDamagedFilesEndInOneMessageOrInTheAnimalsWithThe
         EXPECT_EQ(run.m_result.m_nOutcome, c.outcome);
         EXPECT_EQ(db.Count(db.Contacts()), c.contacts);
         EXPECT_EQ(db.Count(db.Animals()), c.animals);
-        if (*c.message) {
+        if (!c.message.empty()) {
             ASSERT_EQ(run.m_warnings.size(), 1u);
-            EXPECT_NE(run.m_warnings[0].find(c.message), std::string::npos) << run.m_warnings[0];
+            for (const std::string& part : c.message)
+                EXPECT_NE(run.m_warnings[0].find(part), std::string::npos) << run.m_warnings[0];
         } else {
             EXPECT_TRUE(run.m_warnings.empty()) << run.m_warnings[0];
         }

@@ -20,10 +20,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <set>
 
 namespace {
 
@@ -270,8 +273,8 @@ TEST(GedcomImport, AParentWithoutANamedRecordIsLeftOutAndReported)
               "These parents have no individual record with a name, so they were left out:\n@I9@");
 }
 
-// Families that make animals their own ancestors: the animals come in, the link that would close the
-// circle is left out and reported.
+// Families that make animals their own ancestors, through another or directly: the animals come in,
+// each link that would close a circle is left out and reported alike.
 TEST(GedcomImport, ACycleOfFamiliesLeavesTheClosingLinkOut)
 {
     CImportDatabase db;
@@ -287,10 +290,12 @@ TEST(GedcomImport, ACycleOfFamiliesLeavesTheClosingLinkOut)
     EXPECT_EQ(db.Link(db.Animals(), knot, kFather), loop);
     EXPECT_EQ(db.Link(db.Animals(), loop, kFather), CRecordSet::kNoRecord);
     EXPECT_EQ(db.Link(db.Animals(), self, kFather), CRecordSet::kNoRecord);
-    ASSERT_EQ(run.m_warnings.size(), 1u);
-    EXPECT_EQ(run.m_warnings[0],
-              "Loop: Knot cannot be the father: it is this animal or one of its descendants, "
-              "and no animal can be its own ancestor.");
+    EXPECT_EQ(run.m_warnings,
+              (std::vector<std::string>{
+                  "Loop: Knot cannot be the father: it is this animal or one of its descendants, "
+                  "and no animal can be its own ancestor.",
+                  "Self: Self cannot be the father: it is this animal or one of its descendants, "
+                  "and no animal can be its own ancestor."}));
 }
 
 TEST(GedcomImport, TheHeadersCharacterSetIsHonoured)
@@ -358,13 +363,53 @@ std::vector<std::string> DescribeAnimals(CImportDatabase& db)
     return lines;
 }
 
+// The lines the GEDCOM reader of another make (the Perl module Gedcom, through gedcom-summary.pl)
+// reads from the file.
+std::vector<std::string> ReadByAnotherReader(const std::filesystem::path& path)
+{
+    const char* data = std::getenv("PELLIDOR_TEST_DATA");
+    EXPECT_NE(data, nullptr);
+    const std::string script = std::string(data ? data : ".") + "/gedcom-summary.pl";
+    std::vector<std::string> lines;
+    FILE* pipe = ::popen(("perl '" + script + "' '" + path.string() + "'").c_str(), "r");
+    EXPECT_NE(pipe, nullptr);
+    if (!pipe) return lines;
+    char line[4096];
+    while (std::fgets(line, sizeof line, pipe)) {
+        std::string text(line);
+        if (!text.empty() && text.back() == '\n') text.pop_back();
+        lines.push_back(text);
+    }
+    EXPECT_EQ(::pclose(pipe), 0) << path;
+    return lines;
+}
+
+// The sample file of the Perl module's package (scripts/setup.sh installs it): 93 individuals, many
+// named as given names and a surname.
+std::filesystem::path RoyalGed()
+{
+    FILE* pipe = ::popen("dpkg -L libgedcom-perl 2>/dev/null", "r");
+    std::string found;
+    char line[4096];
+    while (pipe && std::fgets(line, sizeof line, pipe)) {
+        std::string text(line);
+        if (!text.empty() && text.back() == '\n') text.pop_back();
+        if (text.size() >= 10 && text.compare(text.size() - 10, 10, "/royal.ged") == 0) found = text;
+    }
+    if (pipe) ::pclose(pipe);
+    return found;
+}
+
+std::string FileBytes(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
 // A GEDCOM reader of another make reads the same individuals, names, sexes and parents from each
 // fixture as the import brings in.
 TEST(GedcomImport, EachFixtureReadsAsAnotherGedcomReaderReadsIt)
 {
-    const char* data = std::getenv("PELLIDOR_TEST_DATA");
-    ASSERT_NE(data, nullptr);
-    const std::string script = std::string(data) + "/gedcom-summary.pl";
     ASSERT_EQ(std::system("perl -MGedcom -e 1 2>/dev/null"), 0)
         << "The Perl GEDCOM module is missing: scripts/setup.sh installs it (libgedcom-perl)";
     const std::filesystem::path folder =
@@ -373,16 +418,7 @@ TEST(GedcomImport, EachFixtureReadsAsAnotherGedcomReaderReadsIt)
     for (const CGedcomFixture& fixture : GedcomFixtures()) {
         const std::filesystem::path path = folder / fixture.m_name;
         std::ofstream(path, std::ios::binary) << fixture.m_text;
-        std::vector<std::string> theirs;
-        FILE* pipe = ::popen(("perl '" + script + "' '" + path.string() + "'").c_str(), "r");
-        ASSERT_NE(pipe, nullptr);
-        char line[4096];
-        while (std::fgets(line, sizeof line, pipe)) {
-            std::string text(line);
-            if (!text.empty() && text.back() == '\n') text.pop_back();
-            theirs.push_back(text);
-        }
-        ASSERT_EQ(::pclose(pipe), 0) << fixture.m_name;
+        const std::vector<std::string> theirs = ReadByAnotherReader(path);
 
         CImportDatabase db(false);
         const CRun run = Import(db, fixture.m_text);
@@ -391,6 +427,39 @@ TEST(GedcomImport, EachFixtureReadsAsAnotherGedcomReaderReadsIt)
         EXPECT_FALSE(theirs.empty()) << fixture.m_name;
     }
     std::filesystem::remove_all(folder);
+}
+
+// A file of another program's making, with names written "Arthur/Windsor/" and "Mary  /Windsor/": each
+// animal is named as the other reader names the individual.
+TEST(GedcomImport, TheRoyalSampleReadsAsAnotherGedcomReaderReadsIt)
+{
+    const std::filesystem::path royal = RoyalGed();
+    ASSERT_FALSE(royal.empty()) << "royal.ged is missing: scripts/setup.sh installs it (libgedcom-perl)";
+    std::vector<std::string> theirs = ReadByAnotherReader(royal);
+    ASSERT_EQ(theirs.size(), 93u);
+    // Two individuals are named as two before them but in small letters ("a3b3 c3d3"): a name is a
+    // record's key, compared without regard to case, so each comes in as the record named first.
+    std::set<std::string> names;
+    std::erase_if(theirs, [&](const std::string& line) {
+        std::string name = line.substr(0, line.find('|'));
+        std::transform(name.begin(), name.end(), name.begin(),
+                       [](unsigned char c) { return std::tolower(c); });
+        return !names.insert(name).second;
+    });
+    ASSERT_EQ(theirs.size(), 91u);
+
+    CImportDatabase db(false);
+    const CDatabaseSnapshot before(db.Document());
+    const CRun run = Import(db, FileBytes(royal));
+    ASSERT_EQ(run.m_result.m_nOutcome, kImportCommitted);
+    EXPECT_EQ(DescribeAnimals(db), theirs);
+    // The counts agree with the database: 91 animals added, and the two individuals read as animals
+    // already there are told as changing nothing, so that all 93 are accounted for.
+    const CDatabaseChanges changes = CDatabaseSnapshot(db.Document()).ChangesSince(before);
+    EXPECT_EQ(changes.m_nAdded, 91);
+    EXPECT_EQ(run.m_result.m_nAdded, changes.m_nAdded);
+    EXPECT_EQ(run.m_result.m_nUpdated, changes.m_nUpdated);
+    EXPECT_EQ(run.m_result.m_nUnchanged, 2);
 }
 
 TEST(GedcomImportOptions, StoredTextIsFourItemsFromA)

@@ -1,7 +1,8 @@
 #!/usr/bin/perl
 # Prints what a GEDCOM reader of another make reads from a GEDCOM file: one line per individual, its
-# name without the surname slashes, its sex, and its father's and mother's names, separated by "|",
-# sorted. The GEDCOM import's cross-check test compares these lines with what the import imported.
+# name as genealogy programs show it (the surname's slashes gone, the given names and the surname joined
+# with one blank), its sex, and its father's and mother's names, separated by "|", sorted. The GEDCOM
+# import's cross-check test compares these lines with what the import imported.
 use strict;
 use warnings;
 use Gedcom;
@@ -10,7 +11,8 @@ my $ged = Gedcom->new(gedcom_file => $ARGV[0], read_only => 1);
 sub plain {
     my ($name) = @_;
     return "" unless defined $name;
-    $name =~ s{/}{}g;
+    $name =~ s{/}{ }g;
+    $name =~ s/\s+/ /g;
     $name =~ s/^\s+|\s+$//g;
     return $name;
 }

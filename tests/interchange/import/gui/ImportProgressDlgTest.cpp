@@ -277,6 +277,48 @@ TEST_F(ImportProgressDlgTest, CancelRollsTheRunBackAndAutomaticModeNeedsNoClick)
     EXPECT_EQ(result.m_nAdded, 2);
 }
 
+// What the Importing window shows when a message is shown over it: its counts line and record number.
+class CWindowAtMessages : public CScriptedImportQuestions
+{
+public:
+    explicit CWindowAtMessages(CImportDlg& dialog) : m_dialog(dialog) {}
+    void Inform(LPCTSTR promptName, LPCTSTR text) override
+    {
+        CScriptedImportQuestions::Inform(promptName, text);
+        CString counts, number;
+        if (CImportProgressDlg* open = m_dialog.m_pProgressDlg) {
+            counts = ControlText(open, IDC_IMPORT_COUNTS);
+            number = ControlText(open, IDC_IMPORT_RECORD_NUMBER);
+        }
+        m_window.push_back(std::string(LPCTSTR(counts)) + "|" + LPCTSTR(number));
+    }
+
+    std::vector<std::string> m_window;
+
+private:
+    CImportDlg& m_dialog;
+};
+
+// Add All's summary shows over a window whose counts include the last record, and the final counts
+// account for every record read.
+TEST_F(ImportProgressDlgTest, EveryCountShownAgreesWithWhatWasImported)
+{
+    CWindowAtMessages questions(m_dialog);
+    m_dialog.m_records = {
+        {{0, kHerdAnimalName, "Nova"}}, {{0, kHerdAnimalName, "Rex"}}, {{0, kHerdAnimalName, "Orla"}}};
+    m_dialog.m_bAutomaticMode = TRUE;
+    const CImportResult result = RunWithSteps(m_dialog, {});
+    EXPECT_EQ(result.m_nOutcome, kImportCommitted);
+    EXPECT_EQ(
+        questions.m_notices,
+        (std::vector<std::string>{"ImportSummaryMsg: 3 import records processed",
+                                  "FinalImportStats: 0 record(s) were updated, 2 record(s) were added; 1 "
+                                  "import record(s) matched a record already in the database and changed "
+                                  "nothing"}));
+    ASSERT_FALSE(questions.m_window.empty());
+    EXPECT_EQ(questions.m_window[0], "2 animals added|Record Number 3");
+}
+
 TEST_F(ImportProgressDlgTest, CancelDuringAddAllIsHeardBetweenRecordsWithTheButtonsGrey)
 {
     for (int i = 0; i < 300; ++i)

@@ -147,7 +147,12 @@ TEST_F(XmlRoundTrip, AnExportedHerdComesBackRecordByRecord)
     CScriptedImportQuestions questions;
     CTitlesInMemory titles;
     CXmlTestImporter importer(target, bytes.str());
-    ASSERT_EQ(kImportCommitted, RunImport(importer).m_nOutcome);
+    const CImportResult result = RunImport(importer);
+    ASSERT_EQ(kImportCommitted, result.m_nOutcome);
+    // An empty database has nothing to update: every record, the breeders the animals name before their
+    // own records come included, is added once.
+    EXPECT_EQ(result.m_nUpdated, 0);
+    EXPECT_EQ(result.m_nAdded, target.Count(target.Animals()) + target.Count(target.Contacts()));
 
     std::vector<int> compared = OwnXmlFields(animals);
     compared.insert(compared.end(), std::begin(kComparedAnimalFields), std::end(kComparedAnimalFields));

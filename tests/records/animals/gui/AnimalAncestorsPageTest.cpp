@@ -11,18 +11,24 @@
 #include "store/records/Record.h"
 #include "store/registers/Register.h"
 #include "store/registers/TableTransaction.h"
+#include "store/registers/UpdateLock.h"
 #include "tests/persist/RecordingUi.h"
 #include "tests/platform/base/TempSettingsFolder.h"
+#include "tests/records/animals/AnimalTestHelpers.h"
+#include "tests/support/GuiTestSupport.h"
 #include "tests/support/MessageRecorder.h"
+#include "tests/support/SelectorClicks.h"
 #include "tests/support/ModalDialogs.h"
 #include "text/TermTable.h"
 #include "ui/drawing/ButtonImages.h"
 #include "ui/drawing/SystemColours.h"
 #include "ui/dialogs/MessagePrompt.h"
+#include "ui/entry/EntryRoadsInstall.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -114,22 +120,9 @@ protected:
     CRegister& Animals() { return *m_doc.GetRegister(kAnimalRecords); }
     int Add(LPCTSTR name, int sex, int father, int mother)
     {
-        BeginTableTransaction(m_doc.GetRegisterTable(), 1);
-        CRecord* record = Animals().CreateRecord(nullptr, nullptr, 0, nullptr);
-        record->SetFieldText(kName, name);
-        record->SetFieldFlag(kSex, sex);
-        if (father != kNoAnimal) record->SetFieldLink(kFather, father);
-        if (mother != kNoAnimal) record->SetFieldLink(kMother, mother);
-        const int r = record->m_nRecordNumber;
-        Animals().CommitNewRecord(record);
-        EndTableTransaction(m_doc.GetRegisterTable(), TRUE, 1, FALSE);
-        return r;
+        return AddCavy(m_doc.GetRegisterTable(), Animals(), name, sex, father, mother);
     }
-    int Link(int r, int fieldId)
-    {
-        CRecord* record = Animals().GetRecord(r);
-        return record->IsFieldEmpty(fieldId, 0) ? kNoAnimal : record->GetFieldInt(fieldId, kNoAnimal, 0);
-    }
+    int Link(int animal, int fieldId) { return StoredLink(Animals(), animal, fieldId); }
 
     // Runs the full sheet on `record` (new or an edit copy) inside a document update, on its Ancestors
     // page, and lets `act` work there; the update is committed when the sheet ends with OK.
@@ -230,23 +223,137 @@ TEST_F(AnimalAncestorsPageTest, AncestorLinksAreWrittenOnOkOnly)
     EXPECT_EQ(Link(m_nEntered, kMother), dam);
 }
 
-// The kit's grandson lies outside its chart, so the cell offers him; OK refuses the loop.
-TEST_F(AnimalAncestorsPageTest, ADescendantChosenAsAncestorIsRefusedOnOk)
+// The kit's son and grandson, though outside its chart, are greyed in every cell's list (the kit is an
+// ancestor of them all); a click on one says why it cannot be chosen and changes nothing.
+TEST_F(AnimalAncestorsPageTest, TheAnimalsOwnDescendantsAreRefusedInTheListWithTheLoop)
 {
+    CMessageRecorder messages(IDOK);
+    RunOnAncestors(FALSE, kit, [&](CAnimalAncestorsPage& page) {
+        for (const int row : {kFatherRow, 3, 1})
+            for (const int animal : {kit, son, grandson})
+                EXPECT_TRUE(page.m_cells[row].m_excluded.Contains(animal)) << row << " " << animal;
+        EXPECT_FALSE(page.m_cells[kFatherRow].m_excluded.Contains(outsider));
+        ClickSelectorControl(page.m_cells[kFatherRow].m_field);
+        ClickListedRecord(grandson);
+        EXPECT_EQ(page.m_cells[kFatherRow].m_nRecord, sire) << "the refused pick changes nothing";
+        EXPECT_FALSE(page.m_cells[kFatherRow].m_field.m_bListOpen);
+    });
+    ASSERT_EQ(messages.Texts().size(), 1u);
+    EXPECT_EQ(messages.Texts()[0],
+              "These ancestors would make Kit an ancestor of itself: Kit - Grandson - Son - Kit.\n\n"
+              "Please choose other ancestors.");
+}
+
+// A loop the lists cannot foresee (the sire's own son, a half-brother of the kit, chosen as the sire's
+// father) is refused on OK, the sheet left open with the loop named.
+TEST_F(AnimalAncestorsPageTest, ALoopBehindAnAncestorIsRefusedOnOkWithTheSheetOpen)
+{
+    const int halfBrother = Add("Half Brother", kSexMale, sire, kNoAnimal);
     CMessageRecorder messages(IDOK);
     bool stayedOpen = false;
     const INT_PTR result = RunOnAncestors(FALSE, kit, [&](CAnimalAncestorsPage& page) {
-        EXPECT_FALSE(page.m_cells[kFatherRow].m_excluded.Contains(grandson));
-        Choose(page, kFatherRow, grandson);
+        EXPECT_FALSE(page.m_cells[3].m_excluded.Contains(halfBrother));
+        ClickSelectorControl(page.m_cells[3].m_field);
+        ClickListedRecord(halfBrother);
+        ASSERT_EQ(page.m_cells[3].m_nRecord, halfBrother);
         ClickButton(page.GetParent(), IDOK);
         stayedOpen = page.GetParent()->IsWindowVisible() != FALSE;
     });
     EXPECT_EQ(result, IDCANCEL);
     EXPECT_TRUE(stayedOpen);
     ASSERT_EQ(messages.Texts().size(), 1u);
-    EXPECT_NE(messages.Texts()[0].find("Kit - Grandson - Son - Kit"), std::string::npos)
+    EXPECT_NE(messages.Texts()[0].find("make Sire an ancestor of itself: Sire - Half Brother - Sire."),
+              std::string::npos)
         << messages.Texts()[0];
-    EXPECT_EQ(Link(kit, kFather), sire);
+    EXPECT_EQ(Link(sire, kFather), grandsire);
+}
+
+// A parent whose sex is recorded otherwise (made so through its details, say, after it was chosen) is
+// refused on OK with the record's own reason, the sheet left open.
+TEST_F(AnimalAncestorsPageTest, AParentOfTheOtherSexIsRefusedOnOk)
+{
+    CMessageRecorder messages(IDOK);
+    const INT_PTR result = RunOnAncestors(FALSE, kit, [&](CAnimalAncestorsPage& page) {
+        Choose(page, kMotherRow, outsider);
+        ClickButton(page.GetParent(), IDOK);
+        EXPECT_TRUE(page.GetParent()->IsWindowVisible());
+    });
+    EXPECT_EQ(result, IDCANCEL);
+    EXPECT_EQ(messages.Texts(),
+              std::vector<std::string>{"Outsider is recorded as male and cannot be the mother."});
+    EXPECT_EQ(Link(kit, kMother), dam);
+}
+
+// A saved animal edited through the register's own road (Record > Update Record): a parent cleared with
+// its X and another chosen in the list, or one chosen over the other, is stored by OK; so is a
+// grandparent chosen alone, though the animal's own record is unchanged.
+TEST_F(AnimalAncestorsPageTest, AParentReplacedOnASavedAnimalIsKept)
+{
+    CMessageRecorder messages(IDYES);
+    InstallEntryRoads();
+    InstallAnimalEntrySheet();
+    const int otherDam = Add("Another Dam", kSexFemale, kNoAnimal, kNoAnimal);
+    const int damsSire = 18;
+    const struct
+    {
+        int row;
+        bool clearFirst;
+        int chosen;
+        int holder;
+        int field;
+    } cases[] = {{kMotherRow, true, otherDam, kit, kMother},
+                 {kFatherRow, false, outsider, kit, kFather},
+                 {damsSire, false, grandsire, otherDam, kFather}};
+    for (const auto& c : cases) {
+        WhenDialogShows([&](CDialog* dialog) {
+            auto& sheet = *dynamic_cast<CAnimalEntrySheet*>(dialog);
+            sheet.SetActivePage(&sheet.m_ancestors);
+            CAncestorCellCtrl& cell = sheet.m_ancestors.m_cells[c.row];
+            if (c.clearFirst) {
+                ClickSelectorControl(cell.m_btnClear);
+                EXPECT_EQ(cell.m_nRecord, kNoAnimal);
+            }
+            ClickSelectorControl(cell.m_field);
+            ClickListedRecord(c.chosen);
+            EXPECT_EQ(cell.m_nRecord, c.chosen);
+            ClickButton(&sheet, IDOK);
+        });
+        std::unique_ptr<CUpdateLock> lock;
+        EXPECT_TRUE(Animals().EditRecord(kit, animal_entry::kFullSheet, nullptr, &lock, nullptr)) << c.row;
+        lock.reset();
+        EXPECT_EQ(Link(c.holder, c.field), c.chosen) << c.row;
+    }
+    EXPECT_TRUE(messages.Texts().empty());
+}
+
+// At the sheet's own size every name of a usual length shows whole (wrapped over the lines of the
+// taller cells) and every prompt fits; a name too long for any cell shows cut, whole in its tooltip.
+TEST_F(AnimalAncestorsPageTest, NamesShowWholeAndPromptsFitAtTheDefaultSize)
+{
+    CMessageRecorder messages(IDYES);
+    UseOverlappingAncestorEntry = FALSE;
+    const CString endless = "Meadowsweet Adelaide Rosamund of the Long Meadow by the Old Mill, Champion of "
+                            "Champions Twice Over and Best in Show";
+    const int greatGrandsire = Add(endless, kSexMale, kNoAnimal, kNoAnimal);
+    const int grandsireSon = Add("Thornfield Bartholomew Jasper", kSexMale, greatGrandsire, kNoAnimal);
+    const int father = Add("Meadowsweet Adelaide Rosamund", kSexMale, grandsireSon, kNoAnimal);
+    const int mother = Add("Hollybrook Clementine Primrose", kSexFemale, kNoAnimal, kNoAnimal);
+    const int subject = Add("Subject", kSexMale, father, mother);
+    RunOnAncestors(FALSE, subject, [&](CAnimalAncestorsPage& page) {
+        page.RefreshSelectors();
+        for (int row = 0; row < kAncestorCellCount; ++row) {
+            CAncestorCellCtrl& cell = page.m_cells[row];
+            CString shown;
+            cell.m_field.GetWindowText(shown);
+            const bool tooLong = cell.m_nRecord == greatGrandsire;
+            EXPECT_EQ(cell.m_field.IsCaptionCut() != FALSE, tooLong) << row << " " << LPCTSTR(shown);
+            EXPECT_EQ(cell.GetToolTipText(kAncestorCells[row].id, cell.m_field.m_hWnd),
+                      tooLong ? endless : "")
+                << row;
+        }
+        EXPECT_EQ(ControlText(&page, kAncestorCells[kMotherRow - 4].id), "Select grandsire");
+        SaveShot(page.GetParent(), "ancestors-long-names");
+    });
 }
 
 TEST_F(AnimalAncestorsPageTest, TheOverlappingLayoutDrawsLinesToTheParents)

@@ -17,6 +17,7 @@
 #include "store/schema/RecordSchema.h"
 #include "store/schema/TextField.h"
 #include "tests/support/CellDrawingDialogs.h"
+#include "tests/support/GuiTestSupport.h"
 #include "tests/support/IndexPositionMap.h"
 #include "tests/support/MessageRecorder.h"
 #include "ui/lists/gui/ColumnExtents.h"
@@ -322,6 +323,26 @@ TEST_F(RecordColumnListWnd, CellsAreDrawnInEntryTaggedAndBalanceForms)
     reg.GetHook()->EndUpdate(0);
     EXPECT_TRUE(cells.drawn.empty()) << "nothing is drawn inside an update";
     EXPECT_TRUE(CColumnCavy::s_drawnBalances.empty());
+}
+
+// Inside an update (an entry window open over the list) the rows are not read, yet the list shows them
+// as last painted, never empty; once the update ends they are drawn afresh.
+TEST_F(RecordColumnListWnd, InsideAnUpdateTheListKeepsShowingItsLastRows)
+{
+    parent.ShowWindow(SW_SHOW);
+    list.SetIndex(byName, "");
+    list.SyncSelection(FALSE);
+    const QImage shown = list.GetQWidget()->grab().toImage();
+    PumpPending();
+    CColumnDrawnCells cells;
+    reg.GetHook()->BeginUpdate(0);
+    list.Invalidate();
+    const QImage during = list.GetQWidget()->grab().toImage();
+    reg.GetHook()->EndUpdate(0);
+    EXPECT_TRUE(cells.drawn.empty()) << "nothing is read from the register inside an update";
+    EXPECT_EQ(during, shown);
+    EXPECT_EQ(list.GetQWidget()->grab().toImage(), shown);
+    EXPECT_FALSE(cells.drawn.empty());
 }
 
 TEST_F(RecordColumnListWnd, AContextClickOnACellTellsTheParentItsRecord)
