@@ -34,11 +34,13 @@ start_screen() {
 # the temporary folder: a folder of the road's own keeps two walkthroughs (or a walkthrough and the
 # breeder's own copy) from handing over to each other. The machine's print queues are kept out of
 # sight (a print server that is not there), so that printing goes to the PDF stand-in, which asks for
-# its file, whatever printers the machine has.
+# its file, whatever printers the machine has. The tests' fonts, whatever else the machine has, so that
+# the pictures show the same text everywhere.
 fresh_settings() {
     export HOME="$road_home" XDG_CONFIG_HOME="$road_home/config" XDG_DATA_HOME="$road_home/data"
     export XDG_STATE_HOME="$road_home/state" XDG_RUNTIME_DIR="$road_home/runtime" TMPDIR="$road_home/tmp"
-    export CUPS_SERVER="$road_home/no-print-server"
+    export CUPS_SERVER="$road_home/no-print-server" XDG_CACHE_HOME="$road_home/cache"
+    export FONTCONFIG_FILE="$PWD/tests/support/fonts.conf"
     mkdir -p "$TMPDIR"
     mkdir -m 700 "$XDG_RUNTIME_DIR"
     unset QT_QPA_PLATFORM

@@ -506,8 +506,7 @@ TEST(SaveFormAsDlg, BrowseOffersThePictureKindsAndPdf)
     WhenDialogShows([&](CDialog* open) {
         WhenFileDialogShows([&](QFileDialog* shown) {
             filters = shown->nameFilters();
-            shown->selectFile(chosen);
-            static_cast<QDialog*>(shown)->accept();
+            ChooseInFileDialog(shown, chosen);
         });
         ClickButton(open, IDC_SAVE_FORM_BROWSE);
         open->GetDlgItemText(IDC_SAVE_FORM_FILE, field);
