@@ -180,7 +180,9 @@ void CollectDescendants(CRegister& animals, int animal, int firstGeneration, int
     std::vector<std::pair<int, std::uint64_t>> lines{{animal, 1}}, following;
     for (int step = 0; step < generations && !lines.empty(); ++step) {
         const int generation = firstGeneration + step;
-        for (const auto& [parent, count] : lines) {
+        for (const auto& [parent, lineCount] : lines) {
+            // Copied: the sanitizer build's clang cannot capture a structured binding.
+            const std::uint64_t count = lineCount;
             finder.ForEachChild(parent, [&](int child) {
                 entryFor(child).AddOccurrences(generation, count);
                 next.Add(child, count);
