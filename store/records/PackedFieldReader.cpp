@@ -112,16 +112,11 @@ const CPackedFieldReader::CPlan& CPackedFieldReader::PlanFor(int version)
 
 BOOL CPackedFieldReader::Read(const BYTE* pBlock, DWORD length)
 {
-    if (length < 2 || pBlock[0] != m_schema.m_nRecordTag || pBlock[1] > m_schema.m_nRecordVersion)
-        return FALSE;
-    const int version = pBlock[1];
-    DWORD position = 2;
-    DWORD numberFlag = 0;
-    if (version > m_schema.m_nLastPlainVersion) {
-        if (length < 3 || pBlock[2] > 1) return FALSE;
-        numberFlag = pBlock[2];
-        position = 3;
-    }
+    packed_sections::CBlockHeader header;
+    if (!packed_sections::ReadBlockHeader(m_schema, pBlock, length, header)) return FALSE;
+    const int version = header.version;
+    DWORD position = header.sectionsStart;
+    const DWORD numberFlag = header.numberFlag;
     const CPlan& plan = PlanFor(version);
     for (size_t i = 0; i < m_current.size(); ++i) {
         // Each value starts fresh, its text keeping its room.

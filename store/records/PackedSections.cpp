@@ -13,6 +13,20 @@
 
 namespace packed_sections {
 
+BOOL ReadBlockHeader(const CRecordSchema& schema, const BYTE* pBlock, DWORD length, CBlockHeader& header)
+{
+    if (length < 2 || pBlock[0] != schema.m_nRecordTag || pBlock[1] > schema.m_nRecordVersion) return FALSE;
+    header.version = pBlock[1];
+    header.numberFlag = 0;
+    header.sectionsStart = 2;
+    if (header.version > schema.m_nLastPlainVersion) {
+        if (length < 3 || pBlock[2] > 1) return FALSE;
+        header.numberFlag = pBlock[2];
+        header.sectionsStart = 3;
+    }
+    return TRUE;
+}
+
 DWORD UnpackPayload(const BYTE* pBytes, DWORD nBytesLeft, PayloadKind kind, CFieldType& value)
 {
     switch (kind) {

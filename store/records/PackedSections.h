@@ -52,6 +52,16 @@ inline DWORD FlagSectionBytes(INT_PTR count)
     return DWORD((count * 2 + 7) / 8);
 }
 
+// The block's header: its format version and number-section flag, and where the sections begin. FALSE
+// for a block of another type, a version newer than the schema's, a bad flag or too few bytes.
+struct CBlockHeader
+{
+    int version = 0;
+    DWORD numberFlag = 0;
+    DWORD sectionsStart = 0;
+};
+BOOL ReadBlockHeader(const CRecordSchema& schema, const BYTE* pBlock, DWORD length, CBlockHeader& header);
+
 // The schema's current list of the kind's fields.
 const CIdArray& CurrentList(const CRecordSchema& schema, PayloadKind kind);
 // A new empty value of the kind's value class for the field.

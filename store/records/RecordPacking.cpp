@@ -295,15 +295,11 @@ BOOL CRecord::UnpackValues(CRegister* pRegister, const BYTE* pBuffer, DWORD star
 {
     const CRecordSchema& schema = *m_pSchema;
     const BYTE* pBlock = pBuffer + start;
-    if (length < 2 || pBlock[0] != schema.m_nRecordTag || pBlock[1] > schema.m_nRecordVersion) return FALSE;
-    const int version = pBlock[1];
-    DWORD position = 2;
-    DWORD numberFlag = 0;
-    if (version > schema.m_nLastPlainVersion) {
-        if (length < 3 || pBlock[2] > 1) return FALSE;
-        numberFlag = pBlock[2];
-        position = 3;
-    }
+    packed_sections::CBlockHeader header;
+    if (!packed_sections::ReadBlockHeader(schema, pBlock, length, header)) return FALSE;
+    const int version = header.version;
+    DWORD position = header.sectionsStart;
+    const DWORD numberFlag = header.numberFlag;
     const CFieldLists lists(*this, version);
     auto advance = [&](DWORD used) {
         position += used;
