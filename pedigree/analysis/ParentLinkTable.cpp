@@ -89,9 +89,11 @@ CParentLinks& CParentLinkTable::WorkingForChange()
 {
     if (!IsInUpdate()) return m_committed;
     if (!m_bWorkingCopied) {
+        const BOOL ordered = m_order.IsCurrentFor(m_committed);
         m_working.CopyFrom(m_committed);
         m_nWorkingRevision = m_working.GetRevision();
         m_bWorkingCopied = TRUE;
+        if (ordered) m_order.Follow(m_working);
     }
     return m_working;
 }
@@ -99,9 +101,11 @@ CParentLinks& CParentLinkTable::WorkingForChange()
 void CParentLinkTable::EndUpdate(int mode)
 {
     CRegisterHook::EndUpdate(mode);
+    const BOOL ordered = m_bWorkingCopied && m_order.IsCurrentFor(m_working);
     // An update that changed no link keeps the committed copy, and with it the coefficients of every
     // animal computed from it.
     if (m_bWorkingCopied && m_working.GetRevision() != m_nWorkingRevision) m_committed.CopyFrom(m_working);
+    if (ordered) m_order.Follow(m_committed);
     if (!IsInUpdate()) m_bWorkingCopied = FALSE;
     if (m_bSexesTouched) m_sexes.Forget();
     m_bSexesTouched = FALSE;
@@ -118,12 +122,25 @@ void CParentLinkTable::UpdateEntry(int r)
     // An animal whose links stay as they are (an edit of its other fields) leaves the copies alone.
     const CParentLinks& current = Current();
     if (UINT(r) >= current.GetCount() || current.GetMother(r) != mother || current.GetFather(r) != father ||
-        current.IsLocked(r) != locked)
-        WorkingForChange().SetEntry(r, mother, father, locked);
+        current.IsLocked(r) != locked) {
+        CParentLinks& links = WorkingForChange();
+        const BOOL ordered = m_order.IsCurrentFor(links);
+        const int oldMother = links.GetMother(r);
+        const int oldFather = links.GetFather(r);
+        links.SetEntry(r, mother, father, locked);
+        if (ordered) m_order.ParentsChanged(links, r, oldMother, oldFather);
+    }
     if (IsInUpdate())
         m_bSexesTouched = TRUE;
     else
         m_sexes.Update(*m_pRegister, r);
+}
+
+BOOL CParentLinkTable::IsSelfOrAncestor(int ancestor, int animal)
+{
+    const CParentLinks& links = Current();
+    if (!m_order.IsCurrentFor(links)) m_order.Prepare(links);
+    return m_order.IsSelfOrAncestor(links, ancestor, animal);
 }
 
 void CParentLinkTable::RecordDeleting(int r)
