@@ -7,12 +7,10 @@
 //   (goal: 10,000 of 1,000,000 within 3 times).
 
 #include "BenchMain.h"
-#include "bench/GeneratedDatabase.h"
+#include "bench/LinkedHerd.h"
 #include "store/indexes/RecordIndex.h"
 #include "store/indexes/ScopeDeletion.h"
 #include "store/records/RecordSet.h"
-#include "store/registers/RegisterLinks.h"
-#include "store/schema/LinkedRecords.h"
 
 #include <benchmark/benchmark.h>
 
@@ -21,20 +19,6 @@
 #include <vector>
 
 namespace {
-
-// The herd opened as the program opens a database: its links readable for as long as it is open.
-struct CLinkedHerd
-{
-    CLinkedHerd() : links(database.GetDocument().GetRegisterTable())
-    {
-        database.Open(GetDatabaseWorkload().Path());
-        SetLinkedRecords(&links);
-    }
-    ~CLinkedHerd() { SetLinkedRecords(nullptr); }
-
-    CHerdDatabase database;
-    CRegisterLinks links;
-};
 
 void BM_DeleteAnimals(benchmark::State& state)
 {

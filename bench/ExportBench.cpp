@@ -1,7 +1,8 @@
 // The exports over the generator's herd as the program saved it (100,000 animals, or
 // PELLIDOR_BENCH_ANIMALS):
-// - BM_TextExportCsv: every animal as one CSV line of its name, date of birth, sex and parents, through
-//   an export layout, to a file; BM_TextExportCsvWithInbreeding the same with its inbreeding coefficient
+// - BM_TextExportCsv: every animal as one CSV line of its name, date of birth, sex and its parents' names,
+//   through an export layout, to a file, whose lines are checked to name every parent the herd records;
+//   BM_TextExportCsvWithInbreeding the same with its inbreeding coefficient
 //   (the preferences' 10 generations, deeper than most of the herd's pedigrees), a database state
 //   opened afresh for each (goal: within 1.5x of the export without it);
 // - BM_WebExport: the web database with breedings and keywords (main file, its index, the breedings
@@ -21,6 +22,7 @@
 #include "interchange/export/WebExportSettings.h"
 #include "interchange/export/XmlExport.h"
 #include "interchange/export/XmlExportSettings.h"
+#include "pedigree/analysis/ParentLinkTable.h"
 #include "store/indexes/RecordScope.h"
 #include "store/registers/ExportLayout.h"
 #include "store/registers/Register.h"
@@ -30,6 +32,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -47,7 +50,9 @@ struct CExportWorkload
         SetLinkedRecords(&links);
         folder = fs::temp_directory_path() / ("pellidor-export-bench-" + std::to_string(::getpid()));
         fs::create_directories(folder);
-        const LPCTSTR fields[] = {"Name", "DateOfBirth", "Sex", "Father", "Mother", "InbreedingCoefficient"};
+        // The link fields themselves export nothing: the parents come out through their names.
+        const LPCTSTR fields[] = {"Name",       "DateOfBirth", "Sex",
+                                  "FatherName", "MotherName",  "InbreedingCoefficient"};
         layout.FromText(MakeExportLayoutFromFields(fields, int(std::size(fields)) - 1));
         withInbreeding.FromText(MakeExportLayoutFromFields(fields, int(std::size(fields))));
         web.m_strFile = CString::FromUtf8((folder / "herd.dbw").string());
@@ -91,6 +96,48 @@ CExportWorkload& Workload()
     return workload;
 }
 
+// The fields of one CSV line: a field in double quotes may hold the delimiter and doubled quotes.
+std::vector<std::string> SplitCsvLine(const std::string& line)
+{
+    std::vector<std::string> fields(1);
+    bool quoted = false;
+    for (size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (quoted && c == '"' && i + 1 < line.size() && line[i + 1] == '"') {
+            fields.back() += '"';
+            ++i;
+        } else if (c == '"') {
+            quoted = !quoted;
+        } else if (c == ',' && !quoted) {
+            fields.emplace_back();
+        } else if (c != '\r') {
+            fields.back() += c;
+        }
+    }
+    return fields;
+}
+
+// Whether the export named a father and a mother on exactly the lines (after the heading) of the animals
+// the herd records both parents of, so that a layout whose parent columns come out empty is not timed as
+// the whole work.
+bool NamesEveryParent(CExportWorkload& w)
+{
+    const auto& links = static_cast<const CParentLinkTable&>(*w.Animals().GetHook());
+    int expected = 0;
+    for (int r = 0; w.Animals().HasRecord(r); ++r)
+        if (links.GetFather(r) != CParentLinkTable::kNone && links.GetMother(r) != CParentLinkTable::kNone)
+            ++expected;
+    std::ifstream csv(w.Csv(), std::ios::binary);
+    std::string heading;
+    std::getline(csv, heading);
+    int named = 0;
+    for (std::string line; std::getline(csv, line);) {
+        const std::vector<std::string> fields = SplitCsvLine(line);
+        if (fields.size() >= 5 && !fields[3].empty() && !fields[4].empty()) ++named;
+    }
+    return expected > 0 && named == expected;
+}
+
 void BM_TextExportCsv(benchmark::State& state)
 {
     CExportWorkload& w = Workload();
@@ -100,6 +147,7 @@ void BM_TextExportCsv(benchmark::State& state)
             ETextExportOutcome::kDone)
             state.SkipWithError("the export failed");
     }
+    if (!NamesEveryParent(w)) state.SkipWithError("the lines do not name the parents");
     state.counters["bytes"] = double(fs::file_size(w.Csv()));
 }
 BENCHMARK(BM_TextExportCsv)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -4,21 +4,25 @@
 //   against BM_DecodeNamesInIndexOrder, decoding every name from its stored record in the same order
 //   (goal: within 3 times);
 // - BM_IdleCheck: the whole idle check of every animal index, step by step as idle time runs it, against
-//   BM_DecodeSortFieldsInIndexOrder, decoding every index's sort fields in its order (goal: within 2
+//   BM_DecodeSortFieldsInIndexOrder, decoding every index's sort fields in its order, a link key's from
+//   the linked record (goal: within 2
 //   times; and no step over 16 ms, reported as max_step_ms by the wall clock and as max_step_cpu_ms by
 //   the thread's CPU time, which leaves out other processes taking the core);
 // - BM_DeleteAnimals/N: deleting N random animals (1,000 and 10,000) as Delete Records does (links to
 //   them emptied, the records that require them deleted with them), against BM_PassOverIndexes, copying
 //   out the entries of every index of every register of the database once (goal: 10,000 of 1,000,000
 //   within 3 times).
+// The herd is opened as the program opens it, its links readable (LinkedHerd.h): the indexes by parent,
+// breeder and owner order by the linked records' fields.
 
 #include "BenchMain.h"
-#include "bench/GeneratedDatabase.h"
+#include "bench/LinkedHerd.h"
 #include "persist/WaitCursorHolder.h"
 #include "store/indexes/RecordIndex.h"
 #include "store/indexes/ScopeDeletion.h"
 #include "store/records/Record.h"
 #include "store/records/RecordSet.h"
+#include "store/schema/ReferenceField.h"
 #include "store/schema/TextField.h"
 
 #include <benchmark/benchmark.h>
@@ -52,7 +56,6 @@ struct COpenedHerd
 {
     COpenedHerd()
     {
-        database.Open(GetDatabaseWorkload().Path());
         for (CRecordIndex* index : IndexesOf(animals())) {
             const CFieldItem* key = index->m_sortKeys.GetItem(0);
             if (key && key->m_nFieldId == kHerdAnimalName && index->m_sortKeys.GetSize() == 1 &&
@@ -60,9 +63,9 @@ struct COpenedHerd
                 byName = index;
         }
     }
-    CRegister& animals() { return database.GetRegister(kHerdAnimals); }
+    CRegister& animals() { return opened.database.GetRegister(kHerdAnimals); }
 
-    CHerdDatabase database;
+    CLinkedHerd opened;
     CRecordIndex* byName = nullptr;
 };
 
@@ -150,9 +153,19 @@ void BM_DecodeSortFieldsInIndexOrder(benchmark::State& state)
         for (CRecordIndex* index : IndexesOf(animals)) {
             for (int p = 0; p < index->GetCount(); ++p) {
                 for (INT_PTR k = 0; k < index->m_sortKeys.GetSize(); ++k) {
-                    std::unique_ptr<CFieldType> value(animals.GetStoredFieldValue(
-                        index->GetAt(p), index->m_sortKeys.GetItem(k)->m_nFieldId));
+                    const CFieldItem* key = index->m_sortKeys.GetItem(k);
+                    std::unique_ptr<CFieldType> value(
+                        animals.GetStoredFieldValue(index->GetAt(p), key->m_nFieldId));
                     benchmark::DoNotOptimize(value.get());
+                    const auto* link = DynamicDowncast<CReferenceFieldItem>(key);
+                    const auto* target = DynamicDowncast<CReferenceFieldType>(value.get());
+                    if (!link || !link->m_pSubKey || !target || target->m_bEmpty) continue;
+                    CRegister* linked =
+                        herd.opened.links.GetLinkedRegister(*animals.GetSchema(), key->m_nFieldId);
+                    if (!linked) continue;
+                    std::unique_ptr<CFieldType> sub(
+                        linked->GetStoredFieldValue(target->m_nRecord, link->m_pSubKey->m_nFieldId));
+                    benchmark::DoNotOptimize(sub.get());
                 }
             }
         }
@@ -165,9 +178,8 @@ void BM_DeleteAnimals(benchmark::State& state)
     std::mt19937 random(7);
     for (auto _ : state) {
         state.PauseTiming();
-        auto database = std::make_unique<CHerdDatabase>();
-        database->Open(GetDatabaseWorkload().Path());
-        CRegister& animals = database->GetRegister(kHerdAnimals);
+        auto database = std::make_unique<CLinkedHerd>();
+        CRegister& animals = database->database.GetRegister(kHerdAnimals);
         std::vector<int> numbers;
         CRecordSet chosen;
         while (numbers.size() < size_t(state.range(0))) {
@@ -190,7 +202,7 @@ void BM_PassOverIndexes(benchmark::State& state)
     COpenedHerd& herd = GetOpenedHerd();
     std::vector<CRecordIndex*> indexes;
     for (int type = 0; type < kHerdRegisterCount; ++type)
-        for (CRecordIndex* index : IndexesOf(herd.database.GetRegister(type)))
+        for (CRecordIndex* index : IndexesOf(herd.opened.database.GetRegister(type)))
             indexes.push_back(index);
     std::vector<int> entries;
     for (auto _ : state) {

@@ -6,6 +6,7 @@
 #include "text/Trim.h"
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace {
@@ -67,12 +68,21 @@ void AddCarriageReturns(CString& result, LPCTSTR text)
         result.Empty();
         return;
     }
-    CString added;
-    for (const char* p = text; *p; ++p) {
-        if (*p == '\n') added += '\r';
-        added += *p;
+    // Copied a line at a time: exports pass every line of a large file through here.
+    const char* end = text + std::strlen(text);
+    std::string added;
+    added.reserve(size_t(end - text) + 2);
+    for (const char* p = text;;) {
+        const auto* lf = static_cast<const char*>(std::memchr(p, '\n', size_t(end - p)));
+        if (!lf) {
+            added.append(p, size_t(end - p));
+            break;
+        }
+        added.append(p, size_t(lf - p));
+        added += "\r\n";
+        p = lf + 1;
     }
-    result = added;
+    result = CString(std::move(added));
 }
 
 void RemoveCarriageReturns(CString& result, LPCTSTR text)
@@ -81,7 +91,8 @@ void RemoveCarriageReturns(CString& result, LPCTSTR text)
         result.Empty();
         return;
     }
-    result = WithoutCarriageReturns(text);
+    // Most texts hold no CR at all.
+    result = std::strchr(text, '\r') ? WithoutCarriageReturns(text) : CString(text);
 }
 
 void AssignWithoutCarriageReturns(CTextBuilder& builder, LPCTSTR text)

@@ -10,29 +10,35 @@
 #include "platform/base/Types.h"
 
 #include <cstdint>
-#include <unordered_map>
+#include <vector>
 
 class CAnimalGeneticsCache;
 class CGeneticsConfigParser;
+class CParentLinkTable;
 
 // Whether an individual of the sex (0 female, 1 male) has a maternal (*m = 1) and a paternal (*f = 1)
 // allele of a gene of the sex linkage under the section's sex system.
 void GetAlleleSlotSources(const CGeneticsConfigParser& section, int sexLinkage, int sex, int& m, int& f);
 
-// One parent of a subject or mating with its ancestry: the parent links within the generations asked
-// for, and the genotypes of those animals read under one genes section, each as the sex it stands in
-// the pedigree as (a mother female, a father male). Estimates are remembered per animal, sex and allele
-// (per polygene), as the same ancestor is reached through many paths in an inbred pedigree; they hold
-// for as long as the object, which is made afresh for each report or analysed record.
+// One parent of a subject or mating with its ancestry: the animals within the generations asked for,
+// whose parent links count, and the genotypes of those animals read under one genes section, each as
+// the sex it stands in the pedigree as (a mother female, a father male). Estimates are remembered per
+// animal, sex and allele (per polygene), as the same ancestor is reached through many paths in an
+// inbred pedigree; they hold until the next Load. The object is a workspace kept for a whole analysis:
+// what it remembers is kept in arrays by record number, marked with the load it belongs to, so that a
+// load neither allocates nor clears them.
 class CAncestryEstimates
 {
 public:
-    CAncestryEstimates(const CGeneticsConfigParser& genesSection, CAnimalGeneticsCache& genetics);
+    explicit CAncestryEstimates(CAnimalGeneticsCache& genetics);
     CAncestryEstimates(const CAncestryEstimates&) = delete;
     CAncestryEstimates& operator=(const CAncestryEstimates&) = delete;
 
-    // Loads the parent links of the animal and its ancestors over `generations` further generations.
-    void Load(int parent, int generations);
+    // Starts afresh under the genes section with the parent and its ancestors over `generations`
+    // further generations: an animal nearer to the parent than that, by its nearest line, has its
+    // parents counted. Loading the same again keeps what was worked out: within the analysis the
+    // pedigree does not change, and full siblings follow each other.
+    void Load(const CGeneticsConfigParser& genesSection, int parent, int generations);
 
     // The probability that an animal taken as the sex (0, 1) passes the allele in a slot of its
     // offspring; kNone stands for an animal that is not known.
@@ -42,9 +48,37 @@ public:
     double EstimatePolygene(int animal, int sex, UINT gene, double defaultValue);
 
 private:
-    const CGeneticsConfigParser& m_section;
+    // An estimate kept for an animal as one sex: valid for the load and the allele (or gene) it names.
+    struct CKept
+    {
+        std::uint32_t load = 0;
+        UINT key = 0;
+        double value = 0.0;
+    };
+
+    // The parents of an animal of the loaded ancestry; kNone for any other.
+    int GetFather(int animal) const;
+    int GetMother(int animal) const;
+    BOOL IsLoaded(int animal) const
+    {
+        return animal >= 0 && size_t(animal) < m_loaded.size() && m_loaded[size_t(animal)] == m_nLoad;
+    }
+    // The kept estimate of the animal as the sex for the key, or null; `slot` receives where a new one
+    // goes (null for a sex that keeps none).
+    double* FindKept(std::vector<CKept>& kept, int animal, int sex, UINT key, CKept*& slot);
+    void MarkLoaded(int animal);
+
+    const CGeneticsConfigParser* m_pSection = nullptr;
+    int m_nParent = CAncestorCollector::kNone;
+    int m_nGenerations = 0;
     CAnimalGeneticsCache& m_genetics;
-    CAncestorCollector m_collector;
-    std::unordered_map<uint64_t, double> m_alleleCache;   // by animal, sex and allele
-    std::unordered_map<uint64_t, double> m_polygeneCache; // by animal, sex and gene
+    const CParentLinkTable* m_pTable;
+    std::uint32_t m_nLoad = 0;
+    // By record number: the load that holds the animal.
+    std::vector<std::uint32_t> m_loaded;
+    // By record number and sex.
+    std::vector<CKept> m_alleles;
+    std::vector<CKept> m_polygenes;
+    std::vector<int> m_layer;
+    std::vector<int> m_nextLayer;
 };

@@ -7,11 +7,16 @@
 #include "store/records/Record.h"
 #include "store/registers/RecordPtr.h"
 #include "store/registers/Register.h"
+#include "store/schema/TextField.h"
 
 bool CAnimalRecordSource::GetFieldText(UINT fieldId, CString& text) const
 {
-    if (m_record.IsFieldEmpty(int(fieldId), 0)) return false;
-    text = m_record.GetFieldText(int(fieldId), 0);
+    // As the record's IsFieldEmpty and GetFieldText read it.
+    const CFieldType* value = m_record.PeekFieldValue(int(fieldId), CFieldType::kCurrentValues);
+    if (!value || value->m_bEmpty) return false;
+    const auto* textValue = DynamicDowncast<CTextFieldType>(
+        m_record.GetTypedFieldValue(int(fieldId), CFieldType::kCurrentValues));
+    text = textValue ? textValue->m_strText : CString();
     return true;
 }
 

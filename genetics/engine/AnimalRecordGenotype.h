@@ -4,16 +4,15 @@
 
 #include "genetics/engine/Genotype.h"
 #include "genetics/engine/GenotypeCondition.h"
+#include "pedigree/analysis/AnimalLinkFields.h"
 #include "store/registers/RecordPtr.h"
 
 #include <memory>
 
+class CFieldValueSource;
 class CGeneticsConfigParser;
 class CRecord;
 class CRegister;
-
-// The animal record field holding the sex (0 female, 1 male, 2 or empty not known).
-inline constexpr int kAnimalSexField = 17;
 
 // The genotype of animal r when the section that applies to it has this genes section at its root,
 // its genotype fields are not all empty, its sex is known and is the wanted one (any for 2), and its
@@ -22,15 +21,16 @@ inline constexpr int kAnimalSexField = 17;
 bool ReadAnimalGenotype(const CGeneticsConfigParser& genesSection, CRegister& animals, int r, int wantedSex,
                         bool addAssumed, CGenotype& genotype, int& sex);
 
-// The fields of an animal record as the configuration's usefor lines and the genotype read them.
+// The fields of an animal record as the configuration's usefor lines and the genotype read them, from
+// the record object or a cursor on the record.
 class CAnimalRecordSource : public CGeneticsFieldSource
 {
 public:
-    explicit CAnimalRecordSource(CRecord& record) : m_record(record) {}
+    explicit CAnimalRecordSource(CFieldValueSource& record) : m_record(record) {}
     bool GetFieldText(UINT fieldId, CString& text) const override;
 
 private:
-    CRecord& m_record;
+    CFieldValueSource& m_record;
 };
 
 // An animal of the register held loaded as the engine reads it; no source for a record number the

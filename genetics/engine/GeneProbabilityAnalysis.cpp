@@ -9,8 +9,9 @@
 #include "pictures/BusyProgress.h"
 #include "store/indexes/RecordScope.h"
 #include "store/records/Record.h"
-#include "store/registers/RecordPtr.h"
+#include "store/registers/RecordCursor.h"
 #include "store/registers/Register.h"
+#include "store/registers/TemplateFiller.h"
 #include "store/schema/FieldType.h"
 #include "store/schema/RecordSchema.h"
 #include "text/NumberText.h"
@@ -145,28 +146,23 @@ CString GeneProbabilityAnalysis(const CUserGenetics& config, CRegister& records,
         return progress->IsCancelled() != FALSE;
     };
 
-    // The ancestors behind many of the records are read once for the whole analysis.
+    // The ancestors behind many of the records are read once for the whole analysis; each record
+    // through one cursor.
     CAnimalGeneticsCache genetics(config, animals);
+    CRecordCursor record(records, {fields.m_nFather, fields.m_nMother, kAnimalSexField});
     std::vector<CProbabilityItem> items;
     LONGLONG position = 0;
     for (int r = iteration.First(FALSE); r != CRecordIterator::kNoRecord; r = iteration.Next()) {
         if (cancelled(++position, total)) return CString();
-        int subject = CAncestorCollector::kNone, sex = request.m_nSex, father = CAncestorCollector::kNone,
-            mother = CAncestorCollector::kNone;
-        {
-            CRecordPtr holder(&records, r);
-            CRecord* record = holder.Get();
-            if (!record) continue;
-            father =
-                record->GetFieldInt(fields.m_nFather, CRecordSchema::kNoRecord, CFieldType::kCurrentValues);
-            mother =
-                record->GetFieldInt(fields.m_nMother, CRecordSchema::kNoRecord, CFieldType::kCurrentValues);
-            if (recordKind == kAnalyseAnimals) {
-                subject = r;
-                sex = record->GetFieldInt(kAnimalSexField, kSexUnknown, CFieldType::kCurrentValues);
-                if (sex != kSexFemale && sex != kSexMale) sex = kSexUnknown;
-                if (request.m_nSex != kSexUnknown && request.m_nSex != sex) continue;
-            }
+        int subject = CAncestorCollector::kNone, sex = request.m_nSex;
+        if (!record.MoveTo(r)) continue;
+        const int father = record.GetInt(fields.m_nFather, CRecordSchema::kNoRecord);
+        const int mother = record.GetInt(fields.m_nMother, CRecordSchema::kNoRecord);
+        if (recordKind == kAnalyseAnimals) {
+            subject = r;
+            sex = record.GetInt(kAnimalSexField, kSexUnknown);
+            if (sex != kSexFemale && sex != kSexMale) sex = kSexUnknown;
+            if (request.m_nSex != kSexUnknown && request.m_nSex != sex) continue;
         }
         items.push_back(
             {ComputeGeneProbability(genetics, sex, subject, mother, father, request.m_nGenerations,
@@ -179,10 +175,11 @@ CString GeneProbabilityAnalysis(const CUserGenetics& config, CRegister& records,
     if (progress) progress->SetMessage("Generating Results...");
     const bool polygene = !request.m_strPolygene.IsEmpty() && request.m_strAllele.IsEmpty();
     CString text = AnalysisHeader(records, request, items.size());
+    CRecordNameReader names(records);
     position = 0;
     for (const CProbabilityItem& item : items) {
         if (cancelled(++position, LONGLONG(items.size()))) return CString();
-        text += FormatItemValue(item, polygene) + " " + records.GetRecordName(item.m_nRecord) + "\n";
+        text += FormatItemValue(item, polygene) + " " + names.GetName(item.m_nRecord) + "\n";
     }
     return SubstitutedTerms(text);
 }

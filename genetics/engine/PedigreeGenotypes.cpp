@@ -74,10 +74,10 @@ CString CPedigreeGenotypes::FindSection()
 void CPedigreeGenotypes::Load(int sex, int generations)
 {
     m_pSubject = m_nSubject == kNoAnimal ? nullptr : m_genetics.GetGenotype(*m_pSection, m_nSubject, sex);
-    m_pFatherSide = std::make_unique<CAncestryEstimates>(*m_pSection, m_genetics);
-    m_pFatherSide->Load(m_nFather, generations - 1);
-    m_pMotherSide = std::make_unique<CAncestryEstimates>(*m_pSection, m_genetics);
-    m_pMotherSide->Load(m_nMother, generations - 1);
+    m_pFatherSide = &m_genetics.GetAncestrySide(kSexMale);
+    m_pFatherSide->Load(*m_pSection, m_nFather, generations - 1);
+    m_pMotherSide = &m_genetics.GetAncestrySide(kSexFemale);
+    m_pMotherSide->Load(*m_pSection, m_nMother, generations - 1);
 }
 
 void CPedigreeGenotypes::GetSlotProbabilities(UINT allele, int sex, double& pm, double& pf)

@@ -43,7 +43,9 @@ private:
     int m_nSubject, m_nMother, m_nFather;
     const CGeneticsConfigParser* m_pSection = nullptr;
     const CGenotype* m_pSubject = nullptr; // the subject's written genotype
-    std::unique_ptr<CAncestryEstimates> m_pMotherSide, m_pFatherSide;
+    // The cache's two workspaces, loaded for this subject.
+    CAncestryEstimates* m_pMotherSide = nullptr;
+    CAncestryEstimates* m_pFatherSide = nullptr;
 };
 
 // Probability kinds of the report and the analysis.

@@ -9,6 +9,7 @@
 #include "genetics/engine/UserGenetics.h"
 #include "resources/entry_layout.h"
 #include "resources/genetics_config.h"
+#include "store/records/Record.h"
 #include "text/TermTable.h"
 #include "ui/controls/gui/MyPopupMenu.h"
 #include "ui/dialogs/MessageHelpers.h"

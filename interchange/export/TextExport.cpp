@@ -1,19 +1,17 @@
 #include "interchange/export/TextExport.h"
 
 #include "interchange/export/CsvValue.h"
+#include "interchange/export/ExportFile.h"
 #include "interchange/export/ExportProgress.h"
 #include "forms/render/BracketMarkup.h"
 #include "store/registers/CustomFieldItem.h"
 #include "persist/ClipboardText.h"
-#include "persist/FileErrorMessage.h"
 #include "persist/LineBreaks.h"
-#include "persist/UiServices.h"
 #include "pictures/BusyProgress.h"
-#include "platform/base/FileSave.h"
-#include "platform/base/ReplacementFile.h"
 #include "store/indexes/RecordScope.h"
 #include "store/registers/ExportLayout.h"
 #include "store/registers/Register.h"
+#include "store/registers/TemplateFiller.h"
 #include "text/Fold.h"
 
 namespace {
@@ -26,73 +24,46 @@ CString FirstCharacter(const CString& text)
     return text.IsEmpty() ? CString() : text.Left(1);
 }
 
-// A reference text expanded for the record, its bracket markup done and its CR LF pairs made LFs.
-CString ExpandForRecord(CRegister& reg, int r, const CString& reference, int rendering)
+// A filled reference text, its bracket markup done and its CR LF pairs made LFs.
+CString FinishValue(const CString& filled)
 {
     CString value;
-    RemoveCarriageReturns(value, ExpandBracketMarkup(reg.FormatRecordName(r, reference, "", "", rendering)));
+    RemoveCarriageReturns(value, ExpandBracketMarkup(filled));
     return value;
 }
 
-// Where the lines go: a replacement file or the clipboard's text.
+// Where the lines go: a replacement file, written in chunks, or the clipboard's text.
 class CExportOutput
 {
 public:
-    CExportOutput(BOOL toClipboard, LPCTSTR path) : m_bToClipboard(toClipboard), m_strPath(path ? path : "")
+    CExportOutput(BOOL toClipboard, LPCTSTR path)
+        : m_bToClipboard(toClipboard), m_file(CString(path ? path : ""))
     {
     }
 
-    BOOL Open()
-    {
-        if (m_bToClipboard) return TRUE;
-        CFileException error;
-        if (m_file.Create(m_strPath, &error)) return TRUE;
-        ShowWarningText(GetSaveOpenErrorMessage(m_strPath, 0, error));
-        return FALSE;
-    }
+    BOOL Open() { return m_bToClipboard || m_file.Open(); }
 
     BOOL Add(const CString& line)
     {
         CString bytes;
         AddCarriageReturns(bytes, line + "\n");
-        if (m_bToClipboard) {
-            m_strClipboard += bytes;
-            return TRUE;
-        }
-        try {
-            m_file.Write(bytes.GetString(), UINT(bytes.GetLength()));
-            return TRUE;
-        } catch (CFileException&) {
-            m_file.Discard();
-            ShowWarningText(GetFileErrorMessage(FileErrorWrite, m_strPath, 0));
-            return FALSE;
-        }
+        if (!m_bToClipboard) return m_file.Append(bytes.GetString(), size_t(bytes.GetLength()));
+        m_strClipboard += bytes;
+        return TRUE;
     }
 
+    // A cancelled run's file is removed as the output goes.
     BOOL Finish(BOOL cancelled, CWnd* owner)
     {
-        if (cancelled) {
-            m_file.Discard();
-            return TRUE;
-        }
-        if (m_bToClipboard) {
-            CopyTextToClipboard(owner, m_strClipboard);
-            return TRUE;
-        }
-        try {
-            // A folder that could not be flushed still holds the whole new file.
-            if (!m_file.Commit()) ShowWarningText(GetNotFlushedText(m_strPath));
-            return TRUE;
-        } catch (CFileException&) {
-            ShowWarningText(GetFileErrorMessage(FileErrorClose, m_strPath, 0));
-            return FALSE;
-        }
+        if (cancelled) return TRUE;
+        if (!m_bToClipboard) return m_file.Finish() && m_file.Commit();
+        CopyTextToClipboard(owner, m_strClipboard);
+        return TRUE;
     }
 
 private:
     BOOL m_bToClipboard;
-    CString m_strPath;
-    CReplacementFile m_file;
+    CExportFile m_file;
     CString m_strClipboard;
 };
 
@@ -100,10 +71,14 @@ private:
 
 CTextExportLines::CTextExportLines(const CExportLayout& layout, CRegister& reg) : m_layout(layout), m_reg(reg)
 {
+    m_pFiller = std::make_unique<CTemplateFiller>(
+        reg, "", "", layout.m_bUseExportString ? kExportOutputRendering : kExportRendering);
+    if (layout.m_bUseExportString) m_pFiller->Add(layout.m_strExportString);
     for (INT_PTR n = 0; n < layout.m_fields.GetSize(); ++n) {
         auto item = std::make_unique<CCustomFieldItem>();
         // An item whose text does not read names no field and has no output: it writes an empty value.
         item->FromText(layout.m_fields[n]);
+        if (!layout.m_bUseExportString) m_pFiller->Add(item->GetOutputMarkup());
         m_items.push_back(std::move(item));
     }
     switch (layout.m_nDelimiter) {
@@ -167,14 +142,14 @@ CString CTextExportLines::GetHeading() const
     return line;
 }
 
-CString CTextExportLines::GetLine(int r) const
+CString CTextExportLines::GetLine(int r)
 {
-    if (m_layout.m_bUseExportString)
-        return Finish(ExpandForRecord(m_reg, r, m_layout.m_strExportString, kExportOutputRendering));
+    m_pFiller->MoveTo(r);
+    if (m_layout.m_bUseExportString) return Finish(FinishValue(m_pFiller->Fill(0)));
     CString line;
     for (size_t n = 0; n < m_items.size(); ++n) {
         if (n > 0) line += m_strDelimiter;
-        line += Field(ExpandForRecord(m_reg, r, m_items[n]->GetOutputMarkup(), kExportRendering));
+        line += Field(FinishValue(m_pFiller->Fill(int(n))));
     }
     return line;
 }
@@ -193,7 +168,7 @@ ETextExportOutcome RunTextExport(const CExportLayout& layout, CRecordIterator& s
         progress.reset();
     if (progress) progress->SetRange(0, count);
 
-    const CTextExportLines lines(layout, *reg);
+    CTextExportLines lines(layout, *reg);
     if (lines.HasHeading() && !output.Add(lines.GetHeading())) return ETextExportOutcome::kFailed;
     BOOL cancelled = FALSE;
     int done = 0;

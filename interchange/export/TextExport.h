@@ -17,9 +17,11 @@ class CCustomFieldItem;
 class CExportLayout;
 class CRecordIterator;
 class CRegister;
+class CTemplateFiller;
 class CWnd;
 
-// The lines of one layout over one register.
+// The lines of one layout over one register. The layout's references are taken apart once, and each
+// line reads its record (and the records its references lead to) once for all its fields.
 class CTextExportLines
 {
 public:
@@ -30,7 +32,7 @@ public:
     BOOL HasHeading() const;
     CString GetHeading() const;
     // The line of record r, without its line end; its own line breaks are single LFs.
-    CString GetLine(int r) const;
+    CString GetLine(int r);
 
 private:
     // The accents removed when the layout says so.
@@ -41,6 +43,8 @@ private:
     const CExportLayout& m_layout;
     CRegister& m_reg;
     std::vector<std::unique_ptr<CCustomFieldItem>> m_items;
+    // The export string, or each item's output markup, in item order.
+    std::unique_ptr<CTemplateFiller> m_pFiller;
     CString m_strDelimiter;
     CString m_strQuote;
 };

@@ -16,14 +16,17 @@
 #include "records/animals/AnimalFields.h"
 #include "store/indexes/RecordScope.h"
 #include "store/records/Record.h"
-#include "store/registers/RecordPtr.h"
+#include "store/registers/RecordCursor.h"
 #include "store/registers/Register.h"
+#include "store/registers/TemplateFiller.h"
 #include "store/schema/FieldType.h"
 #include "store/schema/RecordSchema.h"
+#include "store/schema/TextField.h"
 #include "text/Fold.h"
 #include "text/NumberText.h"
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -34,7 +37,6 @@ namespace {
 
 // How many animals the checking pass reads between two looks at the progress window.
 constexpr int kCheckPumpEvery = 1000;
-constexpr int kCurrentValues = CFieldType::kCurrentValues;
 constexpr const char* kSexCodeReference = "<SexAndStatus,M,N,F,S>";
 constexpr int kPictureFields[] = {animal_fields::kPictureFileName1, animal_fields::kPictureFileName2,
                                   animal_fields::kPictureFileName3, animal_fields::kPictureFileName4};
@@ -62,6 +64,13 @@ CString WithoutSeparators(CString text)
 {
     text.Remove('|');
     return text;
+}
+
+// A text field as the record's typed read reads it.
+CString TextOf(const CRecordCursor& record, int fieldId)
+{
+    const auto* value = DynamicDowncast<CTextFieldType>(record.GetValue(fieldId));
+    return value ? value->m_strText : CString();
 }
 
 // A template whose only field reference is one of the database's own ("<$...>") gives the same text
@@ -129,11 +138,20 @@ public:
     EWebExportOutcome Run();
 
 private:
-    CString Expand(int r, const CString& templateText)
+    // Every template of the animals' lines taken apart once, the record's own fields read with them.
+    void PrepareTemplates();
+    // A template filled for the animal the filler is on.
+    CString Expand(const CString& templateText)
     {
-        return ExpandBracketMarkup(m_reg.FormatRecordName(r, templateText, "", "", kExportOutputRendering));
+        return ExpandBracketMarkup(m_pFiller->Fill(m_templateNumbers.at(templateText)));
     }
-    CString ExpandField(int r, const CString& templateText) { return CleanWebField(Expand(r, templateText)); }
+    CString ExpandField(const CString& templateText) { return CleanWebField(Expand(templateText)); }
+    // A template that names no field of a record, filled once for all.
+    CString ExpandRecordless(const CString& templateText)
+    {
+        return CleanWebField(ExpandBracketMarkup(
+            m_reg.FormatRecordName(CRecordSchema::kNoRecord, templateText, "", "", kExportOutputRendering)));
+    }
 
     // Progress by one step; FALSE once the user has cancelled.
     BOOL Step();
@@ -147,9 +165,9 @@ private:
     BOOL WriteKeywords();
     BOOL FinishFiles();
 
-    CString StandardLine(const CExportedAnimal& animal, CRecord& record);
-    CString CustomLine(int r);
-    CString PictureUrl(CRecord& record);
+    CString StandardLine(const CExportedAnimal& animal, const CRecordCursor& record);
+    CString CustomLine();
+    CString PictureUrl(const CRecordCursor& record);
     int NumberOf(int record) const
     {
         const auto found = m_numbers.find(record);
@@ -171,6 +189,8 @@ private:
     std::unordered_map<int, int> m_numbers;
     CWebBreedings m_breedings;
     CKeyedGroups m_keywords;
+    std::unique_ptr<CTemplateFiller> m_pFiller;
+    std::map<CString, int> m_templateNumbers;
     std::vector<std::unique_ptr<CWebFile>> m_open;
     CWebFile* m_main = nullptr;
     CWebFile* m_index = nullptr;
@@ -192,9 +212,33 @@ BOOL CWebExportRun::Step()
     return !m_progress->IsCancelled();
 }
 
+void CWebExportRun::PrepareTemplates()
+{
+    m_pFiller = std::make_unique<CTemplateFiller>(m_reg, "", "", kExportOutputRendering);
+    CIdArray fields({animal_fields::kSex, animal_fields::kName, animal_fields::kFather,
+                     animal_fields::kMother, animal_fields::kDateOfBirth});
+    for (const int picture : kPictureFields)
+        fields.Add(DWORD(picture));
+    m_pFiller->AddRecordFields(fields);
+    std::vector<CString> templates{m_settings.m_strNameTemplate};
+    if (m_settings.m_bUseCustomString) {
+        for (const CString& piece : SplitWebTemplate(m_settings.m_strCustomString))
+            templates.push_back(piece);
+    } else {
+        templates.insert(templates.end(), {m_settings.m_strOtherUrl, m_settings.m_strEmailTemplate,
+                                           m_settings.m_strWebTemplate, m_settings.m_strDobTemplate,
+                                           m_settings.m_strTitleTemplate, m_settings.m_strRegTemplate,
+                                           m_settings.m_strBreedTemplate, CString(kSexCodeReference),
+                                           m_settings.m_strAwardsTemplate, m_settings.m_strExtraTemplate});
+    }
+    for (const CString& text : templates)
+        if (!m_templateNumbers.contains(text)) m_templateNumbers.emplace(text, m_pFiller->Add(text));
+}
+
 BOOL CWebExportRun::Check()
 {
     if (m_progress) m_progress->SetMessage("Checking...");
+    PrepareTemplates();
     int seen = 0;
     for (int r = m_scope.First(FALSE); r != CRecordIterator::kNoRecord; r = m_scope.Next()) {
         if (++seen % kExportReleaseEvery == 0) m_reg.ReleaseLoadedClusters(FALSE);
@@ -202,30 +246,28 @@ BOOL CWebExportRun::Check()
             m_progress->PumpMessages();
             if (m_progress->IsCancelled()) return FALSE;
         }
-        CRecordPtr holder(&m_reg, r);
-        CRecord* record = holder.Get();
+        m_pFiller->MoveTo(r);
+        const CRecordCursor* record = m_pFiller->GetRecord();
         if (!record) continue;
-        if (record->IsFieldEmpty(animal_fields::kSex, kCurrentValues)) {
+        if (record->IsEmpty(animal_fields::kSex)) {
             ++m_nIgnored;
             continue;
         }
         CExportedAnimal animal{r,
-                               record->GetFieldText(animal_fields::kName, kCurrentValues),
+                               TextOf(*record, animal_fields::kName),
                                0,
-                               Expand(r, m_settings.m_strNameTemplate),
+                               Expand(m_settings.m_strNameTemplate),
                                CRecordSchema::kNoRecord,
                                CRecordSchema::kNoRecord,
                                CPartialDate()};
         // An animal without a name cannot be found by one: it is left out, and counted nowhere.
         if (CleanWebField(animal.name).IsEmpty()) continue;
         animal.sortPrefix = FoldedPrefix(animal.sortName, TRUE);
-        animal.father = record->GetFieldInt(animal_fields::kFather, CRecordSchema::kNoRecord, kCurrentValues);
-        animal.mother = record->GetFieldInt(animal_fields::kMother, CRecordSchema::kNoRecord, kCurrentValues);
-        if (!record->IsFieldEmpty(animal_fields::kDateOfBirth, kCurrentValues))
-            record->GetFieldTripleOrDefault(animal.born, animal_fields::kDateOfBirth, CPartialDate(),
-                                            kCurrentValues);
-        // Built while the record is at hand, so that no pass loads it again.
-        animal.line = m_settings.m_bUseCustomString ? CustomLine(r) : StandardLine(animal, *record);
+        animal.father = record->GetInt(animal_fields::kFather, CRecordSchema::kNoRecord);
+        animal.mother = record->GetInt(animal_fields::kMother, CRecordSchema::kNoRecord);
+        animal.born = record->GetDate(animal_fields::kDateOfBirth);
+        // Built while the record is at hand, so that no pass reads it again.
+        animal.line = m_settings.m_bUseCustomString ? CustomLine() : StandardLine(animal, *record);
         m_animals.push_back(std::move(animal));
     }
     return TRUE;
@@ -288,11 +330,11 @@ BOOL CWebExportRun::OpenFiles()
     return TRUE;
 }
 
-CString CWebExportRun::PictureUrl(CRecord& record)
+CString CWebExportRun::PictureUrl(const CRecordCursor& record)
 {
     const int picture = std::clamp(m_settings.m_nPictureNumber, CWebExportSettings::kFirstPicture,
                                    CWebExportSettings::kLastPicture);
-    CString name = record.GetFieldText(kPictureFields[picture - 1], kCurrentValues);
+    CString name = TextOf(record, kPictureFields[picture - 1]);
     name.Trim();
     if (name.IsEmpty()) return name;
     // With a prefix the breeder's site already holds the picture under its own name.
@@ -303,35 +345,35 @@ CString CWebExportRun::PictureUrl(CRecord& record)
     return m_pictures.Publish(name);
 }
 
-CString CWebExportRun::StandardLine(const CExportedAnimal& animal, CRecord& record)
+CString CWebExportRun::StandardLine(const CExportedAnimal& animal, const CRecordCursor& record)
 {
     const int r = animal.record;
     const auto link = [&](int field) {
-        const int linked = record.GetFieldInt(field, CRecordSchema::kNoRecord, kCurrentValues);
+        const int linked = record.GetInt(field, CRecordSchema::kNoRecord);
         return linked == CRecordSchema::kNoRecord ? CString("-1") : IntToString(linked);
     };
     CString url;
     if (m_settings.m_nUrlField == CWebExportSettings::kPictureUrl)
         url = PictureUrl(record);
     else if (m_settings.m_nUrlField == CWebExportSettings::kOtherUrl)
-        url = WithoutSeparators(Expand(r, m_settings.m_strOtherUrl));
-    const CString email = m_email ? *m_email : ExpandField(r, m_settings.m_strEmailTemplate);
-    CString web = m_web ? *m_web : ExpandField(r, m_settings.m_strWebTemplate);
+        url = WithoutSeparators(Expand(m_settings.m_strOtherUrl));
+    const CString email = m_email ? *m_email : ExpandField(m_settings.m_strEmailTemplate);
+    CString web = m_web ? *m_web : ExpandField(m_settings.m_strWebTemplate);
     if (!web.IsEmpty() && web.Find("://") < 0) web = "http://" + web;
 
     CString line = IntToString(r);
     for (const CString& field :
-         {CleanWebField(animal.name), WithoutSeparators(Expand(r, m_settings.m_strDobTemplate)),
+         {CleanWebField(animal.name), WithoutSeparators(Expand(m_settings.m_strDobTemplate)),
           link(animal_fields::kFather), link(animal_fields::kMother), WithoutSeparators(url),
-          ExpandField(r, m_settings.m_strTitleTemplate), ExpandField(r, m_settings.m_strRegTemplate),
-          ExpandField(r, m_settings.m_strBreedTemplate), ExpandField(r, kSexCodeReference),
-          ExpandField(r, m_settings.m_strAwardsTemplate), email, web})
+          ExpandField(m_settings.m_strTitleTemplate), ExpandField(m_settings.m_strRegTemplate),
+          ExpandField(m_settings.m_strBreedTemplate), ExpandField(kSexCodeReference),
+          ExpandField(m_settings.m_strAwardsTemplate), email, web})
         line += "|" + field;
-    if (!m_settings.m_strExtraTemplate.IsEmpty()) line += "|" + ExpandField(r, m_settings.m_strExtraTemplate);
+    if (!m_settings.m_strExtraTemplate.IsEmpty()) line += "|" + ExpandField(m_settings.m_strExtraTemplate);
     return line;
 }
 
-CString CWebExportRun::CustomLine(int r)
+CString CWebExportRun::CustomLine()
 {
     // The custom string's own "|" are its separators: each piece between them is expanded alone and
     // loses any "|" of its values, so that no value adds a field.
@@ -340,7 +382,7 @@ CString CWebExportRun::CustomLine(int r)
     for (const CString& piece : SplitWebTemplate(m_settings.m_strCustomString)) {
         if (!first) line += "|";
         first = false;
-        line += WithoutSeparators(Expand(r, piece));
+        line += WithoutSeparators(Expand(piece));
     }
     return line;
 }
@@ -407,9 +449,8 @@ EWebExportOutcome CWebExportRun::Run()
     if (m_progress && !m_progress->Show(m_owner, kExportAnimation, "", "Exporting...", kExportProgressFlags))
         m_progress.reset();
     if (IsRecordless(m_settings.m_strEmailTemplate))
-        m_email = ExpandField(CRecordSchema::kNoRecord, m_settings.m_strEmailTemplate);
-    if (IsRecordless(m_settings.m_strWebTemplate))
-        m_web = ExpandField(CRecordSchema::kNoRecord, m_settings.m_strWebTemplate);
+        m_email = ExpandRecordless(m_settings.m_strEmailTemplate);
+    if (IsRecordless(m_settings.m_strWebTemplate)) m_web = ExpandRecordless(m_settings.m_strWebTemplate);
     if (!Check()) return EWebExportOutcome::kCancelled;
     Sort();
     const LONGLONG count = LONGLONG(m_animals.size());

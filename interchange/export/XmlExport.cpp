@@ -19,14 +19,19 @@
 #include "store/namedlists/DataFormatLanguage.h"
 #include "store/namedlists/NamedItemType.h"
 #include "store/records/Record.h"
+#include "store/records/RecordSet.h"
+#include "store/registers/RecordCursor.h"
 #include "store/registers/RecordPtr.h"
 #include "store/registers/Register.h"
 #include "store/registers/RegisterLinks.h"
 #include "store/schema/FieldType.h"
 #include "store/schema/RecordSchema.h"
+#include "store/schema/ReferenceField.h"
 #include "text/TermTable.h"
 
 #include <algorithm>
+#include <cstring>
+#include <initializer_list>
 #include <memory>
 #include <map>
 #include <set>
@@ -54,8 +59,10 @@ public:
     BOOL Open() { return m_file.Open(); }
     BOOL WriteLine(LPCTSTR line) override
     {
-        const std::string text = std::string(size_t(m_nIndent), ' ') + line + "\r\n";
-        return m_file.Append(text.data(), text.size());
+        static const std::string blanks(64, ' ');
+        for (int left = m_nIndent; left > 0; left -= int(blanks.size()))
+            if (!m_file.Append(blanks.data(), size_t(std::min(left, int(blanks.size()))))) return FALSE;
+        return m_file.Append(line, std::strlen(line)) && m_file.Append("\r\n", 2);
     }
     CString Escape(LPCTSTR text) const override { return EscapeXmlText(text); }
     void Indent(int places) override { m_nIndent = std::max(0, m_nIndent + places); }
@@ -134,9 +141,9 @@ public:
 private:
     BOOL Select();
     // The contacts the animal's breeder and owner links name, into the contact set.
-    void GatherContacts(CRecord& animal);
+    void GatherContacts(CFieldValueSource& animal);
     // The field of the linked record as the file writes it, each linked record read once per run.
-    void GetLinkedText(CRegister& reg, CRecord& record, int field, int subfield, CString& text,
+    void GetLinkedText(CRegister& reg, CFieldValueSource& record, int field, int subfield, CString& text,
                        CString& extra);
     BOOL Step();
     BOOL Line(LPCTSTR text) { return m_file.WriteLine(text); }
@@ -159,9 +166,11 @@ private:
     BOOL WriteDefinition(CRegister& reg, LPCTSTR name, LPCTSTR tid);
     BOOL WriteData(CRegister& reg, const std::vector<int>& records, LPCTSTR tid);
     BOOL WriteContacts();
-    BOOL WriteRecord(CRegister& reg, CRecord& record, const CXmlFieldList& list);
+    // The record's fields read from `record`: an animal through the run's cursor, a contact from its
+    // record object, which its content needs.
+    BOOL WriteRecord(CRegister& reg, CFieldValueSource& record, const CXmlFieldList& list);
     BOOL WriteExtraDeclarations(CRegister& reg);
-    BOOL WriteExtraContent(CRegister& reg, CRecord& record);
+    BOOL WriteExtraContent(CRegister& reg, CFieldValueSource& record);
 
     const CXmlExportSettings& m_settings;
     CRegister& m_animals;
@@ -174,9 +183,13 @@ private:
     std::unique_ptr<CProgressDisplay> m_progress;
     std::vector<int> m_animalRecords;
     std::vector<int> m_contactRecords;
-    std::set<int> m_contactSet;
-    // The texts of linked records' fields already read, by link field, subfield and record.
+    CRecordSet m_contactSet;
+    CAnimalRecord::CXmlContactNames m_contactNames;
+    // The texts of linked records' fields already read, by link field, subfield and record; the
+    // cursors that read them, by register and subfield.
     std::map<std::tuple<int, int, int>, std::pair<CString, CString>> m_linkedTexts;
+    std::map<std::pair<const CRegister*, int>, std::unique_ptr<CRecordCursor>> m_linkedCursors;
+    std::string m_element;
     LONGLONG m_nStep = 0;
     LONGLONG m_nSteps = 0;
     BOOL m_bCancelled = FALSE;
@@ -211,12 +224,19 @@ BOOL CXmlExportRun::Select()
     return TRUE;
 }
 
-void CXmlExportRun::GatherContacts(CRecord& animal)
+// The record number a link value names; none for an empty link.
+int LinkedNumber(CFieldValueSource& record, int field)
+{
+    const auto* link =
+        DynamicDowncast<CReferenceFieldType>(record.GetTypedFieldValue(field, CFieldType::kCurrentValues));
+    return link && !link->m_bEmpty ? link->m_nRecord : CRecordSchema::kNoRecord;
+}
+
+void CXmlExportRun::GatherContacts(CFieldValueSource& animal)
 {
     for (const int link : kContactLinks) {
-        if (animal.IsFieldEmpty(link, CFieldType::kCurrentValues)) continue;
-        const int contact = animal.GetFieldInt(link, CRecordSchema::kNoRecord, CFieldType::kCurrentValues);
-        if (contact >= 0 && contact <= kHighestRecord) m_contactSet.insert(contact);
+        const int contact = LinkedNumber(animal, link);
+        if (contact >= 0 && contact <= kHighestRecord) m_contactSet.Add(contact);
     }
 }
 
@@ -225,9 +245,9 @@ BOOL CXmlExportRun::WriteExtraDeclarations(CRegister& reg)
     return &reg == &m_animals ? CAnimalRecord::WriteXmlFieldList(m_file) : WriteContactXmlFieldList(m_file);
 }
 
-BOOL CXmlExportRun::WriteExtraContent(CRegister& reg, CRecord& record)
+BOOL CXmlExportRun::WriteExtraContent(CRegister& reg, CFieldValueSource& record)
 {
-    if (auto* animal = dynamic_cast<CAnimalRecord*>(&record)) return animal->WriteXmlRecord(m_file);
+    if (&reg == &m_animals) return CAnimalRecord::WriteXmlRecord(record, reg, m_contactNames, m_file);
     if (auto* contact = dynamic_cast<CContactRecord*>(&record))
         return WriteContactXmlRecord(*contact, m_file, *m_contactServices);
     return TRUE;
@@ -268,10 +288,10 @@ BOOL CXmlExportRun::WriteDefinition(CRegister& reg, LPCTSTR name, LPCTSTR tid)
     return WriteExtraDeclarations(reg) && Close("</table>");
 }
 
-void CXmlExportRun::GetLinkedText(CRegister& reg, CRecord& record, int field, int subfield, CString& text,
-                                  CString& extra)
+void CXmlExportRun::GetLinkedText(CRegister& reg, CFieldValueSource& record, int field, int subfield,
+                                  CString& text, CString& extra)
 {
-    const int linked = record.GetFieldInt(field, CRecordSchema::kNoRecord, CFieldType::kCurrentValues);
+    const int linked = LinkedNumber(record, field);
     if (linked == CRecordSchema::kNoRecord) return;
     const auto key = std::make_tuple(field, subfield, linked);
     const auto known = m_linkedTexts.find(key);
@@ -281,16 +301,17 @@ void CXmlExportRun::GetLinkedText(CRegister& reg, CRecord& record, int field, in
         return;
     }
     if (CRegister* linkedReg = m_links.GetLinkedRegister(*reg.GetSchema(), field)) {
-        CRecordPtr holder(linkedReg, linked);
-        CRecord* other = holder.Get();
-        if (other && !other->IsFieldEmpty(subfield, CFieldType::kCurrentValues))
-            if (CFieldType* value = other->GetTypedFieldValue(subfield, CFieldType::kCurrentValues))
+        std::unique_ptr<CRecordCursor>& cursor = m_linkedCursors[{linkedReg, subfield}];
+        if (!cursor)
+            cursor = std::make_unique<CRecordCursor>(*linkedReg, std::initializer_list<int>{subfield});
+        if (cursor->MoveTo(linked) && !cursor->IsEmpty(subfield))
+            if (CFieldType* value = cursor->GetTypedFieldValue(subfield, CFieldType::kCurrentValues))
                 value->GetInterchangeValue(text, 0, extra);
     }
     m_linkedTexts.emplace(key, std::make_pair(text, extra));
 }
 
-BOOL CXmlExportRun::WriteRecord(CRegister& reg, CRecord& record, const CXmlFieldList& list)
+BOOL CXmlExportRun::WriteRecord(CRegister& reg, CFieldValueSource& record, const CXmlFieldList& list)
 {
     if (!Open("<record>")) return FALSE;
     bool pending = false;
@@ -300,7 +321,8 @@ BOOL CXmlExportRun::WriteRecord(CRegister& reg, CRecord& record, const CXmlField
         const int field = int(list.fields[n]);
         const int subfield = int(list.linked[n]);
         CString text, extra;
-        if (!record.IsFieldEmpty(field, CFieldType::kCurrentValues)) {
+        const CFieldType* present = record.PeekFieldValue(field, CFieldType::kCurrentValues);
+        if (present && !present->m_bEmpty) {
             if (subfield == 0) {
                 if (CFieldType* value = record.GetTypedFieldValue(field, CFieldType::kCurrentValues))
                     value->GetInterchangeValue(text, 0, extra);
@@ -313,9 +335,15 @@ BOOL CXmlExportRun::WriteRecord(CRegister& reg, CRecord& record, const CXmlField
                 if (!Open("<g>")) return FALSE;
                 open = true;
             }
-            CString element;
-            element.Format("<f fid='%d'%s>", int(list.fids[n]), LPCTSTR(WithExtra(extra)));
-            if (!Line(element + EscapeXmlText(text) + "</f>")) return FALSE;
+            // Made in one buffer kept from line to line: a record writes dozens.
+            m_element.assign("<f fid='");
+            m_element += std::to_string(int(list.fids[n]));
+            m_element += '\'';
+            m_element += WithExtra(extra).Str();
+            m_element += '>';
+            AppendEscapedXmlText(m_element, text);
+            m_element += "</f>";
+            if (!Line(m_element.c_str())) return FALSE;
         }
         if (list.groupEnds[n]) {
             if (open && !Close("</g>")) return FALSE;
@@ -337,13 +365,19 @@ BOOL CXmlExportRun::WriteData(CRegister& reg, const std::vector<int>& records, L
         status.Format("Emitting %s...", LPCTSTR(reg.GetSchema()->m_strPluralName));
         m_progress->SetMessage(status);
     }
+    // The animals through one cursor over every field they store; a contact's content needs its record.
+    std::unique_ptr<CRecordCursor> cursor;
+    if (&reg == &m_animals) cursor = std::make_unique<CRecordCursor>(reg, reg.GetSchema()->m_storedFields);
     for (const int r : records) {
-        {
-            CRecordPtr holder(&reg, r);
-            if (CRecord* record = holder.Get()) {
-                if (&reg == &m_animals && m_settings.m_bContacts) GatherContacts(*record);
-                if (!WriteRecord(reg, *record, list)) return FALSE;
+        if (cursor) {
+            if (cursor->MoveTo(r)) {
+                if (m_settings.m_bContacts) GatherContacts(*cursor);
+                if (!WriteRecord(reg, *cursor, list)) return FALSE;
             }
+        } else {
+            CRecordPtr holder(&reg, r);
+            if (CRecord* record = holder.Get())
+                if (!WriteRecord(reg, *record, list)) return FALSE;
         }
         if (!Step()) return FALSE;
         if (m_nStep % kExportReleaseEvery == 0) reg.ReleaseLoadedClusters(FALSE);
@@ -354,7 +388,8 @@ BOOL CXmlExportRun::WriteData(CRegister& reg, const std::vector<int>& records, L
 BOOL CXmlExportRun::WriteContacts()
 {
     // The range counted every contact of the database until the animals named theirs.
-    m_contactRecords.assign(m_contactSet.begin(), m_contactSet.end());
+    for (int r = m_contactSet.NextMember(0); r != CRecordSet::kNoRecord; r = m_contactSet.NextMember(r + 1))
+        m_contactRecords.push_back(r);
     m_nSteps = 2 * LONGLONG(m_animalRecords.size()) + LONGLONG(m_contactRecords.size());
     return WriteData(*m_contacts, m_contactRecords, "2");
 }

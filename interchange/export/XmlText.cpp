@@ -15,10 +15,9 @@ void AppendReference(std::string& out, unsigned code)
     out += reference;
 }
 
-CString Escape(LPCTSTR text, bool attribute)
+void AppendEscaped(std::string& out, LPCTSTR text, bool attribute)
 {
-    std::string out;
-    if (!text) return CString();
+    if (!text) return;
     for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; ++p) {
         const unsigned char c = *p;
         if (c == '\r') {
@@ -45,6 +44,12 @@ CString Escape(LPCTSTR text, bool attribute)
                 AppendReference(out, unsigned(code));
         }
     }
+}
+
+CString Escape(LPCTSTR text, bool attribute)
+{
+    std::string out;
+    AppendEscaped(out, text, attribute);
     return CString(out.c_str());
 }
 
@@ -58,4 +63,9 @@ CString EscapeXmlText(LPCTSTR text)
 CString EscapeXmlAttribute(LPCTSTR text)
 {
     return Escape(text, true);
+}
+
+void AppendEscapedXmlText(std::string& out, LPCTSTR text)
+{
+    AppendEscaped(out, text, false);
 }

@@ -5,6 +5,8 @@
 
 #include "platform/base/String.h"
 
+#include <string>
+
 // A line break (CR LF, LF or a lone CR) becomes "&#013;"; "&", "<" and ">" their decimal references;
 // control characters other than the tab, which XML does not allow, are dropped. The eight characters
 // that the two code pages place differently take their ISO-8859-15 bytes; the characters that
@@ -13,3 +15,5 @@
 CString EscapeXmlText(LPCTSTR text);
 // As EscapeXmlText, the apostrophe that would end the attribute written as "&#039;" too.
 CString EscapeXmlAttribute(LPCTSTR text);
+// EscapeXmlText's text appended to `out`.
+void AppendEscapedXmlText(std::string& out, LPCTSTR text);

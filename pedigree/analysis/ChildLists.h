@@ -20,6 +20,8 @@ public:
     // Whether the lists are those of the links at their present revision.
     BOOL IsCurrentFor(const CParentLinks& links) const;
 
+    // The animals the lists cover (every child is below it).
+    int GetAnimalCount() const { return m_fathers.first.empty() ? 0 : int(m_fathers.first.size()) - 1; }
     // The animals whose father (mother) link names r; none for r beyond the links.
     std::span<const int> FathersChildren(int r) const { return Children(m_fathers, r); }
     std::span<const int> MothersChildren(int r) const { return Children(m_mothers, r); }

@@ -63,28 +63,52 @@ void CParentLinkTable::Serialize(CArchive& ar)
             AfxThrowArchiveException(CArchiveException::genericException, ar.m_strFileName);
     } catch (...) {
         m_committed.Reset(0);
+        m_sexes.Forget();
         throw;
     }
+    m_sexes.Forget();
     m_cache.RemoveAll();
 }
 
 void CParentLinkTable::BeginUpdate(int mode)
 {
     CRegisterHook::BeginUpdate(mode);
-    const BOOL ordered = m_order.IsCurrentFor(m_committed);
-    m_working.CopyFrom(m_committed);
-    m_nWorkingRevision = m_working.GetRevision();
-    if (ordered) m_order.Follow(m_working);
+    m_bWorkingCopied = FALSE;
+}
+
+void CParentLinkTable::RollBackUpdate(const CRecordSet& added, const CRecordSet& changed)
+{
+    CRegisterHook::RollBackUpdate(added, changed);
+    // The working copy's changes go with the update; the records the sexes were read from are back.
+    m_bWorkingCopied = FALSE;
+    if (m_bSexesTouched) m_sexes.Forget();
+    m_bSexesTouched = FALSE;
+}
+
+CParentLinks& CParentLinkTable::WorkingForChange()
+{
+    if (!IsInUpdate()) return m_committed;
+    if (!m_bWorkingCopied) {
+        const BOOL ordered = m_order.IsCurrentFor(m_committed);
+        m_working.CopyFrom(m_committed);
+        m_nWorkingRevision = m_working.GetRevision();
+        m_bWorkingCopied = TRUE;
+        if (ordered) m_order.Follow(m_working);
+    }
+    return m_working;
 }
 
 void CParentLinkTable::EndUpdate(int mode)
 {
     CRegisterHook::EndUpdate(mode);
-    const BOOL ordered = m_order.IsCurrentFor(m_working);
+    const BOOL ordered = m_bWorkingCopied && m_order.IsCurrentFor(m_working);
     // An update that changed no link keeps the committed copy, and with it the coefficients of every
     // animal computed from it.
-    if (m_working.GetRevision() != m_nWorkingRevision) m_committed.CopyFrom(m_working);
+    if (m_bWorkingCopied && m_working.GetRevision() != m_nWorkingRevision) m_committed.CopyFrom(m_working);
     if (ordered) m_order.Follow(m_committed);
+    if (!IsInUpdate()) m_bWorkingCopied = FALSE;
+    if (m_bSexesTouched) m_sexes.Forget();
+    m_bSexesTouched = FALSE;
     m_cache.RemoveAll();
 }
 
@@ -95,12 +119,21 @@ void CParentLinkTable::UpdateEntry(int r)
     const int mother = pRecord->GetFieldInt2(kAnimalMotherField, kNone, 0);
     const int father = pRecord->GetFieldInt2(kAnimalFatherField, kNone, 0);
     const BOOL locked = pRecord->GetFieldInt(kAnimalInbreedingLockField, 0, 0) != 0;
-    CParentLinks& links = Current();
-    const BOOL ordered = m_order.IsCurrentFor(links);
-    const int oldMother = links.GetMother(r);
-    const int oldFather = links.GetFather(r);
-    links.SetEntry(r, mother, father, locked);
-    if (ordered) m_order.ParentsChanged(links, r, oldMother, oldFather);
+    // An animal whose links stay as they are (an edit of its other fields) leaves the copies alone.
+    const CParentLinks& current = Current();
+    if (UINT(r) >= current.GetCount() || current.GetMother(r) != mother || current.GetFather(r) != father ||
+        current.IsLocked(r) != locked) {
+        CParentLinks& links = WorkingForChange();
+        const BOOL ordered = m_order.IsCurrentFor(links);
+        const int oldMother = links.GetMother(r);
+        const int oldFather = links.GetFather(r);
+        links.SetEntry(r, mother, father, locked);
+        if (ordered) m_order.ParentsChanged(links, r, oldMother, oldFather);
+    }
+    if (IsInUpdate())
+        m_bSexesTouched = TRUE;
+    else
+        m_sexes.Update(*m_pRegister, r);
 }
 
 BOOL CParentLinkTable::IsSelfOrAncestor(int ancestor, int animal)
@@ -117,7 +150,7 @@ void CParentLinkTable::RecordDeleting(int r)
     CRecordStream3 children;
     CollectLinkedRecords2(*pRecord, kFatherLinkId, kMotherLinkId, children);
     for (CParentLinks* pLinks : {&m_committed, &m_working}) {
-        if (pLinks == &m_working && !IsInUpdate()) continue;
+        if (pLinks == &m_working && !m_bWorkingCopied) continue;
         for (UINT i = 0; i < children.GetCount(); ++i) {
             const int child = int(children.GetAt(i));
             if (pLinks->GetMother(child) == r) pLinks->SetMother(child, kNone);
@@ -129,14 +162,16 @@ void CParentLinkTable::RecordDeleting(int r)
 void CParentLinkTable::RecordDeleted(int r)
 {
     m_committed.ClearEntry(r);
-    if (IsInUpdate()) m_working.ClearEntry(r);
+    if (m_bWorkingCopied) m_working.ClearEntry(r);
+    m_sexes.Clear(r);
     m_cache.RemoveAll();
 }
 
 void CParentLinkTable::AllRecordsDeleted()
 {
     m_committed.Reset(0);
-    if (IsInUpdate()) m_working.Reset(0);
+    if (m_bWorkingCopied) m_working.Reset(0);
+    m_sexes.Forget();
     m_cache.RemoveAll();
 }
 
@@ -262,6 +297,13 @@ const CChildLists* CParentLinkTable::GetChildLists()
     if (IsInUpdate()) return nullptr;
     if (!m_children.IsCurrentFor(m_committed)) m_children.Prepare(m_committed);
     return &m_children;
+}
+
+const CAnimalSexes* CParentLinkTable::GetSexes()
+{
+    if (IsInUpdate()) return nullptr;
+    if (!m_sexes.IsKnown()) m_sexes.Read(*m_pRegister);
+    return &m_sexes;
 }
 
 CString CParentLinkTable::DetectCircularities(int animal, int generations)

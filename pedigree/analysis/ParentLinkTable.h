@@ -1,13 +1,15 @@
 #pragma once
 // CParentLinkTable: the animal register's hook. It keeps every animal's mother, father and
-// inbreeding lock (CParentLinks) in a committed copy and, while the document's update is open, a
-// working copy that lookups read; it follows the register's changes, is stored with the register and
+// inbreeding lock (CParentLinks) in a committed copy and, once the document's open update changes one,
+// a working copy that lookups read; it follows the register's changes, is stored with the register and
 // built from the records for files that do not hold it. On it stand the walks over ancestors: counts
 // for the inbreeding figures with their result cache, the circularity check and the collection of
 // ancestors into record sets.
 
 #include "pedigree/analysis/AncestorOrder.h"
 #include "pedigree/analysis/AncestorWalk.h"
+#include "pedigree/analysis/AnimalLinkFields.h"
+#include "pedigree/analysis/AnimalSexes.h"
 #include "pedigree/analysis/ChildLists.h"
 #include "pedigree/analysis/ParentLinks.h"
 #include "pedigree/analysis/PopulationInbreeding.h"
@@ -16,13 +18,6 @@
 
 class CRecord;
 class CRecordSet;
-
-// The animal fields the table reads, and the link ids of the two parent links.
-constexpr int kAnimalFatherField = 27;
-constexpr int kAnimalMotherField = 28;
-constexpr int kAnimalInbreedingLockField = 92;
-constexpr int kFatherLinkId = 1;
-constexpr int kMotherLinkId = 2;
 
 class CParentLinkTable : public CRegisterHook
 {
@@ -52,6 +47,7 @@ public:
     // read leaves the table empty.
     void Serialize(CArchive& ar) override;
     void BeginUpdate(int mode) override;
+    void RollBackUpdate(const CRecordSet& added, const CRecordSet& changed) override;
     void EndUpdate(int mode) override;
     void RecordAdded(int r) override { UpdateEntry(r); }
     void RecordChanged(int r) override { UpdateEntry(r); }
@@ -115,10 +111,15 @@ public:
     // The children of every animal of the committed links, listed when first asked for after they
     // change; nullptr while an update is open, when the records may say otherwise.
     const CChildLists* GetChildLists();
+    // Every animal's sex, read from the records when first asked for and kept as they change; nullptr
+    // while an update is open.
+    const CAnimalSexes* GetSexes();
 
 private:
-    const CParentLinks& Current() const { return IsInUpdate() ? m_working : m_committed; }
-    CParentLinks& Current() { return IsInUpdate() ? m_working : m_committed; }
+    // The working copy is made at the update's first change of a link: until then it would be the
+    // committed copy, and most updates (a diary entry's, a show's) change none.
+    const CParentLinks& Current() const { return m_bWorkingCopied ? m_working : m_committed; }
+    CParentLinks& WorkingForChange();
     void UpdateEntry(int r);
     int Collect(int subject, int mother, int father, int generations, CRecordSet& set, int kind);
     // The coefficient of a walk that found no error: from the kept F of every animal when a relaxed
@@ -129,12 +130,17 @@ private:
 
     CParentLinks m_committed;
     CParentLinks m_working;
+    BOOL m_bWorkingCopied = FALSE;
     CAncestorWalk m_walk;
     CWalkOutcome m_outcome;
     CRelationshipResultTable m_cache;
     std::uint64_t m_nWorkingRevision = 0;
     CPopulationInbreeding m_population;
     CChildLists m_children;
+    CAnimalSexes m_sexes;
+    // An animal was added or changed in the open update: the sexes are read again once it ends, from
+    // the records it committed or rolled back.
+    BOOL m_bSexesTouched = FALSE;
     CAncestorOrder m_order;
 };
 

@@ -45,6 +45,7 @@ void CParentLinkTable::Rebuild()
                              StoredFieldNumber(reader, kAnimalFatherField, kNone),
                              StoredFieldNumber(reader, kAnimalInbreedingLockField, 0) != 0);
     }
+    m_sexes.Forget();
     m_cache.RemoveAll();
 }
 

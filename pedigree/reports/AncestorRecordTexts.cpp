@@ -1,6 +1,7 @@
 #include "pedigree/reports/AncestorRecordTexts.h"
 
 #include "genetics/engine/AnimalGenotype.h"
+#include "genetics/engine/GeneDefinition.h"
 #include "genetics/engine/GeneticsConfigParser.h"
 #include "genetics/engine/GenotypeCondition.h"
 #include "genetics/engine/LoadedGenetics.h"
@@ -30,12 +31,36 @@ private:
 
 } // namespace
 
-CAncestorRecordTexts ReadAncestorRecordTexts(CRegister& animals, int animal, BOOL withGenotype)
+namespace {
+
+// What the texts are made from: the titled name's fields, the title highlight, sex, breed and genotypes.
+CIdArray AncestorTextFields(std::initializer_list<int> otherFields)
+{
+    CIdArray fields({animal_fields::kName, animal_fields::kFullTitle, animal_fields::kSuffix,
+                     animal_fields::kTitleHighlightStyle, animal_fields::kSex, animal_fields::kType,
+                     kGenotypeField, kCoatPatternGenotypeField, kCoatColourGenotypeField,
+                     kEyeColourGenotypeField, kDiseaseGenotypeField, kBreedGenotypeField});
+    for (const int field : otherFields)
+        if (fields.Find(field) < 0) fields.Add(DWORD(field));
+    return fields;
+}
+
+} // namespace
+
+CAncestorRecordReader::CAncestorRecordReader(CRegister& animals, std::initializer_list<int> otherFields)
+    : m_record(animals, AncestorTextFields(otherFields))
+{
+}
+
+CRecord* CAncestorRecordReader::MoveTo(int animal)
+{
+    return m_record.MoveTo(animal) ? m_record.Get() : nullptr;
+}
+
+CAncestorRecordTexts CAncestorRecordReader::GetTexts(BOOL withGenotype) const
 {
     CAncestorRecordTexts texts;
-    if (!animals.HasRecord(animal)) return texts;
-    CRecordPtr holder(&animals, animal);
-    auto* record = dynamic_cast<CAnimalRecord*>(holder.Get());
+    auto* record = dynamic_cast<CAnimalRecord*>(m_record.Get());
     if (!record) return texts;
     texts.m_strTitledName = record->GetFullTitledName();
     texts.m_strHighlight = RenderTitleHighlight(AnimalText(*record, animal_fields::kTitleHighlightStyle),
@@ -45,6 +70,13 @@ CAncestorRecordTexts ReadAncestorRecordTexts(CRegister& animals, int animal, BOO
     texts.m_strBreed = AnimalText(*record, animal_fields::kType);
     if (withGenotype) texts.m_strGenotype = GetCombinedGenotype(CAncestorGenotypeFields(*record));
     return texts;
+}
+
+CAncestorRecordTexts ReadAncestorRecordTexts(CRegister& animals, int animal, BOOL withGenotype)
+{
+    CAncestorRecordReader reader(animals);
+    reader.MoveTo(animal);
+    return reader.GetTexts(withGenotype);
 }
 
 CString ExpandAncestorTemplate(CRegister& animals, int animal, const CString& templateText)

@@ -4,6 +4,9 @@
 // record is read once, through a holder released before the next ancestor is read.
 
 #include "platform/base/String.h"
+#include "store/registers/PartialRecord.h"
+
+#include <initializer_list>
 
 class CRecord;
 class CRegister;
@@ -17,6 +20,21 @@ struct CAncestorRecordTexts
     CString m_strBreed;
     // Only when asked for: the combined text of the genotype fields.
     CString m_strGenotype;
+};
+
+// The texts of many animals in turn, each read into one partial record of the fields they are made from
+// (and any others the caller names), so that no animal is unpacked.
+class CAncestorRecordReader
+{
+public:
+    explicit CAncestorRecordReader(CRegister& animals, std::initializer_list<int> otherFields = {});
+    // The animal's record object, holding those fields; null for a number without a record.
+    CRecord* MoveTo(int animal);
+    // The texts of the animal moved to; empty texts when it has no record.
+    CAncestorRecordTexts GetTexts(BOOL withGenotype) const;
+
+private:
+    CPartialRecord m_record;
 };
 
 // Empty texts for a number without a record.

@@ -113,9 +113,9 @@ CString BuildDescendantAnalysisTable(CRegister& animals, const std::vector<CDesc
     rows.emplace_back();
     for (const EDescendantColumn column : columns)
         rows.back().push_back(MarkupToPlainText(DescendantColumnHeader(column)));
+    CDescendantDetailsReader reader(animals, lineTemplate);
     for (const CDescendantTally& entry : descendants) {
-        const CDescendantDetails details =
-            ReadDescendantDetails(animals, entry.m_counts.record, lineTemplate);
+        const CDescendantDetails details = reader.Read(entry.m_counts.record);
         animals.ReleaseLoadedClusters(FALSE);
         rows.emplace_back();
         for (const EDescendantColumn column : columns)

@@ -1,8 +1,9 @@
 #pragma once
 // What the Descendants report shows of one descendant beyond its tally: its sex letter, date of birth,
-// inbreeding, genotype, full breed and the report's line template filled for it. The record is read
-// once, through a holder released before the next descendant is read.
+// inbreeding, genotype, full breed and the report's line template filled for it. Each descendant's
+// fields are read through one partial record for the whole report, so that none is unpacked.
 
+#include "pedigree/reports/AncestorRecordTexts.h"
 #include "platform/base/String.h"
 
 class CRegister;
@@ -21,5 +22,15 @@ struct CDescendantDetails
     CString m_strTemplate;
 };
 
-// Empty texts for a number without a record.
-CDescendantDetails ReadDescendantDetails(CRegister& animals, int animal, const CString& lineTemplate);
+class CDescendantDetailsReader
+{
+public:
+    CDescendantDetailsReader(CRegister& animals, const CString& lineTemplate);
+    // Empty texts for a number without a record.
+    CDescendantDetails Read(int animal);
+
+private:
+    CRegister& m_animals;
+    const CString m_strTemplate;
+    CAncestorRecordReader m_reader;
+};

@@ -2,7 +2,6 @@
 
 #include "records/animals/AnimalFields.h"
 #include "records/animals/AnimalRecord.h"
-#include "store/registers/RecordPtr.h"
 #include "store/registers/Register.h"
 #include "text/Fold.h"
 
@@ -40,17 +39,34 @@ int CompareDescendantKey(const CDescendantTally& a, const CDescendantTally& b, i
 
 void CDescendantTally::Load(CRegister& animals)
 {
-    if (m_bLoaded) return;
-    m_bLoaded = TRUE;
-    if (!animals.HasRecord(m_counts.record)) return;
-    CRecordPtr holder(&animals, m_counts.record);
-    auto* record = dynamic_cast<CAnimalRecord*>(holder.Get());
+    CDescendantTallyLoader(animals).Load(*this);
+}
+
+CDescendantTallyLoader::CDescendantTallyLoader(CRegister& animals)
+    : m_record(animals, CIdArray({animal_fields::kName, animal_fields::kFullTitle, animal_fields::kSuffix,
+                                  animal_fields::kDateOfBirth, animal_fields::kSex}))
+{
+}
+
+void CDescendantTallyLoader::Load(CDescendantTally& tally)
+{
+    if (tally.m_bLoaded) return;
+    tally.m_bLoaded = TRUE;
+    if (!m_record.MoveTo(tally.m_counts.record)) return;
+    auto* record = dynamic_cast<CAnimalRecord*>(m_record.Get());
     if (!record) return;
-    m_strName = record->GetFieldText(animal_fields::kName, CFieldType::kCurrentValues);
-    m_strTitledName = record->GetFullTitledName();
-    record->GetFieldTripleOrDefault(m_dateOfBirth, animal_fields::kDateOfBirth, CPartialDate(),
+    tally.m_strName = record->GetFieldText(animal_fields::kName, CFieldType::kCurrentValues);
+    tally.m_strTitledName = record->GetFullTitledName();
+    record->GetFieldTripleOrDefault(tally.m_dateOfBirth, animal_fields::kDateOfBirth, CPartialDate(),
                                     CFieldType::kCurrentValues);
-    m_nSex = record->GetFieldInt(animal_fields::kSex, animal_fields::kSexUnknown, CFieldType::kCurrentValues);
+    tally.m_nSex =
+        record->GetFieldInt(animal_fields::kSex, animal_fields::kSexUnknown, CFieldType::kCurrentValues);
+}
+
+void CDescendantTallyLoader::Load(std::vector<CDescendantTally>& tallies)
+{
+    for (CDescendantTally& tally : tallies)
+        Load(tally);
 }
 
 std::vector<CDescendantTally> MakeDescendantTallies(CDescendantList& entries)
@@ -63,8 +79,7 @@ std::vector<CDescendantTally> MakeDescendantTallies(CDescendantList& entries)
 
 void LoadDescendants(std::vector<CDescendantTally>& tallies, CRegister& animals)
 {
-    for (CDescendantTally& tally : tallies)
-        tally.Load(animals);
+    CDescendantTallyLoader(animals).Load(tallies);
 }
 
 int CompareDescendants(const CDescendantTally& a, const CDescendantTally& b, int order)

@@ -5,6 +5,7 @@
 
 #include "platform/base/String.h"
 #include "records/animals/OffspringWalks.h"
+#include "store/registers/PartialRecord.h"
 #include "values/PartialDate.h"
 
 #include <vector>
@@ -35,6 +36,20 @@ enum EDescendantOrder
     kDescendantsByFirstGeneration = 2,
     // Most occurrences first.
     kDescendantsByOccurrences = 3,
+};
+
+// Loads many tallies through one partial record of the fields they read, so that no animal is
+// unpacked.
+class CDescendantTallyLoader
+{
+public:
+    explicit CDescendantTallyLoader(CRegister& animals);
+    // Reads the name, titled name, date of birth and sex of a tally not loaded yet.
+    void Load(CDescendantTally& tally);
+    void Load(std::vector<CDescendantTally>& tallies);
+
+private:
+    CPartialRecord m_record;
 };
 
 // One tally for each entry of a walk, in its order; the entries are moved out.

@@ -31,7 +31,8 @@ class CReversePedigreeWriter
 public:
     CReversePedigreeWriter(CRegister& animals, std::vector<CDescendantTally>& descendants,
                            const CReversePedigreeOptions& options)
-        : m_animals(animals), m_descendants(descendants), m_options(options)
+        : m_animals(animals), m_descendants(descendants), m_options(options), m_loader(animals),
+          m_details(animals, options.lineTemplate)
     {
         if (m_options.deduplicated)
             for (size_t i = 0; i < m_descendants.size(); ++i)
@@ -75,7 +76,7 @@ private:
         CDescendantMap map;
         CollectDescendants(m_animals, animal, 1, 1, entries, map);
         std::vector<CDescendantTally> children = MakeDescendantTallies(entries);
-        LoadDescendants(children, m_animals);
+        m_loader.Load(children);
         SortDescendants(children, m_options.sortCode);
         return children;
     }
@@ -120,8 +121,7 @@ private:
     void DrawNode(int line, const CString& prefix, const CString& continuation, const CDescendantTally& entry,
                   bool duplicate)
     {
-        const CDescendantDetails details =
-            ReadDescendantDetails(m_animals, entry.m_counts.record, m_options.lineTemplate);
+        const CDescendantDetails details = m_details.Read(entry.m_counts.record);
         m_animals.ReleaseLoadedClusters(FALSE);
         CString node = entry.m_strTitledName + " " + details.m_strSexLetter;
         if (duplicate) node += "*";
@@ -151,6 +151,8 @@ private:
     CRegister& m_animals;
     std::vector<CDescendantTally>& m_descendants;
     const CReversePedigreeOptions& m_options;
+    CDescendantTallyLoader m_loader;
+    CDescendantDetailsReader m_details;
     std::unordered_map<int, size_t> m_descendantAt;
     CString m_text;
     size_t m_nodes = 0;

@@ -67,6 +67,27 @@ CString CAnimalRecord::GetInbreedingCoefficientText(LPCTSTR arguments)
     return GetAnimalInbreedingField(*pTable, m_nRecordNumber, arguments);
 }
 
+BOOL CAnimalRecord::GetComputedFieldInputs(const CString& name, CIdArray& fieldIds) const
+{
+    static constexpr struct
+    {
+        LPCTSTR name;
+        int fields[3];
+    } kInputs[] = {
+        {"SexAndStatus", {kSex, kStatus}},
+        {"FullTitledName", {kName, kFullTitle, kSuffix}},
+        {"ShortTitledName", {kName, kShortTitle, kSuffix}},
+        {"InbreedingCoefficient", {}},
+    };
+    for (const auto& inputs : kInputs) {
+        if (name.CompareNoCase(inputs.name) != 0) continue;
+        for (const int field : inputs.fields)
+            if (field != 0) fieldIds.Add(DWORD(field));
+        return TRUE;
+    }
+    return FALSE;
+}
+
 CString CAnimalRecord::GetComputedFieldValue(LPCTSTR name, LPCTSTR arguments, int options)
 {
     const CString key = name ? name : "";

@@ -4,7 +4,9 @@
 
 #include "store/records/Record.h"
 
+#include <cstdint>
 #include <initializer_list>
+#include <unordered_map>
 #include <vector>
 
 class CImportValueList;
@@ -62,6 +64,9 @@ public:
     // An item of the animal's inbreeding result over its register's committed parent links, by the
     // field's arguments (item, generations, optimisation); empty outside an animal register.
     CString GetInbreedingCoefficientText(LPCTSTR arguments);
+    // SexAndStatus reads the Sex and Status fields, the titled names their title, name and suffix;
+    // InbreedingCoefficient only the record's number and its register's parent links.
+    BOOL GetComputedFieldInputs(const CString& name, CIdArray& fieldIds) const override;
 
     // The common fields' entries, then the animal's 50 own: XML id, field id and, for the parents,
     // the parent's field written (its name); both bit lists clear.
@@ -71,10 +76,27 @@ public:
     // titles, wins, pictures, notes, registrations and the full breed. FALSE when a line could not be
     // written.
     static BOOL WriteXmlFieldList(CInterchangeWriter& writer);
-    // That content of this animal, after its list fields: the titles, additional titles, pictures,
-    // wins, both registrations, the breed, the linked contacts by name (a contact without a surname
-    // left out) and the notes. FALSE when a line could not be written.
-    BOOL WriteXmlRecord(CInterchangeWriter& writer);
+    // The names a contact is written under in the XML interchange file (its full name, title, forenames
+    // and surname), read once for each contact an export's animals name.
+    class CXmlContactNames
+    {
+    public:
+        struct CNames
+        {
+            CString full, title, forenames, surname;
+        };
+        // The contact's names; all empty for a number without a contact record.
+        const CNames& Get(CRegister& contacts, int r);
+
+    private:
+        std::unordered_map<std::uint64_t, CNames> m_names;
+    };
+    // That content of an animal of `animals`, after its list fields, its fields read from `animal` (its
+    // record, or a cursor on it): the titles, additional titles, pictures, wins, both registrations, the
+    // breed, the linked contacts by name (a contact without a surname left out) and the notes. FALSE
+    // when a line could not be written.
+    static BOOL WriteXmlRecord(CFieldValueSource& animal, CRegister& animals, CXmlContactNames& contacts,
+                               CInterchangeWriter& writer);
     // That content of an incoming animal read back into the value list: the titles and their styles
     // (the styles from a file of this program's own only), pictures, wins, two registrations, the breed,
     // the linked contacts' names (as link values of the contact's name fields) and the notes. Always

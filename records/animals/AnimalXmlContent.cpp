@@ -11,6 +11,7 @@
 #include "persist/PersonName.h"
 #include "store/schema/DateField.h"
 #include "store/schema/RecordSchema.h"
+#include "store/schema/ReferenceField.h"
 #include "store/schema/TextField.h"
 #include "text/Trim.h"
 
@@ -149,10 +150,37 @@ BOOL CAnimalRecord::WriteXmlFieldList(CInterchangeWriter& writer)
     return TRUE;
 }
 
-BOOL CAnimalRecord::WriteXmlRecord(CInterchangeWriter& writer)
+const CAnimalRecord::CXmlContactNames::CNames& CAnimalRecord::CXmlContactNames::Get(CRegister& contacts,
+                                                                                    int r)
+{
+    // An export reads one contact register: its type index tells registers apart.
+    const auto [at, isNew] =
+        m_names.try_emplace(std::uint64_t(std::uint32_t(contacts.GetTypeIndex())) << 32 | std::uint32_t(r));
+    if (!isNew) return at->second;
+    CRecordPtr holder(&contacts, r);
+    if (auto* contact = dynamic_cast<CContactRecord*>(holder.Get())) {
+        at->second.surname = ContactText(*contact, contact_fields::kSurname);
+        at->second.full = contact->GetFullName();
+        at->second.title = ContactText(*contact, contact_fields::kTitle);
+        at->second.forenames = ContactText(*contact, contact_fields::kForenames);
+    }
+    return at->second;
+}
+
+BOOL CAnimalRecord::WriteXmlRecord(CFieldValueSource& animal, CRegister& animals, CXmlContactNames& contacts,
+                                   CInterchangeWriter& writer)
 {
     CElementWriter out(writer);
-    const auto text = [this](int fieldId) { return GetFieldText(fieldId, CFieldType::kCurrentValues); };
+    // As the record's typed reads read them.
+    const auto text = [&animal](int fieldId) {
+        const auto* value =
+            DynamicDowncast<CTextFieldType>(animal.GetTypedFieldValue(fieldId, CFieldType::kCurrentValues));
+        return value ? value->m_strText : CString();
+    };
+    const auto isEmpty = [&animal](int fieldId) {
+        const CFieldType* value = animal.PeekFieldValue(fieldId, CFieldType::kCurrentValues);
+        return !value || value->m_bEmpty;
+    };
 
     const CString fullTitle = text(kFullTitle);
     const CString shortTitle = text(kShortTitle);
@@ -180,8 +208,10 @@ BOOL CAnimalRecord::WriteXmlRecord(CInterchangeWriter& writer)
         const CString country = text(registration.country);
         const CString body = text(registration.body);
         CPartialDate date;
-        if (!IsFieldEmpty(registration.date, CFieldType::kCurrentValues))
-            GetFieldTripleOrDefault(date, registration.date, CPartialDate(), CFieldType::kCurrentValues);
+        if (!isEmpty(registration.date))
+            if (const auto* value = DynamicDowncast<CDateFieldType>(
+                    animal.GetTypedFieldValue(registration.date, CFieldType::kCurrentValues)))
+                date = value->m_date;
         CString dateText;
         if (date.m_nYear != 0) dateText.Format("%04d%02d%02d", date.m_nYear, date.m_nMonth, date.m_nDay);
         if (number.IsEmpty() && dateText.IsEmpty() && country.IsEmpty() && body.IsEmpty()) continue;
@@ -195,23 +225,21 @@ BOOL CAnimalRecord::WriteXmlRecord(CInterchangeWriter& writer)
         !out.FieldIfSet(kBreedFid, text(kAbbrevType), " short='1'"))
         return FALSE;
 
-    if (m_pRegister && m_pRegister->GetTable()) {
-        CRegisterLinks links(*m_pRegister->GetTable());
+    if (animals.GetTable()) {
+        CRegisterLinks links(*animals.GetTable());
         for (const auto& group : kContactGroups) {
-            if (IsFieldEmpty(group.linkField, CFieldType::kCurrentValues)) continue;
-            CRegister* contacts = links.GetLinkedRegister(*m_pSchema, group.linkField);
-            const int linked =
-                GetFieldInt(group.linkField, CRecordSchema::kNoRecord, CFieldType::kCurrentValues);
-            if (!contacts || linked == CRecordSchema::kNoRecord) continue;
-            CRecordPtr holder(contacts, linked);
-            auto* contact = dynamic_cast<CContactRecord*>(holder.Get());
-            if (!contact) continue;
-            const CString surname = ContactText(*contact, contact_fields::kSurname);
-            if (surname.IsEmpty()) continue;
-            if (!out.OpenGroup() || !out.Field(group.baseFid, contact->GetFullName()) ||
-                !out.FieldIfSet(group.baseFid + 1, ContactText(*contact, contact_fields::kTitle)) ||
-                !out.FieldIfSet(group.baseFid + 2, ContactText(*contact, contact_fields::kForenames)) ||
-                !out.Field(group.baseFid + 3, surname) || !out.CloseGroup())
+            if (isEmpty(group.linkField)) continue;
+            CRegister* contactRegister = links.GetLinkedRegister(*animals.GetSchema(), group.linkField);
+            const auto* link = DynamicDowncast<CReferenceFieldType>(
+                animal.GetTypedFieldValue(group.linkField, CFieldType::kCurrentValues));
+            const int linked = link ? link->m_nRecord : CRecordSchema::kNoRecord;
+            if (!contactRegister || linked == CRecordSchema::kNoRecord) continue;
+            const CXmlContactNames::CNames& names = contacts.Get(*contactRegister, linked);
+            if (names.surname.IsEmpty()) continue;
+            if (!out.OpenGroup() || !out.Field(group.baseFid, names.full) ||
+                !out.FieldIfSet(group.baseFid + 1, names.title) ||
+                !out.FieldIfSet(group.baseFid + 2, names.forenames) ||
+                !out.Field(group.baseFid + 3, names.surname) || !out.CloseGroup())
                 return FALSE;
         }
     }

@@ -11,9 +11,10 @@
 #include "store/schema/RecordSchema.h"
 
 #include <algorithm>
+#include <bit>
 #include <limits>
-#include <span>
 #include <unordered_set>
+#include <utility>
 
 using namespace animal_fields;
 
@@ -45,42 +46,93 @@ std::vector<int> ChildrenOf(CRegister& animals, int animal, bool unknownSexHasNo
     return children;
 }
 
-// The children as ChildrenOf finds them, taken from the parent link table's lists: the record is read
-// for its sex only when the animal has children by either link.
-std::vector<int> ListedChildrenOf(CRegister& animals, const CChildLists& lists, int animal)
-{
-    const std::span<const int> byFather = lists.FathersChildren(animal);
-    const std::span<const int> byMother = lists.MothersChildren(animal);
-    if (byFather.empty() && byMother.empty()) return {};
-    CRecordPtr holder(&animals, animal);
-    CRecord* record = holder.Get();
-    if (!record || record->IsFieldEmpty(kSex, CFieldType::kCurrentValues)) return {};
-    const int sex = record->GetFieldInt(kSex, kSexUnknown, CFieldType::kCurrentValues);
-    const std::span<const int> children = sex == kSexFemale ? byMother : byFather;
-    return std::vector<int>(children.begin(), children.end());
-}
-
-// Each animal's children for a descendant walk: from the parent link table's lists when the register
-// keeps them, else from each record's links to it.
+// Each animal's children for a descendant walk: from the parent link table's child lists and kept
+// sexes when the register keeps them, so that the walk reads no record, else from each record's links
+// to it. Either way as ChildrenOf finds them.
 class CChildFinder
 {
 public:
     explicit CChildFinder(CRegister& animals) : m_animals(animals)
     {
-        if (auto* table = dynamic_cast<CParentLinkTable*>(animals.GetHook()))
+        if (auto* table = dynamic_cast<CParentLinkTable*>(animals.GetHook())) {
             m_pLists = table->GetChildLists();
+            m_pSexes = table->GetSexes();
+        }
     }
-    std::vector<int> Children(int animal)
+
+    // The animals the lists cover, every child below it; 0 when the records answer.
+    int GetListedCount() const { return m_pLists && m_pSexes ? m_pLists->GetAnimalCount() : 0; }
+
+    // Calls `visit` with each child in turn.
+    template <class Visit> void ForEachChild(int animal, Visit visit)
     {
-        std::vector<int> children =
-            m_pLists ? ListedChildrenOf(m_animals, *m_pLists, animal) : ChildrenOf(m_animals, animal, false);
-        m_animals.ReleaseLoadedClusters(FALSE);
-        return children;
+        if (GetListedCount() == 0) {
+            // Each animal's record read once, however many lines and generations reach it.
+            auto known = m_read.find(animal);
+            if (known == m_read.end()) {
+                known = m_read.emplace(animal, ChildrenOf(m_animals, animal, false)).first;
+                m_animals.ReleaseLoadedClusters(FALSE);
+            }
+            for (const int child : known->second)
+                visit(child);
+            return;
+        }
+        const int sex = m_pSexes->Get(animal);
+        if (sex == CAnimalSexes::kUnset) return;
+        for (const int child :
+             sex == kSexFemale ? m_pLists->MothersChildren(animal) : m_pLists->FathersChildren(animal))
+            visit(child);
     }
 
 private:
     CRegister& m_animals;
     const CChildLists* m_pLists = nullptr;
+    const CAnimalSexes* m_pSexes = nullptr;
+    std::unordered_map<int, std::vector<int>> m_read;
+};
+
+// The numbers of a walk's next generation, each with the lines that reach it: by record number in an
+// array, the numbers reached marked in a bit set, when the walk's animals are listed, else in a map.
+// Taken in record-number order, which keeps the order of new entries independent of the hashing.
+class CNextGeneration
+{
+public:
+    explicit CNextGeneration(int listed)
+        : m_counts(size_t(listed), 0), m_reached((size_t(listed) + 63) / 64, 0)
+    {
+    }
+
+    void Add(int child, std::uint64_t count)
+    {
+        if (m_counts.empty()) {
+            std::uint64_t& lines = m_map[child];
+            lines = SaturatingSum(lines, count);
+            return;
+        }
+        m_reached[size_t(child) / 64] |= std::uint64_t(1) << (child % 64);
+        m_counts[size_t(child)] = SaturatingSum(m_counts[size_t(child)], count);
+    }
+    void Take(std::vector<std::pair<int, std::uint64_t>>& lines)
+    {
+        lines.clear();
+        if (m_counts.empty()) {
+            lines.assign(m_map.begin(), m_map.end());
+            m_map.clear();
+            std::sort(lines.begin(), lines.end());
+            return;
+        }
+        for (size_t word = 0; word < m_reached.size(); ++word) {
+            for (std::uint64_t bits = std::exchange(m_reached[word], 0); bits != 0; bits &= bits - 1) {
+                const int child = int(word * 64) + std::countr_zero(bits);
+                lines.emplace_back(child, std::exchange(m_counts[size_t(child)], 0));
+            }
+        }
+    }
+
+private:
+    std::vector<std::uint64_t> m_counts;
+    std::vector<std::uint64_t> m_reached;
+    std::unordered_map<int, std::uint64_t> m_map;
 };
 
 bool BornOn(CRegister& animals, int animal, const CPartialDate& date)
@@ -104,28 +156,40 @@ void KeepBornOn(std::vector<int>& list, CRegister& animals, const CPartialDate& 
 void CollectDescendants(CRegister& animals, int animal, int firstGeneration, int generations,
                         CDescendantList& entries, CDescendantMap& map)
 {
-    // The number of lines from `animal` to each animal of the current generation.
-    std::unordered_map<int, std::uint64_t> lines{{animal, 1}};
-    // Each animal's children, read once however many lines and generations reach it.
-    std::unordered_map<int, std::vector<int>> childrenOf;
     CChildFinder finder(animals);
+    // A walk of one generation reaches each child once; a longer one keeps its counts in arrays.
+    const int listed = generations > 1 ? finder.GetListedCount() : 0;
+    CNextGeneration next(listed);
+    // Each listed animal's entry, found in the map once: -2 not yet looked for.
+    std::vector<int> entryOf(size_t(listed), -2);
+    auto entryFor = [&](int child) -> CDescendantEntry& {
+        int found = listed > 0 ? entryOf[size_t(child)] : -2;
+        if (found == -2) {
+            auto [at, isNew] = map.try_emplace(child, entries.size());
+            if (isNew) {
+                entries.push_back(CDescendantEntry{child});
+                // Room for every generation the walk reaches, made once.
+                entries.back().countPerGeneration.reserve(size_t(firstGeneration + generations));
+            }
+            found = int(at->second);
+            if (listed > 0) entryOf[size_t(child)] = found;
+        }
+        return entries[size_t(found)];
+    };
+    // The number of lines from `animal` to each animal of the current generation.
+    std::vector<std::pair<int, std::uint64_t>> lines{{animal, 1}}, following;
     for (int step = 0; step < generations && !lines.empty(); ++step) {
         const int generation = firstGeneration + step;
-        std::unordered_map<int, std::uint64_t> next;
-        // Record-number order keeps the order of new entries independent of the hashing.
-        std::vector<std::pair<int, std::uint64_t>> parents(lines.begin(), lines.end());
-        std::sort(parents.begin(), parents.end());
-        for (const auto& [parent, count] : parents) {
-            auto known = childrenOf.find(parent);
-            if (known == childrenOf.end()) known = childrenOf.emplace(parent, finder.Children(parent)).first;
-            for (int child : known->second) {
-                auto [at, isNew] = map.try_emplace(child, entries.size());
-                if (isNew) entries.push_back(CDescendantEntry{child});
-                entries[at->second].AddOccurrences(generation, count);
-                next[child] = SaturatingSum(next[child], count);
-            }
+        for (const auto& [parent, lineCount] : lines) {
+            // Copied: the sanitizer build's clang cannot capture a structured binding.
+            const std::uint64_t count = lineCount;
+            finder.ForEachChild(parent, [&](int child) {
+                entryFor(child).AddOccurrences(generation, count);
+                next.Add(child, count);
+            });
         }
-        lines = std::move(next);
+        next.Take(following);
+        lines.swap(following);
     }
 }
 
@@ -142,19 +206,25 @@ void TagDescendants(CRegister& animals, int animal, int generations, CRecordSet&
 {
     // Generation by generation, so an animal is first reached at its nearest generation and its own
     // descendants from there cover every later line to them.
-    std::unordered_set<int> reached;
-    std::vector<int> current{animal};
     CChildFinder finder(animals);
+    const int listed = finder.GetListedCount();
+    std::vector<char> reachedListed(size_t(listed), 0);
+    std::unordered_set<int> reachedRead;
+    auto firstReach = [&](int child) {
+        return listed > 0 ? !std::exchange(reachedListed[size_t(child)], 1)
+                          : reachedRead.insert(child).second;
+    };
+    std::vector<int> current{animal}, next;
     for (int step = 0; step < generations && !current.empty(); ++step) {
-        std::vector<int> next;
-        for (int parent : current) {
-            for (int child : finder.Children(parent)) {
-                if (!reached.insert(child).second) continue;
+        next.clear();
+        for (const int parent : current) {
+            finder.ForEachChild(parent, [&](int child) {
+                if (!firstReach(child)) return;
                 tagged.Add(child);
                 next.push_back(child);
-            }
+            });
         }
-        current = std::move(next);
+        current.swap(next);
     }
 }
 

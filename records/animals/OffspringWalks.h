@@ -1,8 +1,10 @@
 #pragma once
 // Walks over an animal's offspring: its children by the back-links of its parent link, the offspring
-// of a pair, and its descendants over generations, counted or tagged. Every record is read through a
-// holder released before the next is fetched, and the register trims its cache as the walks go, so a
-// walk over a large herd neither keeps records across a trim nor fills the memory.
+// of a pair, and its descendants over generations, counted or tagged. The descendant walks take each
+// animal's children from the parent link table's child lists and kept sexes, reading no record; while
+// an update is open they read each record through a holder released before the next is fetched, and
+// the register trims its cache as they go, so a walk over a large herd neither keeps records across a
+// trim nor fills the memory.
 
 #include "values/PartialDate.h"
 

@@ -22,7 +22,7 @@ public:
     // Watches the entry fee and the prize money.
     explicit CShowHook(CRegister* pRegister);
 
-    // The first change bracket builds the name lists from every record while both are empty.
+    // The first change bracket builds the name lists from every record.
     void BeginUpdate(int mode) override;
     void RecordAdded(int r) override { NoteStoredRecord(r); }
     void RecordChanged(int r) override { NoteStoredRecord(r); }
@@ -50,6 +50,8 @@ private:
 
     CStringArray m_showNames;
     CStringArray m_classNames;
+    // Whether the lists were built from the stored records: from then on each stored record adds its own.
+    BOOL m_bNamesListed = FALSE;
 };
 
 // The report lines of the check; every one is an error ("E" first).

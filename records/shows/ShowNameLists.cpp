@@ -2,6 +2,7 @@
 
 #include "records/shows/ShowFields.h"
 #include "records/shows/ShowHook.h"
+#include "store/registers/RecordCursor.h"
 #include "store/registers/RecordFieldReader.h"
 #include "store/registers/Register.h"
 #include "store/schema/TextField.h"
@@ -15,7 +16,7 @@
 namespace {
 
 // The name as the lists hold it: trimmed, every word capitalised; empty for a blank name.
-CString ListedName(const CRecordFieldReader& record, int fieldId)
+CString ListedName(const CFieldValueSource& record, int fieldId)
 {
     const auto* text =
         DynamicDowncast<CTextFieldType>(record.PeekFieldValue(fieldId, CFieldType::kCurrentValues));
@@ -55,22 +56,27 @@ void SortUnique(std::vector<CString>& names, CStringArray& into)
 void CShowHook::BeginUpdate(int mode)
 {
     CFollowUpHook::BeginUpdate(mode);
-    if (m_showNames.GetSize() == 0 && m_classNames.GetSize() == 0) BuildNameLists();
+    if (!m_bNamesListed) BuildNameLists();
 }
 
 void CShowHook::BuildNameLists()
 {
     CRegister& shows = *m_pRegister;
     std::vector<CString> showNames, classNames;
+    CRecordCursor record(shows, {show_fields::kShowName, show_fields::kClassName});
     for (int r = shows.m_allocated.NextMember(0); r != CRecordSet::kNoRecord;
          r = shows.m_allocated.NextMember(r + 1)) {
-        const CRecordFieldReader record(shows, r);
+        if (!record.MoveTo(r)) continue;
         for (auto [fieldId, names] : {std::pair{show_fields::kShowName, &showNames},
                                       std::pair{show_fields::kClassName, &classNames}}) {
             const CString name = ListedName(record, fieldId);
             if (!name.IsEmpty()) names->push_back(name);
         }
     }
+    // Names noted before are among them.
+    m_showNames.RemoveAll();
+    m_classNames.RemoveAll();
+    m_bNamesListed = TRUE;
     SortUnique(showNames, m_showNames);
     SortUnique(classNames, m_classNames);
 }

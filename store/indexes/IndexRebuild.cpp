@@ -9,6 +9,7 @@
 #include "persist/WaitCursorHolder.h"
 #include "store/records/Record.h"
 #include "store/records/RecordSet.h"
+#include "store/registers/RecordCursor.h"
 #include "store/registers/RecordFieldReader.h"
 #include "store/registers/RecordPtr.h"
 #include "store/registers/Register.h"
@@ -19,6 +20,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -143,6 +145,8 @@ private:
     BOOL Selects(const CRecordIndex& index, const CFieldValueSource& fields,
                  const CRecordSchema& schema) const;
     void Pass();
+    // The fields the conditions test and the keys read of this register's records.
+    CIdArray ReadFields() const;
     void FillAndSort(CRecordIndex& index, const CRecordSet& records);
     void SortByRecords(CRecordIndex& index, std::vector<int>& numbers);
     // A link key's placed keys on its level, made when first asked for; null for any other key.
@@ -282,6 +286,22 @@ void CIndexRebuild::Advance(int steps)
     if (m_pProgress) m_pProgress->SetRange(m_nProgress, m_nProgressEnd);
 }
 
+CIdArray CIndexRebuild::ReadFields() const
+{
+    CIdArray fields;
+    const auto add = [&fields](int fieldId) {
+        if (fieldId != 0 && fields.Find(fieldId) < 0) fields.Add(DWORD(fieldId));
+    };
+    for (const CRecordIndex* index : m_indexes)
+        for (INT_PTR c = 0; c < index->m_conditions.m_conditions.GetSize(); ++c)
+            add(index->m_conditions.m_conditions.GetCondition(c)->m_nFieldId);
+    for (const CSortLevel& level : m_levels)
+        add(level.m_nFieldId != 0          ? level.m_nFieldId
+            : level.m_pLinkedReg == &m_reg ? level.m_nSubFieldId
+                                           : 0);
+    return fields;
+}
+
 void CIndexRebuild::Pass()
 {
     // Linked records of this register have their keys stored whether an index selects them or not.
@@ -289,28 +309,41 @@ void CIndexRebuild::Pass()
     for (const CSortLevel& level : m_levels)
         storesEveryRecord = storesEveryRecord || (level.m_nFieldId == 0 && level.m_pLinkedReg == &m_reg);
     const CRecordSchema& schema = *m_reg.GetSchema();
+    // The current values of every record are read through one cursor over the fields the conditions and
+    // keys read: a record not in the cache stays packed, and nothing is made for each record.
+    std::unique_ptr<CRecordCursor> cursor;
+    if (m_nValueSet == CFieldType::kCurrentValues)
+        cursor = std::make_unique<CRecordCursor>(m_reg, ReadFields());
     int handled = 0;
     for (int t = m_reg.m_allocated.NextMember(0); t < CRecordSet::kNoRecord;
          t = m_reg.m_allocated.NextMember(t + 1)) {
         Advance(1);
-        // The conditions read only the fields they test: a record not in the cache stays packed, as
-        // unpacking every record cost a rebuild with a condition most of its time.
-        CRecordFieldReader fields(m_reg, t);
-        if (!fields.HasRecord()) continue;
+        // Other value sets: the conditions read only the fields they test, and keys come from a record
+        // object only when the record is in the cache.
+        std::optional<CRecordFieldReader> fields;
         CRecordPtr record;
-        if (m_reg.PeekRecord(t)) {
-            record.Bind(&m_reg, t);
-            if (!record.Get()) continue;
+        if (cursor) {
+            if (!cursor->MoveTo(t)) continue;
+        } else {
+            fields.emplace(m_reg, t);
+            if (!fields->HasRecord()) continue;
+            if (m_reg.PeekRecord(t)) {
+                record.Bind(&m_reg, t);
+                if (!record.Get()) continue;
+            }
         }
+        const CFieldValueSource& tested = cursor ? static_cast<const CFieldValueSource&>(*cursor) : *fields;
         BOOL selected = FALSE;
         for (size_t i = 0; i < m_indexes.size(); ++i) {
-            if (!Selects(*m_indexes[i], fields, schema)) continue;
+            if (!Selects(*m_indexes[i], tested, schema)) continue;
             m_selected[i]->Add(t);
             selected = TRUE;
         }
         if (!selected && !storesEveryRecord) continue;
         CStoredKeySource stored(m_reg, t);
-        StoreKeys(t, record.Get() ? static_cast<CFieldValueSource&>(*record.Get()) : stored);
+        StoreKeys(t, cursor         ? static_cast<CFieldValueSource&>(*cursor)
+                     : record.Get() ? static_cast<CFieldValueSource&>(*record.Get())
+                                    : stored);
         if (++handled % CRecordIndex::kReleaseInterval == 0) {
             m_reg.ReleaseLoadedClusters(FALSE);
             if (m_pProgress) m_pProgress->PumpMessages();

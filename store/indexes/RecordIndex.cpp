@@ -5,6 +5,7 @@
 #include "store/indexes/RecordListIndex.h"
 #include "persist/WaitCursorHolder.h"
 #include "store/records/Record.h"
+#include "store/registers/RecordCursor.h"
 #include "store/registers/RecordFieldReader.h"
 #include "store/registers/RecordPtr.h"
 #include "store/registers/IndexPositions.h"
@@ -139,11 +140,33 @@ int CRecordIndex::CompareEntryOrder(const CFieldValueSource& first, int firstNum
     return firstNumber < secondNumber ? -1 : firstNumber > secondNumber ? 1 : 0;
 }
 
-int CRecordIndex::CompareWithEntry(const CRecord& record, int r, int position, int valueSet)
+CRecordCursor* CRecordIndex::GetEntryCursor(int valueSet)
+{
+    if (valueSet != CFieldType::kCurrentValues) return nullptr;
+    CIdArray fields;
+    for (INT_PTR k = 0; k < m_sortKeys.GetSize(); ++k)
+        if (const CFieldItem* key = m_sortKeys.GetItem(k); key && fields.Find(key->m_nFieldId) < 0)
+            fields.Add(DWORD(key->m_nFieldId));
+    const bool same =
+        m_pEntryCursor && fields.GetSize() == m_entryCursorFields.GetSize() &&
+        std::equal(fields.GetData(), fields.GetData() + fields.GetSize(), m_entryCursorFields.GetData());
+    if (!same) {
+        m_pEntryCursor = std::make_unique<CRecordCursor>(*m_pRegister, fields);
+        m_entryCursorFields = fields;
+    }
+    return m_pEntryCursor.get();
+}
+
+int CRecordIndex::CompareWithEntry(const CRecord& record, int r, int position, int valueSet,
+                                   CRecordCursor* entries)
 {
     // Only the entry's sort fields are read: a binary search unpacking every record it probes cost
     // most of each insertion and deletion.
     const int entryNumber = GetAt(position);
+    if (entries) {
+        if (!entries->MoveTo(entryNumber)) return -1;
+        return CompareEntryOrder(record, r, *entries, entryNumber, valueSet);
+    }
     const CRecordFieldReader entry(*m_pRegister, entryNumber);
     if (!entry.HasRecord()) return -1;
     return CompareEntryOrder(record, r, entry, entryNumber, valueSet);
@@ -177,17 +200,20 @@ int CRecordIndex::FindRecordPosition(int r, int valueSet)
     CRecordPtr sought(m_pRegister, r);
     if (!sought.Get()) return -1;
     // The record number orders complete ties, so only the record's own entry compares equal.
-    int lo = 0, hi = GetCount() - 1;
-    while (lo <= hi) {
+    CRecordCursor* entries = GetEntryCursor(valueSet);
+    int lo = 0, hi = GetCount() - 1, found = -1;
+    while (lo <= hi && found < 0) {
         const int mid = (lo + hi) / 2;
-        const int order = CompareWithEntry(*sought.Get(), r, mid, valueSet);
-        if (order == 0) return mid;
-        if (order < 0)
+        const int order = CompareWithEntry(*sought.Get(), r, mid, valueSet, entries);
+        if (order == 0)
+            found = mid;
+        else if (order < 0)
             hi = mid - 1;
         else
             lo = mid + 1;
     }
-    return -1;
+    if (entries) entries->MoveTo(CRegister::kNoRecord);
+    return found;
 }
 
 int CRecordIndex::InsertRecord(int r, int valueSet)
@@ -197,14 +223,16 @@ int CRecordIndex::InsertRecord(int r, int valueSet)
     if (!record->MatchesConditions(m_conditions.m_conditions, m_conditions.m_bMatchAny, valueSet)) return -1;
     // Among entries whose keys equal its own the record takes its place by number, as a rebuild puts
     // them; an entry of its own number (never there while the index is sound) is passed.
+    CRecordCursor* entries = GetEntryCursor(valueSet);
     int lo = 0, hi = GetCount() - 1;
     while (lo <= hi) {
         const int mid = (lo + hi) / 2;
-        if (CompareWithEntry(*record.Get(), r, mid, valueSet) < 0)
+        if (CompareWithEntry(*record.Get(), r, mid, valueSet, entries) < 0)
             hi = mid - 1;
         else
             lo = mid + 1;
     }
+    if (entries) entries->MoveTo(CRegister::kNoRecord);
     const int position = lo;
     m_withdrawn.Remove(r);
     ++m_nInsertions;

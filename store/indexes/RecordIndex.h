@@ -20,6 +20,7 @@
 class CFieldValueSource;
 class CProgressDisplay;
 class CRecord;
+class CRecordCursor;
 class CWaitCursorHolder;
 
 class CRecordIndex : public CRegisterIndex
@@ -202,6 +203,8 @@ public:
     int m_nImages[2] = {-1, -1};
     BOOL m_bOffered = FALSE;
     int m_nCheckCursor = -1;
+    std::unique_ptr<CRecordCursor> m_pEntryCursor;
+    CIdArray m_entryCursorFields;
     std::chrono::microseconds m_checkSliceTime = kCheckSliceTime;
 
 private:
@@ -210,11 +213,17 @@ private:
     // The order of two records in the index: by the sort keys, complete ties by record number.
     int CompareEntryOrder(const CFieldValueSource& first, int firstNumber, const CFieldValueSource& second,
                           int secondNumber, int valueSet) const;
-    // The order of record `record`, number r, against the record at a position.
-    int CompareWithEntry(const CRecord& record, int r, int position, int valueSet);
+    // The cursor over the sort fields through which a search reads the entries it probes by their
+    // current values, kept from search to search (made again when the keys changed); null for another
+    // value set, which only the record objects hold. The search ends by moving it to no record, so that
+    // it pins none in between.
+    CRecordCursor* GetEntryCursor(int valueSet);
+    // The order of record `record`, number r, against the record at a position, read through
+    // `entries` when given.
+    int CompareWithEntry(const CRecord& record, int r, int position, int valueSet, CRecordCursor* entries);
     // Whether the record, by its current values, goes in at the position: after the entry before it
     // and before the entry there.
-    BOOL BelongsAt(const CRecord& record, int r, int position);
+    BOOL BelongsAt(const CRecord& record, int r, int position, CRecordCursor* entries);
     void InsertTagBit(int position, BOOL tagged);
     void RemoveTagBit(int position, BOOL tagged);
     void RecomputeFirstTagged();

@@ -4,6 +4,7 @@
 #include "store/indexes/RecordIndex.h"
 
 #include "store/records/Record.h"
+#include "store/registers/RecordCursor.h"
 #include "store/registers/RecordPtr.h"
 #include "store/registers/Register.h"
 #include "store/schema/KeySort.h"
@@ -74,12 +75,13 @@ BOOL CRecordIndex::KeysIgnore(const CIdArray& fields) const
     return TRUE;
 }
 
-BOOL CRecordIndex::BelongsAt(const CRecord& record, int r, int position)
+BOOL CRecordIndex::BelongsAt(const CRecord& record, int r, int position, CRecordCursor* entries)
 {
     if (position < 0 || position > GetCount()) return FALSE;
-    if (position > 0 && CompareWithEntry(record, r, position - 1, CFieldType::kCurrentValues) <= 0)
+    if (position > 0 && CompareWithEntry(record, r, position - 1, CFieldType::kCurrentValues, entries) <= 0)
         return FALSE;
-    return position == GetCount() || CompareWithEntry(record, r, position, CFieldType::kCurrentValues) < 0;
+    return position == GetCount() ||
+           CompareWithEntry(record, r, position, CFieldType::kCurrentValues, entries) < 0;
 }
 
 void CRecordIndex::InsertRecords(const CRecordSet& records, const CIdArray* changedFields)
@@ -180,6 +182,7 @@ void CRecordIndex::PlaceRead(const CRecordSet& records, const std::vector<CWithd
     // the entries they are placed among are read from the stored records.
     std::deque<CRecordPtr> held;
     std::vector<CInsertion> placed, unplaced;
+    CRecordCursor* entries = GetEntryCursor(CFieldType::kCurrentValues);
     auto place = withdrawnFrom.begin();
     for (int r = records.NextMember(0); r != CRecordSet::kNoRecord; r = records.NextMember(r + 1)) {
         while (place != withdrawnFrom.end() && place->record < r)
@@ -199,7 +202,7 @@ void CRecordIndex::PlaceRead(const CRecordSet& records, const std::vector<CWithd
                 continue;
             }
         }
-        if (BelongsAt(*record, r, position))
+        if (BelongsAt(*record, r, position, entries))
             placed.push_back({r, record, position, -1});
         else
             unplaced.push_back({r, record, 0, -1});
@@ -218,7 +221,8 @@ void CRecordIndex::PlaceRead(const CRecordSet& records, const std::vector<CWithd
         int lo = lower, hi = upper - 1;
         while (lo <= hi) {
             const int mid = lo + (hi - lo) / 2;
-            if (CompareWithEntry(*insertion.record, insertion.r, mid, CFieldType::kCurrentValues) < 0)
+            if (CompareWithEntry(*insertion.record, insertion.r, mid, CFieldType::kCurrentValues, entries) <
+                0)
                 hi = mid - 1;
             else
                 lo = mid + 1;
@@ -239,9 +243,10 @@ void CRecordIndex::PlaceRead(const CRecordSet& records, const std::vector<CWithd
     insertions.reserve(placed.size() + unplaced.size());
     std::merge(placed.begin(), placed.end(), unplaced.begin(), unplaced.end(), std::back_inserter(insertions),
                byPlace);
-    // The objects are held no longer.
+    // The objects are held no longer, nor the last entry the cursor read.
     for (CInsertion& insertion : insertions)
         insertion.record = nullptr;
+    entries->MoveTo(CRegister::kNoRecord);
 }
 
 BOOL CRecordIndex::SortByLoadedKeys(std::vector<CInsertion>& insertions) const

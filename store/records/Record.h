@@ -164,6 +164,10 @@ public:
     // null for a field the block's version does not have or a block that does not hold it whole.
     CFieldType* DecodeStoredField(CRegister* pRegister, const BYTE* pBuffer, DWORD start, DWORD length,
                                   int fieldId) const;
+    // The field ids of each kind in a block of format `version` (at most the current one), one list per
+    // section in block order: flags, texts, dates, times, amounts, links, whole numbers.
+    static constexpr int kPackedSectionCount = 7;
+    void GetPackedFieldLists(int version, CIdArray (&lists)[kPackedSectionCount]) const;
     // The field ids of each kind in a block of an older format `version`, in their stored order; a
     // record type that changed its fields supplies one list per older version. The base has none.
     virtual void GetFlagFieldSet(int version, CIdArray& ids) const {}
@@ -214,6 +218,11 @@ public:
     // names of the set user flags; a type handles its own names first and falls back to it. No name gives
     // the empty text, a name nobody knows "!" and the name.
     virtual CString GetComputedFieldValue(LPCTSTR name, LPCTSTR arguments, int options);
+    // The stored fields of its own record that a computed name reads, when it reads no other part of the
+    // record object than those, its number and its register: TRUE, the fields appended to `fieldIds`,
+    // so that a reader of many records can answer the name from a bare record holding those fields.
+    // FALSE when the name needs the whole record; so the base answers every name.
+    virtual BOOL GetComputedFieldInputs(const CString& name, CIdArray& fieldIds) const { return FALSE; }
     // The names of the flag fields set to Yes, each without a final "?", joined by ", ".
     CString GetSetFlagNames(const CIdArray& flagIds);
     // How a field is named to the user: the register's own name when the register library has installed

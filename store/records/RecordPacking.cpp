@@ -6,6 +6,7 @@
 #include "persist/BitWriter.h"
 #include "persist/ByteBuffer.h"
 #include "store/records/PackedPayloads.h"
+#include "store/records/PackedSections.h"
 #include "store/records/Record.h"
 #include "store/schema/BoolField.h"
 #include "store/schema/CurrencyField.h"
@@ -20,26 +21,9 @@
 #include <memory>
 #include <vector>
 
+using namespace packed_sections;
+
 namespace {
-
-// Flag section: two bits per field.
-constexpr DWORD kFlagAbsent = 0;
-constexpr DWORD kFlagNo = 1;
-constexpr DWORD kFlagYes = 2;
-
-enum class PayloadKind
-{
-    kText,
-    kDate,
-    kTime,
-    kCurrency,
-    kNumber,
-};
-
-DWORD BitmapBytes(INT_PTR count)
-{
-    return DWORD((count + 7) / 8);
-}
 
 BOOL IsPresent(const CFieldType* value)
 {
@@ -92,126 +76,6 @@ void SetPlaceholder(PayloadKind kind, CFieldType& value)
     }
 }
 
-// Reads one payload into the value; the bytes used, 0 when it does not fit or is no value.
-DWORD UnpackPayload(const BYTE* pBytes, DWORD nBytesLeft, PayloadKind kind, CFieldType& value)
-{
-    switch (kind) {
-    case PayloadKind::kText:
-        return DecodeTextValue(static_cast<CTextFieldType&>(value), pBytes, nBytesLeft);
-    case PayloadKind::kDate: {
-        CPartialDate date;
-        const DWORD used = UnpackDatePayload(pBytes, nBytesLeft, date);
-        if (used != 0) static_cast<CDateFieldType&>(value).SetTriple(date);
-        return used;
-    }
-    case PayloadKind::kTime: {
-        int minutes = NO_TIME;
-        const DWORD used = UnpackTimePayload(pBytes, nBytesLeft, minutes);
-        if (used != 0) static_cast<CTimeFieldType&>(value).SetMinutes(minutes);
-        return used;
-    }
-    case PayloadKind::kCurrency: {
-        CCurrencyAmount amount;
-        const DWORD used = UnpackCurrencyPayload(pBytes, nBytesLeft, amount);
-        if (used != 0) static_cast<CCurrencyFieldType&>(value).SetPair(amount);
-        return used;
-    }
-    case PayloadKind::kNumber: {
-        int number = kNoWholeNumber;
-        const DWORD used = UnpackNumberPayload(pBytes, nBytesLeft, number);
-        if (used != 0) static_cast<CIntFieldType&>(value).SetNumber(number);
-        return used;
-    }
-    }
-    return 0;
-}
-
-// The length of one payload without making a value; 0 when it does not fit.
-DWORD SkipPayload(const BYTE* pBytes, DWORD nBytesLeft, PayloadKind kind)
-{
-    if (kind == PayloadKind::kText) return SkipTextValue(pBytes, nBytesLeft);
-    DWORD length = 0;
-    switch (kind) {
-    case PayloadKind::kDate:
-        if (nBytesLeft < 2) return 0;
-        length = pBytes[0] == 0 && pBytes[1] == 0 ? 2 : 4;
-        break;
-    case PayloadKind::kTime:
-        length = 2;
-        break;
-    case PayloadKind::kCurrency:
-        if (nBytesLeft < 1) return 0;
-        length = pBytes[0] == 0 ? 1 : 5;
-        break;
-    default:
-        if (nBytesLeft < 1) return 0;
-        length = (pBytes[0] & 0x60) == 0x40 ? 2 : (pBytes[0] & 0x60) == 0x60 ? 5 : 1;
-        break;
-    }
-    return length <= nBytesLeft ? length : 0;
-}
-
-std::unique_ptr<CFieldType> MakeValue(PayloadKind kind, int fieldId)
-{
-    std::unique_ptr<CFieldType> value;
-    switch (kind) {
-    case PayloadKind::kText:
-        value = std::make_unique<CTextFieldType>();
-        break;
-    case PayloadKind::kDate:
-        value = std::make_unique<CDateFieldType>();
-        break;
-    case PayloadKind::kTime:
-        value = std::make_unique<CTimeFieldType>();
-        break;
-    case PayloadKind::kCurrency:
-        value = std::make_unique<CCurrencyFieldType>();
-        break;
-    case PayloadKind::kNumber:
-        value = std::make_unique<CIntFieldType>();
-        break;
-    }
-    value->m_nFieldId = fieldId;
-    return value;
-}
-
-// The sections in block order; the link section sits between currency and whole numbers.
-constexpr PayloadKind kBitmapKindsBeforeLinks[] = {PayloadKind::kText, PayloadKind::kDate, PayloadKind::kTime,
-                                                   PayloadKind::kCurrency};
-
-const CIdArray& CurrentList(const CRecordSchema& schema, PayloadKind kind)
-{
-    switch (kind) {
-    case PayloadKind::kText:
-        return schema.m_textFields;
-    case PayloadKind::kDate:
-        return schema.m_dateFields;
-    case PayloadKind::kTime:
-        return schema.m_timeFields;
-    case PayloadKind::kCurrency:
-        return schema.m_currencyFields;
-    default:
-        return schema.m_wholeNumberFields;
-    }
-}
-
-// The skipper of a bitmap section: bitmap and payloads of the present fields; 0 when it does not fit.
-DWORD SkipBitmapSection(const BYTE* pBytes, DWORD nBytesLeft, PayloadKind kind, INT_PTR count)
-{
-    DWORD used = BitmapBytes(count);
-    if (used > nBytesLeft) return 0;
-    CBitReader bitmap(pBytes, used);
-    for (INT_PTR i = 0; i < count; ++i) {
-        DWORD present = 0;
-        bitmap.ReadBits(1, present);
-        if (!present) continue;
-        const DWORD payload = SkipPayload(pBytes + used, nBytesLeft - used, kind);
-        if (payload == 0) return 0;
-        used += payload;
-    }
-    return used;
-}
-
 // The single-field reader of a bitmap section: a new value for the field at `position`, or null when
 // the section does not hold it whole.
 CFieldType* DecodeBitmapField(const BYTE* pBytes, DWORD nBytesLeft, PayloadKind kind, INT_PTR position,
@@ -232,18 +96,6 @@ CFieldType* DecodeBitmapField(const BYTE* pBytes, DWORD nBytesLeft, PayloadKind 
     std::unique_ptr<CFieldType> value = MakeValue(kind, fieldId);
     if (present && UnpackPayload(pBytes + offset, nBytesLeft - offset, kind, *value) == 0) return nullptr;
     return value.release();
-}
-
-// A link's record number: 20 bits, most significant first, after its presence bit.
-constexpr int kLinkHighBits = 4;
-constexpr int kLinkLowBits = 16;
-
-BOOL ReadLinkNumber(CBitReader& reader, DWORD& record)
-{
-    DWORD high = 0, middle = 0, low = 0;
-    if (!reader.ReadBits(8, high) || !reader.ReadBits(8, middle) || !reader.ReadBits(4, low)) return FALSE;
-    record = high << 12 | middle << 4 | low;
-    return TRUE;
 }
 
 // Reads the links of the section up to the one at `position` (count: past the last): the presence
@@ -305,6 +157,16 @@ const CIdArray& CRecord::CFieldLists::ForKind(int kind) const
     default:
         return numbers;
     }
+}
+
+void CRecord::GetPackedFieldLists(int version, CIdArray (&lists)[kPackedSectionCount]) const
+{
+    const CFieldLists kinds(*this, version);
+    const CIdArray* inOrder[kPackedSectionCount] = {&kinds.flags,  &kinds.texts,      &kinds.dates,
+                                                    &kinds.times,  &kinds.currencies, &kinds.links,
+                                                    &kinds.numbers};
+    for (int k = 0; k < kPackedSectionCount; ++k)
+        lists[k] = *inOrder[k];
 }
 
 CFieldType* CRecord::FindStoredValue(int fieldId) const
@@ -433,15 +295,11 @@ BOOL CRecord::UnpackValues(CRegister* pRegister, const BYTE* pBuffer, DWORD star
 {
     const CRecordSchema& schema = *m_pSchema;
     const BYTE* pBlock = pBuffer + start;
-    if (length < 2 || pBlock[0] != schema.m_nRecordTag || pBlock[1] > schema.m_nRecordVersion) return FALSE;
-    const int version = pBlock[1];
-    DWORD position = 2;
-    DWORD numberFlag = 0;
-    if (version > schema.m_nLastPlainVersion) {
-        if (length < 3 || pBlock[2] > 1) return FALSE;
-        numberFlag = pBlock[2];
-        position = 3;
-    }
+    packed_sections::CBlockHeader header;
+    if (!packed_sections::ReadBlockHeader(schema, pBlock, length, header)) return FALSE;
+    const int version = header.version;
+    DWORD position = header.sectionsStart;
+    const DWORD numberFlag = header.numberFlag;
     const CFieldLists lists(*this, version);
     auto advance = [&](DWORD used) {
         position += used;

@@ -22,10 +22,22 @@ BOOL BeginsWithKey(const CString& text, const CString& key)
     return TRUE;
 }
 
-// The position of the longest link key that `text` begins with, or -1. Finish ordered the keys by
-// length, shortest first.
+// The record a link field of record r points to; none when the link is empty or r has no record.
+int LinkedRecord(CRegister& reg, int r, int linkField)
+{
+    const CFieldValueRef link(reg, r, linkField, CFieldType::kCurrentValues);
+    const auto* pValue = DynamicDowncast<CReferenceFieldType>(link.Get());
+    return pValue && !pValue->m_bEmpty ? pValue->m_nRecord : CRegister::kNoRecord;
+}
+
+// How deep angle fields are open inside each other.
+int g_nFieldNesting = 0;
+
+} // namespace
+
 int FindLinkKey(const CRecordSchema& schema, const CString& text)
 {
+    // Finish ordered the keys by length, shortest first.
     for (INT_PTR k = schema.m_linkKeys.GetSize() - 1; k >= 0; --k)
         if (BeginsWithKey(text, schema.m_linkKeys[k])) return int(k);
     return -1;
@@ -36,16 +48,7 @@ BOOL FollowsWithDots(const CString& text, int at)
     return text.GetLength() >= at + 2 && text[at] == '.' && text[at + 1] == '.';
 }
 
-// The record a link field of record r points to; none when the link is empty or r has no record.
-int LinkedRecord(CRegister& reg, int r, int linkField)
-{
-    const CFieldValueRef link(reg, r, linkField, CFieldType::kCurrentValues);
-    const auto* pValue = DynamicDowncast<CReferenceFieldType>(link.Get());
-    return pValue && !pValue->m_bEmpty ? pValue->m_nRecord : CRegister::kNoRecord;
-}
-
-// The register a link field leads to.
-CRegister* LinkTarget(CRegister& reg, int linkField)
+CRegister* GetLinkTarget(CRegister& reg, int linkField)
 {
     const CRecordSchema& schema = *reg.GetSchema();
     const int linkId = schema.m_linkIdByField[linkField];
@@ -53,7 +56,20 @@ CRegister* LinkTarget(CRegister& reg, int linkField)
     return reg.GetSiblingRegister(schema.m_targetByLinkId[linkId]);
 }
 
-} // namespace
+CFieldNestingGuard::CFieldNestingGuard()
+{
+    ++g_nFieldNesting;
+}
+
+CFieldNestingGuard::~CFieldNestingGuard()
+{
+    --g_nFieldNesting;
+}
+
+BOOL CFieldNestingGuard::IsAtLimit()
+{
+    return g_nFieldNesting >= CRegister::kMaxFieldNesting;
+}
 
 BOOL StepLinkPrefix(CRegister& reg, int r, CString& text, CRegister*& pNextRegister, int& nextRecord)
 {
@@ -69,7 +85,7 @@ BOOL StepLinkPrefix(CRegister& reg, int r, CString& text, CRegister*& pNextRegis
     }
     const int linkField = int(schema.m_linkFieldsByKey[k]);
     const int linked = LinkedRecord(reg, r, linkField);
-    CRegister* pTarget = LinkTarget(reg, linkField);
+    CRegister* pTarget = GetLinkTarget(reg, linkField);
     // A link from a file may name a number without a record: it reads as an empty link.
     if (linked == CRegister::kNoRecord || !pTarget || !pTarget->HasRecord(linked)) return FALSE;
     pNextRegister = pTarget;
@@ -130,7 +146,7 @@ void ResolveFieldText(CString& out, CRegister& reg, int r, LPCTSTR text, int opt
             next = LinkedRecord(*pRegister, record, linkField);
             if (next == CRegister::kNoRecord) return;
         }
-        CRegister* pTarget = LinkTarget(*pRegister, linkField);
+        CRegister* pTarget = GetLinkTarget(*pRegister, linkField);
         if (!pTarget) return;
         pRegister = pTarget;
         record = next;

@@ -6,8 +6,52 @@
 
 #include "platform/base/Array.h"
 #include "platform/base/String.h"
+#include "store/registers/FieldConversion.h"
 
+class CRecordSchema;
 class CRegister;
+
+// The steps of a reference through links, for the readers that resolve a reference once and follow it
+// for many records. The position in the schema's link keys of the longest one that `text` begins with
+// (any letter case), or -1.
+int FindLinkKey(const CRecordSchema& schema, const CString& text);
+// Whether ".." follows at `at`: "Key.." names the record itself.
+BOOL FollowsWithDots(const CString& text, int at);
+// The register a link field of the register's type leads to; null when it leads nowhere.
+CRegister* GetLinkTarget(CRegister& reg, int linkField);
+
+// A plain reference taken apart against a register's type (see CRegister::ResolveFieldReference).
+struct CFieldReferenceParts
+{
+    // The key, without a leading "@"; a document field's keeps its "$".
+    CString name;
+    // The arguments after the first ",", trimmed, "(" and ")" made angle brackets, the "cnv=" one taken
+    // out; a title highlight field without any gets "titlehighlight".
+    CStringArray arguments;
+    CFieldConversion conversion;
+    BOOL convert = FALSE;
+    BOOL wantsPrototype = FALSE;
+    // The field the key names; 0 for none.
+    int fieldId = 0;
+    // The reference asks for the field's name ("Key,name") rather than its value.
+    BOOL namesField = FALSE;
+    BOOL IsDocumentField() const { return !name.IsEmpty() && name[0] == '$'; }
+};
+// `reference` must not be empty.
+void SplitFieldReference(const CRegister& reg, LPCTSTR reference, CFieldReferenceParts& parts);
+
+// How deep angle fields are open inside each other across every register, so that a template from a
+// file cannot nest without bound: a filler of a template holds one of these while it fills it, and
+// fills nothing when the limit is reached already.
+class CFieldNestingGuard
+{
+public:
+    CFieldNestingGuard();
+    ~CFieldNestingGuard();
+    CFieldNestingGuard(const CFieldNestingGuard&) = delete;
+    CFieldNestingGuard& operator=(const CFieldNestingGuard&) = delete;
+    static BOOL IsAtLimit();
+};
 
 // The text of reference `text` for record r of `reg`: link prefixes are followed (a link to a number
 // without a record reads as empty), and so are the prefixes a record type answers itself

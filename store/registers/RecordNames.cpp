@@ -25,18 +25,6 @@ constexpr int kTitleHighlightFields[] = {84, 462};
 constexpr char kConversionPrefix[] = "cnv=";
 constexpr int kConversionPrefixLength = 4;
 
-// How deep angle fields are open inside each other across every register, so that a template from a
-// file cannot nest without bound.
-int g_nFieldNesting = 0;
-
-struct CNestingGuard
-{
-    CNestingGuard() { ++g_nFieldNesting; }
-    ~CNestingGuard() { --g_nFieldNesting; }
-    CNestingGuard(const CNestingGuard&) = delete;
-    CNestingGuard& operator=(const CNestingGuard&) = delete;
-};
-
 BOOL StartsWithNoCase(const CString& text, LPCTSTR prefix, int length)
 {
     if (text.GetLength() < length) return FALSE;
@@ -69,8 +57,8 @@ CString FillAngleFields(CRegister& reg, int r, LPCTSTR templateText, LPCTSTR fie
 {
     if (!templateText || !*templateText) return CString();
     if (!std::strchr(templateText, '<')) return CString(templateText);
-    if (g_nFieldNesting >= CRegister::kMaxFieldNesting) return CString();
-    CNestingGuard nesting;
+    if (CFieldNestingGuard::IsAtLimit()) return CString();
+    CFieldNestingGuard nesting;
 
     CTextBuilder output;
     CTextBuilder field;
@@ -135,38 +123,43 @@ CString CRegister::GetRecordDescription(int r)
     return ExpandNameMarkup(FormatRecordName(r, m_pSchema->GetDescriptionFormat(), "", nullptr, 0));
 }
 
+void SplitFieldReference(const CRegister& reg, LPCTSTR reference, CFieldReferenceParts& parts)
+{
+    SplitReference(reference, parts.name, parts.arguments);
+    if (parts.IsDocumentField()) return;
+    for (INT_PTR i = 0; i < parts.arguments.GetSize(); ++i) {
+        if (parts.arguments[i].GetLength() < kConversionPrefixLength ||
+            !StartsWithNoCase(parts.arguments[i], kConversionPrefix, kConversionPrefixLength))
+            continue;
+        parts.convert = parts.conversion.Parse(LPCTSTR(parts.arguments[i]) + kConversionPrefixLength);
+        parts.arguments.RemoveAt(i);
+        break;
+    }
+    if (parts.name.GetLength() > 1 && parts.name[0] == '@') {
+        parts.name = parts.name.Mid(1);
+        parts.wantsPrototype = TRUE;
+    }
+    parts.fieldId = reg.FindFieldByKey(parts.name);
+    if (parts.fieldId == 0) return;
+    if (parts.arguments.GetSize() == 0)
+        for (int id : kTitleHighlightFields)
+            if (parts.fieldId == id) parts.arguments.Add("titlehighlight");
+    parts.namesField = parts.arguments.GetSize() > 0 && parts.arguments[0].CompareNoCase("name") == 0;
+}
+
 CString CRegister::ResolveFieldReference(int r, LPCTSTR reference, int options)
 {
     if (!reference || !*reference) return CString();
-    CString name;
-    CStringArray arguments;
-    SplitReference(reference, name, arguments);
-    if (name[0] == '$') return ResolveDocumentField(this, LPCTSTR(name) + 1, arguments, options);
-
-    CFieldConversion conversion;
-    BOOL convert = FALSE;
-    for (INT_PTR i = 0; i < arguments.GetSize(); ++i) {
-        if (arguments[i].GetLength() < kConversionPrefixLength ||
-            !StartsWithNoCase(arguments[i], kConversionPrefix, kConversionPrefixLength))
-            continue;
-        convert = conversion.Parse(LPCTSTR(arguments[i]) + kConversionPrefixLength);
-        arguments.RemoveAt(i);
-        break;
-    }
-    BOOL wantsPrototype = FALSE;
-    if (name.GetLength() > 1 && name[0] == '@') {
-        name = name.Mid(1);
-        wantsPrototype = TRUE;
-    }
+    CFieldReferenceParts parts;
+    SplitFieldReference(*this, reference, parts);
+    if (parts.IsDocumentField())
+        return ResolveDocumentField(this, LPCTSTR(parts.name) + 1, parts.arguments, options);
 
     CString result;
-    const int fieldId = FindFieldByKey(name);
-    const BOOL prototype = r == kNoRecord && wantsPrototype;
+    const int fieldId = parts.fieldId;
+    const BOOL prototype = r == kNoRecord && parts.wantsPrototype;
     if (fieldId != 0) {
-        if (arguments.GetSize() == 0)
-            for (int id : kTitleHighlightFields)
-                if (fieldId == id) arguments.Add("titlehighlight");
-        if (arguments.GetSize() > 0 && arguments[0].CompareNoCase("name") == 0) {
+        if (parts.namesField) {
             result = GetFieldName(fieldId);
         } else if (m_allocated.Contains(r) || prototype) {
             const CFieldType* pValue = nullptr;
@@ -177,23 +170,24 @@ CString CRegister::ResolveFieldReference(int r, LPCTSTR reference, int options)
                 ref = std::make_unique<CFieldValueRef>(*this, r, fieldId, CFieldType::kCurrentValues);
                 pValue = ref->Get();
             }
-            if (pValue && !pValue->m_bEmpty) pValue->GetOutputText(result, *m_pSchema, r, arguments, options);
+            if (pValue && !pValue->m_bEmpty)
+                pValue->GetOutputText(result, *m_pSchema, r, parts.arguments, options);
         }
-    } else if (name.CompareNoCase("RecordID") == 0) {
+    } else if (parts.name.CompareNoCase("RecordID") == 0) {
         result = IntToString(r);
-    } else if ((m_pSchema->m_names.PLookup(name) || m_pSchema->IsComputedKey(name)) &&
+    } else if ((m_pSchema->m_names.PLookup(parts.name) || m_pSchema->IsComputedKey(parts.name)) &&
                m_allocated.Contains(r)) {
         // A name the type computes (a full name, a count, a contact's list of animals): the record
         // type's own value.
         CRecordPtr holder(this, r);
         if (CRecord* pRecord = holder.Get()) {
             CString joined;
-            for (INT_PTR i = 0; i < arguments.GetSize(); ++i)
-                joined += (i ? "," : "") + arguments[i];
-            result = pRecord->GetComputedFieldValue(name, joined, options);
+            for (INT_PTR i = 0; i < parts.arguments.GetSize(); ++i)
+                joined += (i ? "," : "") + parts.arguments[i];
+            result = pRecord->GetComputedFieldValue(parts.name, joined, options);
         }
     }
-    if (convert) conversion.Apply(result);
+    if (parts.convert) parts.conversion.Apply(result);
     return result;
 }
 

@@ -4,7 +4,6 @@
 #include "store/schema/TextField.h"
 
 #include <array>
-#include <string>
 #include <cstring>
 
 namespace {
@@ -118,11 +117,15 @@ DWORD DecodeTextValue(CTextFieldType& value, const BYTE* pBytes, DWORD nBytesLef
     bool packed = false;
     const DWORD used = MeasureStoredText(pBytes, nBytesLeft, header, characters, packed);
     if (used == 0) return 0;
-    CString text;
+    // Written into the value's own text, whose room a reader that reuses the value keeps from record to
+    // record.
+    CString& text = value.m_strText;
+    text.Empty();
     if (!packed) {
-        text = CString(reinterpret_cast<const char*>(pBytes + header), int(characters));
+        text.Append(reinterpret_cast<const char*>(pBytes + header), int(characters));
     } else {
-        std::string chars(characters, ' ');
+        // A packed text holds at most 126 characters.
+        char chars[128];
         const BYTE* p = pBytes + header;
         DWORD bit = 0;
         for (DWORD i = 0; i < characters; ++i, bit += kBitsPerCode) {
@@ -133,9 +136,9 @@ DWORD DecodeTextValue(CTextFieldType& value, const BYTE* pBytes, DWORD nBytesLef
             if (bit % 8 > 2) pair |= p[byte + 1];
             chars[i] = kTextPackingAlphabet[(pair >> (10 - bit % 8)) & 0x3F];
         }
-        text = CString(chars.data(), int(characters));
+        text.Append(chars, int(characters));
     }
-    value.SetTextOrEmpty(text);
+    value.m_bEmpty = text.IsEmpty();
     return used;
 }
 

@@ -70,7 +70,7 @@ CString ExportFieldItem(const CString& name)
 // The file the export writes: its lines, and every line break inside a value, ending in CR LF.
 std::string ExportedFile(const CExportLayout& layout, CRegister& reg)
 {
-    const CTextExportLines lines(layout, reg);
+    CTextExportLines lines(layout, reg);
     std::string text;
     auto add = [&text](const CString& line) {
         for (const char c : line.Str())

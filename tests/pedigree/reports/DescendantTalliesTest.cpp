@@ -1,6 +1,11 @@
 #include "ReportFixtures.h"
 
+#include "genetics/engine/GeneDefinition.h"
+#include "pedigree/reports/AncestorRecordTexts.h"
 #include "pedigree/reports/DescendantTallies.h"
+#include "records/animals/AnimalRecord.h"
+#include "store/registers/TemplateFiller.h"
+#include "store/schema/TitleHighlightOutput.h"
 
 namespace {
 
@@ -66,6 +71,54 @@ TEST_F(DescendantTalliesTest, SplittingGivesTheSecondColumnTheOddOne)
     ASSERT_EQ(second.size(), 3u);
     EXPECT_EQ(first[1].m_counts.record, 1);
     EXPECT_EQ(second[0].m_counts.record, 2);
+}
+
+} // namespace
+
+namespace {
+
+// The readers answer from partial records of the fields they name: an animal with every one of those
+// fields set reads as its record object reads.
+TEST_F(DescendantTalliesTest, TheReadersHoldEveryFieldTheirTextsAreMadeFrom)
+{
+    using namespace animal_fields;
+    const int r = AddBorn("Ash", kMaleAnimal, -1, -1, CPartialDate(2004, 5, 6), "Abyssinian Red");
+    {
+        BeginTableTransaction(table, 0);
+        CRecord* copy = animals.BeginUpdate(r);
+        copy->SetFieldText(kFullTitle, "Grand Champion");
+        copy->SetFieldText(kShortTitle, "GCh");
+        copy->SetFieldText(kSuffix, "II");
+        copy->SetFieldText(kTitleHighlightStyle, "Gold");
+        for (const int genotype : {kGenotypeField, kCoatPatternGenotypeField, kCoatColourGenotypeField,
+                                   kEyeColourGenotypeField, kDiseaseGenotypeField, kBreedGenotypeField})
+            copy->SetFieldText(genotype, "Ee");
+        animals.CommitUpdate(copy);
+        EndTableTransaction(table, TRUE, 0, FALSE);
+    }
+    animals.ReleaseLoadedClusters(TRUE);
+    CAncestorRecordReader reader(animals);
+    ASSERT_NE(reader.MoveTo(r), nullptr);
+    const CAncestorRecordTexts read = reader.GetTexts(TRUE);
+    CDescendantTally tally;
+    tally.m_counts.record = r;
+    CDescendantTallyLoader(animals).Load(tally);
+    const CString name = CRecordNameReader(animals).GetName(r);
+
+    auto* record = dynamic_cast<CAnimalRecord*>(animals.GetRecord(r));
+    ASSERT_NE(record, nullptr);
+    EXPECT_STREQ(read.m_strTitledName, record->GetFullTitledName());
+    EXPECT_STREQ(read.m_strTitledName, "Grand Champion Ash II");
+    EXPECT_STREQ(read.m_strSexLetter, record->GetSexLetter());
+    EXPECT_STREQ(read.m_strBreed, "Abyssinian Red");
+    EXPECT_STREQ(read.m_strGenotype, "Ee Ee Ee Ee Ee Ee");
+    EXPECT_STREQ(read.m_strHighlight, RenderTitleHighlight(AnimalText(*record, kTitleHighlightStyle),
+                                                           ETitleHighlightOutput::kMarkup));
+    EXPECT_STREQ(tally.m_strTitledName, record->GetFullTitledName());
+    EXPECT_EQ(tally.m_dateOfBirth, CPartialDate(2004, 5, 6));
+    EXPECT_EQ(tally.m_nSex, kMaleAnimal);
+    EXPECT_STREQ(name, animals.GetRecordName(r));
+    EXPECT_STREQ(name, "GCh Ash II");
 }
 
 } // namespace

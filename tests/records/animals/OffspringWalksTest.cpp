@@ -232,6 +232,42 @@ TEST_F(COffspringWalks, WalksFollowTheLinksAsTheyChangeAndTheSexOfEachParent)
     EXPECT_EQ(entries.size(), 3u) << "the dam's son, granddaughter and the female's son";
 }
 
+// The sexes the walks go by are kept beside the links once read: a sex changed in an update, or an
+// animal deleted, counts from the next walk on.
+TEST_F(COffspringWalks, WalksFollowAChangedSexAndADeletedAnimal)
+{
+    const int sire = Add(kSexMale), dam = Add(kSexFemale);
+    const int son = Add(kSexMale, sire, dam);
+    const int grandchild = Add(kSexFemale, son, dam);
+    const auto tagged = [this](int animal) {
+        CRecordSet set;
+        TagDescendants(animals, animal, 5, set);
+        return set.GetCount();
+    };
+    EXPECT_EQ(tagged(sire), 2);
+    const auto setSex = [this](int animal, int sex) {
+        BeginTableTransaction(table, 0);
+        CRecord* copy = animals.BeginUpdate(animal);
+        if (sex < 0)
+            copy->ClearField(kSex);
+        else
+            copy->SetFieldFlag(kSex, sex);
+        animals.CommitUpdate(copy);
+        EndTableTransaction(table, TRUE, 0, FALSE);
+    };
+    setSex(son, kSexFemale);
+    EXPECT_EQ(tagged(sire), 1) << "a female's children are those naming her as mother";
+    setSex(son, -1);
+    EXPECT_EQ(tagged(sire), 1);
+    setSex(son, kSexMale);
+    EXPECT_EQ(tagged(sire), 2);
+    BeginTableTransaction(table, 0);
+    animals.RemoveRecordByNumber(grandchild, CRegister::kNoRecord);
+    EndTableTransaction(table, TRUE, 0, FALSE);
+    EXPECT_EQ(tagged(sire), 1);
+    EXPECT_EQ(tagged(dam), 1);
+}
+
 TEST_F(COffspringWalks, WalksRunCleanWhileTheCacheIsTrimmedUnderThem)
 {
     const std::vector<int> herd = InbredHerd(7, 300);

@@ -2,6 +2,7 @@
 // links of the section running on without byte alignment.
 
 #include "persist/ByteBuffer.h"
+#include "store/records/PackedFieldReader.h"
 #include "store/records/Record.h"
 #include "store/schema/IntField.h"
 #include "store/schema/RecordSchema.h"
@@ -128,6 +129,27 @@ TEST(RecordLinkPacking, DecodeStoredFieldWalksTheLinkBits)
     EXPECT_TRUE(added->m_bEmpty);
 }
 
+TEST(RecordLinkPacking, TheReaderWalksTheLinkBitsAsDecodeStoredField)
+{
+    CIdArray every;
+    for (int id : kLinkFieldIds)
+        every.Add(DWORD(id));
+    every.Add(kLinkCountNumber);
+    CLinkPackingRecord prototype;
+    CPackedFieldReader reader(prototype, every);
+    // The current block, then version 0, whose links added since read as empty values.
+    for (const std::vector<BYTE>& block : {kLinkBlock, std::vector<BYTE>{0x9E, 0x00, 0x40, 0x00, 0x08}}) {
+        ASSERT_TRUE(reader.Read(block.data(), DWORD(block.size())));
+        for (int i = 0; i < reader.GetFieldCount(); ++i) {
+            const auto expected = DecodeLink(block, int(every[i]));
+            ASSERT_NE(expected, nullptr);
+            ASSERT_NE(reader.GetValue(i), nullptr);
+            EXPECT_TRUE(reader.GetValue(i)->IsEqual(expected.get())) << every[i];
+            EXPECT_EQ(reader.GetValue(i)->m_bEmpty, expected->m_bEmpty) << every[i];
+        }
+    }
+}
+
 TEST(RecordLinkPacking, LinkBitsPastTheBlockAreRefused)
 {
     const std::vector<BYTE> cut{0x9E, 0x01, 0x01, 0xFF, 0xFF};
@@ -136,7 +158,13 @@ TEST(RecordLinkPacking, LinkBitsPastTheBlockAreRefused)
     EXPECT_EQ(DecodeLink(cut, kLinkFieldIds[0]), nullptr);
     EXPECT_EQ(DecodeLink(cut, kLinkCountNumber), nullptr);
     // A set last link whose number runs past the end.
-    EXPECT_EQ(DecodeLink({0x9E, 0x01, 0x01, 0x01, 0x00}, kLinkFieldIds[7]), nullptr);
+    const std::vector<BYTE> cutLast{0x9E, 0x01, 0x01, 0x01, 0x00};
+    EXPECT_EQ(DecodeLink(cutLast, kLinkFieldIds[7]), nullptr);
+    for (const auto& [block, fieldId] : {std::pair{cut, kLinkFieldIds[0]}, std::pair{cut, kLinkCountNumber},
+                                         std::pair{cutLast, kLinkFieldIds[7]}}) {
+        CPackedFieldReader reader(record, CIdArray({fieldId}));
+        EXPECT_FALSE(reader.Read(block.data(), DWORD(block.size()))) << fieldId;
+    }
 }
 
 } // namespace

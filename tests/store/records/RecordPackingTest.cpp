@@ -1,4 +1,5 @@
 #include "persist/ByteBuffer.h"
+#include "store/records/PackedFieldReader.h"
 #include "store/records/Record.h"
 #include "store/schema/BoolField.h"
 #include "store/schema/DateField.h"
@@ -227,7 +228,15 @@ TEST(RecordPacking, DecodeStoredFieldFollowsTheBlocksVersion)
     EXPECT_EQ(Decode({0x9C, 0x02, 0x00, 0x00, 0x00, 0x00}, kCountNumber), nullptr);
 }
 
-TEST(RecordPacking, DecodeStoredFieldGivesNothingForDamagedBlocks)
+// A reader of the fields, reading the block behind other bytes as a cluster's buffer holds it.
+BOOL ReadChosen(CPackedFieldReader& reader, const std::vector<BYTE>& block)
+{
+    std::vector<BYTE> buffer{0xEE};
+    buffer.insert(buffer.end(), block.begin(), block.end());
+    return reader.Read(buffer.data() + 1, DWORD(block.size()));
+}
+
+TEST(RecordPacking, DamagedBlocksGiveNothingToDecodeStoredFieldOrTheReader)
 {
     const struct
     {
@@ -245,11 +254,54 @@ TEST(RecordPacking, DecodeStoredFieldGivesNothingForDamagedBlocks)
         {{0x9C, 0x02, 0x01, 0x80, 0x80, 0x83, 0x41, 0x6E, 0x6E, 0x80, 0xD5, 0x07, 0x07, 0x03, 0x80, 0x60,
           0x01},
          kCountNumber},
+        {{0x9C, 0x02, 0x00, 0x00, 0x00, 0x00}, kCountNumber}, // numbers without their section
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fieldId);
         EXPECT_EQ(Decode(c.block, c.fieldId), nullptr);
+        CPackingRecord prototype;
+        CPackedFieldReader reader(prototype, CIdArray({c.fieldId}));
+        EXPECT_FALSE(ReadChosen(reader, c.block));
     }
+}
+
+TEST(RecordPacking, TheReaderReadsItsFieldsOfEveryVersionAsDecodeStoredField)
+{
+    const std::vector<std::vector<BYTE>> blocks = {
+        kWorkedBlock,
+        {0x9C, 0x02, 0x01, 0x00, 0x00, 0x00, 0x00},
+        {0x9C, 0x00, 0x90, 0x80, 0x83, 0x42, 0x6F, 0x62},
+        {0x9C, 0x01, 0x01, 0x00, 0x80, 0x83, 0x41, 0x6E, 0x6E, 0x80, 0x05},
+        {0x9C, 0x02, 0x01, 0x00, 0x80, 0x0E, 0xB0, 0xC2, 0x13, 0x1F, 0xF8,
+         0xCE, 0x34, 0x44, 0xBE, 0xD8, 0x80, 0xD5, 0x07, 0x07, 0x03, 0x00},
+        kWorkedBlock,
+    };
+    // One reader goes over blocks of every version in turn, as a scan over a register does: each
+    // block's values start fresh, whatever the one before held.
+    for (const CIdArray& chosen : {CIdArray({kFirstFlag, kSecondFlag, kNoteText, kBornDate, kCountNumber}),
+                                   CIdArray({kBornDate}), CIdArray({kCountNumber, kFirstFlag})}) {
+        CPackingRecord prototype;
+        CPackedFieldReader reader(prototype, chosen);
+        for (size_t b = 0; b < blocks.size(); ++b) {
+            ASSERT_TRUE(ReadChosen(reader, blocks[b])) << b;
+            for (int i = 0; i < reader.GetFieldCount(); ++i) {
+                SCOPED_TRACE(testing::Message() << "block " << b << ", field " << chosen[i]);
+                const auto expected = Decode(blocks[b], int(chosen[i]));
+                const CFieldType* value = reader.GetValue(i);
+                ASSERT_NE(expected, nullptr);
+                ASSERT_NE(value, nullptr);
+                EXPECT_EQ(value->m_nFieldId, expected->m_nFieldId);
+                EXPECT_EQ(value->m_bEmpty, expected->m_bEmpty);
+                EXPECT_TRUE(value->IsEqual(expected.get()));
+            }
+        }
+    }
+    // A field the type dropped is read past, as the record object reads it, and has no value.
+    CPackingRecord prototype;
+    CPackedFieldReader reader(prototype, CIdArray({kDroppedText, kSecondFlag}));
+    ASSERT_TRUE(ReadChosen(reader, blocks[2]));
+    EXPECT_EQ(reader.GetValue(0), nullptr);
+    EXPECT_EQ(static_cast<const CBoolFieldType*>(reader.GetValue(1))->m_nValue, 0);
 }
 
 // Tag 0x9B, version 0: eight texts and nothing else.

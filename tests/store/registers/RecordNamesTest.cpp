@@ -7,6 +7,7 @@
 #include "store/registers/FieldValueRef.h"
 #include "store/registers/Register.h"
 #include "store/registers/RegisterTable.h"
+#include "store/registers/TemplateFiller.h"
 #include "store/schema/FieldTable.h"
 #include "store/schema/FieldType.h"
 
@@ -76,6 +77,55 @@ TEST_F(RecordNamesTest, TemplatesExpandTheirAngleFields)
     EXPECT_STREQ(Name(3, "<NextCnt>"), "4");
     EXPECT_STREQ(reg.GetRecordName(5), "Cavy 5 (5)");
     EXPECT_STREQ(reg.GetRecordDescription(5), "Cavy 5 (5)");
+}
+
+TEST_F(RecordNamesTest, TheTemplateFillerFillsEveryRecordAsFormatRecordName)
+{
+    // Cluster 0 packed, then record 3 read back and changed, so that its object is newer than its stored
+    // entry; the Sire of 1 is a number without a record, whose own fields read empty but still convert.
+    reg.GetRecord(1)->SetFieldLink(kTestSireLink, 300);
+    reg.GetRecord(3)->SetFieldText(kTestText, "Rose Cottage,\r\n Hill Lane");
+    reg.GetRecord(3)->SetFieldLink(kTestLineLink, 5);
+    reg.GetCluster(0)->Pack(reg.m_allocated.GetWord(0));
+    reg.GetRecord(3)->SetFieldNumber(kTestNumber, 33);
+    reg.GetCluster(0)->MarkChanged(3);
+    const LPCTSTR templates[] = {
+        "",
+        "No fields",
+        "Litter of \\<Dam> \\\\<Name>",
+        "<Cnt> of <RecordID>, <Off> offspring",
+        "<cnt,name> <Flg,cnv=1> <Flg, cnv=2 > <Flg,cnv=9>",
+        "<Sire..Cnt>|<sireline..Cnt>|[<SireCnt>]|[<sirelineCnt>]|<SireSireLine..Cnt>",
+        "<SireSireCnt>|<SireSireSireCnt>|<SireName,cnv=1>|<SireSireName,cnv=2>|<LineName,cnv=0;y>",
+        "<NextCnt>|<NextNextRecordID>|<NobodyCnt>|<NextSireName>",
+        "<Cn<$Suffix>> <$Suffix> <^Cnt> <Nothing> <> <Sire> open <Cnt",
+        "<Name> born <Born>, <Name,cnv=1>",
+        "<@Cnt> <Name,cnv=0;y>",
+        "<Double> <Double,x,y> <SireDouble> <SireSireSireDouble> <Square> <SireSquare,cnv=1>",
+    };
+    for (const LPCTSTR prefix : {"", "Sire"}) {
+        CTemplateFiller filler(reg, prefix, "Line", 1);
+        std::vector<int> numbers;
+        for (const LPCTSTR text : templates)
+            numbers.push_back(filler.Add(text));
+        for (int r : {0, 1, 2, 3, 4, 5, 200}) {
+            filler.MoveTo(r);
+            for (size_t t = 0; t < numbers.size(); ++t)
+                EXPECT_STREQ(filler.Fill(numbers[t]),
+                             reg.FormatRecordName(r, templates[t], prefix, "Line", 1))
+                    << "record " << r << ", prefix " << prefix << ": " << templates[t];
+        }
+    }
+}
+
+TEST_F(RecordNamesTest, TheTemplateFillerReadsStoredFieldsAndComputedNamesWithoutUnpacking)
+{
+    reg.GetCluster(0)->Pack(reg.m_allocated.GetWord(0));
+    CTemplateFiller filler(reg, "", nullptr, 0);
+    const int text = filler.Add("<Name>: <SireDouble,x> <SireSireCnt,cnv=1> <Double>");
+    filler.MoveTo(5);
+    EXPECT_STREQ(filler.Fill(text), "R5: 4x 4 10");
+    EXPECT_EQ(reg.GetLoadedCount(), 0);
 }
 
 TEST_F(RecordNamesTest, AnAddressReferenceJoinsItsLinesOnRequest)

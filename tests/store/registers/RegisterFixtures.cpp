@@ -26,6 +26,8 @@ struct CTestRegisterType
                             0);
         schema.AddPlainField(kTestLinkCount, kFieldLinkCount, "Offspring\nOffspring\nOffspring\nOff\n4");
         schema.SetNameFormat("Cavy <RecordID> (<Cnt>)");
+        schema.AddComputedKey("Double");
+        schema.AddComputedKey("Square");
         schema.Finish();
         schema.m_nRecordTag = 0x9D;
         schema.m_nRecordVersion = 1;
@@ -68,6 +70,21 @@ BOOL CTestRegisterRecord::ResolveIndexedLink(int r, CString& text, int& linkedRe
         return TRUE;
     }
     return FALSE;
+}
+
+CString CTestRegisterRecord::GetComputedFieldValue(LPCTSTR name, LPCTSTR arguments, int options)
+{
+    const int number = GetFieldInt(kTestNumber, 0, CFieldType::kCurrentValues);
+    if (CString(name).CompareNoCase("Double") == 0) return IntToString(2 * number) + arguments;
+    if (CString(name).CompareNoCase("Square") == 0) return IntToString(number * number);
+    return CRecord::GetComputedFieldValue(name, arguments, options);
+}
+
+BOOL CTestRegisterRecord::GetComputedFieldInputs(const CString& name, CIdArray& fieldIds) const
+{
+    if (name.CompareNoCase("Double") != 0) return FALSE;
+    fieldIds.Add(kTestNumber);
+    return TRUE;
 }
 
 CRecord* AddTestRecord(CRegister& reg, int r)

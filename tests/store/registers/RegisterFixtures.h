@@ -43,6 +43,9 @@ public:
     void GetCountedLinks(int fieldId, CIdArray& linkIds) const override { linkIds.SetIds({kTestSireLinkId}); }
     // "Next" names the following record of the register; "Nobody" names no record.
     BOOL ResolveIndexedLink(int r, CString& text, int& linkedRecord, CRegister*& pLinkedRegister) override;
+    // "Double" is twice the number field, and says so; "Square" its square, which reads the record object.
+    CString GetComputedFieldValue(LPCTSTR name, LPCTSTR arguments, int options) override;
+    BOOL GetComputedFieldInputs(const CString& name, CIdArray& fieldIds) const override;
     CRegisterHook* CreateRegisterHook(CRegister* pRegister) const override
     {
         return new CTestRegisterHook(pRegister);
