@@ -45,6 +45,8 @@
 #include "tools/dbgen/HerdDatabase.h"
 #include "text/TermTable.h"
 #include "tools/dbgen/HerdGenerator.h"
+#include "ui/controls/gui/MenuItemListView.h"
+#include "ui/controls/gui/MyMenu.h"
 #include "ui/entry/FormsMenuList.h"
 #include "ui/recordview/RecordListView.h"
 
@@ -54,6 +56,8 @@
 #include <QMenuBar>
 #include <QPainter>
 
+#include <algorithm>
+#include <set>
 #include <vector>
 
 namespace {
@@ -73,6 +77,20 @@ CString CardFormText()
     box->m_contents.m_areas.SetArea(1, "Default", "Record card");
     form.AddBox(std::move(box));
     return form.ToText();
+}
+
+// The Form menu's forms, each with the submenus it lies in ("Record Details > Admin"), in menu order.
+void ListFormItems(CMenu& menu, const CString& path, std::vector<CString>& listed)
+{
+    for (int i = 0; i < menu.GetMenuItemCount(); ++i) {
+        CString text;
+        menu.GetMenuString(UINT(i), text, MF_BYPOSITION);
+        const UINT id = menu.GetMenuItemID(i);
+        if (CMenu* inner = menu.GetSubMenu(i))
+            ListFormItems(*inner, path + text + " > ", listed);
+        else if (id >= UINT(ID_FORM_MENU_FIRST) && id < UINT(ID_FORM_MENU_FIRST + 1000))
+            listed.push_back(path + text);
+    }
 }
 
 class FormsAreaTest : public ProgramTest
@@ -164,45 +182,14 @@ TEST_F(FormsAreaTest, TheChosenRecordTypesFormsShowItsCurrentRecord)
     for (int opened = 0; opened < 2; ++opened)
         Frame().SendMessage(WM_INITMENUPOPUP, WPARAM(formMenu->m_hMenu), MAKELPARAM(3, FALSE));
     std::vector<CString> listed;
-    for (int i = 0; i < formMenu->GetMenuItemCount(); ++i)
-        if (formMenu->GetMenuItemID(i) >= UINT(ID_FORM_MENU_FIRST) &&
-            formMenu->GetMenuItemID(i) < UINT(ID_FORM_MENU_FIRST + 100)) {
-            CString item;
-            formMenu->GetMenuString(i, item, MF_BYPOSITION);
-            listed.push_back(item);
-        }
-    // The document, the text and the HTML form, once each, the four ready-made cover sheets, the two
-    // hutch cards, and the Record Details forms of both kinds (the document kind's alone has "All
-    // Pictures").
-    const std::vector<CString> expected = {"Admin",
-                                           "Admin",
-                                           "All Details",
-                                           "All Details",
-                                           "All Pictures",
-                                           "Breed",
-                                           "Breed",
-                                           "Card",
-                                           "Details",
-                                           "Details",
-                                           "Details, Picture",
-                                           "Folded, Logo, Fixed Picture, Inbreeding",
-                                           "Folded, Logo, Picture, Inbreeding",
-                                           "Folded, Logo, Picture, Inbreeding, Reg. No.s",
-                                           "General",
-                                           "General",
-                                           "Genetics",
-                                           "Genetics",
-                                           "Health",
-                                           "Health",
-                                           "Notes",
-                                           "Notes",
-                                           "Transfer",
-                                           "Transfer",
-                                           "Unfolded, Logo, Picture",
-                                           "User Defined Fields",
-                                           "User Defined Fields",
-                                           "Web"};
-    EXPECT_EQ(listed, expected);
+    ListFormItems(*formMenu, "", listed);
+    // The document, the text and the HTML form beside the ready-made ones, once each; the hutch card
+    // "Details" and the text form of that name say their kinds. The two kinds of Record Details forms
+    // keep apart under the types' titles.
+    for (const char* item : {"Card", "Details (Document Form)", "Details (Text Form)", "Web",
+                             "Record Details > Admin", "Record Details > Text Forms > Admin"})
+        EXPECT_EQ(std::count(listed.begin(), listed.end(), CString(item)), 1) << item;
+    EXPECT_EQ(std::count(listed.begin(), listed.end(), CString("Details")), 0);
 
     // Choosing the text form from the Form menu's list brings the text page to the front.
     CFormsView& forms = ShownForms();
@@ -284,6 +271,38 @@ TEST_F(FormsAreaTest, TheChosenRecordTypesFormsShowItsCurrentRecord)
                 menu->hide();
             }
         shot.save(QString::fromUtf8(folder) + "/main-window-html-form-menu.png");
+    }
+}
+
+TEST_F(FormsAreaTest, EveryRecordTypesFormMenuListsEachFormOnceAndOneGroupForAKindOfForm)
+{
+    ASSERT_NO_FATAL_FAILURE(StartOnHerd("Menus.vdb", 100, 5));
+    for (int n = 0; n < Area().GetPageCount(); ++n) {
+        auto* forms = DYNAMIC_DOWNCAST(CFormsView, Area().GetPageWnd(n));
+        ASSERT_NE(forms, nullptr);
+        CFormViewBase* view = forms->GetCurrentFormView();
+        ASSERT_NE(view, nullptr);
+        ASSERT_NE(view->m_context.GetRegister(), nullptr) << n;
+        SCOPED_TRACE(view->m_context.GetRegister()->GetSchema()->m_strTypeName.GetString());
+        CMyMenu menu;
+        ASSERT_TRUE(menu.CreatePopupMenu());
+        AppendMenuItems(menu, view->GetFormMenuList());
+        std::vector<CString> listed;
+        ListFormItems(menu, "", listed);
+        EXPECT_FALSE(listed.empty());
+        std::set<CString> seen;
+        for (const CString& item : listed)
+            EXPECT_TRUE(seen.insert(item).second) << "twice: " << item;
+        // One group for the forms of one kind, not one under its singular and one under its plural.
+        std::set<CString> groups;
+        for (int i = 0; i < menu.GetMenuItemCount(); ++i)
+            if (menu.GetSubMenu(i)) {
+                CString group;
+                menu.GetMenuString(UINT(i), group, MF_BYPOSITION);
+                groups.insert(group);
+            }
+        for (const CString& group : groups)
+            EXPECT_EQ(groups.count(group + "s"), 0u) << group;
     }
 }
 
