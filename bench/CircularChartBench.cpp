@@ -54,6 +54,8 @@ struct CCircularWorkload
         for (int r = animals.m_allocated.GetHighestMember(); r >= 0 && int(records.size()) < kCharts; --r) {
             if (animals.m_allocated.Contains(r)) records.push_back(r);
         }
+        // The fonts are found once, before either run is timed: the run that came first paid for it.
+        if (!records.empty()) Prepare(records.front());
     }
 
     void Prepare(int record)

@@ -1,12 +1,19 @@
-// A printed report of the animals of the generated database (100,000, or PELLIDOR_BENCH_ANIMALS): five
-// columns (name, sex, birth date and both parents' names), grouped by breed and by a field of many
-// values (the birth date), laid out and printed to the reference printer's measuring context (A4 at 600
-// dpi, nothing drawn), against formatting the same cell texts alone (goal: within 3x). The time until
-// the first page is out is reported as a counter (goal: under 1 s).
+// Printed reports of the animals of the generated database (100,000, or PELLIDOR_BENCH_ANIMALS):
+// - BM_PrintReportToPdf: Print Report of the animal list into a PDF file, the road the menu command
+//   takes once the file is chosen: the stock "Main Details" layout (name, sex, birth date, both
+//   parents' names, breed and registration number) on its landscape configuration, every animal, with
+//   the title, page numbers and date in the bands (goal: 5 ms of CPU a page); the counters give the
+//   pages, the CPU a page and the file's size;
+// - BM_PrintGroupedReport: five columns grouped by breed and by a field of many values (the birth
+//   date), laid out and drawn into a PDF file on the reference printer (A4 at 600 dpi) by a plain job
+//   without the print engine's bands, against formatting the same cell texts alone (goal: within 3x).
+//   The time until the first page is out is reported as a counter (goal: under 1 s).
 
 #include "BenchMain.h"
 #include "bench/GeneratedDatabase.h"
+#include "platform/base/HeapSettings.h"
 #include "platform/gui/ReferencePrinter.h"
+#include "print/gui/EnginePrinting.h"
 #include "store/indexes/RecordIndex.h"
 #include "store/indexes/RecordScope.h"
 #include "store/registers/RegisterLinks.h"
@@ -19,7 +26,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
 #include <chrono>
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -46,6 +59,8 @@ struct CReportWorkload
         links = std::make_unique<CRegisterLinks>(database.GetDocument().GetRegisterTable());
         SetLinkedRecords(links.get());
         index = static_cast<CRecordIndex*>(database.GetRegister(kHerdAnimals).FindIndex(""));
+        // The standard printer/paper configurations, which the program adds as it opens a database.
+        database.GetDocument().NotifyConfigChanged();
     }
     CRegister& Animals() { return database.GetRegister(kHerdAnimals); }
 
@@ -60,11 +75,21 @@ CReportWorkload& Workload()
     return *workload;
 }
 
-// Pages of A4 on the reference printer that measure and draw nothing; the first page's end is timed.
-class CMeasuringJob : public CPrintBodyJob
+// A PDF file beside the generated database, removed when the run ends.
+std::string ReportPath(const char* name)
+{
+    return (GetDatabaseWorkload().folder / name).string();
+}
+
+// Pages of A4 on the reference printer drawn into a PDF file, a page begun when the last is full; the
+// first page's end is timed.
+class CPdfPageJob : public CPrintBodyJob
 {
 public:
     using Clock = std::chrono::steady_clock;
+
+    CPdfPageJob() { m_dc.StartDoc("Herd"); }
+    ~CPdfPageJob() override { m_dc.EndDoc(); }
 
     CDC& GetDC() override { return m_dc; }
     CRect GetPrintableRect() override { return CRect(0, 0, kPageWidth, kPageHeight); }
@@ -86,7 +111,10 @@ public:
     }
     void SelectArea(int) override { m_nY = 0; }
     void DrawBandText(const CString&, BOOL, int) override {}
-    void DrawText(int, int, const CRect&, const CString&) override {}
+    void DrawText(int x, int y, const CRect& clip, const CString& text) override
+    {
+        m_dc.ExtTextOut(x, y, ETO_CLIPPED, &clip, text, nullptr);
+    }
     void MoveToPageEnd() override { m_bPageOpen = FALSE; }
     BOOL IsCancelled() override { return FALSE; }
     void SetProgressText(LPCTSTR) override {}
@@ -108,12 +136,14 @@ private:
         // The first page is out when the second begins.
         if (m_nPages == 1)
             m_firstPageSeconds = std::chrono::duration<double>(Clock::now() - m_started).count();
+        if (m_nPages > 0) m_dc.EndPage();
+        m_dc.StartPage();
         ++m_nPages;
         m_bPageOpen = TRUE;
         m_nY = 0;
     }
 
-    CReferencePrinterDC m_dc{EReferencePaper::A4};
+    CReferencePrinterDC m_dc{EReferencePaper::A4, CString::FromUtf8(ReportPath("grouped.pdf"))};
     BOOL m_bPageOpen = FALSE;
     int m_nY = 0;
 };
@@ -127,7 +157,7 @@ void BM_PrintGroupedReport(benchmark::State& state)
     double firstPage = 0;
     for (auto _ : state) {
         CRecordIterator all(w.index, 0, CRecordIterator::kAllListed);
-        CMeasuringJob job;
+        CPdfPageJob job;
         CReportPrinter printer(w.Animals(), layout, all, "Herd");
         if (!printer.PrintPages(job)) state.SkipWithError("the report did not print");
         pages = job.m_nPages;
@@ -141,6 +171,61 @@ BENCHMARK(BM_PrintGroupedReport)
     ->Arg(kByBirthDate)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
+
+// The CPU time of the process, which the print engine's progress window shares with the pages.
+double ProcessCpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
+// The pages of a PDF file: its page objects, whose dictionaries are never compressed.
+int CountPdfPages(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    int pages = 0;
+    for (size_t at = bytes.find("/Type /Page"); at != std::string::npos;
+         at = bytes.find("/Type /Page", at + 1))
+        if (bytes.compare(at, 12, "/Type /Pages") != 0) ++pages;
+    return pages;
+}
+
+void BM_PrintReportToPdf(benchmark::State& state)
+{
+    CReportWorkload& w = Workload();
+    CReportLayout layout;
+    if (!layout.LoadNamed(w.Animals().GetConfigList(CRegister::kReportLayouts).m_items, "Main Details")) {
+        state.SkipWithError("no Main Details layout");
+        return;
+    }
+    // As the Print Report dialog asks for it, with a title, page numbers and the date.
+    CPrintRequest request;
+    request.m_pDocument = &w.database.GetDocument();
+    request.m_strConfiguration = layout.m_strPrinterPaper;
+    request.m_strDocumentName = "Herd";
+    request.m_strHeaderLeft = "Herd";
+    request.m_nFlags = kPrintPageNumbers | kPrintDateTime;
+    const std::string path = ReportPath("animals.pdf");
+    double seconds = 0;
+    for (auto _ : state) {
+        const double start = ProcessCpuSeconds();
+        CRecordIterator all(w.index, 0, CRecordIterator::kAllListed);
+        request.m_nPagesPerCopy = all.Count();
+        CReportPrinter printer(w.Animals(), layout, all, "Herd");
+        if (!PrintToPdfFile(CString::FromUtf8(path), request,
+                            [&printer](CPrintBodyJob& job) { return printer.PrintPages(job); }))
+            state.SkipWithError("the report did not print");
+        seconds += ProcessCpuSeconds() - start;
+    }
+    const int pages = CountPdfPages(path);
+    state.counters["animals"] = double(w.Animals().GetRecordCount());
+    state.counters["pages"] = pages;
+    state.counters["bytes"] = double(std::filesystem::file_size(path));
+    state.counters["cpu_ms_a_page"] = seconds * 1000 / double(state.iterations()) / std::max(pages, 1);
+}
+BENCHMARK(BM_PrintReportToPdf)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The baseline: every cell's text formatted once, as the report formats it.
 void BM_FormatTheSameCells(benchmark::State& state)
@@ -166,6 +251,8 @@ BENCHMARK(BM_FormatTheSameCells)->Unit(benchmark::kMillisecond)->Iterations(3);
 int main(int argc, char** argv)
 {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The heap as the program's process has it.
+    ConfigureProcessHeap();
     QApplication application(argc, argv);
     return RunBenchmarksWithMemory(argc, argv);
 }

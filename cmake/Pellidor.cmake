@@ -100,13 +100,46 @@ function(pellidor_library target)
     pellidor_share_precompiled_headers(${target} LIBRARY)
 endfunction()
 
+# pellidor_private_user(<variable> <folder>)
+# The environment of a user of the tests' own, as a list of NAME=value: a home, settings, data, caches
+# and state under <folder>, where Qt keeps its file dialog's last folder and history (QtProject.conf),
+# fontconfig its caches and the print system's client the user's default printer; the fonts of
+# tests/support/fonts.conf, which the kept pictures and laid-out pages were made with; and a print system
+# at a socket of <folder> that no server answers unless a test starts its own there, so that no test
+# prints on the user's printers or lays its pages out for them. Nothing of the user's own is read or
+# written.
+function(pellidor_private_user variable folder)
+    set(${variable}
+        "HOME=${folder}/home" "XDG_CONFIG_HOME=${folder}/config" "XDG_DATA_HOME=${folder}/data"
+        "XDG_CACHE_HOME=${folder}/cache" "XDG_STATE_HOME=${folder}/state"
+        "FONTCONFIG_FILE=${PROJECT_SOURCE_DIR}/tests/support/fonts.conf" "CUPS_SERVER=${folder}/cups/cups.sock"
+        PARENT_SCOPE)
+    file(MAKE_DIRECTORY ${folder}/home)
+endfunction()
+
+# pellidor_test_environment(<test> <folder> [<NAME=value>...])
+# Runs the test headless (Qt's offscreen screen) as the private user of <folder>, with the variables
+# given. What the user's session may set to change how Qt looks or where it prints goes: a platform theme
+# (which would read the desktop's fonts and colours), a style, a scale or font resolution, a printer
+# named in PRINTER or LPDEST.
+function(pellidor_test_environment test folder)
+    pellidor_private_user(user ${folder})
+    set(unset "")
+    foreach(name QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_FONT_DPI
+                 PRINTER LPDEST)
+        list(APPEND unset "${name}=unset:")
+    endforeach()
+    set_tests_properties(${test} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${user};${ARGN}"
+                                            ENVIRONMENT_MODIFICATION "${unset}")
+endfunction()
+
 # pellidor_test(<target> DEPS <targets>... [ENVIRONMENT <NAME=value>...])
 # One test executable per folder from every .cpp of the calling folder, registered with CTest as one test
 # that runs all of the folder's cases in one process: starting a process (and Qt) for each case took
 # six times as long as the cases themselves. GTEST_FILTER in the environment picks cases.
 # A test finds the files beside its sources through PELLIDOR_TEST_DATA, which CTest sets: a path
 # compiled into the code would make every clone's objects differ, and the compiler cache could not
-# share them.
+# share them. Each test runs as a user of its own (pellidor_test_environment), in its build folder.
 function(pellidor_test target)
     cmake_parse_arguments(ARG "" "" "DEPS;ENVIRONMENT" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -117,8 +150,9 @@ function(pellidor_test target)
     pellidor_compile_as_test(${target})
     pellidor_share_precompiled_headers(${target} TEST)
     add_test(NAME ${target} COMMAND ${target})
-    set_tests_properties(${target} PROPERTIES ENVIRONMENT
-        "QT_QPA_PLATFORM=offscreen;PELLIDOR_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/config;PELLIDOR_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR};${ARG_ENVIRONMENT}")
+    pellidor_test_environment(${target} ${CMAKE_CURRENT_BINARY_DIR}/user
+        PELLIDOR_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/config PELLIDOR_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}
+        ${ARG_ENVIRONMENT})
 endfunction()
 
 # pellidor_gui_library(<target> [DEPS <targets>...])

@@ -19,6 +19,7 @@
 class CDC;
 class CPalette;
 class CWnd;
+struct CPdfPagePictureRequest;
 
 class CPictureObject
 {
@@ -42,9 +43,10 @@ public:
                         COLORREF inkColour, double fade, int makeMask);
     // Loads a file by name: a relative name is looked for in the picture search folders first. A name
     // ending in ".pvg" is a sealed picture file, unsealed with the picture key and loaded by content; when
-    // it cannot be unsealed the load fails and no other loader is tried. Other names are loaded by content
-    // from regular files within the picture size caps. Colour depth, colour flag and page are those of a
-    // page rendered from a document file; the bitmap and metafile loaders do not use them.
+    // it cannot be unsealed the load fails and no other loader is tried. A name ending in ".pdf" with a
+    // page of 0 or more is that page rendered (PdfPagePicture.h) at the resolution times the scale in
+    // the colour depth and colour flag, inked and faded. Other names are loaded by content from regular
+    // files within the picture size caps.
     BOOL Load(LPCTSTR name, int resolutionX, int resolutionY, double scale, int bitsPerPixel, int colourFlag,
               int page, COLORREF inkColour, double fade, int makeMask);
     void Clear();
@@ -106,6 +108,7 @@ private:
     // of an uncompressed bitmap.
     BOOL SetDib(const BYTE* dib, size_t size);
 
+    BOOL LoadPdfPage(const CPdfPagePictureRequest& request, int makeMask);
     // A JPEG or BMP in memory as a packed bitmap, inked and faded; FALSE when it is neither.
     BOOL LoadDibFromMemory(const BYTE* data, size_t size, COLORREF inkColour, double fade);
     // The drawing form, made the first time it is asked for.

@@ -7,6 +7,8 @@
 #include "pictures/DibFade.h"
 #include "pictures/DibLimits.h"
 #include "pictures/JpegReader.h"
+#include "pictures/PdfPageNames.h"
+#include "pictures/PdfPagePicture.h"
 #include "pictures/PictureFile.h"
 #include "pictures/PictureFolders.h"
 #include "pictures/PictureObject.h"
@@ -91,6 +93,8 @@ std::string FindPictureFile(const std::string& name)
     return name;
 }
 
+constexpr COLORREF kNoPdfInk = 0xFF000000;
+
 } // namespace
 
 BOOL CPictureObject::LoadDibFromMemory(const BYTE* data, size_t size, COLORREF inkColour, double fade)
@@ -115,12 +119,28 @@ BOOL CPictureObject::LoadFromMemory(const BYTE* data, size_t size, int resolutio
     return TRUE;
 }
 
-BOOL CPictureObject::Load(LPCTSTR name, int resolutionX, int resolutionY, double scale, int /*bitsPerPixel*/,
-                          int /*colourFlag*/, int /*page*/, COLORREF inkColour, double fade, int makeMask)
+BOOL CPictureObject::LoadPdfPage(const CPdfPagePictureRequest& request, int makeMask)
+{
+    CPdfPagePicture page;
+    // The page comes inked and faded.
+    if (!RenderPdfPagePicture(request, page) ||
+        !LoadDibFromMemory(page.m_bmpFile.data(), page.m_bmpFile.size(), kNoPdfInk, 1.0))
+        return FALSE;
+    m_loadResolution = page.m_resolution;
+    m_bMakeMask = makeMask != 0;
+    return TRUE;
+}
+
+BOOL CPictureObject::Load(LPCTSTR name, int resolutionX, int resolutionY, double scale, int bitsPerPixel,
+                          int colourFlag, int page, COLORREF inkColour, double fade, int makeMask)
 {
     Clear();
     const std::string given = name ? name : "";
     const std::string path = FindPictureFile(given);
+    if (page >= 0 && CheckPdfFileName(CString(given.c_str())).IsEmpty())
+        return LoadPdfPage({CString(path.c_str()), page, resolutionX, resolutionY, scale, bitsPerPixel,
+                            colourFlag, inkColour, fade},
+                           makeMask);
     const CPictureFile file(OpenPictureFile(path.c_str()));
     if (!file) return FALSE;
     std::vector<BYTE> bytes = ReadWholePictureFile(file.get());

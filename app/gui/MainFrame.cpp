@@ -24,6 +24,7 @@
 #include "platform/gui/Menu.h"
 #include "platform/gui/MenuOwnerDraw.h"
 #include "platform/gui/Messages.h"
+#include "platform/gui/MiniDockFrame.h"
 #include "platform/gui/WindowStyles.h"
 #include "resources/main_window.h"
 #include "store/document/RegistersDocument.h"
@@ -133,8 +134,15 @@ BOOL CMainFrame::CreateMainWindow(CRegistersDocument* pDoc)
 BOOL CMainFrame::CreateToolBars()
 {
     const CString stateKey = GetRegistryRootPath() + FrameStateKeyPath();
-    if (!MakeMainToolBar(m_wndLargeToolBar, this, kLargeToolBar, stateKey)) return FALSE;
-    return MakeMainToolBar(m_wndSmallToolBar, this, kSmallToolBar, stateKey);
+    if (!MakeMainToolBar(m_wndLargeToolBar, this, kLargeToolBar, stateKey) ||
+        !MakeMainToolBar(m_wndSmallToolBar, this, kSmallToolBar, stateKey))
+        return FALSE;
+    GetDockSite().EnableDocking(CBRS_ALIGN_ANY);
+    for (CControlBar* bar : ToolBars()) {
+        bar->EnableDocking(CBRS_ALIGN_ANY);
+        GetDockSite().Dock(*bar, CBRS_ALIGN_TOP);
+    }
+    return TRUE;
 }
 
 BOOL CMainFrame::CreateStatusBar()
@@ -191,7 +199,29 @@ BOOL CMainFrame::LoadBarState()
     ShowControlBar(m_wndLargeToolBar, large);
     ShowControlBar(m_wndSmallToolBar, small);
     ShowControlBar(m_wndStatusBar, status);
+    LoadBarPlaces();
     return TRUE;
+}
+
+void CMainFrame::LoadBarPlaces()
+{
+    CRegistryKey key;
+    CString text;
+    if (!OpenFrameStateKey(key) || !key.ReadText(kBarPlacesValue, text)) return;
+    const int split = text.Find(';');
+    if (split < 0) return;
+    const CString places[] = {text.Left(split), text.Mid(split + 1)};
+    CDockSite& site = GetDockSite();
+    for (size_t i = 0; i < std::size(places); ++i) {
+        CControlBar& bar = *ToolBars()[i];
+        if (!site.RestorePlace(bar, places[i]) || !bar.IsFloating()) continue;
+        // A window left on a screen that is gone comes back where it can be seen.
+        CMiniDockFrameWnd* window = site.GetFloatingFrame(bar);
+        CRect rect;
+        window->GetWindowRect(&rect);
+        const CRect seen = KeepOnScreens(rect, ScreenRects(), WorkArea());
+        if (seen.TopLeft() != rect.TopLeft()) site.Float(bar, seen.TopLeft());
+    }
 }
 
 void CMainFrame::ApplyFirstRunButtons()
@@ -223,6 +253,8 @@ void CMainFrame::SaveFrameState()
     bars.Format("%d %d %d", IsBarShown(m_wndLargeToolBar) ? 1 : 0, IsBarShown(m_wndSmallToolBar) ? 1 : 0,
                 IsBarShown(m_wndStatusBar) ? 1 : 0);
     key.WriteText(kBarStateValue, bars);
+    key.WriteText(kBarPlacesValue, GetDockSite().FormatPlace(m_wndLargeToolBar) + ";" +
+                                       GetDockSite().FormatPlace(m_wndSmallToolBar));
     m_wndLargeToolBar.SaveState();
     m_wndSmallToolBar.SaveState();
     if (m_pRecordTypeBar) SaveSplitterPosition(m_pRecordTypeBar->CurrentRecordType());
@@ -316,9 +348,12 @@ BOOL CMainFrame::IsBarShown(const CControlBar& bar) const
 
 void CMainFrame::ShowControlBar(CControlBar& bar, BOOL show)
 {
-    if (!bar.m_hWnd) return;
-    bar.ShowWindow(show ? SW_SHOW : SW_HIDE);
-    RecalcLayout();
+    GetDockSite().ShowBar(bar, show);
+}
+
+std::array<CControlBar*, 2> CMainFrame::ToolBars()
+{
+    return {&m_wndLargeToolBar, &m_wndSmallToolBar};
 }
 
 void CMainFrame::RecalcLayout(BOOL)
@@ -326,18 +361,13 @@ void CMainFrame::RecalcLayout(BOOL)
     if (!m_hWnd) return;
     CRect client;
     GetClientRect(client);
-    for (CControlBar* bar :
-         {static_cast<CControlBar*>(&m_wndLargeToolBar), static_cast<CControlBar*>(&m_wndSmallToolBar)}) {
-        if (!IsBarShown(*bar)) continue;
-        const int height = bar->CalcFixedLayout(TRUE, TRUE).cy;
-        bar->MoveWindow(CRect(client.left, client.top, client.right, client.top + height));
-        client.top += height;
-    }
+    // The status bar keeps the bottom edge; the toolbars dock inside it.
     if (IsBarShown(m_wndStatusBar)) {
         const int height = m_wndStatusBar.CalcFixedLayout(TRUE, TRUE).cy;
         m_wndStatusBar.MoveWindow(CRect(client.left, client.bottom - height, client.right, client.bottom));
         client.bottom -= height;
     }
+    GetDockSite().Layout(client);
     if (m_wndSplitter.m_hWnd) {
         m_wndSplitter.MoveWindow(client);
         m_wndSplitter.RecalcLayout();

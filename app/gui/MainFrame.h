@@ -1,19 +1,18 @@
 #pragma once
 // CMainFrame: the program's one main window. Below its menu bar stand the large and the small toolbar,
 // at the bottom the status bar with the caps and num lock panes and a clock, and between them two
-// columns: the record-type bar (the record lists, " Work With:") left and the forms area right. It
-// remembers its placement, which bars show, the toolbars' buttons and, per record type, the width of
-// the left column, all under "FrameState_4.65"; a first run shows the large toolbar without its
-// rarely used buttons and hides the small one.
-//
-// Differs from Windows: the bars do not dock or float; they stand in a fixed order at the top and
-// bottom of the window and are shown or hidden from the View menu.
+// columns: the record-type bar (the record lists, " Work With:") left and the forms area right. The
+// toolbars dock at any side of the window or float in windows of their own; the View menu shows and
+// hides them. It remembers its placement, which bars show and where the toolbars stand, the toolbars'
+// buttons and, per record type, the width of the left column, all under "FrameState_4.65"; a first
+// run shows the large toolbar without its rarely used buttons and hides the small one.
 
 #include "platform/gui/FrameWnd.h"
 #include "platform/gui/SplitterWnd.h"
 #include "platform/gui/StatusBar.h"
 #include "ui/views/CustomizableToolBar.h"
 
+#include <array>
 #include <memory>
 
 class CDocument;
@@ -30,6 +29,9 @@ class CMainFrame : public CFrameWnd
 public:
     // The value under "FrameState_4.65" that says which bars show: "large small status", each 0 or 1.
     static constexpr LPCTSTR kBarStateValue = "BarState";
+    // The value that says where the toolbars stand: the large one's place and the small one's, each as
+    // the dock site writes it ("top 0", "float 120 300"), separated by ";".
+    static constexpr LPCTSTR kBarPlacesValue = "BarPlaces";
 
     CMainFrame();
     ~CMainFrame() override;
@@ -110,11 +112,15 @@ private:
     BOOL CreateColumns(CRegistersDocument* pDoc);
     // The bars shown as stored; FALSE (a first run) when nothing readable is stored.
     BOOL LoadBarState();
+    // The toolbars where they were; a place that cannot be read leaves its bar at the top.
+    void LoadBarPlaces();
     void ApplyFirstRunButtons();
     void LoadPlacement();
     void UpdateClock();
     // Every popup of the menu bar shows its items' prompts while they are pointed at.
     void ConnectMenuPrompts(CMenu* pMenu);
+    // The large toolbar and the small one.
+    std::array<CControlBar*, 2> ToolBars();
     BOOL RouteBarCommand(UINT nID, int nCode, void* pExtra);
     BOOL RouteCustomiseCommand(UINT nID, int nCode, void* pExtra);
     BOOL RouteTutorialCommand(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo);

@@ -46,6 +46,8 @@ BOOL MakeMainToolBar(CCustomizableToolBar& bar, CWnd* pParent, EMainToolBar whic
     const UINT resource = large ? IDR_LARGE_TOOLBAR : IDR_SMALL_TOOLBAR;
     const UINT id = large ? ID_VIEW_TOOLBAR : ID_VIEW_SMALL_TOOLBAR;
     if (!bar.Create(pParent, WS_CHILD | (large ? WS_VISIBLE : 0) | CBRS_TOP, id)) return FALSE;
+    // A floating bar's window is captioned with the name the View menu shows it under.
+    bar.SetWindowText(large ? "Large Toolbar" : "Small Toolbar");
     if (!bar.LoadToolBar(resource)) return FALSE;
     const std::vector<ToolbarButtonDef> defs = ButtonDefs(resource);
     bar.SetButtons(defs.data(), int(defs.size()));

@@ -1,6 +1,7 @@
 #include "forms/model/GenerationsDocFormType.h"
 
 #include "forms/model/DocForm.h"
+#include "store/schema/BuiltInItems.h"
 
 IMPLEMENT_DYNAMIC(CGenerationsDocFormType, CDocFormType)
 
@@ -34,4 +35,11 @@ void CGenerationsDocFormType::BuildForm(int flags, CRegister* reg, CConfigItem& 
     m_entryOptionValues.Lookup(layout, variant);
     const auto value = reinterpret_cast<LPCTSTR>(extra);
     document->SetTextBoxText(GetReportText(reg, form, variant, generations->GetGenerationCount(), value));
+}
+
+void CGenerationsDocFormType::FillBuiltInForm(CRegister* reg, CConfigItem& form, const CBuiltInForm& row)
+{
+    if (auto* document = dynamic_cast<CDocForm*>(&form))
+        document->SetTextBoxText(
+            GetReportText(reg, form, row.m_nTemplateNumber, m_generations, row.m_strExtra));
 }

@@ -43,6 +43,9 @@ public:
     // The report text, before its terms are substituted; `value` is the stock form's data text.
     virtual CString GetReportText(CRegister* reg, const CConfigItem& form, int variant,
                                   const CGenerationCount& generations, LPCTSTR value) const = 0;
+    // A ready-made form: the report text of the row's variant (its number) and generations (its extra
+    // text) in the "Text" box, as a wizard would have put it there.
+    void FillBuiltInForm(CRegister* reg, CConfigItem& form, const CBuiltInForm& row) override;
 
     CGenerationCount m_generations;
     const int m_nMinGenerations;

@@ -1,6 +1,7 @@
 #include "forms/text/GenerationsTextFormType.h"
 
 #include "forms/text/TextForm.h"
+#include "store/schema/BuiltInItems.h"
 #include "text/TermTable.h"
 
 IMPLEMENT_DYNAMIC(CGenerationsTextFormType, CTextFormType)
@@ -30,12 +31,22 @@ void CGenerationsTextFormType::BuildForm(int flags, CRegister* reg, CConfigItem&
     const auto* generations = dynamic_cast<const CGenerationsWizard*>(wizard);
     if (!generations) return;
     CTextFormType::BuildForm(flags, reg, form, wizard, extra);
-    auto* text = dynamic_cast<CTextForm*>(&form);
-    if ((flags & 1) || !text) return;
-    text->m_options.m_nMaxLineLength = 0;
+    if (flags & 1) return;
     int variant = 0;
     m_entryOptionValues.Lookup(wizard->GetFormChoice().m_strLayoutName, variant);
-    const auto value = reinterpret_cast<LPCTSTR>(extra);
-    text->m_strText =
-        SubstitutedTerms(GetReportText(reg, form, variant, generations->GetGenerationCount(), value));
+    SetReportText(reg, form, variant, generations->GetGenerationCount(), reinterpret_cast<LPCTSTR>(extra));
+}
+
+void CGenerationsTextFormType::FillBuiltInForm(CRegister* reg, CConfigItem& form, const CBuiltInForm& row)
+{
+    SetReportText(reg, form, row.m_nTemplateNumber, m_generations, row.m_strExtra);
+}
+
+void CGenerationsTextFormType::SetReportText(CRegister* reg, CConfigItem& form, int variant,
+                                             const CGenerationCount& generations, LPCTSTR value) const
+{
+    auto* text = dynamic_cast<CTextForm*>(&form);
+    if (!text) return;
+    text->m_options.m_nMaxLineLength = 0;
+    text->m_strText = SubstitutedTerms(GetReportText(reg, form, variant, generations, value));
 }

@@ -27,8 +27,15 @@ public:
     // The report text, before its terms are substituted; `value` is the stock form's data text.
     virtual CString GetReportText(CRegister* reg, const CConfigItem& form, int variant,
                                   const CGenerationCount& generations, LPCTSTR value) const = 0;
+    // A ready-made form: word wrapping off and the report text of the row's variant (its number) and
+    // generations (its extra text), as a wizard would have made it.
+    void FillBuiltInForm(CRegister* reg, CConfigItem& form, const CBuiltInForm& row) override;
 
     CGenerationCount m_generations;
     const int m_nMinGenerations;
     const int m_nMaxGenerations;
+
+private:
+    void SetReportText(CRegister* reg, CConfigItem& form, int variant, const CGenerationCount& generations,
+                       LPCTSTR value) const;
 };

@@ -7,19 +7,22 @@
 namespace {
 
 constexpr int kNoKnownParent = -1;
+constexpr int kNoSlot = -1;
 constexpr int kLeftOut = -1;
 
-// How far ahead in a bucket the tracing asks for an animal's entry, and for its parents' entries.
+// How far ahead in a bucket the tracing asks for a slot's entry, and for its parents' L.
 constexpr size_t kEntriesAhead = 16;
 constexpr size_t kParentsAhead = 8;
 
 // The F an unknown parent counts with in D.
 constexpr double kUnknownParentF = -1;
 
+// Full sibs share their pair's value; a reciprocal cross is traced on its own, since the order in which
+// the parents are first reached sets the order of the additions, and so the last bits of a deep
+// pedigree's value, which must not depend on which of the two crosses is asked for first.
 std::uint64_t ParentPairKey(int mother, int father)
 {
-    const auto [low, high] = std::minmax(mother, father);
-    return std::uint64_t(std::uint32_t(low)) << 32 | std::uint32_t(high);
+    return std::uint64_t(std::uint32_t(mother)) << 32 | std::uint32_t(father);
 }
 
 } // namespace
@@ -32,18 +35,24 @@ BOOL CPopulationInbreeding::IsCurrentFor(const CParentLinks& links) const
 void CPopulationInbreeding::Forget()
 {
     m_pLinks = nullptr;
-    m_animals.clear();
-    m_order.clear();
-    m_pairCoefficients.clear();
+    m_slots.clear();
     m_coefficients.clear();
+    m_computed.clear();
+    m_slotOf.clear();
+    m_depths.clear();
     m_leftOut.clear();
-    m_buckets.clear();
+    m_pairCoefficients.clear();
+    m_shares.clear();
+    m_bucketStarts.clear();
+    m_bucketLengths.clear();
+    m_bucketSlots.clear();
+    m_depthFirstSlots.clear();
     m_stack.clear();
 }
 
 BOOL CPopulationInbreeding::Has(int r) const
 {
-    return r >= 0 && size_t(r) < m_animals.size() && m_animals[size_t(r)].m_nDepth != kLeftOut;
+    return r >= 0 && size_t(r) < m_depths.size() && m_depths[size_t(r)] != kLeftOut;
 }
 
 int CPopulationInbreeding::KnownParent(int parent) const
@@ -64,10 +73,10 @@ void CPopulationInbreeding::Prepare(const CParentLinks& links)
     for (int r = 0; r < count; ++r)
         for (const int p : {links.GetMother(r), links.GetFather(r)})
             if (p != CParentLinks::kNone) n = std::max(n, p + 1);
-    m_animals.assign(size_t(n), CAnimalEntry());
+    std::vector<int> mothers(size_t(n), kNoKnownParent), fathers(size_t(n), kNoKnownParent);
     for (int r = 0; r < count; ++r) {
-        m_animals[size_t(r)].m_nMother = KnownParent(links.GetMother(r));
-        m_animals[size_t(r)].m_nFather = KnownParent(links.GetFather(r));
+        mothers[size_t(r)] = KnownParent(links.GetMother(r));
+        fathers[size_t(r)] = KnownParent(links.GetFather(r));
     }
 
     // Parents before children (Kahn's order); animals never freed lie on a loop or below one. Each
@@ -75,7 +84,7 @@ void CPopulationInbreeding::Prepare(const CParentLinks& links)
     std::vector<int> unplaced(size_t(n), 0);
     std::vector<int> childStart(size_t(n) + 1, 0);
     for (size_t r = 0; r < size_t(n); ++r)
-        for (const int p : {m_animals[r].m_nMother, m_animals[r].m_nFather})
+        for (const int p : {mothers[r], fathers[r]})
             if (p != kNoKnownParent) {
                 ++unplaced[r];
                 ++childStart[size_t(p) + 1];
@@ -86,10 +95,11 @@ void CPopulationInbreeding::Prepare(const CParentLinks& links)
     {
         std::vector<int> next(childStart.begin(), childStart.end() - 1);
         for (size_t r = 0; r < size_t(n); ++r)
-            for (const int p : {m_animals[r].m_nMother, m_animals[r].m_nFather})
+            for (const int p : {mothers[r], fathers[r]})
                 if (p != kNoKnownParent) children[size_t(next[size_t(p)]++)] = int(r);
     }
-    std::vector<int>& order = m_order;
+    m_depths.assign(size_t(n), 0);
+    std::vector<int> order;
     order.reserve(size_t(n));
     for (int r = 0; r < n; ++r)
         if (unplaced[size_t(r)] == 0) order.push_back(r);
@@ -97,111 +107,169 @@ void CPopulationInbreeding::Prepare(const CParentLinks& links)
         const int x = order[k];
         for (int c = childStart[size_t(x)]; c < childStart[size_t(x) + 1]; ++c) {
             const size_t child = size_t(children[size_t(c)]);
-            m_animals[child].m_nDepth =
-                std::max(m_animals[child].m_nDepth, m_animals[size_t(x)].m_nDepth + 1);
+            m_depths[child] = std::max(m_depths[child], m_depths[size_t(x)] + 1);
             if (--unplaced[child] == 0) order.push_back(int(child));
         }
     }
     for (int r = 0; r < n; ++r)
         if (unplaced[size_t(r)] != 0) {
-            m_animals[size_t(r)].m_nDepth = kLeftOut;
+            m_depths[size_t(r)] = kLeftOut;
             m_leftOut.push_back(r);
         }
 
-    m_coefficients.assign(size_t(n), 0);
+    std::vector<BOOL> hasChildren(size_t(n), FALSE);
+    for (size_t r = 0; r < size_t(n); ++r)
+        hasChildren[r] = childStart[r + 1] > childStart[r];
+    NumberSlots(mothers, fathers, hasChildren);
+}
+
+void CPopulationInbreeding::NumberSlots(const std::vector<int>& mothers, const std::vector<int>& fathers,
+                                        const std::vector<BOOL>& hasChildren)
+{
+    // A counting sort on depth and then parents first, stable in record order.
+    const size_t n = m_depths.size();
+    const int deepest = n == 0 ? 0 : *std::max_element(m_depths.begin(), m_depths.end());
+    const auto group = [&](size_t r) { return size_t(m_depths[r]) * 2 + (hasChildren[r] ? 0 : 1); };
+    std::vector<size_t> groupStarts(size_t(deepest + 1) * 2 + 1, 0);
+    for (size_t r = 0; r < n; ++r)
+        if (m_depths[r] != kLeftOut) ++groupStarts[group(r) + 1];
+    for (size_t g = 1; g < groupStarts.size(); ++g)
+        groupStarts[g] += groupStarts[g - 1];
+    m_slotOf.assign(n, kNoSlot);
+    for (size_t r = 0; r < n; ++r)
+        if (m_depths[r] != kLeftOut) m_slotOf[r] = int(groupStarts[group(r)]++);
+
+    const size_t slots = n - m_leftOut.size();
+    m_slots.assign(slots, CSlotEntry());
+    for (size_t r = 0; r < n; ++r) {
+        if (m_slotOf[r] == kNoSlot) continue;
+        CSlotEntry& entry = m_slots[size_t(m_slotOf[r])];
+        if (mothers[r] != kNoKnownParent) {
+            entry.m_nMother = m_slotOf[size_t(mothers[r])];
+            entry.m_nMotherDepth = m_depths[size_t(mothers[r])];
+        }
+        if (fathers[r] != kNoKnownParent) {
+            entry.m_nFather = m_slotOf[size_t(fathers[r])];
+            entry.m_nFatherDepth = m_depths[size_t(fathers[r])];
+        }
+    }
+    m_coefficients.assign(slots, 0);
+    m_computed.assign(slots, FALSE);
+
+    m_shares.assign(slots, 0);
+    m_bucketStarts.assign(size_t(deepest) + 1, 0);
+    m_bucketLengths.assign(size_t(deepest) + 1, 0);
+    std::vector<size_t> atDepth(size_t(deepest) + 1, 0);
+    for (size_t r = 0; r < n; ++r)
+        if (m_depths[r] != kLeftOut) ++atDepth[size_t(m_depths[r])];
+    m_depthFirstSlots.assign(atDepth.size(), 0);
+    size_t places = 0, first = 0;
+    for (size_t depth = 0; depth < atDepth.size(); ++depth) {
+        m_depthFirstSlots[depth] = int(first);
+        first += atDepth[depth];
+        m_bucketStarts[depth] = places;
+        places += atDepth[depth] + 1;
+    }
+    m_bucketSlots.assign(places, kNoSlot);
 }
 
 void CPopulationInbreeding::ComputeAll()
 {
-    for (const int r : m_order)
-        if (!m_animals[size_t(r)].m_bComputed) ComputeOne(r);
+    // Slots run parents first.
+    for (size_t slot = 0; slot < m_slots.size(); ++slot)
+        if (!m_computed[slot]) ComputeOne(int(slot));
 }
 
 double CPopulationInbreeding::GetCoefficient(int r)
 {
     if (!Has(r)) return 0;
-    ComputeWithAncestors(r);
-    return m_coefficients[size_t(r)];
+    const int slot = m_slotOf[size_t(r)];
+    ComputeWithAncestors(slot);
+    return m_coefficients[size_t(slot)];
 }
 
 double CPopulationInbreeding::GetSamplingVariance(int r)
 {
     if (!Has(r)) return 0;
-    ComputeWithAncestors(r);
-    return m_animals[size_t(r)].m_dSamplingVariance;
+    const int slot = m_slotOf[size_t(r)];
+    ComputeWithAncestors(slot);
+    return m_slots[size_t(slot)].m_dSamplingVariance;
 }
 
-void CPopulationInbreeding::ComputeWithAncestors(int r)
+void CPopulationInbreeding::ComputeWithAncestors(int slot)
 {
-    if (m_animals[size_t(r)].m_bComputed) return;
-    // Depth first up the lines not yet computed, with an explicit stack: an animal is computed once
-    // both its parents are.
-    m_stack.assign(1, r);
+    if (m_computed[size_t(slot)]) return;
+    // Depth first up the lines not yet computed, with an explicit stack: a slot is computed once both
+    // its parents are.
+    m_stack.assign(1, slot);
     while (!m_stack.empty()) {
         const int x = m_stack.back();
         BOOL waiting = FALSE;
-        for (const int p : {m_animals[size_t(x)].m_nMother, m_animals[size_t(x)].m_nFather})
-            if (p != kNoKnownParent && !m_animals[size_t(p)].m_bComputed) {
+        for (const int p : {m_slots[size_t(x)].m_nMother, m_slots[size_t(x)].m_nFather})
+            if (p != kNoSlot && !m_computed[size_t(p)]) {
                 m_stack.push_back(p);
                 waiting = TRUE;
             }
         if (waiting) continue;
         m_stack.pop_back();
-        if (!m_animals[size_t(x)].m_bComputed) ComputeOne(x);
+        if (!m_computed[size_t(x)]) ComputeOne(x);
     }
 }
 
-void CPopulationInbreeding::ComputeOne(int r)
+void CPopulationInbreeding::ComputeOne(int slot)
 {
-    const int mother = m_animals[size_t(r)].m_nMother, father = m_animals[size_t(r)].m_nFather;
-    const auto parentF = [&](int p) {
-        return p == kNoKnownParent ? kUnknownParentF : m_coefficients[size_t(p)];
-    };
-    m_animals[size_t(r)].m_dSamplingVariance = 0.5 - 0.25 * (parentF(mother) + parentF(father));
-    if (mother != kNoKnownParent && father != kNoKnownParent) {
+    CSlotEntry& entry = m_slots[size_t(slot)];
+    const int mother = entry.m_nMother, father = entry.m_nFather;
+    const auto parentF = [&](int p) { return p == kNoSlot ? kUnknownParentF : m_coefficients[size_t(p)]; };
+    entry.m_dSamplingVariance = 0.5 - 0.25 * (parentF(mother) + parentF(father));
+    if (mother != kNoSlot && father != kNoSlot) {
         const auto [pair, added] = m_pairCoefficients.try_emplace(ParentPairKey(mother, father), 0.0);
         if (added) pair->second = TraceOffspring(mother, father);
-        m_coefficients[size_t(r)] = pair->second;
+        m_coefficients[size_t(slot)] = pair->second;
     }
-    m_animals[size_t(r)].m_bComputed = TRUE;
+    m_computed[size_t(slot)] = TRUE;
 }
 
 double CPopulationInbreeding::TraceOffspring(int mother, int father)
 {
-    const int top = std::max(m_animals[size_t(mother)].m_nDepth, m_animals[size_t(father)].m_nDepth);
-    if (m_buckets.size() <= size_t(top)) m_buckets.resize(size_t(top) + 1);
-    // The offspring's own term, then its ancestors' from the youngest lines down.
+    const int motherDepth = SlotDepth(mother), fatherDepth = SlotDepth(father);
+    const int top = std::max(motherDepth, fatherDepth);
+    const CSlotEntry* const entries = m_slots.data();
+    const double* const shares = m_shares.data();
+    // The offspring's own term, then its ancestors' from the deepest lines down.
     double sum = 0.5 - 0.25 * (m_coefficients[size_t(mother)] + m_coefficients[size_t(father)]) - 1;
-    for (const int p : {mother, father}) {
-        if (m_animals[size_t(p)].m_dShare == 0) m_buckets[size_t(m_animals[size_t(p)].m_nDepth)].push_back(p);
-        m_animals[size_t(p)].m_dShare += 0.5;
-    }
-    for (int level = top; level >= 0; --level) {
-        std::vector<int>& bucket = m_buckets[size_t(level)];
-        for (size_t k = 0; k < bucket.size(); ++k) {
-            // The entries of a large herd's ancestors lie far apart: ask for those of the animals a
-            // few visits on, and for their parents' a few visits later, while this one is summed.
-            if (k + kEntriesAhead < bucket.size())
-                __builtin_prefetch(&m_animals[size_t(bucket[k + kEntriesAhead])]);
-            if (k + kParentsAhead < bucket.size()) {
-                const CAnimalEntry& next = m_animals[size_t(bucket[k + kParentsAhead])];
+    Reach(mother, motherDepth, 0.5);
+    Reach(father, fatherDepth, 0.5);
+    for (int depth = top; depth >= 0; --depth) {
+        // A slot's parents lie at smaller depths, so the bucket grows no more while it is visited.
+        const int* const bucket = m_bucketSlots.data() + m_bucketStarts[size_t(depth)];
+        const size_t length = m_bucketLengths[size_t(depth)];
+        for (size_t k = 0; k < length; ++k) {
+            // The entries of a large herd's ancestors lie far apart: ask for those of the slots a few
+            // visits on, and for their parents' L a few visits later, while this one is summed.
+            if (k + kEntriesAhead < length) __builtin_prefetch(&entries[bucket[k + kEntriesAhead]]);
+            if (k + kParentsAhead < length) {
+                const CSlotEntry& next = entries[bucket[k + kParentsAhead]];
                 for (const int p : {next.m_nMother, next.m_nFather})
-                    if (p != kNoKnownParent) __builtin_prefetch(&m_animals[size_t(p)]);
+                    if (p != kNoSlot) __builtin_prefetch(&shares[p], 1);
             }
             const int j = bucket[k];
-            const double share = m_animals[size_t(j)].m_dShare;
-            sum += share * share * m_animals[size_t(j)].m_dSamplingVariance;
-            for (const int p : {m_animals[size_t(j)].m_nMother, m_animals[size_t(j)].m_nFather}) {
-                if (p == kNoKnownParent) continue;
-                if (m_animals[size_t(p)].m_dShare == 0)
-                    m_buckets[size_t(m_animals[size_t(p)].m_nDepth)].push_back(p);
-                m_animals[size_t(p)].m_dShare += share / 2;
-            }
-            m_animals[size_t(j)].m_dShare = 0;
+            const CSlotEntry& entry = entries[j];
+            const double share = m_shares[size_t(j)];
+            sum += share * share * entry.m_dSamplingVariance;
+            if (entry.m_nMother != kNoSlot) Reach(entry.m_nMother, entry.m_nMotherDepth, share / 2);
+            if (entry.m_nFather != kNoSlot) Reach(entry.m_nFather, entry.m_nFatherDepth, share / 2);
+            m_shares[size_t(j)] = 0;
         }
-        bucket.clear();
+        m_bucketLengths[size_t(depth)] = 0;
     }
     return sum;
+}
+
+int CPopulationInbreeding::SlotDepth(int slot) const
+{
+    const auto after = std::upper_bound(m_depthFirstSlots.begin(), m_depthFirstSlots.end(), slot);
+    return int(after - m_depthFirstSlots.begin()) - 1;
 }
 
 int CPopulationInbreeding::GetOffspringDepth(int mother, int father) const
@@ -210,7 +278,7 @@ int CPopulationInbreeding::GetOffspringDepth(int mother, int father) const
     for (const int p : {mother, father}) {
         if (KnownParent(p) == kNoKnownParent) continue;
         if (!Has(p)) return kLeftOut;
-        depth = std::max(depth, m_animals[size_t(p)].m_nDepth + 1);
+        depth = std::max(depth, m_depths[size_t(p)] + 1);
     }
     return depth;
 }
@@ -222,7 +290,8 @@ double CPopulationInbreeding::ComputeOffspringCoefficient(int mother, int father
     if (mother == kNoKnownParent || father == kNoKnownParent) return 0;
     // A parent with no values is the walk's to answer; never climbed here.
     if (!Has(mother) || !Has(father)) return 0;
-    ComputeWithAncestors(mother);
-    ComputeWithAncestors(father);
-    return TraceOffspring(mother, father);
+    const int motherSlot = m_slotOf[size_t(mother)], fatherSlot = m_slotOf[size_t(father)];
+    ComputeWithAncestors(motherSlot);
+    ComputeWithAncestors(fatherSlot);
+    return TraceOffspring(motherSlot, fatherSlot);
 }

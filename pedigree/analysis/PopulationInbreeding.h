@@ -39,7 +39,7 @@ public:
     double GetCoefficient(int r);
     double GetSamplingVariance(int r);
     // The generations above r: 0 without known parents, else one more than its parents' deeper.
-    int GetDepth(int r) const { return m_animals[size_t(r)].m_nDepth; }
+    int GetDepth(int r) const { return m_depths[size_t(r)]; }
     // The animals on a loop of parent links or below one, by record number.
     const std::vector<int>& GetAnimalsLeftOut() const { return m_leftOut; }
 
@@ -52,36 +52,57 @@ public:
 private:
     // The parent as the pass reads it: -1 for none and for a locked animal.
     int KnownParent(int parent) const;
-    // Computes r's F and D after its ancestors'. r must Has: up the lines of an animal left out lies a
-    // loop, and this would never end.
-    void ComputeWithAncestors(int r);
-    void ComputeOne(int r);
-    // F of an offspring of two known parents (they may be one animal) whose F and D are computed: one
-    // visit of their ancestors.
+    // Numbers the animals that Has in slots, by depth and, within a depth, parents before the
+    // animals without children, so that the visits of a tracing, which climb from depth to depth,
+    // stay within a small stretch of the entries at each depth.
+    void NumberSlots(const std::vector<int>& mothers, const std::vector<int>& fathers,
+                     const std::vector<BOOL>& hasChildren);
+    // Computes the slot's F and D after its ancestors'.
+    void ComputeWithAncestors(int slot);
+    void ComputeOne(int slot);
+    // F of an offspring of two known parents' slots (they may be one animal) whose F and D are
+    // computed: one visit of their ancestors.
     double TraceOffspring(int mother, int father);
+    int SlotDepth(int slot) const;
+    // Enters the slot at `depth` in its bucket when the tracing first reaches it, and adds `share` to
+    // its L. The slot is written past the bucket's end whether or not it is new, so that which way
+    // the test goes costs no mispredicted branch; each bucket holds one spare place for that write.
+    void Reach(int slot, int depth, double share)
+    {
+        const size_t depthIndex = size_t(depth);
+        m_bucketSlots[m_bucketStarts[depthIndex] + m_bucketLengths[depthIndex]] = slot;
+        m_bucketLengths[depthIndex] += m_shares[size_t(slot)] == 0;
+        m_shares[size_t(slot)] += share;
+    }
 
     const CParentLinks* m_pLinks = nullptr;
     std::uint64_t m_nRevision = 0;
-    // What a visit of the tracing reads and writes of one animal, together in one cache line, since
-    // the visits of a large herd jump about it: L of the offspring traced (0 when not reached), D,
-    // the known parents (-1 none), the depth (-1 for the animals left out) and whether F and D are
-    // computed.
-    struct CAnimalEntry
+    // What a visit of the tracing reads of one slot, in one small entry: its known parents' slots
+    // (-1 none) and their depths, and D.
+    struct CSlotEntry
     {
-        double m_dShare = 0;
-        double m_dSamplingVariance = 0;
         int m_nMother = -1;
         int m_nFather = -1;
-        int m_nDepth = 0;
-        BOOL m_bComputed = FALSE;
+        int m_nMotherDepth = 0;
+        int m_nFatherDepth = 0;
+        double m_dSamplingVariance = 0;
     };
-    std::vector<CAnimalEntry> m_animals;
-    // Parents before children; the left-out animals are not in it.
-    std::vector<int> m_order;
-    std::vector<int> m_leftOut;
+    std::vector<CSlotEntry> m_slots;
     std::vector<double> m_coefficients;
+    std::vector<BOOL> m_computed;
+    // By record number: its slot (-1 for the animals left out) and its depth (-1 for them).
+    std::vector<int> m_slotOf;
+    std::vector<int> m_depths;
+    std::vector<int> m_leftOut;
     std::unordered_map<std::uint64_t, double> m_pairCoefficients;
-    // The tracing's buckets by depth, and the stack of animals waiting for their ancestors' values.
-    std::vector<std::vector<int>> m_buckets;
+    // The tracing: L of each slot (0 when not reached), and its buckets by depth, each a stretch of
+    // one array of the depth's slot count and one place more.
+    std::vector<double> m_shares;
+    std::vector<size_t> m_bucketStarts;
+    std::vector<size_t> m_bucketLengths;
+    std::vector<int> m_bucketSlots;
+    // The first slot of each depth.
+    std::vector<int> m_depthFirstSlots;
+    // The slots waiting for their ancestors' values.
     std::vector<int> m_stack;
 };

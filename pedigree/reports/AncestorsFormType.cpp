@@ -1,6 +1,7 @@
 #include "pedigree/reports/AncestorsFormType.h"
 
 #include "pedigree/reports/AncestorsReportSettings.h"
+#include "pedigree/reports/ReportFormTypes.h"
 #include "store/schema/RecordSchema.h"
 
 IMPLEMENT_DYNAMIC(CAncestorsDocFormType, CGenerationsDocFormType)
@@ -55,6 +56,6 @@ CString CAncestorsTextFormType::GetReportText(CRegister*, const CConfigItem&, in
 
 void RegisterAncestorsFormTypes(CRecordSchema& schema, LPCTSTR recordTitle)
 {
-    schema.RegisterItemByKind(new CAncestorsDocFormType(recordTitle));
-    schema.RegisterItemByKind(new CAncestorsTextFormType(recordTitle));
+    RegisterReportFormTypes<CAncestorsDocFormType, CAncestorsTextFormType>(schema, recordTitle,
+                                                                           AncestorsFormTypes());
 }

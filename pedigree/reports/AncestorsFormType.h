@@ -35,5 +35,6 @@ public:
     CString m_strRecordTitle;
 };
 
-// Files both form types in the schema, which owns them from then on; `recordTitle` as above.
+// Files both form types in the schema, which owns them from then on, with their ready-made forms;
+// `recordTitle` as above.
 void RegisterAncestorsFormTypes(CRecordSchema& schema, LPCTSTR recordTitle);

@@ -5,6 +5,7 @@
 #include "forms/text/TextForm.h"
 #include "pedigree/reports/BreedingsReport.h"
 #include "pedigree/reports/ReportFormTypes.h"
+#include "store/schema/BuiltInItems.h"
 #include "store/schema/RecordSchema.h"
 #include "text/TermTable.h"
 
@@ -22,6 +23,18 @@ int ChosenSort(const CFormType& type, const CFormTypeWizard& wizard)
     int sort = 0;
     type.m_entryOptionValues.Lookup(wizard.GetFormChoice().m_strLayoutName, sort);
     return sort;
+}
+
+// The report of the sort order in a document form's "Text" box, or as a text form's text, not
+// word-wrapped since the report is a table.
+void SetReport(CConfigItem& form, const CString& recordTitle, int sort)
+{
+    if (auto* document = dynamic_cast<CDocForm*>(&form)) {
+        document->SetTextBoxText(BuildBreedingsTable(recordTitle, sort));
+    } else if (auto* text = dynamic_cast<CTextForm*>(&form)) {
+        text->m_options.m_nMaxLineLength = 0;
+        text->m_strText = BuildBreedingsTable(recordTitle, sort);
+    }
 }
 
 } // namespace
@@ -44,9 +57,12 @@ void CBreedingsDocFormType::BuildForm(int flags, CRegister* reg, CConfigItem& fo
                                       const CFormTypeWizard* wizard, LPARAM extra)
 {
     CDocFormType::BuildForm(flags, reg, form, wizard, extra);
-    auto* document = dynamic_cast<CDocForm*>(&form);
-    if ((flags & 1) || !document || !wizard) return;
-    document->SetTextBoxText(BuildBreedingsTable(m_strRecordTitle, ChosenSort(*this, *wizard)));
+    if (!(flags & 1) && wizard) SetReport(form, m_strRecordTitle, ChosenSort(*this, *wizard));
+}
+
+void CBreedingsDocFormType::FillBuiltInForm(CRegister*, CConfigItem& form, const CBuiltInForm& row)
+{
+    SetReport(form, m_strRecordTitle, row.m_nTemplateNumber);
 }
 
 CBreedingsTextFormType::CBreedingsTextFormType(LPCTSTR recordTitle)
@@ -67,14 +83,16 @@ void CBreedingsTextFormType::BuildForm(int flags, CRegister* reg, CConfigItem& f
                                        const CFormTypeWizard* wizard, LPARAM extra)
 {
     CTextFormType::BuildForm(flags, reg, form, wizard, extra);
-    auto* text = dynamic_cast<CTextForm*>(&form);
-    if ((flags & 1) || !text || !wizard) return;
-    text->m_options.m_nMaxLineLength = 0;
-    text->m_strText = BuildBreedingsTable(m_strRecordTitle, ChosenSort(*this, *wizard));
+    if (!(flags & 1) && wizard) SetReport(form, m_strRecordTitle, ChosenSort(*this, *wizard));
 }
 
-void RegisterBreedingsFormTypes(CRecordSchema& schema, LPCTSTR recordTitle)
+void CBreedingsTextFormType::FillBuiltInForm(CRegister*, CConfigItem& form, const CBuiltInForm& row)
 {
-    schema.RegisterItemByKind(new CBreedingsDocFormType(recordTitle));
-    schema.RegisterItemByKind(new CBreedingsTextFormType(recordTitle));
+    SetReport(form, m_strRecordTitle, row.m_nTemplateNumber);
+}
+
+void RegisterBreedingsFormTypes(CRecordSchema& schema, LPCTSTR recordTitle, BOOL forAnimals)
+{
+    RegisterReportFormTypes<CBreedingsDocFormType, CBreedingsTextFormType>(schema, recordTitle,
+                                                                           BreedingsFormTypes(forAnimals));
 }

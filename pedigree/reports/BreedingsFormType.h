@@ -22,6 +22,8 @@ public:
     // the chosen sort order's report in the "Text" box.
     void BuildForm(int flags, CRegister* reg, CConfigItem& form, const CFormTypeWizard* wizard,
                    LPARAM extra) override;
+    // A ready-made form: the report of the row's sort order (its number) in the "Text" box.
+    void FillBuiltInForm(CRegister* reg, CConfigItem& form, const CBuiltInForm& row) override;
 
     CString m_strRecordTitle;
 };
@@ -36,9 +38,12 @@ public:
     // wrapping off and the chosen sort order's report as its text.
     void BuildForm(int flags, CRegister* reg, CConfigItem& form, const CFormTypeWizard* wizard,
                    LPARAM extra) override;
+    // A ready-made form: word wrapping off and the report of the row's sort order (its number).
+    void FillBuiltInForm(CRegister* reg, CConfigItem& form, const CBuiltInForm& row) override;
 
     CString m_strRecordTitle;
 };
 
-// Files both form types in the schema, which owns them from then on; `recordTitle` as above.
-void RegisterBreedingsFormTypes(CRecordSchema& schema, LPCTSTR recordTitle);
+// Files both form types in the schema, which owns them from then on, with their ready-made forms
+// (titled for an animal's breedings when `forAnimals`); `recordTitle` as above.
+void RegisterBreedingsFormTypes(CRecordSchema& schema, LPCTSTR recordTitle, BOOL forAnimals);

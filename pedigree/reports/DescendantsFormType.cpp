@@ -1,6 +1,7 @@
 #include "pedigree/reports/DescendantsFormType.h"
 
 #include "pedigree/reports/DescendantsReportSettings.h"
+#include "pedigree/reports/ReportFormTypes.h"
 #include "store/schema/RecordSchema.h"
 
 IMPLEMENT_DYNAMIC(CDescendantsDocFormType, CGenerationsDocFormType)
@@ -43,6 +44,6 @@ CString CDescendantsTextFormType::GetReportText(CRegister*, const CConfigItem&, 
 
 void RegisterDescendantsFormTypes(CRecordSchema& schema, LPCTSTR recordTitle)
 {
-    schema.RegisterItemByKind(new CDescendantsDocFormType(recordTitle));
-    schema.RegisterItemByKind(new CDescendantsTextFormType(recordTitle));
+    RegisterReportFormTypes<CDescendantsDocFormType, CDescendantsTextFormType>(schema, recordTitle,
+                                                                               DescendantsFormTypes());
 }

@@ -2,57 +2,96 @@
 
 #include "pedigree/reports/AncestorsReportSettings.h"
 #include "pedigree/reports/DescendantsReportSettings.h"
+#include "store/schema/BuiltInItems.h"
+#include "store/schema/FormType.h"
+#include "store/schema/RecordSchema.h"
 
 #include <iterator>
 
 namespace {
 
-// The generations of the stock forms: 2, 4, ..., 32.
-constexpr int kStockGenerationStep = 2;
-
+// A listed form of a generations report: its variant, generations and list title.
 struct CListedForm
 {
-    LPCTSTR variantName;
+    int variant;
     int generations;
     LPCTSTR title;
-    bool textOnly;
 };
 
-constexpr CListedForm kListedAncestorsForms[] = {
-    {"All Ancestors - By % Of Blood", 8, "8 G Listing, By % Of Blood", false},
-    {"All Ancestors - By Closest Ancestor", 8, "8 G Listing, By Closest Ancestor", false},
-    {"Ancestors Analysis - By % Of Blood", 8, "8 G Analysis, By % Of Blood", false},
-    {"Ancestors Analysis - By Name", 4, "4 G Analysis, By Name", false},
-    {"Common Ancestors - By Name", 8, "8 G Common Ancestors, By Name", false},
-    {"Zavedudodi Info", 8, "8 G Zavedudodi Info", true},
-    {"Zavedudodi Info", 4, "4 G Zavedudodi Info", true},
-};
-
-CString AncestorsListTitle(const CString& caption, const CString& variantName, int generations, bool textType)
+CReportStockForm GenerationsForm(LPCTSTR typeName, const CString& layout, const CListedForm& listed)
 {
-    for (const CListedForm& listed : kListedAncestorsForms)
-        if (variantName == listed.variantName && generations == listed.generations &&
-            (textType || !listed.textOnly))
-            return caption + " - " + listed.title;
-    return CString();
+    CString name;
+    name.Format("%s - %s - %d G", typeName, LPCTSTR(layout), listed.generations);
+    return {listed.variant, layout, name, listed.generations, listed.title};
 }
 
-CReportFormType MakeAncestorsFormType(LPCTSTR kind, LPCTSTR caption, bool textType)
+constexpr int AncestorsVariant(int kind, int sortCode)
 {
-    CReportFormType type{kind, 82, "Ancestors", caption, {}};
-    for (int kindOfReport = 0; kindOfReport < kAncestorsReportKinds; ++kindOfReport) {
-        for (const int sort : AncestorsSortDisplayOrder()) {
-            if (kindOfReport == kZavedudodiReport && sort != 0) continue;
-            const CString variantName = GetAncestorsVariantName(kindOfReport, sort);
-            const LPCTSTR paper =
-                kindOfReport == kAncestorsAnalysisReport ? "Default-Landscape" : "Default-Portrait";
-            for (int g = kMinReportGenerations; g <= kMaxReportGenerations; g += kStockGenerationStep) {
-                CString name;
-                name.Format("%s - %s - %d G", LPCTSTR(type.name), LPCTSTR(variantName), g);
-                type.forms.push_back({kindOfReport + kAncestorsReportKinds * sort, name, paper, g,
-                                      AncestorsListTitle(caption, variantName, g, textType)});
-            }
-        }
+    return kind + kAncestorsReportKinds * sortCode;
+}
+
+// Sort codes of the ancestors reports.
+constexpr int kByName = 0, kByClosest = 1, kByBlood = 3;
+
+constexpr CListedForm kListedAncestorsForms[] = {
+    {AncestorsVariant(kAllAncestorsReport, kByBlood), 8, "8 G Listing, By % Of Blood"},
+    {AncestorsVariant(kAllAncestorsReport, kByClosest), 8, "8 G Listing, By Closest Ancestor"},
+    {AncestorsVariant(kAncestorsAnalysisReport, kByBlood), 8, "8 G Analysis, By % Of Blood"},
+    {AncestorsVariant(kAncestorsAnalysisReport, kByName), 4, "4 G Analysis, By Name"},
+    {AncestorsVariant(kCommonAncestorsReport, kByName), 8, "8 G Common Ancestors, By Name"},
+};
+// The Zavedudodi information is plain text; only the text forms list it.
+constexpr CListedForm kListedZavedudodiForms[] = {
+    {kZavedudodiReport, 8, "8 G Zavedudodi Info"},
+    {kZavedudodiReport, 4, "4 G Zavedudodi Info"},
+};
+
+CReportFormType MakeAncestorsFormType(LPCTSTR caption, bool textType)
+{
+    CReportFormType type{82, "Ancestors", caption, {}};
+    auto add = [&type](const CListedForm& listed) {
+        int kind = 0, sort = 0;
+        SplitAncestorsVariantId(listed.variant, kind, sort);
+        type.forms.push_back(GenerationsForm(type.name, GetAncestorsVariantName(kind, sort), listed));
+    };
+    for (const CListedForm& listed : kListedAncestorsForms)
+        add(listed);
+    if (textType)
+        for (const CListedForm& listed : kListedZavedudodiForms)
+            add(listed);
+    return type;
+}
+
+constexpr int DescendantsVariant(int style, int sortCode)
+{
+    return style + kDescendantsReportStyles * sortCode;
+}
+
+constexpr CListedForm kListedDescendantsForms[] = {
+    {DescendantsVariant(kDescendantsAnalysis, kDescendantsByFirstGeneration), 4,
+     "4 G Analysis, By Closest Descendant"},
+    {DescendantsVariant(kDescendantsAnalysis, kDescendantsByName), 1,
+     "1 G Analysis, By Name (Direct Descendants)"},
+    {DescendantsVariant(kDescendantsAnalysis, kDescendantsByBirth), 1,
+     "1 G Analysis, By ~DateOfBirth~ (Direct Descendants)"},
+    {DescendantsVariant(kDescendantsAnalysis, kDescendantsByName), 4, "4 G Analysis, By Name"},
+    {DescendantsVariant(kReversePedigree, kDescendantsByBirth), 1,
+     "Reverse Pedigrees - 1 G By ~DateOfBirth~ (Direct Descendants)"},
+    {DescendantsVariant(kReversePedigree, kDescendantsByBirth), 4,
+     "Reverse Pedigrees - 4 G By ~DateOfBirth~"},
+    {DescendantsVariant(kReversePedigreeCompactDeduplicated, kDescendantsByName), 1,
+     "Reverse Pedigrees - 1 G By Name (Compact) (Direct Descendants)"},
+    {DescendantsVariant(kReversePedigreeCompactDeduplicated, kDescendantsByName), 4,
+     "Reverse Pedigrees - 4 G By Name (Compact)"},
+};
+
+CReportFormType MakeDescendantsFormType(LPCTSTR caption)
+{
+    CReportFormType type{83, "Descendants", caption, {}};
+    for (const CListedForm& listed : kListedDescendantsForms) {
+        int style = 0, sort = 0;
+        SplitDescendantsVariantId(listed.variant, style, sort);
+        type.forms.push_back(GenerationsForm(type.name, GetDescendantsVariantName(style, sort), listed));
     }
     return type;
 }
@@ -63,6 +102,22 @@ constexpr LPCTSTR kBreedingsSortCaptions[6] = {
     "By ~DOB~ then ~Father~ then ~Mother~", "By ~DOB~ then ~Mother~ then ~Father~",
 };
 
+// The two listed sorts: by the other parent, and by date of birth.
+constexpr int kBreedingsByParents = 0, kBreedingsByBirth = 4;
+
+CReportFormType MakeBreedingsFormType(LPCTSTR caption, BOOL forAnimals)
+{
+    CReportFormType type{122, "Breedings", caption, {}};
+    auto add = [&type](int sort, LPCTSTR title) {
+        const CString layout = BreedingsSortCaption(sort);
+        type.forms.push_back({sort, layout, type.name + " - " + layout, 0, title});
+    };
+    // An animal's breedings are all with partners of the other sex, so its titles name only that.
+    add(kBreedingsByParents, forAnimals ? "By Opposite Parent" : "By ~Father~, ~Mother~, ~DOB~");
+    add(kBreedingsByBirth, forAnimals ? "By ~DOB~" : "By ~DOB~, ~Father~, ~Mother~");
+    return type;
+}
+
 } // namespace
 
 CString BreedingsSortCaption(int sort)
@@ -70,103 +125,56 @@ CString BreedingsSortCaption(int sort)
     return sort >= 0 && sort < int(std::size(kBreedingsSortCaptions)) ? kBreedingsSortCaptions[sort] : "";
 }
 
-namespace {
-
-CReportFormType MakeBreedingsFormType(LPCTSTR kind, LPCTSTR caption, BOOL forAnimals)
-{
-    CReportFormType type{kind, 122, "Breedings", caption, {}};
-    for (int sort = 0; sort < 6; ++sort) {
-        CString listTitle;
-        if (sort == 0) listTitle = forAnimals ? "By Opposite Parent" : "By ~Father~, ~Mother~, ~DOB~";
-        if (sort == 4) listTitle = forAnimals ? "By ~DOB~" : "By ~DOB~, ~Father~, ~Mother~";
-        if (!listTitle.IsEmpty()) listTitle = CString(caption) + " - " + listTitle;
-        type.forms.push_back(
-            {sort, "Breedings - " + BreedingsSortCaption(sort), "Default-Portrait", 0, listTitle});
-    }
-    return type;
-}
-
-// The stock forms' sorts in the order they are listed: name, closest, occurrences, date of birth.
-constexpr int kDescendantsStockSorts[] = {kDescendantsByName, kDescendantsByFirstGeneration,
-                                          kDescendantsByOccurrences, kDescendantsByBirth};
-
-struct CListedDescendantsForm
-{
-    LPCTSTR name;
-    LPCTSTR title;
-};
-
-constexpr CListedDescendantsForm kListedDescendantsForms[] = {
-    {"Descendants - Descendants Analysis - By Closest Descendant - 4 G",
-     "4 G Analysis, By Closest Descendant"},
-    {"Descendants - Descendants Analysis - By Name - 1 G", "1 G Analysis, By Name (Direct Descendants)"},
-    {"Descendants - Descendants Analysis - By ~DateOfBirth~ - 1 G",
-     "1 G Analysis, By ~DateOfBirth~ (Direct Descendants)"},
-    {"Descendants - Descendants Analysis - By Name - 4 G", "4 G Analysis, By Name"},
-    {"Descendants - Reverse Pedigree - By ~DateOfBirth~ - 1 G",
-     "Reverse Pedigrees - 1 G By ~DateOfBirth~ (Direct Descendants)"},
-    {"Descendants - Reverse Pedigree - By ~DateOfBirth~ - 4 G", "Reverse Pedigrees - 4 G By ~DateOfBirth~"},
-    {"Descendants - Reverse Pedigree, Compact & Deduplicated - By Name - 1 G",
-     "Reverse Pedigrees - 1 G By Name (Compact) (Direct Descendants)"},
-    {"Descendants - Reverse Pedigree, Compact & Deduplicated - By Name - 4 G",
-     "Reverse Pedigrees - 4 G By Name (Compact)"},
-};
-
-CString DescendantsListTitle(const CString& caption, const CString& formName)
-{
-    for (const CListedDescendantsForm& listed : kListedDescendantsForms)
-        if (formName == listed.name) return caption + " - " + listed.title;
-    return CString();
-}
-
-// The trees of more than six generations are too wide for an upright page.
-LPCTSTR DescendantsPrinterPaper(int style, int generations)
-{
-    if (style == kDescendantsAnalysis || (style >= kReversePedigree && generations > 6))
-        return "Default-Landscape";
-    return "Default-Portrait";
-}
-
-CReportFormType MakeDescendantsFormType(LPCTSTR kind, LPCTSTR caption)
-{
-    CReportFormType type{kind, 83, "Descendants", caption, {}};
-    for (int style = 0; style < kDescendantsReportStyles; ++style) {
-        for (const int sort : kDescendantsStockSorts) {
-            const CString variantName = GetDescendantsVariantName(style, sort);
-            for (int g = 1; g <= kMaxDescendantGenerations; ++g) {
-                CString name;
-                name.Format("%s - %s - %d G", LPCTSTR(type.name), LPCTSTR(variantName), g);
-                type.forms.push_back({style + kDescendantsReportStyles * sort, name,
-                                      DescendantsPrinterPaper(style, g), g,
-                                      DescendantsListTitle(caption, name)});
-            }
-        }
-    }
-    return type;
-}
-
-} // namespace
-
 const std::vector<CReportFormType>& AncestorsFormTypes()
 {
     static const std::vector<CReportFormType> types{
-        MakeAncestorsFormType("CAncestorsDocFormType", "Ancestors - Document Forms", false),
-        MakeAncestorsFormType("CAncestorsTextFormType", "Ancestors", true),
+        MakeAncestorsFormType("Ancestors - Document Forms", false),
+        MakeAncestorsFormType("Ancestors", true),
+    };
+    return types;
+}
+
+const std::vector<CReportFormType>& DescendantsFormTypes()
+{
+    static const std::vector<CReportFormType> types{
+        MakeDescendantsFormType("Descendants - Document Forms"),
+        MakeDescendantsFormType("Descendants"),
     };
     return types;
 }
 
 std::vector<CReportFormType> BreedingsFormTypes(BOOL forAnimals)
 {
-    return {MakeBreedingsFormType("CBreedingsDocFormType", "Breedings - Document Forms", forAnimals),
-            MakeBreedingsFormType("CBreedingsTextFormType", "Breedings", forAnimals)};
+    return {MakeBreedingsFormType("Breedings - Document Forms", forAnimals),
+            MakeBreedingsFormType("Breedings", forAnimals)};
 }
 
-const std::vector<CReportFormType>& DescendantsFormTypes()
+void DefineReportStockForms(CRecordSchema& schema, CFormType& type, const CReportFormType& stock)
 {
-    static const std::vector<CReportFormType> types{
-        MakeDescendantsFormType("CDescendantsDocFormType", "Descendants - Document Forms"),
-        MakeDescendantsFormType("CDescendantsTextFormType", "Descendants"),
-    };
-    return types;
+    type.m_strTitlePrefix = stock.caption;
+    // One definition per variant, naming each of its forms: made on the variant's layout, its value the
+    // number of generations.
+    std::vector<const CReportStockForm*> variants;
+    std::vector<CString> definitions;
+    for (const CReportStockForm& form : stock.forms) {
+        CString suffix, value;
+        if (form.generations > 0) {
+            suffix.Format(" - %d G", form.generations);
+            value.Format("%d", form.generations);
+        }
+        const CString definition = BuildDefinitionText(form.layout, suffix, "", 0, value, "");
+        size_t i = 0;
+        while (i < variants.size() && variants[i]->variant != form.variant)
+            ++i;
+        if (i == variants.size()) {
+            variants.push_back(&form);
+            definitions.push_back(definition);
+        } else {
+            definitions[i] = JoinWithSemicolons({definitions[i], definition});
+        }
+    }
+    for (size_t i = 0; i < variants.size(); ++i)
+        schema.DefineFromText(type, variants[i]->variant, variants[i]->layout, definitions[i]);
+    for (const CReportStockForm& form : stock.forms)
+        schema.SetBuiltInFormTitle(type, form.name, form.listTitle, FALSE);
 }

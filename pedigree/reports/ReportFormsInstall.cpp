@@ -24,7 +24,7 @@ void AddRecordTypeReportForms(CRecordSchema& schema, int recordTypeIndex)
         return;
     RegisterAncestorsFormTypes(schema, title);
     RegisterDescendantsFormTypes(schema, title);
-    RegisterBreedingsFormTypes(schema, title);
+    RegisterBreedingsFormTypes(schema, title, recordTypeIndex == kAnimalTypeIndex);
 }
 
 } // namespace

@@ -7,12 +7,16 @@
 #include "persist/UiServices.h"
 #include "pictures/DibFade.h"
 #include "pictures/PictureFile.h"
+#include "pictures/PdfPagePicture.h"
 #include "pictures/gui/DibPicture.h"
+#include "pictures/gui/ImageFromBitmap.h"
 #include "pictures/gui/PdfPageSource.h"
 #include "platform/base/ReplacementFile.h"
 #include "text/Path.h"
 #include "text/TermTable.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <vector>
 
@@ -180,8 +184,37 @@ void StorePdfPageInCache(const CDibPicture& picture, const CString& pdfPath,
     }
 }
 
+namespace {
+
+// A page for the picture object: loaded as the DIB picture loads it (the renderer, its cache, ink and
+// fade), then handed over as a BMP file in memory, which the picture object reads as any other.
+BOOL RenderPageForPicture(const CPdfPagePictureRequest& request, CPdfPagePicture& page)
+{
+    CDibPicture picture;
+    if (!picture.LoadFile(request.m_strPath, request.m_nResolutionX, request.m_nResolutionY, request.m_scale,
+                          request.m_nBitsPerPixel, request.m_nColourFlag, request.m_nPage,
+                          request.m_inkColour, request.m_fade, 0) ||
+        !picture.IsPdfPage())
+        return FALSE;
+    CImageFile image(kImageTypeBmp);
+    if (!CreateImageFromBitmap(image, static_cast<HBITMAP>(picture.m_hObject))) return FALSE;
+    char* bytes = nullptr;
+    size_t size = 0;
+    FILE* memory = open_memstream(&bytes, &size);
+    if (!memory) return FALSE;
+    const BOOL written = image.SaveToFileHandle(memory, kImageTypeBmp);
+    std::fclose(memory);
+    if (written) page.m_bmpFile.assign(bytes, bytes + size);
+    std::free(bytes);
+    page.m_resolution = picture.GetResolution();
+    return written;
+}
+
+} // namespace
+
 void InstallPdfPageRenderer()
 {
+    SetPdfPagePictureSource(RenderPageForPicture);
     SetPdfPageRenderer([](const CPdfPageRequest& request, HBITMAP& bitmap) {
         CPdfPageRendering rendering;
         rendering.resolutionX = request.m_nDotsPerInchX;

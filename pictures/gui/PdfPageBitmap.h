@@ -46,5 +46,6 @@ HBITMAP FindCachedPdfPage(const CString& pdfPath, const CPdfPageRendering& rende
 void StorePdfPageInCache(const CDibPicture& picture, const CString& pdfPath,
                          const CPdfPageRendering& rendering);
 
-// Installs the converter as the DIB picture's PDF page renderer.
+// Installs the converter as the DIB picture's PDF page renderer, and the DIB picture as the picture
+// object's source of PDF pages.
 void InstallPdfPageRenderer();

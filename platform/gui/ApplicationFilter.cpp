@@ -112,11 +112,14 @@ unsigned long long EventDeliveryCount()
 
 bool IsPropagation(CPropagationMemo& memo, const QEvent* event, QObject* watched)
 {
-    if (memo.event == event && memo.receiver && memo.receiver != watched && watched->isWidgetType() &&
-        memo.receiver->isWidgetType() &&
+    const quint64 timestamp = event->isInputEvent() ? static_cast<const QInputEvent*>(event)->timestamp() : 0;
+    if (memo.event == event && memo.type == event->type() && memo.timestamp == timestamp && memo.receiver &&
+        memo.receiver != watched && watched->isWidgetType() && memo.receiver->isWidgetType() &&
         static_cast<QWidget*>(watched)->isAncestorOf(static_cast<QWidget*>(memo.receiver.data())))
         return true;
     memo.event = event;
+    memo.type = event->type();
+    memo.timestamp = timestamp;
     memo.receiver = watched;
     return false;
 }

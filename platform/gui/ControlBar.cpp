@@ -1,9 +1,13 @@
 #include "platform/gui/ControlBar.h"
 
+#include "platform/gui/Capture.h"
+#include "platform/gui/Cursor.h"
 #include "platform/gui/DC.h"
+#include "platform/gui/DockSite.h"
 #include "platform/gui/SysColors.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 IMPLEMENT_DYNAMIC(CControlBar, CWnd)
 
@@ -18,6 +22,9 @@ constexpr LPCTSTR kControlBarClass = "AfxControlBar";
 
 // An edge is an etched line: a shadow line and a highlight line.
 constexpr int kEdge = 2;
+// The gripper: two raised lines of three pixels across, side by side, with room around them.
+constexpr int kGripperSize = 8;
+constexpr int kGripperInset = 3;
 
 struct CEdgeSide
 {
@@ -57,6 +64,71 @@ void CControlBar::DrawBorders(CDC* pDC, CRect& rect) const
     for (const CEdgeSide& side : kEdgeSides) {
         if (m_dwStyle & side.style) pDC->DrawEdge(&rect, EDGE_ETCHED, side.flag | BF_ADJUST);
     }
+    const CRect gripper = GetGripperRect();
+    if (gripper.IsRectEmpty()) return;
+    for (int line = 0; line < 2; ++line) {
+        CRect bar = gripper;
+        if (IsHorizontal()) {
+            bar.left += 1 + 3 * line;
+            bar.right = bar.left + 3;
+            bar.DeflateRect(0, kGripperInset);
+        } else {
+            bar.top += 1 + 3 * line;
+            bar.bottom = bar.top + 3;
+            bar.DeflateRect(kGripperInset, 0);
+        }
+        pDC->DrawEdge(&bar, BDR_RAISEDINNER, BF_RECT);
+    }
+}
+
+int CControlBar::GetGripperSize() const
+{
+    return m_dwDockStyle && !m_bFloating ? kGripperSize : 0;
+}
+
+CRect CControlBar::GetGripperRect() const
+{
+    if (!GetGripperSize() || !m_hWnd) return CRect();
+    CRect rect;
+    GetClientRect(&rect);
+    CalcInsideRect(rect);
+    if (IsHorizontal())
+        rect.right = rect.left + kGripperSize;
+    else
+        rect.bottom = rect.top + kGripperSize;
+    return rect;
+}
+
+void CControlBar::OnLButtonDown(UINT nFlags, CPoint point)
+{
+    if (!m_pDockSite || !GetGripperRect().PtInRect(point)) {
+        CWnd::OnLButtonDown(nFlags, point);
+        return;
+    }
+    m_bDragging = TRUE;
+    m_dragStart = point;
+    SetCapture();
+}
+
+void CControlBar::OnMouseMove(UINT nFlags, CPoint point)
+{
+    if (m_bDragging || GetGripperRect().PtInRect(point)) ::SetCursor(LoadThemeCursor(ThemeCursor::SizeAll));
+    CWnd::OnMouseMove(nFlags, point);
+}
+
+void CControlBar::OnLButtonUp(UINT nFlags, CPoint point)
+{
+    if (!m_bDragging) {
+        CWnd::OnLButtonUp(nFlags, point);
+        return;
+    }
+    m_bDragging = FALSE;
+    ReleaseCapture();
+    // A click on the gripper leaves the bar where it is.
+    if (std::abs(point.x - m_dragStart.x) < kGripperSize && std::abs(point.y - m_dragStart.y) < kGripperSize)
+        return;
+    ClientToScreen(&point);
+    if (m_pDockSite) m_pDockSite->Drop(*this, point, m_dragStart);
 }
 
 LRESULT CControlBar::OnSizeParent(WPARAM, LPARAM lParam)

@@ -1,11 +1,13 @@
 #pragma once
 // CControlBar: a bar along one side of its parent's client area, such as a status bar. The parent lays
 // its bars out with RepositionBars; each bar answers WM_SIZEPARENT by taking its strip of the room that
-// is still free.
+// is still free. A bar that may dock (EnableDocking) shows a gripper at its start, by which the user
+// drags it to another side of its frame or off it, to float in a small window of its own (DockSite.h).
 
 #include "platform/gui/Wnd.h"
 
 class CDC;
+class CDockSite;
 
 // The ids of control bars: RepositionBars over this range lays out all of a window's bars.
 inline constexpr UINT AFX_IDW_CONTROLBAR_FIRST = 0xE800;
@@ -42,6 +44,20 @@ public:
     // Shrinks a rectangle of the bar's size to what lies inside its edges and borders.
     void CalcInsideRect(CRect& rect) const;
 
+    // The sides of a frame (CBRS_ALIGN_ flags) the bar may be docked at; none by default.
+    void EnableDocking(DWORD dwDockStyle) { m_dwDockStyle = dwDockStyle & CBRS_ALIGN_ANY; }
+    DWORD GetDockingSides() const { return m_dwDockStyle; }
+    BOOL IsFloating() const { return m_bFloating; }
+    // Whether the bar lies across: docked at the top or bottom, or floating.
+    BOOL IsHorizontal() const { return m_bFloating || (m_dwStyle & CBRS_ORIENT_HORZ) != 0; }
+    // The strip the bar is dragged by, in client coordinates, at its start; empty for a bar that does
+    // not dock, and for a floating one, which its window's caption drags.
+    CRect GetGripperRect() const;
+
+    // The site the bar is docked in, and whether it floats there; kept by the site.
+    CDockSite* m_pDockSite = nullptr;
+    BOOL m_bFloating = FALSE;
+
     // Room kept inside the edges, in pixels.
     int m_cxLeftBorder = 0;
     int m_cxRightBorder = 0;
@@ -51,13 +67,24 @@ public:
 protected:
     // Makes the window: the bar styles stay in the bar, the others go to the window.
     BOOL CreateBar(CWnd* pParentWnd, DWORD dwStyle, const RECT& rect, UINT nID);
-    // Fills the bar in the face colour and draws the edges its style asks for; rect shrinks to what lies
-    // inside them.
+    // Fills the bar in the face colour and draws the edges its style asks for, and the gripper; rect
+    // shrinks to what lies inside the edges.
     void DrawBorders(CDC* pDC, CRect& rect) const;
+    // The room the gripper takes along the bar (0 without one).
+    int GetGripperSize() const;
+
+    // A press on the gripper starts a drag, which the release ends by handing the bar to its site.
+    void OnLButtonDown(UINT nFlags, CPoint point) override;
+    void OnLButtonUp(UINT nFlags, CPoint point) override;
+    void OnMouseMove(UINT nFlags, CPoint point) override;
 
     LRESULT OnSizeParent(WPARAM wParam, LPARAM lParam);
 
     DECLARE_MESSAGE_MAP()
 
     DWORD m_dwStyle = 0;
+    DWORD m_dwDockStyle = 0;
+    // Where the gripper was pressed, while the bar is dragged by it.
+    BOOL m_bDragging = FALSE;
+    CPoint m_dragStart;
 };

@@ -13,6 +13,8 @@
 
 class CBitmap;
 class CBrush;
+class CPointWarp;
+class CTakenPath;
 class CFont;
 class CGdiObject;
 class CPalette;
@@ -176,6 +178,16 @@ public:
     // number of points; else that many points copied, or -1 when the count is too small or there is no
     // path. Text drawn while a path is open adds its glyph outlines, curves as Bezier points.
     int GetPath(LPPOINT points, LPBYTE types, int count) const;
+    // The path ended last, taken out whole for WarpPath and FillPath (the DC has none after); FALSE, the
+    // taken path emptied, without one.
+    BOOL TakePath(CTakenPath& path);
+    // Moves every point of a taken path (curves' control points among them) through the warp, in this
+    // DC's logical units, without rounding.
+    void WarpPath(CTakenPath& path, const CPointWarp& warp) const;
+    // Fills a taken path as FillPath fills the DC's own (with the brush, by the fill mode); the path stays.
+    BOOL FillPath(const CTakenPath& path);
+    // The smallest rectangle holding every point of a taken path, in logical units; empty for none.
+    CRect GetPathBounds(const CTakenPath& path) const;
 
     // Shapes are outlined with the pen and filled with the brush. A one-pixel outline of
     // Rectangle(l, t, r, b) covers l..r-1 and t..b-1; without a pen the fill covers l..r-2 and t..b-2.

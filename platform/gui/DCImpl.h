@@ -8,6 +8,7 @@
 #include "platform/gui/PaletteTypes.h"
 
 #include <QFont>
+#include <QHash>
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QRawFont>
@@ -17,6 +18,7 @@
 #include <QTransform>
 
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 // What SaveDC saves.
@@ -78,6 +80,12 @@ struct CDC::CImpl
     std::optional<QFontMetrics> m_realizedMetrics;
     std::optional<QFontMetricsF> m_realizedMetricsF; // unrounded, for character placement
     std::optional<QRawFont> m_realizedRaw;           // made when text is first drawn at set advances
+    std::optional<QString> m_realizedKey;            // made when text is first captured, costly to make
+    // The widths of the texts measured in each realised font, by the font's key: a report measures
+    // and draws the same few texts again and again, and each measuring shapes its text anew. The
+    // realised font's are those the measuring reads.
+    std::unordered_map<QString, QHash<QString, int>> m_textWidths;
+    QHash<QString, int>* m_pRealizedWidths = nullptr; // found when the realised font first measures
 
     // The painter to draw with, begun on the surface and clipped; null when there is nothing to draw on.
     QPainter* Painter();
@@ -117,6 +125,9 @@ struct CDC::CImpl
     const QFontMetrics& Metrics();
     const QFontMetricsF& MetricsF();
     const QRawFont& RawFont();
+    const QString& FontKey();
+    // The advance of the text in the realised font, kept for the next time.
+    int TextWidth(const QString& text);
     TEXTMETRIC DeviceTextMetrics();
 };
 

@@ -3,9 +3,11 @@
 
 #include "platform/gui/DCImpl.h"
 #include "platform/gui/Rgn.h"
+#include "platform/gui/TakenPath.h"
 
 #include <QBitmap>
 
+#include <algorithm>
 #include <cmath>
 
 BOOL CDC::BeginPath()
@@ -70,6 +72,59 @@ BOOL CDC::FillPath()
     d.Prepare(*p, Qt::NoPen, d.RealizeBrush(*d.m_state.m_brush));
     p->drawPath(path);
     return TRUE;
+}
+
+BOOL CDC::TakePath(CTakenPath& path)
+{
+    CImpl& d = *m_pImpl;
+    path.m_path.reset();
+    if (!d.m_path) return FALSE;
+    path.m_path = std::make_unique<QPainterPath>(std::move(*d.m_path));
+    d.m_path.reset();
+    return TRUE;
+}
+
+void CDC::WarpPath(CTakenPath& path, const CPointWarp& warp) const
+{
+    if (path.IsEmpty()) return;
+    const CDCState& s = m_pImpl->m_state;
+    // The mapping as scales and offsets, for points between whole units: a text's outline has hundreds
+    // of points.
+    const double toLogicalX = double(s.m_windowExt.cx) / s.m_viewportExt.cx;
+    const double toLogicalY = double(s.m_windowExt.cy) / s.m_viewportExt.cy;
+    const double toDeviceX = 1 / toLogicalX, toDeviceY = 1 / toLogicalY;
+    const double viewportX = s.m_viewportOrg.x, viewportY = s.m_viewportOrg.y;
+    const double windowX = s.m_windowOrg.x, windowY = s.m_windowOrg.y;
+    QPainterPath& points = *path.m_path;
+    for (int i = 0, count = points.elementCount(); i < count; ++i) {
+        const QPainterPath::Element& element = points.elementAt(i);
+        double x = (element.x - viewportX) * toLogicalX + windowX;
+        double y = (element.y - viewportY) * toLogicalY + windowY;
+        warp.Warp(x, y);
+        points.setElementPositionAt(i, (x - windowX) * toDeviceX + viewportX,
+                                    (y - windowY) * toDeviceY + viewportY);
+    }
+}
+
+BOOL CDC::FillPath(const CTakenPath& path)
+{
+    CImpl& d = *m_pImpl;
+    if (path.IsEmpty()) return FALSE;
+    QPainter* p = d.Painter();
+    if (!p) return FALSE;
+    path.m_path->setFillRule(d.m_state.m_nPolyFillMode == WINDING ? Qt::WindingFill : Qt::OddEvenFill);
+    d.Prepare(*p, Qt::NoPen, d.RealizeBrush(*d.m_state.m_brush));
+    p->drawPath(*path.m_path);
+    return TRUE;
+}
+
+CRect CDC::GetPathBounds(const CTakenPath& path) const
+{
+    if (path.IsEmpty()) return CRect();
+    const QRect bounds = path.m_path->controlPointRect().toAlignedRect();
+    const CPoint a = m_pImpl->ToLogical(bounds.left(), bounds.top());
+    const CPoint b = m_pImpl->ToLogical(bounds.right() + 1, bounds.bottom() + 1);
+    return CRect(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y));
 }
 
 BOOL CDC::StrokeAndFillPath()

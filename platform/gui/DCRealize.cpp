@@ -11,6 +11,9 @@
 
 namespace {
 
+// The texts whose widths each realised font keeps at most.
+constexpr qsizetype kMostKeptTextWidths = 16384;
+
 Qt::BrushStyle HatchStyle(UINT_PTR hatch)
 {
     switch (hatch) {
@@ -225,10 +228,25 @@ const QFont& CDC::CImpl::Font()
         m_realizedMetrics.emplace(*m_realized);
         m_realizedMetricsF.emplace(*m_realized);
         m_realizedRaw.reset();
+        m_realizedKey.reset();
+        m_pRealizedWidths = nullptr;
         m_realizedFor = m_state.m_font;
         m_nRealizedHeight = deviceHeight;
     }
     return *m_realized;
+}
+
+int CDC::CImpl::TextWidth(const QString& text)
+{
+    Font();
+    if (!m_pRealizedWidths) m_pRealizedWidths = &m_textWidths[FontKey()];
+    if (const auto known = m_pRealizedWidths->constFind(text); known != m_pRealizedWidths->cend())
+        return *known;
+    // A long run of texts never seen again starts the font's widths afresh rather than growing.
+    if (m_pRealizedWidths->size() >= kMostKeptTextWidths) m_pRealizedWidths->clear();
+    const int width = m_realizedMetrics->horizontalAdvance(text);
+    m_pRealizedWidths->insert(text, width);
+    return width;
 }
 
 const QFontMetrics& CDC::CImpl::Metrics()
@@ -242,6 +260,13 @@ const QRawFont& CDC::CImpl::RawFont()
     Font();
     if (!m_realizedRaw) m_realizedRaw = QRawFont::fromFont(*m_realized);
     return *m_realizedRaw;
+}
+
+const QString& CDC::CImpl::FontKey()
+{
+    Font();
+    if (!m_realizedKey) m_realizedKey = m_realized->key();
+    return *m_realizedKey;
 }
 
 const QFontMetricsF& CDC::CImpl::MetricsF()

@@ -18,20 +18,31 @@ QString TextOf(LPCTSTR text, int count)
     return text && count > 0 ? ToQString(CString(text, count)) : QString();
 }
 
-// The outline of one character of the font at the origin. Captured text is mostly the same few
-// characters in the same few fonts, and making a glyph's outline runs the face's hinting program, so
-// each is made once; the store is emptied when it grows large.
-const QPainterPath& CharacterOutline(const QFont& font, const QString& fontKey, QChar character)
+// The outlines of one font's characters at the origin. Captured text is mostly the same few characters
+// in the same few fonts, and making a glyph's outline runs the face's hinting program, so each is made
+// once.
+using CCharacterOutlines = QHash<char16_t, QPainterPath>;
+
+// The store of a font's outlines. The whole store is emptied when it has grown large; only here, so
+// that the table handed out stays whole while one text is captured.
+CCharacterOutlines& FontOutlines(const QString& fontKey)
 {
     constexpr qsizetype kMaxOutlines = 8192;
-    static QHash<QString, QPainterPath> outlines;
-    const QString key = fontKey + character;
-    auto found = outlines.constFind(key);
+    static QHash<QString, CCharacterOutlines> fonts;
+    qsizetype total = 0;
+    for (const CCharacterOutlines& outlines : std::as_const(fonts))
+        total += outlines.size();
+    if (total >= kMaxOutlines) fonts.clear();
+    return fonts[fontKey];
+}
+
+const QPainterPath& CharacterOutline(CCharacterOutlines& outlines, const QFont& font, QChar character)
+{
+    auto found = outlines.constFind(character.unicode());
     if (found != outlines.constEnd()) return *found;
-    if (outlines.size() >= kMaxOutlines) outlines.clear();
     QPainterPath outline;
     outline.addText(QPointF(0, 0), font, QString(character));
-    return *outlines.insert(key, outline);
+    return *outlines.insert(character.unicode(), outline);
 }
 
 // The characters one by one at the advances given: as one run of glyphs when the font has a glyph for
@@ -100,7 +111,7 @@ BOOL CDC::ExtTextOut(int x, int y, UINT options, LPCRECT rect, LPCTSTR text, UIN
         for (const int advance : advances)
             width += advance;
     } else {
-        width = metrics.horizontalAdvance(string);
+        width = d.TextWidth(string);
     }
 
     const CPoint reference = align & TA_UPDATECP ? d.m_state.m_position : CPoint(x, y);
@@ -134,18 +145,20 @@ BOOL CDC::ExtTextOut(int x, int y, UINT options, LPCRECT rect, LPCTSTR text, UIN
     }
 
     if (d.m_openPath) {
-        QPainterPath glyphs;
+        // Turned text is gathered apart and turned as a whole; straight text goes into the path as it is.
+        QPainterPath turned;
+        QPainterPath& glyphs = turn.isIdentity() ? *d.m_openPath : turned;
         if (widths) {
-            const QString fontKey = font.key() + QChar(0);
+            CCharacterOutlines& outlines = FontOutlines(d.FontKey());
             int at = left;
             for (int i = 0; i < string.size(); ++i) {
-                glyphs.addPath(CharacterOutline(font, fontKey, string[i]).translated(at, baseline));
+                glyphs.addPath(CharacterOutline(outlines, font, string[i]).translated(at, baseline));
                 at += advances[size_t(i)];
             }
         } else {
             glyphs.addText(QPointF(left, baseline), font, string);
         }
-        d.m_openPath->addPath(turn.map(glyphs));
+        if (!turn.isIdentity()) d.m_openPath->addPath(turn.map(turned));
         return TRUE;
     }
 
@@ -154,7 +167,15 @@ BOOL CDC::ExtTextOut(int x, int y, UINT options, LPCRECT rect, LPCTSTR text, UIN
     const QRect box = rect ? d.ToDeviceRect(*rect) : QRect();
     p->setCompositionMode(QPainter::CompositionMode_SourceOver);
     if (rect && (options & ETO_OPAQUE)) p->fillRect(box, d.Colour(d.m_state.m_bkColour));
-    const bool clipped = rect && (options & ETO_CLIPPED);
+    // Clipping costs a PDF page a saved state and a path for every text; a text whose box, with what
+    // its first and last characters reach beyond their advances, lies inside the rectangle needs none.
+    const auto inked = [&]() {
+        const int before = string.isEmpty() ? 0 : std::min(0, metrics.leftBearing(string.front()));
+        const int after = string.isEmpty() ? 0 : std::min(0, metrics.rightBearing(string.back()));
+        return QRect(left + before, baseline - metrics.ascent(), width - before - after, metrics.height());
+    };
+    const bool clipped =
+        rect && (options & ETO_CLIPPED) && (!turn.isIdentity() || widths || !box.contains(inked()));
     const bool saved = clipped || !turn.isIdentity();
     if (saved) p->save();
     if (clipped) p->setClipRect(box, Qt::IntersectClip);
@@ -202,8 +223,7 @@ CSize CDC::GetTextExtent(LPCTSTR text, int count) const
     if (!m_hDC) return CSize();
     CImpl& d = *m_pImpl;
     const QFontMetrics& metrics = d.Metrics();
-    return CSize(int(d.ToLogicalX(metrics.horizontalAdvance(TextOf(text, count)))),
-                 int(d.ToLogicalY(metrics.height())));
+    return CSize(int(d.ToLogicalX(d.TextWidth(TextOf(text, count)))), int(d.ToLogicalY(metrics.height())));
 }
 
 BOOL CDC::GetTextMetrics(LPTEXTMETRIC metrics) const

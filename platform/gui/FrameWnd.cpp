@@ -4,6 +4,7 @@
 #include "platform/base/Resource.h"
 #include "platform/gui/CommandStateProbe.h"
 #include "platform/gui/IconResource.h"
+#include "platform/gui/Messages.h"
 #include "platform/gui/Menu.h"
 #include "platform/gui/QtText.h"
 #include "platform/gui/View.h"
@@ -130,7 +131,14 @@ void CFrameWnd::RecalcLayout(BOOL)
 {
     CRect client;
     GetClientRect(client);
+    m_dockSite.Layout(client);
     if (CWnd* view = GetDlgItem(int(AFX_IDW_PANE_FIRST))) view->MoveWindow(client);
+}
+
+BOOL CFrameWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    if (message == WM_IDLEUPDATECMDUI) m_dockSite.SendToFloatingBars(message, wParam, lParam);
+    return CWnd::OnWndMsg(message, wParam, lParam, pResult);
 }
 
 void CFrameWnd::OnSize(UINT nType, int cx, int cy)

@@ -5,6 +5,7 @@
 // window is destroyed, so it is made with new.
 
 #include "platform/gui/Accelerators.h"
+#include "platform/gui/DockSite.h"
 #include "platform/gui/Wnd.h"
 
 // The id of the view that fills a frame's client area.
@@ -49,8 +50,11 @@ public:
     // With bNotify, the view that loses the place and the one that gains it (each when it is a CView)
     // hear it through OnActivateView.
     void SetActiveView(CWnd* pViewNew, BOOL bNotify = TRUE);
-    // Lays out the client area: the view with AFX_IDW_PANE_FIRST fills it.
+    // Lays out the client area: the docked bars along its sides, the view with AFX_IDW_PANE_FIRST in
+    // what they leave.
     virtual void RecalcLayout(BOOL bNotify = TRUE);
+    // Where the frame's control bars dock and float.
+    CDockSite& GetDockSite() { return m_dockSite; }
 
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
 
@@ -62,11 +66,14 @@ protected:
     QWidget* GetClientQWidget() const override;
     // WM_ACTIVATE: the active view hears it through OnActivateFrame.
     LRESULT OnActivateMessage(WPARAM wParam, LPARAM lParam);
+    // The idle update reaches the floating bars too.
+    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
 
     DECLARE_MESSAGE_MAP()
 
 private:
     HWND m_hWndActiveView = nullptr;
+    CDockSite m_dockSite{*this};
 };
 
 // The command states of a pop-up menu's items, asked of the target as a frame asks them when the menu

@@ -11,6 +11,8 @@
 #include "platform/gui/WndRecord.h"
 
 #include <QImage>
+#include <algorithm>
+
 #include <QWidget>
 
 IMPLEMENT_DYNAMIC(CToolBar, CControlBar)
@@ -210,11 +212,20 @@ int CToolBar::CommandToIndex(UINT nIDFind) const
 
 CSize CToolBar::CalcFixedLayout(BOOL bStretch, BOOL)
 {
-    int length = 2 * kToolBarMargin;
+    int length = 2 * kToolBarMargin + GetGripperSize();
     for (const TBBUTTON& button : m_buttons)
-        length += ButtonWidth(button);
+        length += ButtonLength(button);
     const CSize buttonSize = GetButtonSize();
-    return CSize(bStretch ? 32767 : length, buttonSize.cy + 2 * kToolBarMargin);
+    if (IsHorizontal()) return CSize(bStretch ? 32767 : length, buttonSize.cy + 2 * kToolBarMargin);
+    return CSize(ColumnWidth() + 2 * kToolBarMargin, bStretch ? 32767 : length);
+}
+
+int CToolBar::ColumnWidth() const
+{
+    int widest = GetButtonSize().cx;
+    for (const TBBUTTON& button : m_buttons)
+        widest = std::max(widest, ButtonWidth(button));
+    return widest;
 }
 
 CSize CToolBar::GetButtonSize() const
@@ -226,6 +237,12 @@ int CToolBar::ButtonWidth(const TBBUTTON& button) const
 {
     if (button.idCommand == 0) return kToolSeparatorWidth;
     return GetButtonSize().cx + ((button.fsStyle & TBSTYLE_DROPDOWN) ? kDropDownArrowWidth : 0);
+}
+
+int CToolBar::ButtonLength(const TBBUTTON& button) const
+{
+    if (IsHorizontal()) return ButtonWidth(button);
+    return button.idCommand == 0 ? kToolSeparatorWidth : GetButtonSize().cy;
 }
 
 int CToolBar::HitTest(CPoint point) const
@@ -348,11 +365,17 @@ CRect CToolBar::GetItemRect(int nIndex) const
 {
     if (nIndex < 0 || nIndex >= GetButtonCount()) return CRect();
     const CSize buttonSize = GetButtonSize();
-    int x = kToolBarMargin;
+    int along = kToolBarMargin + GetGripperSize();
     for (int i = 0;; ++i) {
-        const int width = ButtonWidth(m_buttons[size_t(i)]);
-        if (i == nIndex) return CRect(x, kToolBarMargin, x + width, kToolBarMargin + buttonSize.cy);
-        x += width;
+        const TBBUTTON& button = m_buttons[size_t(i)];
+        const int length = ButtonLength(button);
+        if (i == nIndex) {
+            if (IsHorizontal())
+                return CRect(along, kToolBarMargin, along + length, kToolBarMargin + buttonSize.cy);
+            const int width = button.idCommand == 0 ? ColumnWidth() : ButtonWidth(button);
+            return CRect(kToolBarMargin, along, kToolBarMargin + width, along + length);
+        }
+        along += length;
     }
 }
 
@@ -367,9 +390,19 @@ void CToolBar::OnPaint()
         CRect rect = GetItemRect(i);
         const TBBUTTON& button = m_buttons[size_t(i)];
         if (button.idCommand == 0) {
-            const int x = rect.CenterPoint().x;
-            dc.FillSolidRect(x - 1, rect.top + 2, 1, rect.Height() - 4, GetSysColor(COLOR_BTNSHADOW));
-            dc.FillSolidRect(x, rect.top + 2, 1, rect.Height() - 4, GetSysColor(COLOR_BTNHIGHLIGHT));
+            // An etched line across the bar.
+            const CPoint middle = rect.CenterPoint();
+            if (IsHorizontal()) {
+                dc.FillSolidRect(middle.x - 1, rect.top + 2, 1, rect.Height() - 4,
+                                 GetSysColor(COLOR_BTNSHADOW));
+                dc.FillSolidRect(middle.x, rect.top + 2, 1, rect.Height() - 4,
+                                 GetSysColor(COLOR_BTNHIGHLIGHT));
+            } else {
+                dc.FillSolidRect(rect.left + 2, middle.y - 1, rect.Width() - 4, 1,
+                                 GetSysColor(COLOR_BTNSHADOW));
+                dc.FillSolidRect(rect.left + 2, middle.y, rect.Width() - 4, 1,
+                                 GetSysColor(COLOR_BTNHIGHLIGHT));
+            }
             continue;
         }
         rect.DeflateRect(1, 1);

@@ -93,11 +93,8 @@ public:
     // The index of the first button of the command, or -1.
     int CommandToIndex(UINT nIDFind) const;
 
-    // A bar torn off its frame into a window of its own. Differs from Windows: bars are never torn
-    // off here, so only the program (or a test) sets it.
-    BOOL IsFloating() const { return m_bFloating; }
-    void SetFloating(BOOL bFloating) { m_bFloating = bFloating; }
-
+    // Across (docked at the top or bottom, or floating) the buttons stand in a row after the gripper;
+    // docked at the left or right, in a column below it, as wide as the widest.
     CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
     // A button's size: its image's with room around it; a drop-down button is wider by its arrow.
     CSize GetButtonSize() const;
@@ -119,8 +116,12 @@ protected:
     void DrawButtonImage(CDC& dc, const TBBUTTON& button, const CRect& rect) const;
     int ButtonWidth(const TBBUTTON& button) const;
 
+    // A button's length along the bar: its width across, its height (a separator's thickness) down.
+    int ButtonLength(const TBBUTTON& button) const;
+    // The width of the widest button, which a column of buttons takes.
+    int ColumnWidth() const;
+
     std::vector<TBBUTTON> m_buttons;
-    BOOL m_bFloating = FALSE;
     CSize m_sizeImage{16, 15};
     std::unique_ptr<CImageList> m_pImages;
     // The button the mouse went down on, -1 for none.

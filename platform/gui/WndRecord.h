@@ -183,10 +183,13 @@ unsigned long long EventDeliveryCount();
 
 // An input event goes from a widget on to its parent when the widget leaves it; the parent's filters
 // see it again. True when `event` is such a repeat of what a descendant of `watched` saw (the memo
-// then keeps the first receiver).
+// then keeps the first receiver). Events are made on the stack, so a new one may lie where the last
+// one did: a repeat is also of the same kind and time.
 struct CPropagationMemo
 {
     const QEvent* event = nullptr;
+    QEvent::Type type = QEvent::None;
+    quint64 timestamp = 0;
     QPointer<QObject> receiver;
 };
 bool IsPropagation(CPropagationMemo& memo, const QEvent* event, QObject* watched);

@@ -3,6 +3,7 @@
 #include "persist/ByteBlock.h"
 #include "persist/PreferenceValues.h"
 #include "persist/SealedFile.h"
+#include "pictures/PdfPagePicture.h"
 #include "pictures/PictureObject.h"
 #include "tests/pictures/BmpFixtures.h"
 #include "tests/pictures/JpegFixtures.h"
@@ -170,4 +171,36 @@ TEST_F(PictureObjectFiles, SealedPicturesLoadByContentOrFail)
     damaged.back() ^= 0x40;
     WriteFile(m_root / "preferred" / "damaged.pvg", damaged);
     EXPECT_FALSE(picture.Load("damaged.pvg", 0, 0, 1.0, 0, 1, -1, 0, 1.0, 0));
+}
+
+// A PDF page is asked of the installed source with the load's arguments, the relative name found in the
+// picture folders, and sized by the resolution the source gives; the page is taken as it comes, never
+// inked or faded again. Without a source, or for no page, a PDF gives no picture.
+TEST_F(PictureObjectFiles, APdfPageComesFromTheSourceAsItIsRendered)
+{
+    WriteFile(m_root / "preferred" / "crest.pdf", AsBytes("%PDF-1.4\n"));
+    CPictureObject picture;
+    EXPECT_FALSE(picture.Load("crest.pdf", 100, 100, 1.0, 0, 1, 1, 0, 1.0, 0)) << "no source";
+    CPdfPagePictureRequest asked;
+    SetPdfPagePictureSource([&asked](const CPdfPagePictureRequest& request, CPdfPagePicture& page) {
+        asked = request;
+        const std::vector<BYTE> bmp = AsBytes(TwoColourBmp().Bytes());
+        page.m_bmpFile = bmp;
+        page.m_resolution = CSize(50, 25);
+        return TRUE;
+    });
+    ASSERT_TRUE(picture.Load("crest.pdf", 100, 120, 1.5, 8, 1, 1, RGB(255, 0, 0), 0.5, 1));
+    EXPECT_EQ(asked.m_strPath, CString((m_root / "preferred" / "crest.pdf").string().c_str()));
+    EXPECT_EQ(asked.m_nPage, 1);
+    EXPECT_EQ(asked.m_nResolutionX, 100);
+    EXPECT_EQ(asked.m_nResolutionY, 120);
+    EXPECT_DOUBLE_EQ(asked.m_scale, 1.5);
+    EXPECT_EQ(asked.m_nBitsPerPixel, 8);
+    EXPECT_EQ(asked.m_inkColour, RGB(255, 0, 0));
+    EXPECT_DOUBLE_EQ(asked.m_fade, 0.5);
+    EXPECT_EQ(picture.GetSize(100, 100), CSize(4, 8));
+    EXPECT_EQ(picture.GetDib()[40], 0) << "black not inked a second time";
+    EXPECT_TRUE(picture.GetMakeMask());
+    EXPECT_FALSE(picture.Load("crest.pdf", 100, 100, 1.0, 0, 1, -1, 0, 1.0, 0)) << "no page: read as it is";
+    SetPdfPagePictureSource(nullptr);
 }

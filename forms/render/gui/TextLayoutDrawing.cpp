@@ -297,15 +297,7 @@ void CLayoutDrawing::EndOutline()
 {
     m_capturing = false;
     m_dc.EndPath();
-    CCapturedOutline& outline = m_outlines->back();
-    const int count = m_dc.GetPath(nullptr, nullptr, 0);
-    if (count <= 0) return;
-    outline.points.resize(size_t(count));
-    outline.types.resize(size_t(count));
-    if (m_dc.GetPath(outline.points.data(), outline.types.data(), count) != count) {
-        outline.points.clear();
-        outline.types.clear();
-    }
+    m_dc.TakePath(m_outlines->back().path);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "platform/base/Geometry.h"
 #include "platform/base/Types.h"
+#include "platform/gui/TakenPath.h"
 
 #include <vector>
 
@@ -22,13 +23,11 @@ enum ETextDrawFlags
     kTextDrawRunEllipsis = 16,
 };
 
-// The outline of text drawn in one colour: the path's points in logical units with their kinds (PT_*);
-// empty when the path could not be read.
+// The outline of text drawn in one colour, as the DC's path took it: to be warped and filled on that DC.
 struct CCapturedOutline
 {
     COLORREF colour = 0;
-    std::vector<POINT> points;
-    std::vector<BYTE> types;
+    CTakenPath path;
 };
 using CCapturedOutlines = std::vector<CCapturedOutline>;
 

@@ -75,7 +75,7 @@ private:
     void Stroke(const CRect& rect, CPen& pen);
     void Fill(const CRect& rect, CBrush* brush);
     void FillSectors(const CRect& rect, int ring, CBrush* even, CBrush* odd);
-    void FillBent(const CCapturedOutline& outline, const CSectorBend& bend);
+    void FillBent(CCapturedOutline& outline, const CSectorBend& bend);
 
     CDC& m_dc;
     const CCircularPedigreeElement& m_element;
@@ -177,45 +177,42 @@ void CCircleDrawing::DrawDividingLines(COLORREF lineColour)
     m_dc.SelectObject(oldPen);
 }
 
-void CCircleDrawing::FillBent(const CCapturedOutline& outline, const CSectorBend& bend)
+// Carries each point of a flat text onto its sector, keeping the bounds of where they land.
+class CBendWarp : public CPointWarp
 {
-    const size_t count = std::min(outline.points.size(), outline.types.size());
-    if (count == 0) return;
-    std::vector<CPoint> points(count);
-    double left = 1e20, top = 1e20, right = -1e20, bottom = -1e20;
-    for (size_t i = 0; i < count; ++i) {
-        const CPolarPoint bent = bend.Bend(outline.points[i].x, outline.points[i].y);
-        left = std::min(left, bent.x);
-        right = std::max(right, bent.x);
-        top = std::min(top, bent.y);
-        bottom = std::max(bottom, bent.y);
-        points[i] = RoundedPoint(bent);
+public:
+    explicit CBendWarp(const CSectorBend& bend) : m_bend(bend) {}
+
+    void Warp(double& x, double& y) const override
+    {
+        const CPolarPoint bent = m_bend.Bend(x, y);
+        x = bent.x;
+        y = bent.y;
+        m_left = std::min(m_left, x);
+        m_right = std::max(m_right, x);
+        m_top = std::min(m_top, y);
+        m_bottom = std::max(m_bottom, y);
     }
-    // Nothing that covers no whole device unit either way.
-    if (int(left) == int(right) || int(top) == int(bottom)) return;
+    // Whether what landed covers a whole unit either way.
+    bool CoversAUnit() const { return int(m_left) != int(m_right) && int(m_top) != int(m_bottom); }
+
+private:
+    const CSectorBend& m_bend;
+    mutable double m_left = 1e20, m_top = 1e20, m_right = -1e20, m_bottom = -1e20;
+};
+
+void CCircleDrawing::FillBent(CCapturedOutline& outline, const CSectorBend& bend)
+{
+    if (outline.path.IsEmpty()) return;
+    CBendWarp warp(bend);
+    m_dc.WarpPath(outline.path, warp);
+    if (!warp.CoversAUnit()) return;
     CBrush brush;
     if (!brush.CreateSolidBrush(outline.colour)) return;
-    m_dc.BeginPath();
-    for (size_t i = 0; i < count;) {
-        const BYTE kind = outline.types[i] & ~PT_CLOSEFIGURE;
-        if (kind == PT_BEZIERTO && i + 3 <= count) {
-            m_dc.PolyBezierTo(&points[i], 3);
-            i += 3;
-            if (outline.types[i - 1] & PT_CLOSEFIGURE) m_dc.CloseFigure();
-            continue;
-        }
-        if (kind == PT_MOVETO)
-            m_dc.MoveTo(points[i]);
-        else
-            m_dc.LineTo(points[i]);
-        if (outline.types[i] & PT_CLOSEFIGURE) m_dc.CloseFigure();
-        ++i;
-    }
-    m_dc.EndPath();
     const int oldMode = m_dc.SetPolyFillMode(WINDING);
     CBrush* oldBrush = m_dc.SelectObject(&brush);
     CGdiObject* oldPen = m_dc.SelectStockObject(NULL_PEN);
-    m_dc.FillPath();
+    m_dc.FillPath(outline.path);
     m_dc.SelectObject(oldPen);
     m_dc.SelectObject(oldBrush);
     m_dc.SetPolyFillMode(oldMode);
@@ -239,7 +236,7 @@ void CCircleDrawing::DrawSectorTexts()
             const CRect flat(CPoint(), block);
             CCapturedOutlines outlines;
             DrawTextLayout(layout, m_dc, flat, flat, &outlines, m_flags);
-            for (const CCapturedOutline& outline : outlines)
+            for (CCapturedOutline& outline : outlines)
                 FillBent(outline, bend);
         }
     }

@@ -181,6 +181,8 @@ TEST_F(FormsAreaTest, TheChosenRecordTypesFormsShowItsCurrentRecord)
     ASSERT_NE(formMenu, nullptr);
     for (int opened = 0; opened < 2; ++opened)
         Frame().SendMessage(WM_INITMENUPOPUP, WPARAM(formMenu->m_hMenu), MAKELPARAM(3, FALSE));
+    CFormsView& forms = ShownForms();
+    CFormsMenuList& menu = forms.GetCurrentFormView()->GetFormMenuList();
     std::vector<CString> listed;
     ListFormItems(*formMenu, "", listed);
     // The document, the text and the HTML form beside the ready-made ones, once each; the hutch card
@@ -192,8 +194,6 @@ TEST_F(FormsAreaTest, TheChosenRecordTypesFormsShowItsCurrentRecord)
     EXPECT_EQ(std::count(listed.begin(), listed.end(), CString("Details")), 0);
 
     // Choosing the text form from the Form menu's list brings the text page to the front.
-    CFormsView& forms = ShownForms();
-    CFormsMenuList& menu = forms.GetCurrentFormView()->GetFormMenuList();
     UINT details = 0;
     for (int id = menu.GetFirstCommandId(); id < menu.GetFirstCommandId() + menu.GetItemCount(); ++id)
         if (auto* item = dynamic_cast<CFormMenuItem*>(menu.GetItemByCommand(id));

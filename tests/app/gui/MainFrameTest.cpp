@@ -8,7 +8,10 @@
 #include "persist/RegistryKey.h"
 #include "platform/base/AppProfile.h"
 #include "platform/base/Registry.h"
+#include "platform/gui/CommandStateProbe.h"
+#include "platform/gui/ListBox.h"
 #include "platform/gui/Menu.h"
+#include "platform/gui/MiniDockFrame.h"
 
 #include <QAction>
 #include <QTest>
@@ -30,6 +33,8 @@
 #include "tests/support/GuiTestSupport.h"
 #include "tests/support/ModalDialogs.h"
 #include "ui/drawing/SystemColours.h"
+#include "ui/views/CustomizeToolbarDlg.h"
+#include "resources/views.h"
 
 #include <gtest/gtest.h>
 
@@ -436,6 +441,86 @@ TEST_F(MainFrameTest, AToolbarButtonUnderTheMouseShowsItsTipAndPrompt)
     EXPECT_EQ(bar.GetQWidget()->toolTip(), QString("New Database"));
     bar.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(1, 1));
     EXPECT_EQ(frame->m_wndStatusBar.GetPaneText(0), CString("Ready"));
+}
+
+} // namespace
+
+namespace {
+
+// A press, a move and a release of the left button, from and to points given in the window's client
+// coordinates; each event is placed where the pointer is on the screen, as the window may move under it.
+void DragWithMouse(CWnd& wnd, CPoint from, CPoint to)
+{
+    QWidget* widget = wnd.GetQWidget();
+    CPoint start = from, end = to;
+    wnd.ClientToScreen(&start);
+    wnd.ClientToScreen(&end);
+    const QPoint press(start.x, start.y), release(end.x, end.y);
+    QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, widget->mapFromGlobal(press));
+    QTest::mouseMove(widget, widget->mapFromGlobal((press + release) / 2));
+    QTest::mouseMove(widget, widget->mapFromGlobal(release));
+    QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, widget->mapFromGlobal(release));
+    PumpPending();
+}
+
+// The large toolbar dragged off the window by its gripper and back to the window's left side by its
+// own window's caption, with the mouse: it keeps its buttons; while it floats the customise command is
+// off and the Customize dialog adds nothing to it; and with the small toolbar left floating, both stand
+// where they were left once the window is made again.
+TEST_F(MainFrameTest, AToolbarDraggedOffAndBackKeepsItsButtonsAndComesBackWhereItWasLeft)
+{
+    CMainFrame* frame = OpenFrame();
+    frame->ShowWindow(SW_SHOW);
+    PumpPending();
+    CCustomizableToolBar& bar = frame->m_wndLargeToolBar;
+    CDockSite& site = frame->GetDockSite();
+    const std::vector<UINT> buttons = Buttons(bar);
+    CRect client;
+    frame->GetClientRect(client);
+    CPoint middle = client.CenterPoint();
+    frame->ClientToScreen(&middle);
+    bar.ScreenToClient(&middle);
+    DragWithMouse(bar, bar.GetGripperRect().CenterPoint(), middle);
+    ASSERT_TRUE(bar.IsFloating());
+    EXPECT_EQ(Buttons(bar), buttons);
+    CCommandStateProbe customise;
+    customise.m_nID = ID_CUSTOMISE_LARGE_TOOLBAR;
+    customise.DoUpdate(frame, FALSE);
+    EXPECT_FALSE(customise.m_bEnabled) << "customised only where it is docked";
+    CCustomizeToolbarDlg dialog(bar, frame);
+    WhenDialogShows([](CDialog* open) {
+        static_cast<CListBox*>(open->GetDlgItem(IDC_CT_AVAILABLE))->SetCurSel(1);
+        ClickButton(open, IDC_CT_ADD);
+        ClickButton(open, IDCANCEL);
+    });
+    dialog.DoModal();
+    EXPECT_EQ(Buttons(bar), buttons) << "a floating toolbar takes no insertion";
+
+    CMiniDockFrameWnd* window = site.GetFloatingFrame(bar);
+    ASSERT_NE(window, nullptr);
+    CPoint leftSide(3, client.CenterPoint().y);
+    frame->ClientToScreen(&leftSide);
+    window->ScreenToClient(&leftSide);
+    DragWithMouse(*window, CPoint(10, CMiniDockFrameWnd::kCaptionHeight / 2), leftSide);
+    ASSERT_FALSE(bar.IsFloating());
+    int row = -1;
+    EXPECT_EQ(site.GetSide(bar, &row), DWORD(CBRS_ALIGN_LEFT));
+    EXPECT_EQ(row, 0);
+    EXPECT_EQ(Buttons(bar), buttons);
+    customise.DoUpdate(frame, FALSE);
+    EXPECT_TRUE(customise.m_bEnabled);
+
+    frame->ShowControlBar(frame->m_wndSmallToolBar, TRUE);
+    ASSERT_TRUE(site.Float(frame->m_wndSmallToolBar, CPoint(300, 200)));
+    CloseFrame();
+    frame = OpenFrame();
+    CDockSite& again = frame->GetDockSite();
+    EXPECT_EQ(again.GetSide(frame->m_wndLargeToolBar, &row), DWORD(CBRS_ALIGN_LEFT));
+    EXPECT_EQ(row, 0);
+    EXPECT_EQ(Buttons(frame->m_wndLargeToolBar), buttons);
+    EXPECT_TRUE(frame->m_wndSmallToolBar.IsFloating());
+    EXPECT_EQ(again.FormatPlace(frame->m_wndSmallToolBar), "float 300 200");
+    EXPECT_TRUE(frame->IsBarShown(frame->m_wndSmallToolBar));
 }
 
 } // namespace

@@ -131,7 +131,7 @@ public:
 TEST(BreedingsFormType, EachSortOrderMakesItsReportFieldInDocumentAndTextForms)
 {
     CRecordSchema schema;
-    RegisterBreedingsFormTypes(schema, "<FullTitledName>");
+    RegisterBreedingsFormTypes(schema, "<FullTitledName>", TRUE);
     auto* document =
         dynamic_cast<CBreedingsDocFormType*>(schema.FindFormType(kFormKindDocument, "Breedings"));
     auto* text = dynamic_cast<CBreedingsTextFormType*>(schema.FindFormType(kFormKindText, "Breedings"));

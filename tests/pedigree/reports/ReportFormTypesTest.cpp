@@ -1,122 +1,140 @@
+// The ready-made report forms as a new database lists them: each made from its schema's built-in form
+// through the forms list, under its title, on its variant's paper, with the report field of its variant
+// and generations.
+
 #include "pedigree/reports/ReportFormTypes.h"
+
+#include "forms/model/DocForm.h"
+#include "forms/model/TextBoxes.h"
+#include "forms/text/TextForm.h"
+#include "pedigree/reports/AncestorsFormType.h"
+#include "pedigree/reports/BreedingsFormType.h"
+#include "pedigree/reports/DescendantsFormType.h"
+#include "store/registers/FormListType.h"
+#include "store/schema/RecordSchema.h"
+#include "text/TermTable.h"
 
 #include <gtest/gtest.h>
 
-namespace {
-
-const CReportStockForm* FindForm(const CReportFormType& type, const char* name)
-{
-    for (const CReportStockForm& form : type.forms)
-        if (form.name == name) return &form;
-    return nullptr;
-}
-
-std::vector<CString> ListTitles(const CReportFormType& type)
-{
-    std::vector<CString> titles;
-    for (const CReportStockForm& form : type.forms)
-        if (!form.listTitle.IsEmpty()) titles.push_back(form.listTitle);
-    return titles;
-}
-
-TEST(ReportFormTypesTest, AncestorsFormsCoverEveryVariantInSixteenGenerationSettings)
-{
-    const auto& types = AncestorsFormTypes();
-    ASSERT_EQ(types.size(), 2u);
-    const CReportFormType& document = types[0];
-    const CReportFormType& text = types[1];
-    EXPECT_EQ(document.id, 82);
-    EXPECT_EQ(document.caption, "Ancestors - Document Forms");
-    EXPECT_EQ(text.caption, "Ancestors");
-    EXPECT_EQ(document.forms.size(), size_t(19 * 16));
-    const CReportStockForm* common = FindForm(document, "Ancestors - Common Ancestors - By Name - 8 G");
-    ASSERT_NE(common, nullptr);
-    EXPECT_EQ(common->variant, 1);
-    EXPECT_EQ(common->generations, 8);
-    EXPECT_EQ(common->printerPaper, "Default-Portrait");
-    const CReportStockForm* zavedudodi = FindForm(text, "Ancestors - Zavedudodi Info - 4 G");
-    ASSERT_NE(zavedudodi, nullptr);
-    EXPECT_EQ(zavedudodi->variant, 3);
-    EXPECT_EQ(FindForm(text, "Ancestors - Zavedudodi Info - By Name - 4 G"), nullptr);
-    EXPECT_EQ(FindForm(document, "Ancestors - Ancestors Analysis - By % Of Blood - 32 G")->printerPaper,
-              "Default-Landscape");
-    EXPECT_EQ(FindForm(document, "Ancestors - All Ancestors - By Sex Linkage Probability - 2 G")->variant,
-              20);
-
-    EXPECT_EQ(ListTitles(document),
-              (std::vector<CString>{"Ancestors - Document Forms - 8 G Listing, By Closest Ancestor",
-                                    "Ancestors - Document Forms - 8 G Listing, By % Of Blood",
-                                    "Ancestors - Document Forms - 8 G Common Ancestors, By Name",
-                                    "Ancestors - Document Forms - 4 G Analysis, By Name",
-                                    "Ancestors - Document Forms - 8 G Analysis, By % Of Blood"}));
-    const auto textTitles = ListTitles(text);
-    EXPECT_EQ(textTitles.size(), 7u);
-    EXPECT_EQ(textTitles[5], "Ancestors - 4 G Zavedudodi Info");
-    EXPECT_EQ(textTitles[6], "Ancestors - 8 G Zavedudodi Info");
-}
-
-TEST(ReportFormTypesTest, BreedingsFormsListTwoSortsUnderTheRecordTypesShortTitles)
-{
-    const auto animalTypes = BreedingsFormTypes(TRUE);
-    ASSERT_EQ(animalTypes.size(), 2u);
-    EXPECT_EQ(animalTypes[0].id, 122);
-    EXPECT_EQ(animalTypes[0].forms.size(), 6u);
-    EXPECT_EQ(animalTypes[0].forms[4].name, "Breedings - By ~DOB~ then ~Father~ then ~Mother~");
-    EXPECT_EQ(ListTitles(animalTypes[0]),
-              (std::vector<CString>{"Breedings - Document Forms - By Opposite Parent",
-                                    "Breedings - Document Forms - By ~DOB~"}));
-    EXPECT_EQ(ListTitles(BreedingsFormTypes(FALSE)[1]),
-              (std::vector<CString>{"Breedings - By ~Father~, ~Mother~, ~DOB~",
-                                    "Breedings - By ~DOB~, ~Father~, ~Mother~"}));
-}
-
-} // namespace
+#include <set>
 
 namespace {
 
-TEST(ReportFormTypesTest, DescendantsFormsCoverEveryVariantFromOneToThirtyGenerations)
+// The three report families of one record type, and its forms lists of both kinds.
+struct CReportForms
 {
-    const auto& types = DescendantsFormTypes();
-    ASSERT_EQ(types.size(), 2u);
-    const CReportFormType& document = types[0];
-    EXPECT_EQ(document.id, 83);
-    EXPECT_EQ(document.caption, "Descendants - Document Forms");
-    EXPECT_EQ(types[1].caption, "Descendants");
-    EXPECT_EQ(document.forms.size(), size_t(24 * 30));
-    const CReportStockForm* pedigree = FindForm(document, "Descendants - Reverse Pedigree - By Name - 4 G");
-    ASSERT_NE(pedigree, nullptr);
-    EXPECT_EQ(pedigree->variant, 2);
-    EXPECT_EQ(pedigree->printerPaper, "Default-Portrait");
+    explicit CReportForms(BOOL forAnimals)
+    {
+        RegisterAncestorsFormTypes(schema, "<FullTitledName>");
+        RegisterDescendantsFormTypes(schema, "<FullTitledName>");
+        RegisterBreedingsFormTypes(schema, "<FullTitledName>", forAnimals);
+        for (int kind : {kFormKindDocument, kFormKindText}) {
+            templates[kind].Connect(&schema, nullptr);
+            templates[kind].Refresh();
+            forms[kind].Connect(&schema, &templates[kind]);
+            forms[kind].Refresh();
+        }
+    }
+
+    std::set<CString> Titles(int kind) const
+    {
+        std::set<CString> titles;
+        CString name, text;
+        for (POSITION pos = forms[kind].m_items.GetStartPosition(); pos;) {
+            forms[kind].m_items.GetNextAssoc(pos, name, text);
+            titles.insert(name);
+        }
+        return titles;
+    }
+
+    CRecordSchema schema;
+    CFormListType templates[2] = {{nullptr, kFormKindDocument, FALSE}, {nullptr, kFormKindText, FALSE}};
+    CFormListType forms[2] = {{nullptr, kFormKindDocument, TRUE}, {nullptr, kFormKindText, TRUE}};
+};
+
+std::set<CString> Substituted(std::initializer_list<LPCTSTR> titles)
+{
+    std::set<CString> set;
+    for (LPCTSTR title : titles)
+        set.insert(SubstitutedTerms(title));
+    return set;
+}
+
+TEST(ReportStockForms, ANewDatabaseListsEachUnderItsTitle)
+{
+    const CReportForms animal(TRUE);
+    EXPECT_EQ(
+        animal.Titles(kFormKindDocument),
+        Substituted({
+            "Ancestors - Document Forms - 8 G Listing, By % Of Blood",
+            "Ancestors - Document Forms - 8 G Listing, By Closest Ancestor",
+            "Ancestors - Document Forms - 8 G Analysis, By % Of Blood",
+            "Ancestors - Document Forms - 4 G Analysis, By Name",
+            "Ancestors - Document Forms - 8 G Common Ancestors, By Name",
+            "Descendants - Document Forms - 4 G Analysis, By Closest Descendant",
+            "Descendants - Document Forms - 1 G Analysis, By Name (Direct Descendants)",
+            "Descendants - Document Forms - 1 G Analysis, By ~DateOfBirth~ (Direct Descendants)",
+            "Descendants - Document Forms - 4 G Analysis, By Name",
+            "Descendants - Document Forms - Reverse Pedigrees - 1 G By ~DateOfBirth~ (Direct Descendants)",
+            "Descendants - Document Forms - Reverse Pedigrees - 4 G By ~DateOfBirth~",
+            "Descendants - Document Forms - Reverse Pedigrees - 1 G By Name (Compact) (Direct Descendants)",
+            "Descendants - Document Forms - Reverse Pedigrees - 4 G By Name (Compact)",
+            "Breedings - Document Forms - By Opposite Parent",
+            "Breedings - Document Forms - By ~DOB~",
+        }));
+    const std::set<CString> text = animal.Titles(kFormKindText);
+    EXPECT_EQ(text.size(), 7u + 8u + 2u);
+    for (const CString& title :
+         Substituted({"Ancestors - 8 G Zavedudodi Info", "Ancestors - 4 G Zavedudodi Info",
+                      "Descendants - 4 G Analysis, By Name", "Breedings - By ~DOB~"}))
+        EXPECT_EQ(text.count(title), 1u) << LPCTSTR(title);
+    // A pairing's breedings are titled by both parents.
+    EXPECT_EQ(CReportForms(FALSE)
+                  .Titles(kFormKindDocument)
+                  .count(SubstitutedTerms("Breedings - Document Forms - By ~DOB~, ~Father~, ~Mother~")),
+              1u);
+}
+
+TEST(ReportStockForms, EachIsMadeOnItsVariantsPaperWithItsReportField)
+{
+    const CReportForms animal(TRUE);
     struct Case
     {
-        const char* name;
-        int variant;
-        const char* paper;
+        LPCTSTR title;
+        LPCTSTR field;
+        LPCTSTR paper;
     };
-    for (const Case& c :
-         {Case{"Descendants - Reverse Pedigree, Compact - By No. Of Occurrences - 8 G", 21,
-               "Default-Landscape"},
-          Case{"Descendants - Descendants Listing - By ~DateOfBirth~ - 30 G", 6, "Default-Portrait"},
-          Case{"Descendants - Descendants Analysis - By Closest Descendant - 1 G", 13,
-               "Default-Landscape"}}) {
-        const CReportStockForm* form = FindForm(types[1], c.name);
-        ASSERT_NE(form, nullptr) << c.name;
-        EXPECT_EQ(form->variant, c.variant) << c.name;
-        EXPECT_EQ(form->printerPaper, c.paper) << c.name;
+    for (const Case& c : {
+             Case{"Ancestors - Document Forms - 8 G Analysis, By % Of Blood",
+                  "{fDocument Table}<AncestorAnalysis,Blood,8>", "Default-Landscape"},
+             Case{"Ancestors - Document Forms - 8 G Common Ancestors, By Name", "<CommonAncestors,Name,8>",
+                  "Default-Portrait"},
+             Case{"Descendants - Document Forms - Reverse Pedigrees - 1 G By ~DateOfBirth~ (Direct "
+                  "Descendants)",
+                  "{fDocument Table}<ReversePedigree,DateOfBirth,1>", "Default-Portrait"},
+             Case{"Descendants - Document Forms - 4 G Analysis, By Closest Descendant",
+                  "{fDocument Table}<DescendantsAnalysis,Distance,4>", "Default-Landscape"},
+             Case{"Breedings - Document Forms - By ~DOB~", "{fDocument Table}<Breedings,5>",
+                  "Default-Portrait"},
+         }) {
+        const CString title = SubstitutedTerms(c.title);
+        CDocForm form;
+        ASSERT_TRUE(form.FromText(animal.forms[kFormKindDocument].GetItemText(title))) << LPCTSTR(title);
+        const auto* box = dynamic_cast<const CContentsBox*>(form.FindTextBox());
+        ASSERT_TRUE(box) << LPCTSTR(title);
+        const CString& text = box->m_format.m_text;
+        EXPECT_EQ(text.Find("<FullTitledName> - "), 0) << LPCTSTR(text);
+        EXPECT_EQ(text.Right(CString(c.field).GetLength()), c.field) << LPCTSTR(text);
+        EXPECT_EQ(form.m_settings.m_printerPaperName, c.paper) << LPCTSTR(title);
     }
-    EXPECT_EQ(FindForm(document, "Descendants - Reverse Pedigree - By Name - 31 G"), nullptr);
-    EXPECT_EQ(ListTitles(types[1]),
-              (std::vector<CString>{
-                  "Descendants - 1 G Analysis, By Name (Direct Descendants)",
-                  "Descendants - 4 G Analysis, By Name",
-                  "Descendants - 4 G Analysis, By Closest Descendant",
-                  "Descendants - 1 G Analysis, By ~DateOfBirth~ (Direct Descendants)",
-                  "Descendants - Reverse Pedigrees - 1 G By ~DateOfBirth~ (Direct Descendants)",
-                  "Descendants - Reverse Pedigrees - 4 G By ~DateOfBirth~",
-                  "Descendants - Reverse Pedigrees - 1 G By Name (Compact) (Direct Descendants)",
-                  "Descendants - Reverse Pedigrees - 4 G By Name (Compact)",
-              }));
-    EXPECT_EQ(ListTitles(document).size(), 8u);
+    for (const auto& [title, field] :
+         {std::pair{"Ancestors - 4 G Zavedudodi Info", "<ZavedudodiInfo,Name,4>"},
+          std::pair{"Breedings - By Opposite Parent", "<Breedings,1>"}}) {
+        CTextForm form;
+        ASSERT_TRUE(form.FromText(animal.forms[kFormKindText].GetItemText(title))) << title;
+        EXPECT_EQ(form.m_strText.Right(CString(field).GetLength()), field) << LPCTSTR(form.m_strText);
+        EXPECT_EQ(form.m_options.m_nMaxLineLength, 0) << "a report is a table, never wrapped";
+    }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "platform/gui/Keys.h"
 #include "platform/gui/WinApp.h"
 #include "platform/gui/Wnd.h"
+#include "platform/gui/WndRecord.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -18,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -228,6 +230,30 @@ TEST_F(MessageTest, QtInputBecomesWindowMessagesInClientCoordinates)
     ASSERT_EQ(input.m_log.size(), 1u);
     EXPECT_EQ(input.m_log[0],
               "size " + std::to_string(client.Width()) + "x" + std::to_string(client.Height()));
+}
+
+// An input event passed on from a child to its parent is a repeat of what the child saw; a new event
+// made where the last one lay (Qt and its test library make them on the stack) is not, or a press on a
+// window just after a release on its child would be lost.
+TEST(InputPropagation, OnlyTheSameEventPassedOnIsARepeat)
+{
+    QWidget outer;
+    auto* inner = new QWidget(&outer);
+    std::optional<QMouseEvent> event;
+    auto make = [&event](QEvent::Type type, quint64 timestamp) {
+        event.emplace(type, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        event->setTimestamp(timestamp);
+        return &*event;
+    };
+    CPropagationMemo memo;
+    const QEvent* release = make(QEvent::MouseButtonRelease, 1);
+    EXPECT_FALSE(IsPropagation(memo, release, inner));
+    EXPECT_TRUE(IsPropagation(memo, release, &outer)) << "passed on to the parent";
+    const QEvent* press = make(QEvent::MouseButtonPress, 2);
+    ASSERT_EQ(press, release) << "made where the last one lay";
+    EXPECT_FALSE(IsPropagation(memo, press, &outer));
+    const QEvent* again = make(QEvent::MouseButtonPress, 3);
+    EXPECT_FALSE(IsPropagation(memo, again, inner)) << "the same kind, later";
 }
 
 TEST_F(MessageTest, OnPaintDrawsThroughThePainterOfThePaint)

@@ -1,6 +1,10 @@
-// A real print queue: a private print system (its own configuration, spool and socket in the folder of
-// CUPS_SERVER, which CTest sets) with a cups-pdf queue, the two-page test object printed on it through
-// the engine and its PDF read back. Skipped, with the reason, where the print system cannot start.
+// A real print queue: a private print system (its socket where CUPS_SERVER names it, which CTest sets
+// for the test's own user; its configuration, spool, logs and output in a temporary folder of its own)
+// whose one queue, the default, passes each job through the print system's PDF filters into a file. The
+// two-page test object is printed on it through the engine and the job is found by what was sent: its
+// name in the print system's page log, its pages' texts in the file. Nothing of the machine's own print
+// system counts, neither its printers nor a cups-pdf backend's configuration and output folder. Skipped,
+// with the reason, where the print system cannot start.
 
 #include "print/gui/EnginePrinting.h"
 
@@ -15,16 +19,20 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <gtest/gtest.h>
 
-#include <pwd.h>
+#include <csignal>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 namespace {
 
 constexpr const char* kQueue = "PellidorTest";
+// The print system's generic PDF printer (cups-filters): its filters hand a job on as PDF.
+constexpr const char* kPdfPrinterPpd = "/usr/share/ppd/cupsfilters/Generic-PDF_Printer-PDF.ppd";
 
 bool WriteFile(const QString& path, const QByteArray& text)
 {
@@ -32,37 +40,56 @@ bool WriteFile(const QString& path, const QByteArray& text)
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text) == text.size();
 }
 
-// The print system of one test, in the folder of its socket.
+QByteArray ReadFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The print system of one test. Started by root, it runs its filters as its own user (lp), which must
+// reach the queue's description and the spooled jobs: they are kept in a temporary folder open to it,
+// since the build folder may lie in a home no other user can enter.
 class CPrivateCups
 {
 public:
-    explicit CPrivateCups(const QString& socket) : m_folder(QFileInfo(socket).absolutePath())
+    explicit CPrivateCups(const QString& socket) : m_folder(m_files.path())
     {
         const QString cupsd = QStandardPaths::findExecutable("cupsd", {"/usr/sbin", "/usr/local/sbin"});
-        const QString ppd = "/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd";
-        if (cupsd.isEmpty() || !QFile::exists("/usr/lib/cups/backend/cups-pdf") || !QFile::exists(ppd)) {
-            m_strSkip = "cupsd or cups-pdf is not installed (scripts/setup.sh installs them)";
+        if (cupsd.isEmpty() || !QFile::exists(kPdfPrinterPpd)) {
+            m_strSkip = "cupsd or the generic PDF printer of cups-filters is not installed (scripts/setup.sh "
+                        "installs them)";
             return;
         }
-        QDir(m_folder).removeRecursively();
-        for (const char* sub : {"ppd", "spool/tmp", "cache", "state", "log"})
+        if (!m_files.isValid()) {
+            m_strSkip = "no temporary folder for the private cupsd: " + m_files.errorString().toStdString();
+            return;
+        }
+        QFile::setPermissions(m_folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                            QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
+                                            QFile::ExeOther);
+        for (const char* sub : {"ppd", "spool/tmp", "cache", "state", "log", "out"})
             QDir().mkpath(m_folder + "/" + sub);
+        QDir().mkpath(QFileInfo(socket).absolutePath());
+        QFile::remove(socket);
         const QByteArray folder = m_folder.toUtf8();
         WriteFile(m_folder + "/cupsd.conf",
-                  "Listen " + folder +
-                      "/cups.sock\nLogLevel warn\nWebInterface No\n"
+                  "Listen " + socket.toUtf8() +
+                      "\nLogLevel warn\nWebInterface No\n"
                       "Browsing No\nDefaultAuthType None\n<Location />\nOrder allow,deny\n"
                       "Allow all\n</Location>\n");
+        // FileDevice lets the queue write its jobs to a file of that folder.
         WriteFile(m_folder + "/cups-files.conf",
                   "ServerRoot " + folder + "\nRequestRoot " + folder + "/spool\nTempDir " + folder +
                       "/spool/tmp\nCacheDir " + folder + "/cache\nStateDir " + folder +
                       "/state\nDataDir /usr/share/cups\nServerBin /usr/lib/cups\nAccessLog " + folder +
                       "/log/access_log\nErrorLog " + folder + "/log/error_log\nPageLog " + folder +
-                      "/log/page_log\nGroup lp\nSystemGroup root\nSandboxing Relaxed\n");
-        WriteFile(m_folder + "/printers.conf", QByteArray("<DefaultPrinter ") + kQueue +
-                                                   ">\nDeviceURI cups-pdf:/\nState Idle\nAccepting Yes\n"
-                                                   "Shared No\n</DefaultPrinter>\n");
-        QFile::copy(ppd, m_folder + "/ppd/" + kQueue + ".ppd");
+                      "/log/page_log\nFileDevice Yes\nGroup lp\nSystemGroup root\nSandboxing Relaxed\n");
+        WriteFile(m_folder + "/printers.conf",
+                  QByteArray("<DefaultPrinter ") + kQueue + ">\nDeviceURI file://" + OutputFile().toUtf8() +
+                      "\nState Idle\nAccepting Yes\nShared No\n</DefaultPrinter>\n");
+        QFile::copy(kPdfPrinterPpd, m_folder + "/ppd/" + kQueue + ".ppd");
+        // The print system ends with the test, a test killed at its time limit included.
+        m_process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
         m_process.start(cupsd, {"-f", "-c", m_folder + "/cupsd.conf", "-s", m_folder + "/cups-files.conf"});
         QElapsedTimer waited;
         waited.start();
@@ -71,9 +98,7 @@ public:
                 if (name == kQueue) return;
             QThread::msleep(100);
         }
-        QFile log(m_folder + "/log/error_log");
-        log.open(QIODevice::ReadOnly);
-        m_strSkip = "the private cupsd did not start: " + log.readAll().right(300).toStdString();
+        m_strSkip = "the private cupsd did not start: " + ErrorLogTail();
     }
     ~CPrivateCups()
     {
@@ -83,19 +108,27 @@ public:
         m_process.waitForFinished(2000);
     }
 
+    QString OutputFile() const { return m_folder + "/out/job.pdf"; }
+    // The page log's line for the job named `name`, written once the print system has finished it; empty
+    // before.
+    QString FinishedJobLine(const QString& name) const
+    {
+        for (const QString& line : QString::fromUtf8(ReadFile(m_folder + "/log/page_log")).split('\n'))
+            if (line.contains(" total ") && line.contains(" " + name + " ")) return line;
+        return QString();
+    }
+    std::string ErrorLogTail() const
+    {
+        return ReadFile(m_folder + "/log/error_log").right(300).toStdString();
+    }
+
     std::string m_strSkip;
 
 private:
+    QTemporaryDir m_files;
     QString m_folder;
     QProcess m_process;
 };
-
-// Where cups-pdf writes the jobs of this user.
-QString CupsPdfFolder()
-{
-    const passwd* user = getpwuid(getuid());
-    return QString::fromLocal8Bit(user ? user->pw_dir : "/root") + "/PDF";
-}
 
 TEST(CupsQueue, TheTwoPageObjectPrintsOnAQueueOfThePrintSystem)
 {
@@ -104,19 +137,15 @@ TEST(CupsQueue, TheTwoPageObjectPrintsOnAQueueOfThePrintSystem)
     const CPrivateCups cups{QString::fromLocal8Bit(socket)};
     if (!cups.m_strSkip.empty()) GTEST_SKIP() << cups.m_strSkip;
 
+    // The configuration names the queue: the print system's default is no stand-in here, and a job sent
+    // anywhere else would not be found.
+    ASSERT_STREQ(kQueue, GetDefaultPrinterName());
     CDesktopPrinterDriver printers;
     CPrinterDriver* previous = SetPrinterDriver(&printers);
-    CString error;
     CPrintRequest request;
     request.m_strDocumentName.Format("PellidorQueueTest%d", int(getpid()));
     request.m_strHeaderCentre = "Queue";
     request.m_nFlags = kPrintPageNumbers;
-    // The configuration names the queue: the print system's default is no stand-in here.
-    EXPECT_STREQ(kQueue, GetDefaultPrinterName());
-    const QString folder = CupsPdfFolder();
-    for (const QString& old :
-         QDir(folder).entryList({QString::fromUtf8(request.m_strDocumentName.ToUtf8()) + "*"}))
-        QFile::remove(folder + "/" + old);
     int pages = 0;
     EXPECT_TRUE(PrintOnPrinter(nullptr, request, [&](CPrintBodyJob& job) {
         for (int page = 0; page < 2; ++page, ++pages) {
@@ -130,29 +159,22 @@ TEST(CupsQueue, TheTwoPageObjectPrintsOnAQueueOfThePrintSystem)
     SetPrinterDriver(previous);
     EXPECT_EQ(2, pages);
 
-    // The queue writes the PDF once the job has passed its filters.
-    QString pdf;
+    const QString name = QString::fromUtf8(request.m_strDocumentName.ToUtf8());
     QElapsedTimer waited;
     waited.start();
-    while (pdf.isEmpty() && waited.elapsed() < 30000) {
-        const QStringList found =
-            QDir(folder).entryList({QString::fromUtf8(request.m_strDocumentName.ToUtf8()) + "*.pdf"});
-        if (!found.isEmpty()) pdf = folder + "/" + found.first();
-        QThread::msleep(200);
-    }
-    ASSERT_FALSE(pdf.isEmpty()) << "no PDF from the queue in " << folder.toStdString();
-    QThread::msleep(500);
-    QProcess pdftoppm;
-    const QString prefix = QDir::tempPath() + "/pellidor-queue-" + QString::number(getpid());
-    pdftoppm.start("pdftoppm", {"-r", "20", "-png", pdf, prefix});
-    ASSERT_TRUE(pdftoppm.waitForFinished(30000));
-    int pngs = 0;
-    for (const QString& png : QDir(QDir::tempPath()).entryList({QFileInfo(prefix).fileName() + "*.png"})) {
-        ++pngs;
-        QFile::remove(QDir::tempPath() + "/" + png);
-    }
-    EXPECT_EQ(2, pngs);
-    QFile::remove(pdf);
+    while (cups.FinishedJobLine(name).isEmpty() && waited.elapsed() < 30000)
+        QThread::msleep(100);
+    ASSERT_FALSE(cups.FinishedJobLine(name).isEmpty())
+        << "the print system did not finish the job " << name.toStdString() << ": " << cups.ErrorLogTail();
+    QProcess text;
+    text.start("pdftotext", {cups.OutputFile(), "-"});
+    ASSERT_TRUE(text.waitForFinished(30000));
+    QStringList printed = QString::fromUtf8(text.readAllStandardOutput()).split('\f');
+    // Each page's text ends with a form feed.
+    if (!printed.isEmpty() && printed.last().trimmed().isEmpty()) printed.removeLast();
+    ASSERT_EQ(2, printed.size()) << printed.join("|").toStdString();
+    EXPECT_TRUE(printed[0].contains("First page")) << printed[0].toStdString();
+    EXPECT_TRUE(printed[1].contains("Second page")) << printed[1].toStdString();
 }
 
 } // namespace

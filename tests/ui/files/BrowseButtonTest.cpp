@@ -229,8 +229,7 @@ TEST(FolderBrowser, ShowsTheInitialFolderAndAnswersTheChosenOne)
         if (auto* label = shown->findChild<QLabel*>("folderStatus")) status = label->text();
         title = shown->windowTitle();
         SaveWidgetShot(shown, "folder_browser");
-        shown->selectFile("/");
-        static_cast<QDialog*>(shown)->accept();
+        ChooseInFileDialog(shown, "/");
     });
     EXPECT_EQ(browser.Browse(), IDOK);
     EXPECT_EQ(status, "/tmp");

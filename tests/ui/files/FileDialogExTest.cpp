@@ -95,8 +95,7 @@ TEST(FileDialogEx, OkTextShowsAndTheChosenPathComesBackWhole)
         filters = shown->nameFilters();
         EXPECT_TRUE(shown->testOption(QFileDialog::DontUseNativeDialog));
         SaveWidgetShot(shown, "file_dialog");
-        shown->selectFile(QString::fromStdString(file));
-        static_cast<QDialog*>(shown)->accept();
+        ChooseInFileDialog(shown, QString::fromStdString(file));
     });
     EXPECT_EQ(dialog.DoModal(), IDOK);
     EXPECT_EQ(okText, "Select");
@@ -136,8 +135,7 @@ TEST(FileDialogEx, AChooserStartsInTheDatabasesFolderThenTheLastOneChosen)
         WhenFileDialogShows([&](QFileDialog* chooser) {
             shown = chooser->directory().absolutePath().toStdString();
             if (choose.empty()) return chooser->reject();
-            chooser->selectFile(QString::fromStdString(choose));
-            static_cast<QDialog*>(chooser)->accept();
+            ChooseInFileDialog(chooser, QString::fromStdString(choose));
         });
         dialog.DoModal();
         return shown;

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QTimer>
 
 #include <functional>
@@ -26,4 +28,18 @@ inline void WhenFileDialogShows(std::function<void(QFileDialog*)> action, int ti
         if (dialog->isVisible() && dialog->result() == 0) dialog->reject();
     });
     poll->start(10);
+}
+
+// Chooses `path` in the dialog as a person does, then accepts it: the dialog goes to the file's folder
+// and the name is typed into its file name field (a folder goes to the folder, the field left empty).
+// QFileDialog::selectFile leaves that field alone while it has the keyboard focus, which comes when the
+// dialog's window is made active: whether that happened before the test acted was a matter of timing,
+// and a dialog accepted without the name took the folder for the answer and stayed open.
+inline void ChooseInFileDialog(QFileDialog* dialog, const QString& path)
+{
+    const QFileInfo chosen(path);
+    dialog->setDirectory(chosen.isDir() ? chosen.absoluteFilePath() : chosen.absolutePath());
+    if (auto* name = dialog->findChild<QLineEdit*>("fileNameEdit"))
+        name->setText(chosen.isDir() ? QString() : chosen.fileName());
+    static_cast<QDialog*>(dialog)->accept();
 }

@@ -135,7 +135,7 @@ TEST(CustomizableToolBar, DialogAnswersNamesAndRefusesChangesWhileFloating)
 
     EXPECT_TRUE(bar.QueryInsert());
     EXPECT_TRUE(bar.QueryDelete());
-    bar.SetFloating(TRUE);
+    bar.m_bFloating = TRUE;
     EXPECT_FALSE(bar.QueryInsert());
     EXPECT_FALSE(bar.QueryDelete());
 }
@@ -166,7 +166,7 @@ TEST(CustomizableToolBar, CustomisingNoticesAreAnsweredByTheBar)
     EXPECT_FALSE(bar.NotifyCustomize(TBN_GETBUTTONINFO, notify));
 
     EXPECT_TRUE(bar.NotifyCustomize(TBN_QUERYINSERT, notify));
-    bar.SetFloating(TRUE);
+    bar.m_bFloating = TRUE;
     EXPECT_FALSE(bar.NotifyCustomize(TBN_QUERYINSERT, notify));
     EXPECT_FALSE(bar.NotifyCustomize(TBN_QUERYDELETE, notify));
 

@@ -82,7 +82,7 @@ TEST(CustomizeToolbarDlg, FloatingToolbarKeepsItsButtonsAndResetBringsBackTheDef
     bar.SetButtons(kDlgToolDefs, int(std::size(kDlgToolDefs)));
     bar.Reset();
     bar.DeleteButton(0);
-    bar.SetFloating(TRUE);
+    bar.m_bFloating = TRUE;
     CCustomizeToolbarDlg dialog(bar, frame.Get());
     std::vector<int> afterRemove;
     WhenDialogShows([&](CDialog* open) {

@@ -194,24 +194,24 @@ TEST(TextLayoutDrawing, OutlinesAreCapturedOnePerColourInsteadOfPainting)
     const CTextLayout layout = LayOutText("Self {r#ff0000}Red{r#0000ff}Blue Dutch {r#0000ff}Blue", 1000);
     const CRect box = ExtentBox(layout, CPoint(20, 20));
     CCapturedOutlines outlines;
+    std::vector<CRect> bounds;
     const QImage image = DrawnOnCanvas([&](CDC& dc) {
         dc.SetTextColor(RGB(1, 2, 3));
         DrawTextLayout(layout, dc, box, box, &outlines, 0);
+        for (const CCapturedOutline& outline : outlines)
+            bounds.push_back(dc.GetPathBounds(outline.path));
     });
     EXPECT_TRUE(InkWithin(image).IsRectEmpty());
     ASSERT_EQ(outlines.size(), 3u);
     EXPECT_EQ(outlines[1].colour, RGB(255, 0, 0));
     EXPECT_EQ(outlines[2].colour, RGB(0, 0, 255));
-    for (const CCapturedOutline& outline : outlines) {
-        ASSERT_FALSE(outline.points.empty());
-        EXPECT_EQ(outline.points.size(), outline.types.size());
-        for (const POINT& point : outline.points) {
-            EXPECT_GE(point.x, box.left - 2);
-            EXPECT_LE(point.y, box.bottom + 2);
-        }
+    for (const CRect& bound : bounds) {
+        ASSERT_FALSE(bound.IsRectEmpty());
+        EXPECT_GE(bound.left, box.left - 2);
+        EXPECT_LE(bound.bottom, box.bottom + 2);
     }
     // The red outline lies left of the blue ones.
-    EXPECT_LT(outlines[1].points.front().x, outlines[2].points.front().x);
+    EXPECT_LE(bounds[1].right, bounds[2].left);
 }
 
 TEST(TextLayoutDrawing, SidewaysTextReadsUpwardsFromTheBoxsLeftEdge)

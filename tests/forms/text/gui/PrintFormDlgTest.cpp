@@ -12,6 +12,8 @@
 #include "print/gui/EnginePrinting.h"
 #include "store/namedlists/PrinterPaperConfigKind.h"
 #include "persist/RecentList.h"
+#include "pictures/gui/PdfPageBitmap.h"
+#include "pictures/gui/PdfPageSource.h"
 #include "platform/gui/ComboBox.h"
 #include "resources/text_forms.h"
 #include "store/document/DatabaseDocument.h"
@@ -32,6 +34,9 @@
 #include "tests/ui/files/FileDialogWatch.h"
 
 #include <QDir>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QProcess>
 #include <QFile>
 #include <QImage>
 #include <QRegularExpression>
@@ -501,8 +506,7 @@ TEST(SaveFormAsDlg, BrowseOffersThePictureKindsAndPdf)
     WhenDialogShows([&](CDialog* open) {
         WhenFileDialogShows([&](QFileDialog* shown) {
             filters = shown->nameFilters();
-            shown->selectFile(chosen);
-            static_cast<QDialog*>(shown)->accept();
+            ChooseInFileDialog(shown, chosen);
         });
         ClickButton(open, IDC_SAVE_FORM_BROWSE);
         open->GetDlgItemText(IDC_SAVE_FORM_FILE, field);
@@ -560,6 +564,80 @@ TEST(PrintFormDlgInADatabase, OnALabelSheetEachFormPageTakesTheNextLabel)
     const QString pdf = QString::fromLatin1(ReadAll(QString::fromStdString(path.ToUtf8())));
     EXPECT_EQ(pdf.count(QRegularExpression("/Type\\s*/Page[^s]")), 1);
     EXPECT_TRUE(messages.Texts().empty()) << messages.Texts()[0];
+}
+
+// A PDF of two A4 pages, the first black in its top left quarter, the second in its bottom right.
+bool WriteTwoPagePdf(const QString& path)
+{
+    QPdfWriter writer(path);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    writer.setResolution(72);
+    QPainter painter;
+    if (!painter.begin(&writer)) return false;
+    const QRect page = painter.viewport();
+    const QSize quarter(page.width() / 2, page.height() / 2);
+    painter.fillRect(QRect(QPoint(0, 0), quarter), Qt::black);
+    writer.newPage();
+    painter.fillRect(QRect(QPoint(quarter.width(), quarter.height()), quarter), Qt::black);
+    return painter.end();
+}
+
+// The share of dark pixels in a quarter of a page picture: 0 top left, 1 top right, 2 bottom left, 3
+// bottom right.
+double DarkShare(const QImage& page, int quarter)
+{
+    const int w = page.width() / 2, h = page.height() / 2;
+    const int left = quarter % 2 ? w : 0, top = quarter / 2 ? h : 0;
+    long dark = 0;
+    for (int y = top; y < top + h; ++y)
+        for (int x = left; x < left + w; ++x)
+            dark += qGray(page.pixel(x, y)) < 128 ? 1 : 0;
+    return double(dark) / (double(w) * h);
+}
+
+// A form of two pages printed to PDF with a watermark of a two-page PDF whose page list "1,2-" gives
+// the first form page the PDF's first page and the second its second, each rendered by pdftoppm; the
+// printed file, turned back into pictures by pdftoppm, shows them in that order.
+TEST(PrintFormDlgInADatabase, APdfWatermarkPrintsThePdfPageItsPageListGivesEachFormPage)
+{
+    CMessageRecorder messages{IDOK};
+    CPrintDatabase database;
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString dir = folder.path() + "/";
+    ASSERT_TRUE(WriteTwoPagePdf(dir + "crest.pdf"));
+    InstallPdfPageRenderer();
+    CDocForm form;
+    ASSERT_TRUE(form.FromText(TwoPageForm()));
+    form.m_settings.m_watermarkFromFile = TRUE;
+    form.m_settings.m_watermarkFile = CString::FromUtf8((dir + "crest.pdf").toStdString());
+    form.m_settings.m_watermarkPages = "1,2-";
+    form.m_settings.m_dpi = 30;
+    CPrintFormDlg dialog(IDD_PRINT_FORM, &database.m_register, nullptr, "Card", form.ToText(), 1);
+    ASSERT_TRUE(dialog.LoadForm());
+    CPrintRequest request = dialog.MakePrintRequest();
+    request.m_pDocument = &database;
+    request.m_strConfiguration = CDocForm::kDefaultPrinterPaper;
+    const CString printed = CString::FromUtf8((dir + "printed.pdf").toStdString());
+    const BOOL done =
+        PrintToPdfFile(printed, request, [&](CPrintBodyJob& job) { return dialog.PrintPages(job); });
+    SetPdfPageRenderer(nullptr);
+    ASSERT_TRUE(done);
+    EXPECT_TRUE(messages.Texts().empty()) << messages.Texts()[0];
+
+    QProcess pdftoppm;
+    pdftoppm.start("pdftoppm", {"-r", "20", "-gray", dir + "printed.pdf", dir + "page"});
+    ASSERT_TRUE(pdftoppm.waitForFinished(60000));
+    ASSERT_EQ(pdftoppm.exitCode(), 0) << pdftoppm.readAllStandardError().toStdString();
+    EXPECT_EQ(QDir(dir).entryList({"page-*.pgm"}, QDir::Files), (QStringList{"page-1.pgm", "page-2.pgm"}));
+    const QImage first(dir + "page-1.pgm"), second(dir + "page-2.pgm");
+    ASSERT_FALSE(first.isNull() || second.isNull());
+    // The watermark fills the printable area, a little inside the sheet: most of the black quarter.
+    EXPECT_GT(DarkShare(first, 0), 0.6);
+    EXPECT_LT(DarkShare(first, 3), 0.05);
+    EXPECT_LT(DarkShare(second, 0), 0.05);
+    EXPECT_GT(DarkShare(second, 3), 0.6);
 }
 
 // From the form view's list: the selected record alone, or the records tagged in the list, each under

@@ -103,8 +103,7 @@ TEST_F(DatabaseDialogs, SaveWithoutAPathAsksThroughTheFileDialogForDatabases)
     WhenFileDialogShows([&](QFileDialog* shown) {
         title = shown->windowTitle();
         filters = shown->nameFilters();
-        shown->selectFile(QString::fromStdString(target));
-        static_cast<QDialog*>(shown)->accept();
+        ChooseInFileDialog(shown, QString::fromStdString(target));
     });
     CDatabaseDocument doc;
     doc.SetModifiedFlag();

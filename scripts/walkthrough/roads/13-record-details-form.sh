@@ -1,0 +1,34 @@
+# The cavies' Display menu, by the place of its button over the forms area (beside the wide list): the
+# forms grouped by type, with the help entries of the three categories (show entry forms, registration
+# forms, stud cards). Then a cavy's Record Details document form: the Display menu's fourth entry (the
+# document kind's "All Details" form), the form at "All Pages" (the zoom list's last choice), its context
+# menu on a right click over the form, and "Page Width" chosen again (three choices up). Clicks by place.
+start_on_herd
+widen_list
+main_keys Escape ctrl+a
+sleep 1.5
+xdotool mousemove 933 104 click 1
+sleep 1
+shot herd-animal-display-menu
+xdotool key Escape
+sleep 0.5
+xdotool mousemove 934 104 click 1
+sleep 1
+shot herd-display-menu
+xdotool key Down Down Down Down Return
+sleep 2
+xdotool mousemove 1228 129 click 1
+sleep 0.8
+xdotool key End Return
+sleep 2
+shot herd-record-details-all-pages
+xdotool mousemove 1060 300 click 3
+sleep 1
+shot herd-record-details-context-menu
+xdotool key Escape
+sleep 0.5
+xdotool mousemove 1228 129 click 1
+sleep 0.8
+xdotool key Up Up Up Return
+sleep 2
+shot herd-record-details-page-width

@@ -1,0 +1,105 @@
+# Database > Import > Text File (CSV) > Cavies into the first start's empty database: a CSV file in the
+# bytes the cavies' export writes (Name and Sex, ";" between them, a heading line, quoted fields with the
+# delimiter and quotes inside) read through a layout made on the way in the Text File Import Layout
+# dialog (the two fields found by typing their names, the ";" delimiter), in manual mode so that the
+# Importing window is pictured, then Add All and the cavy list. Places in dialogs are given in dialog
+# units (click_in).
+start_program
+import_csv="$road_home/Cavies.csv"
+printf 'Name;Sex\r\n"Smith; Jr";Boar\r\n"Bred by ""Old"" Tom";Sow\r\n' >"$import_csv"
+# Database > Import > Text File (CSV) > Cavies, by the keys of the open Database menu.
+open_menu 53
+xdotool key Down Down Down Down Down Right
+sleep 0.7
+xdotool key Right
+sleep 0.7
+shot import-text-menu
+xdotool key Return
+sleep 1.5
+# The import notice, answered once.
+if ! xdotool search --onlyvisible --name "^Import Records From Text File" >/dev/null 2>&1 &&
+    notice=$(other_window); then
+    shot import-notice
+    xdotool windowfocus --sync "$notice"
+    xdotool key Return
+fi
+wait_for "^Import Records From Text File"
+sleep 0.5
+# Import Layouts..., then New... in Configure Import Layouts, which asks the name first.
+click_in "^Import Records From Text File" 246 73 290 147
+if appears "Import Layouts"; then
+    sleep 0.5
+    focus_on "Import Layouts"
+    xdotool key alt+n
+    sleep 1
+    xdotool key ctrl+a
+    xdotool type --delay 20 "Herd CSV"
+    xdotool key Return
+    # The layout dialog comes as "New Import Layout".
+    if appears "^New Import Layout"; then
+        sleep 0.5
+        for field in Name Sex; do
+            focus_on "^New Import Layout"
+            xdotool key alt+v Home
+            xdotool type --delay 50 "$field"
+            xdotool key alt+a
+            sleep 0.8
+            # A text field's Import Text Field window: its options kept.
+            if xdotool search --onlyvisible --name "^Import .*Field" >/dev/null 2>&1; then
+                focus_on "^Import .*Field"
+                xdotool key Return
+                sleep 0.5
+            fi
+        done
+        focus_on "^New Import Layout"
+        # "Other:" as the delimiter, and ";" in its box.
+        click_in "^New Import Layout" 205 189 356 244
+        sleep 0.3
+        click_in "^New Import Layout" 244 189 356 244
+        xdotool key ctrl+a
+        xdotool type --delay 20 ";"
+        sleep 0.5
+        shot import-layout-made
+        focus_on "^New Import Layout"
+        xdotool key Return
+        sleep 1
+    fi
+    if xdotool search --onlyvisible --name "Import Layouts" >/dev/null 2>&1; then
+        shot import-layouts
+        focus_on "Import Layouts"
+        xdotool key Return
+        sleep 1
+    fi
+fi
+focus_on "^Import Records From Text File"
+xdotool key alt+f Tab ctrl+a
+xdotool type --delay 5 "$import_csv"
+# Manual mode, so that the Importing window waits.
+click_in "^Import Records From Text File" 12 108 290 147
+sleep 0.5
+shot import-text-dialog
+focus_on "^Import Records From Text File"
+xdotool key Return
+if appears "^Importing"; then
+    sleep 1
+    shot import-progress
+    focus_on "^Importing"
+    xdotool key alt+l
+    sleep 2
+fi
+# The questions and counts at the end, each pictured and answered.
+for n in 1 2 3 4; do
+    window=$(other_window) || break
+    case "$(xdotool getwindowname "$window")" in
+    "Import Records From Text File"* | "Importing"*) break ;;
+    esac
+    shot "import-message-$n"
+    xdotool windowfocus --sync "$window"
+    xdotool key Return
+    sleep 1
+done
+# Whatever a failed step left open is closed, innermost first.
+escape_windows "^Import .*Field" "^New Import Layout" "Import Layouts" "^Importing" "^Import Records From Text File"
+main_keys Escape ctrl+a
+sleep 1.5
+shot imported-cavies
