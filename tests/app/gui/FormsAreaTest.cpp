@@ -9,6 +9,7 @@
 #include "app/gui/RecordTypeBar.h"
 #include "forms/designer/gui/DocFormView.h"
 #include "forms/designer/gui/NewFormMessages.h"
+#include "forms/designer/gui/NewFormSheet.h"
 #include "forms/model/DocForm.h"
 #include "forms/model/StockFrameStyles.h"
 #include "forms/model/TextBoxes.h"
@@ -380,33 +381,56 @@ TEST_F(FormsAreaTest, AFormMadeWithNewFormIsShownOnItsPageUnderItsName)
     Frame().SendMessage(WM_COMMAND, ID_GOTO_ANIMALS);
     PumpPending();
     CFormsView& forms = ShownForms();
-    ASSERT_TRUE(forms.SelectPage(CFormsView::kDocumentPage));
-    PumpPending();
-    const CString before = forms.GetCurrentFormView()->m_displayedFormName;
-    ASSERT_FALSE(before.IsEmpty());
     CMessageRecorder messages;
-    // A text form named "Mine" of the first text type, whose own window is finished as it opens.
-    const std::shared_ptr<bool> stop = WhileDialogsShow([&](CDialog* open) {
-        if (auto* sheet = dynamic_cast<CPropertySheet*>(open)) {
-            ClickButton(sheet->GetActivePage(), IDC_NEW_FORM_TEXT);
-            sheet->GetActivePage()->SetDlgItemText(IDC_NEW_FORM_NAME, "Mine");
-            ClickButton(open, ID_WIZNEXT);
-            PumpPending();
-            sheet->GetActivePage()->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_NEW_FORM_TYPES, LBN_DBLCLK), 0);
+    // A text or HTML form, made new by its first type (whose own window is finished as it opens) or
+    // copied from the first template, each while a document form shows.
+    const struct
+    {
+        int kindButton;
+        int kind;
+        bool fromTemplate;
+        const char* name;
+    } cases[] = {
+        {IDC_NEW_FORM_TEXT, kFormKindText, false, "Mine"},
+        {IDC_NEW_FORM_TEXT, kFormKindText, true, "Copied"},
+        {IDC_NEW_FORM_HTML, kFormKindHtml, false, "Web Mine"},
+        {IDC_NEW_FORM_HTML, kFormKindHtml, true, "Web Copied"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(forms.SelectPage(CFormsView::kDocumentPage));
+        PumpPending();
+        const CString before = forms.GetCurrentFormView()->m_displayedFormName;
+        ASSERT_FALSE(before.IsEmpty());
+        const std::shared_ptr<bool> stop = WhileDialogsShow([&](CDialog* open) {
+            if (auto* sheet = dynamic_cast<CNewFormSheet*>(open)) {
+                ClickButton(sheet->GetActivePage(), c.kindButton);
+                sheet->GetActivePage()->SetDlgItemText(IDC_NEW_FORM_NAME, c.name);
+                ClickButton(open, ID_WIZNEXT);
+                PumpPending();
+                CPropertyPage* source = sheet->GetActivePage();
+                if (c.fromTemplate) {
+                    ClickButton(source, IDC_NEW_FORM_FROM_TEMPLATE);
+                    auto* templates = dynamic_cast<CTreeCtrl*>(source->GetDlgItem(IDC_NEW_FORM_TEMPLATES));
+                    if (templates) templates->SelectItem(templates->GetRootItem());
+                    ClickButton(open, ID_WIZFINISH);
+                } else {
+                    source->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_NEW_FORM_TYPES, LBN_DBLCLK), 0);
+                }
+                return true;
+            }
+            ClickButton(open, open->GetDlgItem(ID_WIZFINISH) ? int(ID_WIZFINISH) : IDOK);
             return true;
-        }
-        ClickButton(open, open->GetDlgItem(ID_WIZFINISH) ? int(ID_WIZFINISH) : IDOK);
-        return true;
-    });
-    Frame().SendMessage(WM_COMMAND, ID_FORM_NEW);
-    *stop = true;
-    PumpPending();
-    ASSERT_NE(forms.GetCurrentFormView(), nullptr);
-    EXPECT_EQ(forms.GetCurrentFormView()->GetKind(), kFormKindText) << "the text page in front";
-    EXPECT_EQ(forms.GetCurrentFormView()->m_displayedFormName, "Mine");
-    CString label;
-    forms.m_wndFormLabel.GetWindowText(label);
-    EXPECT_EQ(label, "Mine") << "not " << before;
+        });
+        Frame().SendMessage(WM_COMMAND, ID_FORM_NEW);
+        *stop = true;
+        PumpPending();
+        ASSERT_NE(forms.GetCurrentFormView(), nullptr) << c.name;
+        EXPECT_EQ(forms.GetCurrentFormView()->GetKind(), c.kind) << c.name << ": its page in front";
+        EXPECT_EQ(forms.GetCurrentFormView()->m_displayedFormName, c.name);
+        CString label;
+        forms.m_wndFormLabel.GetWindowText(label);
+        EXPECT_EQ(label, c.name) << "not " << before;
+    }
 }
 
 TEST_F(FormsAreaTest, TheFormsPageLastShownComesBackWithTheDatabase)
