@@ -178,8 +178,8 @@ protected:
 TEST(OwnerDrawnRowsTest, AnOpenedListHighlightsTheCurrentRowNotOneTheMouseLeftLastTime)
 {
     CRowStateParent parent;
-    ASSERT_TRUE(parent.CreateEx(0, "PellidorOwnerDrawRowTest", "", WS_OVERLAPPED, CRect(0, 0, 300, 200),
-                                nullptr, 0));
+    ASSERT_TRUE(
+        parent.CreateEx(0, "PellidorOwnerDrawRowTest", "", WS_OVERLAPPED, CRect(0, 0, 300, 200), nullptr, 0));
     CComboBox combo;
     ASSERT_TRUE(combo.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS,
                              CRect(10, 10, 200, 150), &parent, 9));
