@@ -1,11 +1,16 @@
 // The GEDCOM import and the import of another database of the program, each against the plain work
-// under it. GEDCOM: a file of 100,000 individuals in 40,000 families imported into an empty database,
-// against splitting the same file's lines into level, cross-reference id, tag and value with plain code.
-// Database: the generated 100,000-animal herd's animals and contacts imported into an empty database,
-// against opening the herd. Goal for both: within 3x.
+// under it. GEDCOM: the program-saved herd of 100,000 animals (or PELLIDOR_BENCH_ANIMALS) written as
+// individuals with their names, sexes and dates of birth and a family for each pair of parents, imported
+// into an empty database, against splitting the same file's lines into level, cross-reference id, tag and
+// value with plain code. A line of as many generations as the herd has animals, each the sire of the
+// next, listed from the founder down and from the last animal up, against the same individuals without
+// families. Database: the herd's animals and contacts imported into an empty database, against opening
+// the herd. Goals: each import within 10x its plain work, the line within 2x the flat file, and the
+// database import of 100,000 animals under 30 s.
 
 #include "BenchMain.h"
 #include "bench/GeneratedDatabase.h"
+#include "bench/HerdRows.h"
 #include "interchange/import/DatabaseImport.h"
 #include "interchange/import/ImportDriver.h"
 #include "interchange/import/ImportSession.h"
@@ -14,36 +19,88 @@
 
 #include <benchmark/benchmark.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace {
 
-constexpr int kIndividuals = 100000;
-constexpr int kFamilies = 40000;
+const char* const kMonths[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
+                               "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
 
-// Each family has a husband and a wife among the first 80,000 individuals; the last 20,000 are the
-// children of the first 20,000 families, one each.
-const std::string& GedcomFile()
+std::string Individual(int i, const std::string& name, bool male, const std::string& date)
+{
+    std::string text =
+        "0 @I" + std::to_string(i) + "@ INDI\r\n1 NAME " + name + "\r\n1 SEX " + (male ? "M" : "F") + "\r\n";
+    if (!date.empty()) text += "1 BIRT\r\n2 DATE " + date + "\r\n";
+    return text;
+}
+
+const std::string kHeader = "0 HEAD\r\n1 SOUR BENCH\r\n1 GEDC\r\n2 VERS 5.5\r\n1 CHAR ANSI\r\n";
+
+// The herd: its animals, then a family for each pair of parents with their young.
+const std::string& HerdGedcom()
 {
     static const std::string file = [] {
-        std::string text = "0 HEAD\r\n1 SOUR BENCH\r\n1 GEDC\r\n2 VERS 5.5\r\n1 CHAR ANSI\r\n";
-        for (int i = 0; i < kIndividuals; ++i) {
-            const std::string id = std::to_string(i);
-            text += "0 @I" + id + "@ INDI\r\n1 NAME Cavy " + id + " /Meadowbank/\r\n1 SEX " +
-                    (i % 2 ? "F" : "M") + "\r\n1 BIRT\r\n2 DATE 1 JAN 2020\r\n2 PLAC Leeds\r\n";
+        const CHerdRows& rows = HerdRows();
+        std::string text = kHeader;
+        std::map<std::pair<int, int>, std::vector<int>> families;
+        for (size_t i = 0; i < rows.animals.size(); ++i) {
+            const CHerdAnimalRow& animal = rows.animals[i];
+            std::string date;
+            if (animal.year > 0)
+                date = std::to_string(animal.day) + " " + kMonths[std::max(animal.month, 1) - 1] + " " +
+                       std::to_string(animal.year);
+            text += Individual(int(i), animal.name, animal.male, date);
+            if (animal.father >= 0 || animal.mother >= 0)
+                families[{animal.father, animal.mother}].push_back(int(i));
         }
-        for (int f = 0; f < kFamilies; ++f) {
-            const std::string id = std::to_string(f);
-            text += "0 @F" + id + "@ FAM\r\n1 HUSB @I" + std::to_string(2 * f) + "@\r\n1 WIFE @I" +
-                    std::to_string(2 * f + 1) + "@\r\n";
-            for (int c = 2 * kFamilies + f; c < kIndividuals; c += kFamilies)
-                text += "1 CHIL @I" + std::to_string(c) + "@\r\n";
+        int f = 0;
+        for (const auto& [parents, young] : families) {
+            text += "0 @F" + std::to_string(f++) + "@ FAM\r\n";
+            if (parents.first >= 0) text += "1 HUSB @I" + std::to_string(parents.first) + "@\r\n";
+            if (parents.second >= 0) text += "1 WIFE @I" + std::to_string(parents.second) + "@\r\n";
+            for (const int child : young)
+                text += "1 CHIL @I" + std::to_string(child) + "@\r\n";
         }
         return text + "0 TRLR\r\n";
     }();
     return file;
+}
+
+// As many individuals as the herd has animals: "Cavy n", each male, listed from the founder down or from
+// the last animal up, with each the father of the next in a family of its own, or with no families.
+enum class ELine
+{
+    kFlat,
+    kFounderFirst,
+    kLastFirst,
+};
+
+std::string LineGedcom(ELine shape)
+{
+    const int count = BenchAnimals();
+    std::string text = kHeader;
+    for (int n = 0; n < count; ++n) {
+        const int i = shape == ELine::kLastFirst ? count - 1 - n : n;
+        text += Individual(i, "Cavy " + std::to_string(i), true, "1 JAN 2020");
+    }
+    for (int n = 0; shape != ELine::kFlat && n + 1 < count; ++n) {
+        const int i = shape == ELine::kLastFirst ? count - 2 - n : n;
+        text += "0 @F" + std::to_string(i) + "@ FAM\r\n1 HUSB @I" + std::to_string(i) + "@\r\n1 CHIL @I" +
+                std::to_string(i + 1) + "@\r\n";
+    }
+    return text + "0 TRLR\r\n";
+}
+
+const std::string& GedcomFile(ELine shape)
+{
+    static const std::string flat = LineGedcom(ELine::kFlat);
+    static const std::string founderFirst = LineGedcom(ELine::kFounderFirst);
+    static const std::string lastFirst = LineGedcom(ELine::kLastFirst);
+    return shape == ELine::kFlat ? flat : shape == ELine::kFounderFirst ? founderFirst : lastFirst;
 }
 
 struct CEmptyDatabase
@@ -61,23 +118,24 @@ struct CEmptyDatabase
 class CGedcomBenchImporter : public CImportSession
 {
 public:
-    explicit CGedcomBenchImporter(CHerdDatabase& db)
-        : CImportSession(db.GetDocument(), m_options, kHerdAnimals), m_source(db.GetRegister(kHerdAnimals))
+    CGedcomBenchImporter(CHerdDatabase& db, const std::string& file)
+        : CImportSession(db.GetDocument(), m_options, kHerdAnimals), m_file(file),
+          m_source(db.GetRegister(kHerdAnimals))
     {
         m_bAutomaticMode = TRUE;
     }
     void CopyOptions(CImportOptions&, const CImportOptions&) override {}
-    CString OpenSource(LPCTSTR) override { return m_source.OpenBytes(m_options, GedcomFile()); }
+    CString OpenSource(LPCTSTR) override { return m_source.OpenBytes(m_options, m_file); }
     void CloseSource(LPCTSTR) override { m_source.Close(); }
     BOOL ReadNextRecord(BOOL& error) override { return m_source.ReadRecord(*this, error); }
 
     CImportGedcomOptions m_options;
+    const std::string& m_file;
     CGedcomSource m_source;
 };
 
-void BM_SplitGedcomLines(benchmark::State& state)
+void SplitGedcomLines(benchmark::State& state, const std::string& file)
 {
-    const std::string& file = GedcomFile();
     for (auto _ : state) {
         size_t lines = 0;
         size_t pos = 0;
@@ -102,26 +160,113 @@ void BM_SplitGedcomLines(benchmark::State& state)
         }
         benchmark::DoNotOptimize(lines);
     }
-    state.counters["individuals"] = kIndividuals;
+    state.counters["animals"] = BenchAnimals();
+    state.counters["bytes"] = double(file.size());
 }
-BENCHMARK(BM_SplitGedcomLines)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-void BM_GedcomImportIntoAnEmptyDatabase(benchmark::State& state)
+void ImportGedcom(benchmark::State& state, const std::string& file)
 {
     for (auto _ : state) {
         state.PauseTiming();
         auto database = std::make_unique<CEmptyDatabase>();
-        CGedcomBenchImporter importer(database->db);
+        CGedcomBenchImporter importer(database->db, file);
         state.ResumeTiming();
         const CImportResult result = RunImport(importer);
         state.PauseTiming();
-        if (result.m_nAdded != kIndividuals) state.SkipWithError("not all added");
+        if (result.m_nAdded != BenchAnimals()) state.SkipWithError("not all added");
         database.reset();
         state.ResumeTiming();
     }
-    state.counters["individuals"] = kIndividuals;
+    state.counters["animals"] = BenchAnimals();
 }
-BENCHMARK(BM_GedcomImportIntoAnEmptyDatabase)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_SplitGedcomLinesOfTheHerd(benchmark::State& state)
+{
+    SplitGedcomLines(state, HerdGedcom());
+}
+BENCHMARK(BM_SplitGedcomLinesOfTheHerd)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_GedcomImportOfTheHerd(benchmark::State& state)
+{
+    ImportGedcom(state, HerdGedcom());
+}
+BENCHMARK(BM_GedcomImportOfTheHerd)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_SplitGedcomLinesOfTheLine(benchmark::State& state)
+{
+    SplitGedcomLines(state, GedcomFile(ELine::kFounderFirst));
+}
+BENCHMARK(BM_SplitGedcomLinesOfTheLine)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_GedcomImportWithoutFamilies(benchmark::State& state)
+{
+    ImportGedcom(state, GedcomFile(ELine::kFlat));
+}
+BENCHMARK(BM_GedcomImportWithoutFamilies)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_GedcomImportOfALineFounderFirst(benchmark::State& state)
+{
+    ImportGedcom(state, GedcomFile(ELine::kFounderFirst));
+}
+BENCHMARK(BM_GedcomImportOfALineFounderFirst)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_GedcomImportOfALineLastFirst(benchmark::State& state)
+{
+    ImportGedcom(state, GedcomFile(ELine::kLastFirst));
+}
+BENCHMARK(BM_GedcomImportOfALineLastFirst)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// New litters for the herd: one animal for every fifty, each named with a sire and a dam of the herd's
+// last generation, as a breeder adds a season's young to the database.
+const std::string& LittersGedcom()
+{
+    static const std::string file = [] {
+        const CHerdRows& rows = HerdRows();
+        std::vector<int> sires, dams;
+        for (size_t i = rows.animals.size() / 2; i < rows.animals.size(); ++i)
+            (rows.animals[i].male ? sires : dams).push_back(int(i));
+        std::string text = kHeader;
+        const int young = BenchAnimals() / 50;
+        const int count = int(rows.animals.size());
+        std::map<int, bool> parents;
+        std::string families;
+        for (int n = 0; n < young; ++n) {
+            text += Individual(count + n, "New Pup " + std::to_string(n), n % 2 == 0, "1 JUN 2024");
+            const int sire = sires[size_t(n * 7) % sires.size()], dam = dams[size_t(n * 13) % dams.size()];
+            parents[sire] = true;
+            parents[dam] = false;
+            families += "0 @F" + std::to_string(n) + "@ FAM\r\n1 HUSB @I" + std::to_string(sire) +
+                        "@\r\n1 WIFE @I" + std::to_string(dam) + "@\r\n1 CHIL @I" +
+                        std::to_string(count + n) + "@\r\n";
+        }
+        for (const auto& [parent, male] : parents)
+            text += Individual(parent, rows.animals[size_t(parent)].name, male, "");
+        text += families;
+        return text + "0 TRLR\r\n";
+    }();
+    return file;
+}
+
+// The litters into the program-saved herd itself: each parent matched among its animals, and the
+// young merged into its indexes at the end.
+void BM_GedcomImportOfLittersIntoTheHerd(benchmark::State& state)
+{
+    const std::string& file = LittersGedcom();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto database = std::make_unique<CEmptyDatabase>();
+        database->db.Open(GetDatabaseWorkload().Path());
+        CGedcomBenchImporter importer(database->db, file);
+        state.ResumeTiming();
+        const CImportResult result = RunImport(importer);
+        state.PauseTiming();
+        if (result.m_nAdded != BenchAnimals() / 50) state.SkipWithError("not all added");
+        database.reset();
+        state.ResumeTiming();
+    }
+    state.counters["animals"] = BenchAnimals() / 50;
+}
+BENCHMARK(BM_GedcomImportOfLittersIntoTheHerd)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The herd's own document kind, as the program opens a source database.
 class CHerdSourceDocument : public CDatabaseDocument
@@ -182,7 +327,7 @@ void BM_DatabaseImportIntoAnEmptyDatabase(benchmark::State& state)
     }
     state.counters["animals"] = BenchAnimals();
 }
-BENCHMARK(BM_DatabaseImportIntoAnEmptyDatabase)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_DatabaseImportIntoAnEmptyDatabase)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

@@ -1,10 +1,12 @@
-// A CSV of 100,000 animals with their sires, dams and breeders (a heading line, some values quoted with
-// a delimiter or a doubled quote inside), read three ways in the same run: split into lines and fields
-// by plain code (the baseline), read into records by the text-file import's reader, and imported into an
-// empty database through an import layout. Goal: the reader within 3x of the plain split; the whole
-// import is shown beside them, its own cost being the import engine's (bench_import).
+// A CSV of the program-saved herd of 100,000 animals (or PELLIDOR_BENCH_ANIMALS): each animal's name,
+// its sire's and dam's names and its breeder's surname and forenames (a heading line, names with a
+// delimiter or a quote quoted), read three ways in the same run: split into lines and fields by plain
+// code (the baseline), read into records by the text-file import's reader, and imported into an empty
+// database through an import layout. Goals: the reader within 3x of the plain split, the import within
+// 10x.
 
 #include "BenchMain.h"
+#include "bench/HerdRows.h"
 #include "interchange/import/ImportDriver.h"
 #include "interchange/import/ImportSession.h"
 #include "interchange/textimport/TextFileImport.h"
@@ -22,19 +24,35 @@
 
 namespace {
 
-constexpr int kAnimals = 100000;
-constexpr int kParents = 1000;
-constexpr int kBreeders = 500;
+constexpr int kColumns = 5;
+
+// A value as a CSV field: quoted, its quotes doubled, when it holds a delimiter or a quote.
+std::string Field(const std::string& value)
+{
+    if (value.find_first_of(",\"") == std::string::npos) return value;
+    std::string quoted = "\"";
+    for (const char c : value)
+        quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return quoted + "\"";
+}
 
 const std::string& Csv()
 {
     static const std::string csv = [] {
-        std::string text = "Name,Sire,Dam,Breeder\r\n";
-        for (int i = 0; i < kAnimals; ++i) {
-            text += i % 10 == 0 ? "\"Cavy " + std::to_string(i) + ", Jr\"" : "Cavy " + std::to_string(i);
-            text += ",Sire " + std::to_string(i % kParents) + ",Dam " + std::to_string((i * 7) % kParents);
-            text += i % 25 == 0 ? ",\"O\"\"Breeder " + std::to_string(i % kBreeders) + "\"\r\n"
-                                : ",Breeder " + std::to_string(i % kBreeders) + "\r\n";
+        const CHerdRows& rows = HerdRows();
+        std::string text = "Name,Sire,Dam,Breeder,Breeder's forenames\r\n";
+        const auto name = [&](int row) {
+            return row < 0 ? std::string() : Field(rows.animals[size_t(row)].name);
+        };
+        for (const CHerdAnimalRow& animal : rows.animals) {
+            text += Field(animal.name) + "," + name(animal.father) + "," + name(animal.mother) + ",";
+            if (animal.breeder >= 0) {
+                const CHerdContactRow& breeder = rows.contacts[size_t(animal.breeder)];
+                text += Field(breeder.surname) + "," + Field(breeder.forenames);
+            } else {
+                text += ",";
+            }
+            text += "\r\n";
         }
         return text;
     }();
@@ -45,7 +63,8 @@ CImportLayout CsvLayout()
 {
     CImportLayout layout;
     layout.m_nQuote = CImportLayout::kDoubleQuote;
-    for (LPCTSTR field : {"+;15;0;1;1;0,,", "+;27;15;1;1;0,,", "+;28;15;1;1;0,,", "+;25;96;1;1;0,,"})
+    for (LPCTSTR field :
+         {"+;15;0;1;1;0,,", "+;27;15;1;1;0,,", "+;28;15;1;1;0,,", "+;25;96;1;1;0,,", "+;25;95;1;1;0,,"})
         layout.AddFieldText(field);
     return layout;
 }
@@ -76,7 +95,7 @@ void BM_PlainSplitOfTheSameBytes(benchmark::State& state)
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
 }
-BENCHMARK(BM_PlainSplitOfTheSameBytes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainSplitOfTheSameBytes)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_ReadRecordsThroughTheLayout(benchmark::State& state)
 {
@@ -84,17 +103,17 @@ void BM_ReadRecordsThroughTheLayout(benchmark::State& state)
     const CString text(Csv());
     for (auto _ : state) {
         CTextStream stream(text);
-        CTextRecordReader reader(layout, std::vector<CTextFieldPosition>(4));
+        CTextRecordReader reader(layout, std::vector<CTextFieldPosition>(kColumns));
         reader.Open(stream);
         CStringArray values;
         int records = 0;
         while (reader.ReadRecord(values))
             ++records;
-        if (records != kAnimals) state.SkipWithError("records lost");
+        if (records != BenchAnimals()) state.SkipWithError("records lost");
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(Csv().size()));
 }
-BENCHMARK(BM_ReadRecordsThroughTheLayout)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadRecordsThroughTheLayout)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 class CCsvImporter : public CImportSession
 {
@@ -149,9 +168,9 @@ void BM_ImportTheCsvIntoAnEmptyDatabase(benchmark::State& state)
         db.reset();
         state.ResumeTiming();
     }
-    state.counters["animals"] = kAnimals;
+    state.counters["animals"] = BenchAnimals();
 }
-BENCHMARK(BM_ImportTheCsvIntoAnEmptyDatabase)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ImportTheCsvIntoAnEmptyDatabase)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

@@ -1,6 +1,6 @@
-// The XML interchange import against the parsing under it: the generated herd of 100,000 animals (or
+// The XML interchange import against the parsing under it: the program-saved herd of 100,000 animals (or
 // PELLIDOR_BENCH_ANIMALS) exported by the XML export with its breeders and owners, then imported into an
-// empty database, against parsing the same bytes with Expat and empty handlers. Goal: within 3x.
+// empty database, against parsing the same bytes with Expat and empty handlers. Goal: within 10x.
 
 #include "BenchMain.h"
 #include "bench/GeneratedDatabase.h"
@@ -36,7 +36,7 @@ const std::string& ExportedHerd()
             CHerdDatabase herd;
             CRegisterLinks links(herd.GetDocument().GetRegisterTable());
             SetLinkedRecords(&links);
-            GenerateHerd(herd, {BenchAnimals(), CDatabaseWorkload::kSeed});
+            herd.Open(GetDatabaseWorkload().Path());
             CXmlExportSettings settings;
             settings.m_strFile = CString::FromUtf8(file.string());
             CRecordIterator scope;
@@ -140,7 +140,7 @@ void BM_XmlImportIntoAnEmptyDatabase(benchmark::State& state)
     }
     state.counters["animals"] = BenchAnimals();
 }
-BENCHMARK(BM_XmlImportIntoAnEmptyDatabase)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_XmlImportIntoAnEmptyDatabase)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

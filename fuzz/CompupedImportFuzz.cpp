@@ -1,12 +1,11 @@
-// The three files of a Compuped 4 database through the Compuped 4 import's reader: the input is split
-// into the contacts, notes and animals files (a header of two lengths and a byte saying which of the
-// first two files exist), then every contact and animal is read and its values decoded.
+// The three files of a Compuped 4 database through the Compuped 4 import's reader and the import engine
+// into a saved herd (FuzzImport.h): the input is split into the contacts, notes and animals files (a
+// header of two lengths and a byte saying which of the first two files exist), then every contact and
+// animal is read, its values decoded, matched, linked and written, or the run cancelled part-way.
 
-#include "fuzz/FuzzTarget.h"
-#include "interchange/import/ImportSession.h"
+#include "fuzz/FuzzImport.h"
 #include "interchange/import/compuped/CompupedImport.h"
 #include "tests/interchange/import/compuped/CompupedFixtures.h"
-#include "tools/dbgen/HerdDatabase.h"
 
 #include <unistd.h>
 
@@ -18,20 +17,30 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Reads without an import under way: the values are decoded and then let go.
-class CReadOnlySession : public CImportSession
+class CFuzzCompupedImport : public CFuzzImportSession
 {
 public:
-    explicit CReadOnlySession(CHerdDatabase& db) : CImportSession(db.GetDocument(), m_options, kHerdAnimals)
+    CFuzzCompupedImport(const std::string& animalsFile, BYTE present, size_t size)
+        : CFuzzImportSession(m_options, kHerdAnimals, size), m_source(CFuzzHerd::Get().Db().GetDocument())
     {
-        m_bAutomaticMode = TRUE;
+        m_options.m_strFileName = animalsFile.c_str();
+        m_options.m_bMergeGenes = present & 4 ? 0 : 1;
+        for (int& field : m_options.m_geneFields)
+            field = 2;
     }
-    void CopyOptions(CImportOptions&, const CImportOptions&) override {}
-    CString OpenSource(LPCTSTR) override { return CString(); }
-    void CloseSource(LPCTSTR) override {}
-    BOOL ReadNextRecord(BOOL&) override { return FALSE; }
+    void CopyOptions(CImportOptions& destination, const CImportOptions& source) override
+    {
+        static_cast<CImportCompupedOptions&>(destination)
+            .CopyFrom(static_cast<const CImportCompupedOptions&>(source));
+    }
+    CString OpenSource(LPCTSTR fileName) override { return m_source.Open(m_options, fileName); }
+    void CloseSource(LPCTSTR) override { m_source.Close(); }
+    BOOL BeginPass(int pass) override { return m_source.BeginPass(pass); }
+    BOOL ReadNextRecord(BOOL& error) override { return m_source.ReadRecord(*this, error); }
 
+private:
     CImportCompupedOptions m_options;
+    CCompupedSource m_source;
 };
 
 constexpr size_t kHeaderSize = 9;
@@ -73,10 +82,13 @@ FuzzBytes Pack(const std::string& contacts, const std::string& notes, const std:
 
 } // namespace
 
+void FuzzPrepare()
+{
+    CFuzzHerd::Get();
+}
+
 void FuzzOneInput(const BYTE* data, size_t size)
 {
-    static CHerdDatabase db;
-    static CReadOnlySession session(db);
     static CFuzzFolder folder;
     if (size < kHeaderSize) return;
     const size_t contactsLength = std::min<size_t>(ReadLength(data), size - kHeaderSize);
@@ -94,20 +106,8 @@ void FuzzOneInput(const BYTE* data, size_t size)
     const size_t animalsAt = contactsLength + notesLength;
     CCompupedFixture::WriteFile(base + ".crc",
                                 std::string(bytes + animalsAt, size - kHeaderSize - animalsAt));
-
-    CImportCompupedOptions options;
-    options.m_bMergeGenes = present & 4 ? 0 : 1;
-    for (int& field : options.m_geneFields)
-        field = 2;
-    CCompupedSource source(db.GetDocument());
-    if (!source.Open(options, (base + ".crc").c_str()).IsEmpty()) return;
-    for (int pass = 0; source.BeginPass(pass); ++pass) {
-        BOOL failed = FALSE;
-        while (source.ReadRecord(session, failed)) {
-        }
-        if (failed) break;
-    }
-    source.Close();
+    CFuzzCompupedImport import(base + ".crc", present, size);
+    CFuzzHerd::Get().Import(import);
 }
 
 std::vector<FuzzBytes> FuzzSeeds()

@@ -35,9 +35,13 @@ void SeedCorpus(int argc, char** argv)
 
 } // namespace
 
+// A target that needs no preparation leaves this one in place.
+__attribute__((weak)) void FuzzPrepare() {}
+
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     SeedCorpus(*argc, *argv);
+    FuzzPrepare();
     return 0;
 }
 

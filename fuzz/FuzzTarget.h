@@ -14,5 +14,9 @@ using FuzzBytes = std::vector<BYTE>;
 // limit) is a finding.
 void FuzzOneInput(const BYTE* data, size_t size);
 
+// What every input shares and is slow to make (a saved herd to import into), made once before the
+// first input, so that its time counts against no input's timeout. Optional: by default nothing.
+void FuzzPrepare();
+
 // Valid inputs of the reader, written into an empty corpus folder before the first run.
 std::vector<FuzzBytes> FuzzSeeds();

@@ -1,50 +1,53 @@
-// A GEDCOM file through the GEDCOM import's reader: its lines, character sets, families and
-// individuals, each value decoded into the fields of the program's animals.
+// A GEDCOM file through the GEDCOM import's reader and the import engine into a saved herd
+// (FuzzImport.h): its lines, character sets, families and individuals, each value decoded into the
+// fields of the program's animals, the animals matched, linked to their parents and written, or the run
+// cancelled part-way; each case ends in records imported or in one message.
 
-#include "fuzz/FuzzTarget.h"
-#include "interchange/import/ImportOptions.h"
-#include "interchange/import/ImportSession.h"
+#include "fuzz/FuzzImport.h"
 #include "interchange/import/gedcom/GedcomImport.h"
-#include "records/animals/AnimalFields.h"
 #include "tests/interchange/import/gedcom/GedcomFixtures.h"
-#include "tools/dbgen/HerdDatabase.h"
+
+#include <string>
 
 namespace {
 
-// Reads without an import under way: the values are decoded and then let go.
-class CReadOnlySession : public CImportSession
+class CFuzzGedcomImport : public CFuzzImportSession
 {
 public:
-    explicit CReadOnlySession(CHerdDatabase& db) : CImportSession(db.GetDocument(), m_options, kHerdAnimals)
+    CFuzzGedcomImport(const BYTE* data, size_t size)
+        : CFuzzImportSession(m_options, kHerdAnimals, size),
+          m_bytes(reinterpret_cast<const char*>(data), size),
+          m_source(CFuzzHerd::Get().Db().GetRegister(kHerdAnimals))
     {
-        m_bAutomaticMode = TRUE;
+        CString field;
+        field.Format("+BIRT|DATE;%d;0;1;1;", animal_fields::kDateOfBirth);
+        m_options.AddField(field);
+        field.Format("+NOTE;%d;0;1;1;", animal_fields::kNotes);
+        m_options.AddField(field);
+        m_options.m_bNamesIncludeTitles = size % 2;
     }
     void CopyOptions(CImportOptions&, const CImportOptions&) override {}
-    CString OpenSource(LPCTSTR) override { return CString(); }
-    void CloseSource(LPCTSTR) override {}
-    BOOL ReadNextRecord(BOOL&) override { return FALSE; }
+    CString OpenSource(LPCTSTR) override { return m_source.OpenBytes(m_options, m_bytes); }
+    void CloseSource(LPCTSTR) override { m_source.Close(); }
+    BOOL ReadNextRecord(BOOL& error) override { return m_source.ReadRecord(*this, error); }
 
+private:
     CImportGedcomOptions m_options;
+    std::string m_bytes;
+    CGedcomSource m_source;
 };
 
 } // namespace
 
+void FuzzPrepare()
+{
+    CFuzzHerd::Get();
+}
+
 void FuzzOneInput(const BYTE* data, size_t size)
 {
-    static CHerdDatabase db;
-    static CReadOnlySession session(db);
-    CImportGedcomOptions options;
-    CString field;
-    field.Format("+BIRT|DATE;%d;0;1;1;", animal_fields::kDateOfBirth);
-    options.AddField(field);
-    field.Format("+NOTE;%d;0;1;1;", animal_fields::kNotes);
-    options.AddField(field);
-    options.m_bNamesIncludeTitles = size % 2;
-    CGedcomSource source(db.GetRegister(kHerdAnimals));
-    if (!source.OpenBytes(options, std::string(reinterpret_cast<const char*>(data), size)).IsEmpty()) return;
-    BOOL error = FALSE;
-    while (source.ReadRecord(session, error)) {
-    }
+    CFuzzGedcomImport import(data, size);
+    CFuzzHerd::Get().Import(import);
 }
 
 std::vector<FuzzBytes> FuzzSeeds()

@@ -1,16 +1,15 @@
 // A pasted text pedigree through the text pedigree import's decoding: with each of the database's
 // built-in decoding formats and automatically for one to four generations, every animal decoded then
-// read into the fields of the program's animals.
+// read into the fields of the program's animals; then, with one of those, the whole import into a saved
+// herd (FuzzImport.h), each animal matched, linked to its sire and dam and written, or the run
+// cancelled part-way.
 
-#include "fuzz/FuzzTarget.h"
-#include "interchange/import/ImportOptions.h"
-#include "interchange/import/ImportSession.h"
+#include "fuzz/FuzzImport.h"
 #include "interchange/textimport/TextPedigreeImportOptions.h"
 #include "interchange/textimport/TextPedigreeSource.h"
 #include "pedigree/forms/TextPedigreeFormats.h"
 #include "persist/TextStream.h"
 #include "store/namedlists/DataFormat.h"
-#include "tools/dbgen/HerdDatabase.h"
 
 #include <string>
 
@@ -43,7 +42,44 @@ void DecodeAndRead(CTextPedigreeSource& source, CImportSession& session, const C
     }
 }
 
+class CFuzzPedigreeImport : public CFuzzImportSession
+{
+public:
+    CFuzzPedigreeImport(const CString& text, const CTextPedigreeImportOptions& options, LPCTSTR definition,
+                        size_t size)
+        : CFuzzImportSession(m_options, kHerdAnimals, size), m_text(text), m_strDefinition(definition),
+          m_source(CFuzzHerd::Get().Db().GetRegister(kHerdAnimals))
+    {
+        m_options = options;
+    }
+    void CopyOptions(CImportOptions&, const CImportOptions&) override {}
+    CString OpenSource(LPCTSTR) override
+    {
+        CTextStream stream(m_text);
+        return m_source.Decode(stream, m_options, m_strDefinition);
+    }
+    void CloseSource(LPCTSTR) override {}
+    BOOL ReadNextRecord(BOOL& error) override
+    {
+        int cancel = 0;
+        const BOOL read = m_source.ReadRecord(*this, cancel);
+        error = cancel != 0;
+        return read;
+    }
+
+private:
+    CTextPedigreeImportOptions m_options;
+    CString m_text;
+    CString m_strDefinition;
+    CTextPedigreeSource m_source;
+};
+
 } // namespace
+
+void FuzzPrepare()
+{
+    CFuzzHerd::Get();
+}
 
 void FuzzOneInput(const BYTE* data, size_t size)
 {
@@ -63,6 +99,12 @@ void FuzzOneInput(const BYTE* data, size_t size)
     options.m_bAutomatic = 1;
     options.m_nGenerations = 1 + int(size % 4);
     DecodeAndRead(source, session, text, options, "");
+
+    // The whole road with the format the input's size picks, or automatically.
+    const INT_PTR chosen = INT_PTR(size % size_t(definitions.GetSize() + 1));
+    options.m_bAutomatic = chosen == definitions.GetSize();
+    CFuzzPedigreeImport import(text, options, options.m_bAutomatic ? "" : LPCTSTR(definitions[chosen]), size);
+    CFuzzHerd::Get().Import(import);
 }
 
 std::vector<FuzzBytes> FuzzSeeds()

@@ -1,20 +1,14 @@
-// An XML interchange file through the XML import's reader and the import engine into a scratch
-// database: its encodings, nesting, records, groups and values by type, each case ending in records
-// imported or in one message.
+// An XML interchange file through the XML import's reader and the import engine into a saved herd
+// (FuzzImport.h): its encodings, nesting, records, groups and values by type, each case ending in
+// records imported, in one message or in the run cancelled part-way.
 
-#include "fuzz/FuzzTarget.h"
+#include "fuzz/FuzzImport.h"
 #include "interchange/export/XmlExport.h"
 #include "interchange/export/XmlExportSettings.h"
-#include "interchange/import/ImportDriver.h"
-#include "interchange/import/ImportSession.h"
 #include "interchange/import/xml/XmlContactServices.h"
 #include "interchange/import/xml/XmlImportOptions.h"
 #include "interchange/import/xml/XmlInterchangeReader.h"
 #include "store/indexes/RecordScope.h"
-#include "store/registers/RegisterLinks.h"
-#include "store/schema/LinkedRecords.h"
-#include "tools/dbgen/HerdDatabase.h"
-#include "tools/dbgen/HerdGenerator.h"
 
 #include <unistd.h>
 
@@ -25,14 +19,15 @@
 
 namespace {
 
-class CFuzzXmlImport : public CImportSession
+class CFuzzXmlImport : public CFuzzImportSession
 {
 public:
-    CFuzzXmlImport(CHerdDatabase& db, std::string bytes)
-        : CImportSession(db.GetDocument(), m_options, kHerdAnimals), m_services(db.GetDocument(), m_options),
-          m_bytes(std::move(bytes)), m_source(db.GetRegister(kHerdAnimals), m_services)
+    CFuzzXmlImport(const BYTE* data, size_t size)
+        : CFuzzImportSession(m_options, kHerdAnimals, size),
+          m_services(CFuzzHerd::Get().Db().GetDocument(), m_options),
+          m_bytes(reinterpret_cast<const char*>(data), size),
+          m_source(CFuzzHerd::Get().Db().GetRegister(kHerdAnimals), m_services)
     {
-        m_bAutomaticMode = TRUE;
     }
     void CopyOptions(CImportOptions& destination, const CImportOptions& source) override
     {
@@ -43,43 +38,24 @@ public:
     void CloseSource(LPCTSTR) override { m_source.Close(); }
     BOOL ReadNextRecord(BOOL& error) override { return m_source.ReadRecord(*this, error); }
 
+private:
     CImportRUROOptions m_options;
     CXmlContactServices m_services;
     std::string m_bytes;
     CXmlInterchangeSource m_source;
 };
 
-// The scratch database: the registers and their indexes, the links between them answered.
-struct CScratch
-{
-    CScratch() : links(db.GetDocument().GetRegisterTable())
-    {
-        db.CreateStandardIndexes();
-        SetLinkedRecords(&links);
-    }
-    CHerdDatabase db;
-    CRegisterLinks links;
-};
-
-// The records the inputs import stay; a long run starts the database afresh now and then, so that it
-// does not grow without bound.
-constexpr int kFreshAfterRecords = 2000;
-
 } // namespace
+
+void FuzzPrepare()
+{
+    CFuzzHerd::Get();
+}
 
 void FuzzOneInput(const BYTE* data, size_t size)
 {
-    // Never destroyed at exit: the documents' own registry is gone by then.
-    static CScratch* scratch = nullptr;
-    if (scratch && scratch->db.GetRegister(kHerdAnimals).m_allocated.GetCount() +
-                           scratch->db.GetRegister(kHerdContacts).m_allocated.GetCount() >
-                       kFreshAfterRecords) {
-        delete scratch;
-        scratch = nullptr;
-    }
-    if (!scratch) scratch = new CScratch;
-    CFuzzXmlImport import(scratch->db, std::string(reinterpret_cast<const char*>(data), size));
-    RunImport(import);
+    CFuzzXmlImport import(data, size);
+    CFuzzHerd::Get().Import(import);
 }
 
 std::vector<FuzzBytes> FuzzSeeds()
@@ -90,6 +66,7 @@ std::vector<FuzzBytes> FuzzSeeds()
     {
         CHerdDatabase herd;
         CRegisterLinks links(herd.GetDocument().GetRegisterTable());
+        CLinkedRecords* previous = GetLinkedRecords();
         SetLinkedRecords(&links);
         GenerateHerd(herd, {kMinHerdAnimals, 3});
         CXmlExportSettings settings;
@@ -98,7 +75,7 @@ std::vector<FuzzBytes> FuzzSeeds()
         scope.CRecordIteratorSet(&herd.GetRegister(kHerdAnimals).m_allocated);
         scope.m_pRegister = &herd.GetRegister(kHerdAnimals);
         RunXmlExport(settings, scope, nullptr);
-        SetLinkedRecords(nullptr);
+        SetLinkedRecords(previous);
     }
     std::ifstream in(file, std::ios::binary);
     std::ostringstream bytes;

@@ -10,6 +10,8 @@
 #include "store/document/DatabaseDocument.h"
 #include "store/records/Record.h"
 #include "store/records/RecordSet.h"
+#include "store/registers/RecordFieldReader.h"
+#include "store/registers/RecordPtr.h"
 #include "store/registers/Register.h"
 #include "store/schema/FieldFlags.h"
 #include "store/schema/FieldType.h"
@@ -172,6 +174,7 @@ void CDatabaseImportSource::Close()
         m_pSource.reset();
         SetLinkedRecords(links);
     }
+    m_identifyingFields.clear();
     m_nPassRegister = -1;
 }
 
@@ -214,7 +217,9 @@ BOOL CDatabaseImportSource::ReadRecord(CImportSession& session, BOOL& error)
 
 void CDatabaseImportSource::HandRecord(CImportSession& session, CRegister& source, CRegister& target, int r)
 {
-    CRecord* record = source.GetRecord(r);
+    // Held, so that reading the linked records' fields cannot push it out of the cache.
+    const CRecordPtr holder(&source, r);
+    CRecord* record = holder.Get();
     for (INT_PTR n = 0; record && n < m_passFields.GetSize(); ++n) {
         const int fieldId = int(m_passFields[n]);
         const CFieldType* value = PresentValue(*record, fieldId);
@@ -225,15 +230,25 @@ void CDatabaseImportSource::HandRecord(CImportSession& session, CRegister& sourc
             continue;
         }
         const int linkedRecord = GetLinkedRecord(*record, fieldId);
-        CRecord* other =
-            linked->m_allocated.Contains(linkedRecord) ? linked->GetRecord(linkedRecord) : nullptr;
-        if (!other) continue;
-        CIdArray identifying;
-        GetIdentifyingFields(*linked, identifying);
-        for (INT_PTR k = 0; k < identifying.GetSize(); ++k)
-            if (const CFieldType* part = PresentValue(*other, int(identifying[k])))
-                session.AddFieldValue(&target, CopyOf(*part), fieldId);
-        // Loading the linked record may have pushed this one out of the cache.
-        record = source.GetRecord(r);
+        if (!linked->m_allocated.Contains(linkedRecord)) continue;
+        // Only the fields that identify the linked record are read, from its stored entry when it is
+        // not loaded: many records name the same parents and breeders.
+        CRecordFieldReader other(*linked, linkedRecord);
+        if (!other.HasRecord()) continue;
+        const CIdArray& identifying = IdentifyingFieldsOf(*linked);
+        for (INT_PTR k = 0; k < identifying.GetSize(); ++k) {
+            const CFieldType* part = other.PeekFieldValue(int(identifying[k]), CFieldType::kCurrentValues);
+            if (part && !part->m_bEmpty) session.AddFieldValue(&target, CopyOf(*part), fieldId);
+        }
     }
+}
+
+const CIdArray& CDatabaseImportSource::IdentifyingFieldsOf(const CRegister& reg)
+{
+    auto known = m_identifyingFields.find(&reg);
+    if (known == m_identifyingFields.end()) {
+        known = m_identifyingFields.emplace(&reg, CIdArray()).first;
+        GetIdentifyingFields(reg, known->second);
+    }
+    return known->second;
 }

@@ -10,6 +10,7 @@
 #include "platform/base/Types.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -83,6 +84,8 @@ public:
 
 private:
     void HandRecord(CImportSession& session, CRegister& source, CRegister& target, int r);
+    // GetIdentifyingFields of a source register, worked out once for the open source.
+    const CIdArray& IdentifyingFieldsOf(const CRegister& reg);
 
     CRegistersDocument& m_target;
     CString m_strFileName;
@@ -93,4 +96,5 @@ private:
     CIdArray m_passFields;
     int m_nNextRecord = 0;
     int m_nRecordsRead = 0;
+    std::map<const CRegister*, CIdArray> m_identifyingFields;
 };

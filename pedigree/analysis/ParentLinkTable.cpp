@@ -71,16 +71,20 @@ void CParentLinkTable::Serialize(CArchive& ar)
 void CParentLinkTable::BeginUpdate(int mode)
 {
     CRegisterHook::BeginUpdate(mode);
+    const BOOL ordered = m_order.IsCurrentFor(m_committed);
     m_working.CopyFrom(m_committed);
     m_nWorkingRevision = m_working.GetRevision();
+    if (ordered) m_order.Follow(m_working);
 }
 
 void CParentLinkTable::EndUpdate(int mode)
 {
     CRegisterHook::EndUpdate(mode);
+    const BOOL ordered = m_order.IsCurrentFor(m_working);
     // An update that changed no link keeps the committed copy, and with it the coefficients of every
     // animal computed from it.
     if (m_working.GetRevision() != m_nWorkingRevision) m_committed.CopyFrom(m_working);
+    if (ordered) m_order.Follow(m_committed);
     m_cache.RemoveAll();
 }
 
@@ -91,7 +95,19 @@ void CParentLinkTable::UpdateEntry(int r)
     const int mother = pRecord->GetFieldInt2(kAnimalMotherField, kNone, 0);
     const int father = pRecord->GetFieldInt2(kAnimalFatherField, kNone, 0);
     const BOOL locked = pRecord->GetFieldInt(kAnimalInbreedingLockField, 0, 0) != 0;
-    Current().SetEntry(r, mother, father, locked);
+    CParentLinks& links = Current();
+    const BOOL ordered = m_order.IsCurrentFor(links);
+    const int oldMother = links.GetMother(r);
+    const int oldFather = links.GetFather(r);
+    links.SetEntry(r, mother, father, locked);
+    if (ordered) m_order.ParentsChanged(links, r, oldMother, oldFather);
+}
+
+BOOL CParentLinkTable::IsSelfOrAncestor(int ancestor, int animal)
+{
+    const CParentLinks& links = Current();
+    if (!m_order.IsCurrentFor(links)) m_order.Prepare(links);
+    return m_order.IsSelfOrAncestor(links, ancestor, animal);
 }
 
 void CParentLinkTable::RecordDeleting(int r)

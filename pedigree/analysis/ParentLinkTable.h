@@ -6,6 +6,7 @@
 // for the inbreeding figures with their result cache, the circularity check and the collection of
 // ancestors into record sets.
 
+#include "pedigree/analysis/AncestorOrder.h"
 #include "pedigree/analysis/AncestorWalk.h"
 #include "pedigree/analysis/ChildLists.h"
 #include "pedigree/analysis/ParentLinks.h"
@@ -96,6 +97,10 @@ public:
     // Runs one walk of the kind (EWalkKind) for the key; collecting kinds add to the set. A collection of
     // all ancestors counts only the unique ones (CAncestorWalk::CollectNearest).
     void WalkAncestors(const CRelationshipKey& key, CInbreedingResult& result, int kind, CRecordSet* pSet);
+    // Whether `ancestor` is `animal` itself or one of its ancestors, in the links as they are now (the
+    // open update's): the question before each parent link is set. Many questions in a row, as an
+    // import or a bulk change asks them, cost about one pass over the links (CAncestorOrder).
+    BOOL IsSelfOrAncestor(int ancestor, int animal);
     // The first circular parentage among the animal's ancestors, on one line; "" when none.
     CString DetectCircularities(int animal, int generations);
     // The ancestors (all, or those of both the father's and the mother's side) of the subject, or of
@@ -130,6 +135,7 @@ private:
     std::uint64_t m_nWorkingRevision = 0;
     CPopulationInbreeding m_population;
     CChildLists m_children;
+    CAncestorOrder m_order;
 };
 
 // The hook an animal register is given: its record type's CreateRegisterHook returns it.

@@ -102,6 +102,8 @@ public:
     // record withdrawn by WithdrawRecords whose keys cannot have changed (no sort key or condition
     // reads a changed field) goes back behind the entry it followed, without a comparison.
     void InsertRecords(const CRecordSet& records, const CIdArray* changedFields) override;
+    // Each field read must be a stored field of the record type and not among `fields`.
+    BOOL KeysIgnore(const CIdArray& fields) const override;
     BOOL TracksTags() const { return m_bTrackTags; }
     int GetTaggedCount() const { return m_nTaggedCount; }
     const CBitVector& GetTagBits() const { return m_tagBits; }
@@ -258,8 +260,6 @@ private:
     std::vector<CWithdrawnPlace> m_withdrawnPlaces;
     // Entries that came in one by one or in batches, for the places above.
     unsigned m_nInsertions = 0;
-    // Whether no sort key or condition reads one of the fields, each a stored field of the record.
-    BOOL KeysIgnore(const CIdArray& fields) const;
     // One record of a batch insertion: where it goes among the entries, read through its object while
     // it is held (null when it goes back unread).
     struct CInsertion

@@ -7,9 +7,9 @@
 #include "store/indexes/LengthySearch.h"
 #include "store/records/Record.h"
 #include "store/registers/RecordFieldReader.h"
-#include "store/registers/RecordPtr.h"
 #include "store/registers/Register.h"
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -19,13 +19,11 @@ namespace {
 constexpr int kWaitCursorSpan = 100;
 
 // The field's value in the record at a position, as a copy the caller owns (the record may be trimmed
-// from the cache by the next fetch). Reading a link's value loads its linked record, which may trim
-// this one: the record is held while its value is read and copied.
+// from the cache by the next fetch).
 std::unique_ptr<CFieldType> CopyValueAt(CRegister& reg, int r, int fieldId, int valueSet)
 {
-    CRecordPtr record(&reg, r);
-    if (!record.Get()) return nullptr;
-    CFieldType* value = record->GetTypedFieldValue(fieldId, valueSet);
+    CRecordFieldReader record(reg, r);
+    CFieldType* value = record.HasRecord() ? record.GetTypedFieldValue(fieldId, valueSet) : nullptr;
     return std::unique_ptr<CFieldType>(value ? static_cast<CFieldType*>(value->Clone()) : nullptr);
 }
 
@@ -59,17 +57,19 @@ BOOL CRecordIndex::NarrowRange(const CIndexConditionList& criteria, int& lower, 
         }
         if (!key->IsSameOrder(*searchKey)) return TRUE;
         const int fieldId = key->m_nFieldId;
-        // The first position of lower..upper whose value no longer comes before the bound. A link
-        // compares by its linked record, and reading that may trim the probed record from the cache:
-        // each probe holds its record.
-        const auto partitionPoint = [&](auto comesBefore) {
-            int lo = lower, hi = upper;
+        // Whether the value at a position comes before the bound. Each probe reads the one field, from
+        // the stored entry of a record that is not loaded: unpacking every record probed filled the
+        // cache of a large register and cost most of a search. A link compares by its linked record,
+        // and reading that may trim a loaded probed record from the cache: the reader holds it.
+        const auto probe = [&](int position, auto comesBefore) {
+            CRecordFieldReader record(*m_pRegister, GetAt(position));
+            return comesBefore(record.HasRecord() ? record.GetTypedFieldValue(fieldId, valueSet) : nullptr);
+        };
+        // The first position of lo..hi whose value no longer comes before the bound.
+        const auto partitionPoint = [&](int lo, int hi, auto comesBefore) {
             while (lo <= hi) {
                 const int mid = (lo + hi) / 2;
-                CRecordPtr record(m_pRegister, GetAt(mid));
-                const CFieldType* value =
-                    record.Get() ? record->GetTypedFieldValue(fieldId, valueSet) : nullptr;
-                if (comesBefore(value))
+                if (probe(mid, comesBefore))
                     lo = mid + 1;
                 else
                     hi = mid - 1;
@@ -77,16 +77,28 @@ BOOL CRecordIndex::NarrowRange(const CIndexConditionList& criteria, int& lower, 
             return lo;
         };
         if (low) {
-            lower = partitionPoint([&](const CFieldType* value) {
+            lower = partitionPoint(lower, upper, [&](const CFieldType* value) {
                 return value && value->CompareKey(*low, schema, *searchKey, valueSet) < 0;
             });
             if (lower > upper) return FALSE;
         }
         if (high) {
-            const int beyond = partitionPoint([&](const CFieldType* value) {
+            const auto withinHigh = [&](const CFieldType* value) {
                 return value && value->CompareKey(*high, schema, *searchKey, valueSet) <= 0;
-            });
-            upper = beyond - 1;
+            };
+            // An equal value bounds both ends, and few entries share it: strides doubling from the
+            // lower end find the upper one in a few probes, where halving the rest took as many as
+            // finding the lower.
+            int from = lower, to = upper;
+            for (int stride = 1; from <= upper; stride *= 2) {
+                const int at = std::min(upper, from + stride - 1);
+                if (!probe(at, withinHigh)) {
+                    to = at - 1;
+                    break;
+                }
+                from = at + 1;
+            }
+            upper = partitionPoint(from, to, withinHigh) - 1;
             if (upper < lower) return FALSE;
         }
         // The next key orders entries only within one value of this key.

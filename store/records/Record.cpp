@@ -119,6 +119,15 @@ CFieldType* CRecord::BeginChange(int fieldId)
     return value;
 }
 
+CIdArray CRecord::GetEditedFields() const
+{
+    CIdArray fields;
+    for (INT_PTR i = 0; i < m_preEditCopies.GetSize(); ++i)
+        if (const auto* copy = static_cast<const CFieldType*>(m_preEditCopies[i]))
+            fields.Add(DWORD(copy->m_nFieldId));
+    return fields;
+}
+
 CFieldType* CRecord::GetFieldValueForEdit(int fieldId)
 {
     return BeginChange(fieldId);

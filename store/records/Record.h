@@ -139,6 +139,8 @@ public:
     void SetTracking(BOOL tracking);
     BOOL IsTracking() const { return m_bTracking; }
     INT_PTR GetPreEditCopyCount() const { return m_preEditCopies.GetSize(); }
+    // The fields changed while tracking: those with a pre-edit copy.
+    CIdArray GetEditedFields() const;
 
     // A new object of the same record class with this record's contents; every record class supplies it.
     virtual CRecord* Clone() const = 0;

@@ -63,8 +63,14 @@ void CRegister::CommitUpdate(CRecord* pCopy)
     IsListed(m_openUpdate, r);
     m_openUpdate.Remove(DWORD(r));
     if (std::unique_ptr<CRecord> pOld = TakeEditObject(r)) KeepPreUpdateObject(pOld.release());
-    UpdateIndexes(r, kRemoveFromIndexes, kImmediateIndexes, CFieldType::kPreEditCopies);
-    UpdateIndexes(r, kInsertIntoIndexes, kImmediateIndexes, CFieldType::kCurrentValues);
+    // An immediate index none of whose keys and conditions read a changed field keeps the record's
+    // entry where it is: an import's link pass changes thousands of parent links and no name.
+    const CIdArray edited = pCopy->GetEditedFields();
+    for (auto& pIndex : m_indexes) {
+        if (pIndex->GetKind() != 1 || (pCopy->IsTracking() && pIndex->KeysIgnore(edited))) continue;
+        pIndex->RemoveRecord(r, CFieldType::kPreEditCopies);
+        pIndex->InsertRecord(r, CFieldType::kCurrentValues);
+    }
     m_bModified = TRUE;
     if (pCopy->IsTracking()) pCopy->SetTracking(FALSE);
     m_pHook->RecordChanged(r);

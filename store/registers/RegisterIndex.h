@@ -61,6 +61,9 @@ public:
     // withdrawn; RestoreWithdrawn puts back those still withdrawn that still exist.
     virtual void WithdrawRecords(const CRecordSet& records) {}
     virtual void RestoreWithdrawn() {}
+    // Whether no sort key or condition of the index reads one of the fields, so that a change of them
+    // leaves every entry where it is. The base cannot tell.
+    virtual BOOL KeysIgnore(const CIdArray& fields) const { return FALSE; }
     // Inserts every record of the set that exists, by its current values, as InsertRecord does one.
     // `changedFields`, when given, holds every field of these records that may have changed since they
     // were withdrawn; null when that is not known.

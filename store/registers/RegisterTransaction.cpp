@@ -343,7 +343,11 @@ void CRegister::CommitAdded(BOOL release)
         if (!pRecord) continue;
         UpdateBackReferences(*pRecord, kAddBackReference);
         WriteCreationHistory(*pRecord);
-        if (!m_bRebuildDeferred) UpdateIndexes(r, kInsertIntoIndexes, kDeferredIndexes, 0);
+        // The deferred indexes take the added records with the pending ones, in one merge each rather
+        // than one insertion each (an import adds thousands).
+        if (m_bRebuildDeferred) continue;
+        m_pending.Add(r);
+        m_bPendingLinksOnly = FALSE;
     }
     m_added.Clear(TRUE);
     m_notifyAdded.Clear(TRUE);

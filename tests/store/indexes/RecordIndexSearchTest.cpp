@@ -155,6 +155,37 @@ TEST_F(RecordIndexSearchTest, AnEqualFirstKeyNarrowsAndTheExcludedRecordIsPassed
     EXPECT_EQ(index->Search(either, 3, CRecordIndex::kNoRecord, 0, 0), 3);
 }
 
+// Runs of equal names of every length between others: narrowing finds each run exactly, reading the
+// name of the stored records it probes without unpacking one.
+TEST(RecordIndexNarrowing, EveryRunOfEqualKeysIsFoundWithoutUnpackingARecord)
+{
+    for (const int run : {1, 2, 3, 4, 7, 8, 9, 31}) {
+        for (const int before : {0, 5}) {
+            CIndexedRegister data;
+            CIndexItemList keys;
+            AddNameKey(keys, TRUE);
+            CRecordIndex* index = MakeIndex(data.reg, keys, CIndexConditionList(TRUE));
+            int r = 0;
+            for (int n = 0; n < before; ++n, ++r)
+                data.Add(r, "Apple", r);
+            for (int n = 0; n < run; ++n, ++r)
+                data.Add(r, "Mallow", r);
+            for (int n = 0; n < 6; ++n, ++r)
+                data.Add(r, "Zinnia", r);
+            index->RebuildFrom(nullptr, nullptr);
+            data.reg.SetCacheLimit(0);
+            data.reg.ReleaseLoadedClusters(TRUE);
+            CIndexConditionList criteria(FALSE);
+            AddNameEquals(criteria, "mallow");
+            int lower = 0, upper = index->GetCount() - 1;
+            ASSERT_TRUE(index->NarrowRange(criteria, lower, upper, 0)) << run;
+            EXPECT_EQ(lower, before) << run;
+            EXPECT_EQ(upper, before + run - 1) << run;
+            EXPECT_EQ(data.reg.GetLoadedCount(), 0) << run;
+        }
+    }
+}
+
 // A find the name key cannot narrow tests the stored records' counts without unpacking them; a loaded
 // record is tested by its own values, which may be newer than its stored entry.
 TEST_F(RecordIndexSearchTest, AFindThatCannotNarrowTestsStoredRecordsUnpacked)

@@ -10,6 +10,7 @@
 #include "store/registers/PagingFile.h"
 #include "store/registers/TableTransaction.h"
 #include "store/registers/TransactionHost.h"
+#include "store/schema/IntField.h"
 #include "store/schema/RecordSchema.h"
 #include "tests/persist/ArchiveHex.h"
 
@@ -176,6 +177,37 @@ TEST_F(TransactionTest, ImmediateIndexesMoveAtOnceDeferredOnesAtCommit)
     EXPECT_EQ(TxnEntries(*deferred), (std::vector<int>{3, 1, 2, 0}));
     EXPECT_EQ(data.reg.GetKeptPreUpdateCount(), 0);
     EXPECT_EQ(data.reg.GetRecord(0)->m_secondValues.GetSize(), 0);
+}
+
+// A committed change moves a record in an immediate index only when the index's keys or conditions
+// read a changed field: the name picker keeps its entries for a change of count, and a picker of one
+// count takes a record whose count comes to it.
+TEST_F(TransactionTest, AnImmediateIndexFollowsOnlyTheFieldsItReads)
+{
+    CIndexItemList byCount;
+    AddCountKey(byCount, TRUE);
+    CIndexConditionList countOne(FALSE);
+    CIntFieldType one;
+    one.m_nFieldId = kIndexedCount;
+    one.SetNumber(1);
+    one.AppendEqualCondition(countOne.m_conditions);
+    CRecordIndex* counted = MakeIndex(data.reg, byCount, CIndexConditionList(TRUE), CRecordIndex::kPicker);
+    CRecordIndex* ones = MakeIndex(data.reg, byCount, countOne, CRecordIndex::kPicker);
+    Fill(3);
+    counted->RebuildFrom(nullptr, nullptr);
+    ones->RebuildFrom(nullptr, nullptr);
+    BeginTableTransaction(data.table, 0);
+    CRecord* pCopy = data.reg.BeginUpdate(2);
+    pCopy->SetFieldNumber(kIndexedCount, 0);
+    data.reg.CommitUpdate(pCopy);
+    pCopy = data.reg.BeginUpdate(0);
+    pCopy->SetFieldNumber(kIndexedCount, 1);
+    data.reg.CommitUpdate(pCopy);
+    Rename(1, "Z");
+    EXPECT_EQ(TxnEntries(*immediate), (std::vector<int>{0, 2, 1}));
+    EXPECT_EQ(TxnEntries(*counted), (std::vector<int>{2, 0, 1}));
+    EXPECT_EQ(TxnEntries(*ones), (std::vector<int>{0, 1}));
+    End(TRUE);
 }
 
 TEST_F(TransactionTest, ManyChangesRebuildTheDeferredIndexes)
