@@ -115,6 +115,7 @@
 #include "text/TermTable.h"
 #include "ui/config/gui/DataFormatDialogs.h"
 #include "ui/config/gui/VatCodeDlg.h"
+#include "ui/prefs/LogoTextPreview.h"
 #include "ui/controls/gui/DialogControlsInstall.h"
 #include "ui/dialogs/DialogPrompts.h"
 #include "ui/dialogs/DialogUiServices.h"
@@ -245,6 +246,7 @@ const Installer kInstallers[] = {
      [] { SetNameMarkupExpander([](const CString& text) { return ExpandBracketMarkup(text); }); }},
     {"InstallDocumentFieldResolver", InstallDocumentFieldResolver},
     {"InstallColourButtonMarkupDrawer", InstallColourButtonMarkupDrawer},
+    {"InstallLogoTextDrawer", [] { SetLogoTextDrawer(DrawCentredMarkup); }},
     {"InstallDatabaseImport",
      [] {
          SetImportSourceDatabaseMaker(

@@ -26,7 +26,8 @@ CAnimalsDocFormType::CAnimalsDocFormType(AnimalListTextSource source) : m_source
 {
     const CString word = AnimalsWord();
     m_strName = word;
-    m_strTitle = word + " - Document Forms";
+    // Ready-made forms are named under the title, apart from the text forms of the same lists.
+    m_strTitle = m_strTitlePrefix = word + " - Document Forms";
     AddFixedForm("Fixed", "", "Default", kEntryNumber, "Default-Landscape");
     m_strWizardCaption = WizardCaption(word);
 }
@@ -54,7 +55,7 @@ CAnimalsTextFormType::CAnimalsTextFormType(LPCTSTR title, AnimalListTextSource s
 {
     const CString word = AnimalsWord();
     m_strName = word;
-    m_strTitle = word;
+    m_strTitle = m_strTitlePrefix = word;
     m_strWizardCaption = WizardCaption(word);
 }
 

@@ -12,6 +12,9 @@ IMPLEMENT_DYNAMIC(CRecordDetailsTextFormType, CTextFormType)
 namespace {
 
 constexpr LPCTSTR kTypeName = "Record Details";
+// The text kind's title. Ready-made forms are named under their type's title, so that the two kinds'
+// forms of one style ("Admin", "Notes") stay apart wherever all the forms are listed together.
+constexpr LPCTSTR kTextTitle = "Record Details - Text Forms";
 constexpr LPCTSTR kWizardCaption = "Record Details %sWizard";
 
 CString DetailsLayout(CRegister* reg, const CConfigItem& form, int styleId, LPARAM extra)
@@ -27,6 +30,7 @@ CRecordDetailsDocFormType::CRecordDetailsDocFormType()
 {
     m_strName = kTypeName;
     if (m_strTitle.IsEmpty()) m_strTitle = kTypeName;
+    m_strTitlePrefix = m_strTitle;
     m_nDefaultImageIndex = kRecordDetailsFormNumber;
     AddFixedForm("Fixed", "", "Default", -1, CDocForm::kDefaultPrinterPaper);
     m_nWizardDialogId = kWizardDialog;
@@ -45,8 +49,7 @@ CRecordDetailsTextFormType::CRecordDetailsTextFormType(LPCTSTR titleTemplate)
     : CTextFormType(kRecordDetailsFormNumber, titleTemplate)
 {
     m_strName = kTypeName;
-    if (m_strTitle.IsEmpty()) m_strTitle = kTypeName;
-    m_strTitle = "Record Details - Text Forms";
+    m_strTitle = m_strTitlePrefix = kTextTitle;
     m_strWizardCaption = kWizardCaption;
 }
 

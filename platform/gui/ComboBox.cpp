@@ -44,8 +44,10 @@ public:
             QStyledItemDelegate::paint(painter, option, index);
             return;
         }
+        // The selection follows the mouse in an open list; the hover state alone can be left over from
+        // the last time the list was open, and would highlight a second, stale row.
         UINT state = 0;
-        if (option.state & (QStyle::State_Selected | QStyle::State_MouseOver)) state |= ODS_SELECTED;
+        if (option.state & QStyle::State_Selected) state |= ODS_SELECTED;
         if (!(option.state & QStyle::State_Enabled)) state |= ODS_DISABLED;
         SendDrawItem(*record, ODT_COMBOBOX, painter, index.row(),
                      ULONG_PTR(index.data(Qt::UserRole).toULongLong()), option.rect, state);

@@ -24,18 +24,16 @@ struct CRoleBit
     int fieldId;
 };
 constexpr CRoleBit kRoleBits[] = {
-    {0x1, kIsBreeder},         {0x2, kIsJudge},
-    {0x8, kIsShowManager},     {0x10, kIsShowOrganisingBody},
-    {0x1000, kIsStudOwner},    {0x20, kIsVet},
-    {0x40, kIsClubSecretary},  {0x80, kIsSupplier},
-    {0x100, kIsMedia},         {0x400, kIsEmployee},
-    {0x800, kIsPetShop},       {0x200, kIsOther},
-    {0x2000, kStudEnquiry},    {0x4000, kUsedYourStuds},
-    {0x8000, kUsedTheirStuds}, {0x10000, kSaleEnquiry},
-    {0x20000, kBoughtFromYou}, {0x40000, kBoughtFromThem},
+    {kBreederRoleBit, kIsBreeder}, {0x2, kIsJudge},           {0x8, kIsShowManager},
+    {0x10, kIsShowOrganisingBody}, {0x1000, kIsStudOwner},    {kVetRoleBit, kIsVet},
+    {0x40, kIsClubSecretary},      {0x80, kIsSupplier},       {0x100, kIsMedia},
+    {0x400, kIsEmployee},          {0x800, kIsPetShop},       {0x200, kIsOther},
+    {0x2000, kStudEnquiry},        {0x4000, kUsedYourStuds},  {0x8000, kUsedTheirStuds},
+    {0x10000, kSaleEnquiry},       {0x20000, kBoughtFromYou}, {0x40000, kBoughtFromThem},
 };
 
-// The flags "Attributes" names, in its order.
+// The flags "Attributes" names, in its order: the roles, then the enquiries and dealings.
+constexpr int kRoleCount = 12;
 constexpr int kAttributeFlags[] = {
     kIsBreeder,   kIsJudge,       kIsShowManager,  kIsShowOrganisingBody, kIsClubSecretary, kIsStudOwner,
     kIsVet,       kIsSupplier,    kIsMedia,        kIsEmployee,           kIsPetShop,       kIsOther,
@@ -76,6 +74,13 @@ void CContactRecord::InitNew(const CObArray& presets, DWORD flags)
     for (const CRoleBit& role : kRoleBits)
         if (flags & role.bit) SetFieldFlag(role.fieldId, TRUE);
     if (!DefaultCountry.IsEmpty()) SetFieldText(kCountry, DefaultCountry);
+}
+
+BOOL CContactRecord::HasRole()
+{
+    for (int n = 0; n < kRoleCount; ++n)
+        if (GetFieldInt(kAttributeFlags[n], 0, CFieldType::kCurrentValues) != 0) return TRUE;
+    return FALSE;
 }
 
 int CContactRecord::GetFormatField(int fieldId) const

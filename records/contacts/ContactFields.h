@@ -22,6 +22,11 @@ constexpr int kJudgeOf = 120;
 constexpr int kMemberOf = 370;
 constexpr int kFullName = 332;
 
+// The role word of a new contact, bits of the kind a link or command creates it with: a contact made
+// for a breeder or a vet link starts with that role (CContactRecord::InitNew).
+constexpr int kBreederRoleBit = 0x1;
+constexpr int kVetRoleBit = 0x20;
+
 // Roles.
 constexpr int kIsBreeder = 105;
 constexpr int kIsJudge = 106;

@@ -15,6 +15,8 @@ public:
     // The preset values, then Yes in each role flag whose bit `flags` holds (the role word of the link
     // or command that creates the contact), then the "DefaultCountry" preference as the country.
     void InitNew(const CObArray& presets, DWORD flags) override;
+    // Whether any role flag (breeder, judge, vet and the rest, not the enquiries) is set.
+    BOOL HasRole();
     // The field that holds the input format of a phone number or the address; 0 for any other field.
     int GetFormatField(int fieldId) const override;
 

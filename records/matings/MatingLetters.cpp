@@ -130,9 +130,13 @@ void AddMatingLetters(CRecordSchema& schema)
 {
     AddLetters(schema, MatingFormTypes(), MatingFormTitles(), [](const CString& name) -> CLetterFormWizard* {
         // The agreements come first and the letters second; both head with the father's owner.
-        if (name == "Agreement")
-            return new CPrimaryLetterFormWizard(name, GetMatingLetterhead(),
-                                                CLetterFormWizard::kParentPictures, GetMatingAgreementText);
+        if (name == "Agreement") {
+            auto* agreement = new CPrimaryLetterFormWizard(
+                name, GetMatingLetterhead(), CLetterFormWizard::kParentPictures, GetMatingAgreementText);
+            // Under "Agreements", with the ready-made fancy agreement, as the cavies' agreements are.
+            agreement->m_strTitlePrefix = "Agreements";
+            return agreement;
+        }
         return new CSecondaryLetterFormWizard(name, GetMatingLetterhead(), CLetterFormWizard::kParentPictures,
                                               GetMatingLetterText);
     });

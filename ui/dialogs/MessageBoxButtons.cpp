@@ -120,7 +120,9 @@ UINT GetDontShowAgainTextId(UINT nType, UINT nExtFlags)
     const UINT typeSet = nType & MB_TYPEMASK;
     if ((nExtFlags & MBX_SETMASK) != 0 || (typeSet >= 1 && typeSet <= 5)) return IDS_DONT_ASK_QUESTION;
     const UINT icon = nType & MB_ICONMASK;
-    if (icon == MB_ICONHAND || icon == MB_ICONEXCLAMATION) return IDS_DONT_SHOW_ERROR;
+    // Only the stop icon marks an error: the exclamation mark warns or reminds (the display size, the
+    // import notice), and calling that an error would mislead.
+    if (icon == MB_ICONHAND) return IDS_DONT_SHOW_ERROR;
     return IDS_DONT_SHOW_MESSAGE;
 }
 

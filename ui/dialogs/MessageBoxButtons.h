@@ -78,8 +78,8 @@ int GetMessageBoxDefaultId(UINT nType, UINT nExtFlags);
 // The label of a button id ("&" marks the mnemonic), "???" for an id that has none.
 CString GetMessageBoxButtonLabel(int nId);
 
-// The string id of the check box text: a question (a button set of its own) is asked, an error or a
-// warning shown, anything else a message shown.
+// The string id of the check box text: a question (a button set of its own) is asked, an error (the
+// stop icon) shown, anything else, a warning too, a message shown.
 UINT GetDontShowAgainTextId(UINT nType, UINT nExtFlags);
 
 EMessageBoxIcon GetMessageBoxIcon(UINT nType);

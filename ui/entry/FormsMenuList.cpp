@@ -6,6 +6,7 @@
 #include "text/TermTable.h"
 
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -27,6 +28,8 @@ constexpr const char kNewFormLookupFormat[] = "New %s";
 
 // The form types are looked for in this order of their kinds.
 constexpr int kFormKindOrder[] = {kFormKindDocument, kFormKindText, kFormKindHtml};
+// A form's kind as New Form names it, by kind.
+constexpr const char* kFormKindWords[] = {"Document Form", "Text Form", "HTML Form"};
 
 CString NewFormHelp(const CFormType& formType)
 {
@@ -60,6 +63,13 @@ void ForEachFormItem(CMenuItemNode& node, const std::function<void(CFormMenuItem
 CFormMenuItem::CFormMenuItem(LPCTSTR name, DWORD_PTR value, int extra, int commandId)
     : CMenuCommandItem(name, -1, commandId), m_strFormName(name), m_value(value), m_nExtra(extra)
 {
+}
+
+CString CFormMenuItem::GetMenuText() const
+{
+    CString text = CMenuCommandItem::GetMenuText();
+    if (m_bShowsKind && IsFormKind(m_nExtra)) text.AppendFormat(" (%s)", kFormKindWords[m_nExtra]);
+    return text;
 }
 
 CNewFormHelpItem::CNewFormHelpItem(LPCTSTR singular, LPCTSTR plural, LPCTSTR help, int commandId)
@@ -113,6 +123,7 @@ void CFormsMenuList::AddNewFormHelp(const CRecordSchema& schema)
     BuildGroups();
     m_bHelpAdded = TRUE;
     if (GetRoot() == nullptr) return;
+    MarkKindsSharingText(*GetRoot());
     // Help entries are added below the walk's position, so the walk takes the top level as it was.
     std::vector<CMenuItemGroup*> topLevel;
     for (auto& child : GetRoot()->m_children)
@@ -134,6 +145,22 @@ void CFormsMenuList::AddNewFormHelp(const CRecordSchema& schema)
             }
         }
     }
+}
+
+void CFormsMenuList::MarkKindsSharingText(CMenuItemGroup& group)
+{
+    std::vector<CFormMenuItem*> forms;
+    for (auto& child : group.m_children) {
+        if (auto* form = dynamic_cast<CFormMenuItem*>(child.get()))
+            forms.push_back(form);
+        else if (auto* inner = dynamic_cast<CMenuItemGroup*>(child.get()); inner && !inner->IsCommand())
+            MarkKindsSharingText(*inner);
+    }
+    // A document and a text form may well carry one name; the menu must still tell them apart.
+    for (CFormMenuItem* form : forms)
+        for (const CFormMenuItem* other : forms)
+            if (other->m_nExtra != form->m_nExtra && other->GetText() == form->GetText())
+                form->m_bShowsKind = TRUE;
 }
 
 void CFormsMenuList::AddHelp(CMenuItemGroup& parent, LPCTSTR singular, LPCTSTR plural, LPCTSTR help)

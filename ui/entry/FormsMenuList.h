@@ -18,10 +18,14 @@ public:
     // The form's name as given, whatever grouping made of the item's text.
     const CString& GetFormName() const { return m_strFormName; }
     int GetExtra() const { return m_nExtra; }
+    // The item's text, followed by its kind of form ("Admin (Text Form)") when forms of another kind
+    // share the text in the same submenu.
+    CString GetMenuText() const override;
 
     CString m_strFormName;
     DWORD_PTR m_value;
     int m_nExtra;
+    BOOL m_bShowsKind = FALSE;
 };
 
 class CNewFormHelpItem : public CMenuCommandItem
@@ -57,8 +61,9 @@ public:
                   const CMap<CString, LPCTSTR, int, int>& extras);
     // Marks every form item of this extra value and exactly this name as the one shown, and only those.
     void MarkCurrent(int extra, LPCTSTR name);
-    // Groups the forms, then adds a help entry to every form type whose type has a singular name
-    // and to every top-level form that names a form category of the schema. Once until Clear.
+    // Groups the forms, has forms of different kinds that share a text in one submenu say their kind,
+    // then adds a help entry to every form type whose type has a singular name and to every
+    // top-level form that names a form category of the schema. Once until Clear.
     void AddNewFormHelp(const CRecordSchema& schema);
     // What the command id stands for: a form gives its name and value, the texts emptied; a help
     // entry gives "New <plural>" as menu text and its help, the name emptied. FALSE for an id that
@@ -68,6 +73,7 @@ public:
 private:
     int NextCommandId() const { return GetFirstCommandId() + GetItemCount(); }
     void AddHelp(CMenuItemGroup& parent, LPCTSTR singular, LPCTSTR plural, LPCTSTR help);
+    static void MarkKindsSharingText(CMenuItemGroup& group);
 
     BOOL m_bHelpAdded = FALSE;
 };

@@ -11,6 +11,7 @@
 BEGIN_MESSAGE_MAP(CPrefsLogoPage, CSettingsPage)
 ON_BN_CLICKED(IDC_PREF_LOGO_IS_PATH, &CPrefsLogoPage::UpdateEnabling)
 ON_BN_CLICKED(IDC_PREF_LOGO_IS_TEXT, &CPrefsLogoPage::UpdateEnabling)
+ON_EN_CHANGE(IDC_PREF_LOGO_TEXT, &CPrefsLogoPage::OnTextChange)
 END_MESSAGE_MAP()
 
 namespace {
@@ -36,6 +37,8 @@ BOOL CPrefsLogoPage::OnInitDialog()
         ScreenToClient(&rect);
         m_preview = factory(this, rect, "logoimage");
     }
+    m_textView.PlaceOver(this, IDC_PREF_LOGO_TEXT_PREVIEW);
+    OnTextChange();
     m_bLoading = FALSE;
     UpdateEnabling();
     if (m_preview) {
@@ -75,5 +78,17 @@ void CPrefsLogoPage::UpdateEnabling()
         m_picture.EnableWindow(picture);
     if (CWnd* frame = GetDlgItem(IDC_PREF_LOGO_PREVIEW)) frame->EnableWindow(picture);
     if (m_preview && m_preview->GetWindow()) m_preview->GetWindow()->EnableWindow(picture);
-    m_text.EnableWindow(IsDlgButtonChecked(IDC_PREF_LOGO_IS_TEXT));
+    const BOOL text = IsDlgButtonChecked(IDC_PREF_LOGO_IS_TEXT);
+    m_text.EnableWindow(text);
+    if (m_textView.GetSafeHwnd()) {
+        m_textView.EnableWindow(text);
+        m_textView.Invalidate(TRUE);
+    }
+}
+
+void CPrefsLogoPage::OnTextChange()
+{
+    CString markup;
+    m_text.GetWindowText(markup);
+    m_textView.SetMarkup(markup);
 }

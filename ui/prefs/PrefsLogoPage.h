@@ -1,11 +1,12 @@
 #pragma once
 // The Default Logo page of the Preferences sheet: the markup text or the picture that documents show
-// where the breeder's logo goes.
+// where the breeder's logo goes. The markup is edited as it stands and shown beneath as it prints.
 
 #include "ui/exchange/SettingsDialogs.h"
 #include "ui/controls/gui/MyEditEx.h"
 #include "ui/files/BrowseButton.h"
 #include "ui/prefs/LogoPreview.h"
+#include "ui/prefs/LogoTextPreview.h"
 #include "ui/prefs/PreferenceFields.h"
 
 class CPrefsLogoPage : public CSettingsPage, public CLogoPreferenceFields
@@ -20,6 +21,8 @@ public:
 
     // A double click on the text opens it in the larger Edit Text dialog.
     CMyEdit m_text;
+    // Under the text, the text as documents print it, following every change.
+    CLogoTextPreview m_textView;
     // Shows its picture in the preview and follows every change of the name.
     CMyEditEx m_picture;
     CBrowseButton m_pictureButton;
@@ -29,6 +32,7 @@ public:
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
+    void OnTextChange();
 
     DECLARE_MESSAGE_MAP()
 };

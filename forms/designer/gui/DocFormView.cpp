@@ -8,6 +8,8 @@
 #include "forms/model/FormBox.h"
 #include "ui/desktop/WindowDrawing.h"
 #include "platform/base/CmdUI.h"
+#include "platform/gui/Font.h"
+#include "platform/gui/PaintDC.h"
 #include "store/document/DocSettings.h"
 #include "store/document/RegisterDatabase.h"
 #include "store/document/RegistersDocument.h"
@@ -358,7 +360,38 @@ void CDocFormView::DoDataExchange(CDataExchange* pDX)
     m_wndForm.AttachZoomCombo(this, IDC_DOC_FORM_ZOOM, kZoomPageWidth);
     m_bFillingZoom = FALSE;
     m_wndForm.AttachInfoLine(this, IDC_DOC_FORM_INFO, FALSE, TRUE);
+    if (CWnd* info = GetDlgItem(IDC_DOC_FORM_INFO)) m_hints.AddHint(info, LPSTR_TEXTCALLBACK);
     m_hints.AddHint(&m_wndForm.m_zoomCombo, SubstitutedTerms(LoadedString(IDS_DOC_FORM_ZOOM_HINT)));
+}
+
+namespace {
+
+// Whether the static's text fits its width in its font.
+bool TextFits(CWnd& label, const CString& text)
+{
+    CClientDC dc(&label);
+    CFont* old = dc.SelectObject(label.GetFont());
+    const int width = dc.GetTextExtent(text).cx;
+    if (old) dc.SelectObject(old);
+    CRect client;
+    label.GetClientRect(&client);
+    return width <= client.Width();
+}
+
+} // namespace
+
+BOOL CDocFormView::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    auto* notify = reinterpret_cast<NMHDR*>(lParam);
+    CWnd* info = GetDlgItem(IDC_DOC_FORM_INFO);
+    if (!notify || !info || notify->code != TTN_NEEDTEXTA ||
+        notify->idFrom != reinterpret_cast<UINT_PTR>(info->m_hWnd))
+        return CFormViewBase::OnNotify(wParam, lParam, pResult);
+    *pResult = 0;
+    // A line that shows whole needs no tip.
+    const CString& line = m_wndForm.GetInfoLine();
+    m_infoTip.Supply(TextFits(*info, line) ? CString() : line, notify);
+    return TRUE;
 }
 
 void CDocFormView::OnSetFocus(CWnd* oldWindow)

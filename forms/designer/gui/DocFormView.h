@@ -8,6 +8,7 @@
 #include "forms/model/DocForm.h"
 #include "resources/form_views.h"
 #include "ui/controls/gui/HintCtrl.h"
+#include "ui/dialogs/TipTextBuffer.h"
 
 class CDocFormView : public CFormViewBase
 {
@@ -56,11 +57,15 @@ public:
     BOOL m_bFillingZoom = FALSE;
     // The link of the point a context menu was asked for at, while its menu is built.
     CString m_menuLink;
+    // The information line handed to its tip.
+    CTipTextBuffer m_infoTip;
 
 protected:
     int OnCreate(LPCREATESTRUCT createStruct) override;
     // The first exchange makes the zoom chooser.
     void DoDataExchange(CDataExchange* pDX) override;
+    // The information line's tip shows the line whole where the view is too narrow for it.
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
     // The form window takes the keys the view is given.
     void OnSetFocus(CWnd* oldWindow) override;
     // The zoom chooser and its label at the top right, the information line left of them from under the

@@ -7,6 +7,7 @@
 #include "records/animals/gui/AnimalGeneralPages.h"
 #include "records/breedstitles/BreedDatabase.h"
 #include "records/breedstitles/TitleDatabase.h"
+#include "records/contacts/ContactFields.h"
 #include "resources/animal_compact.h"
 #include "resources/animal_entry.h"
 #include "resources/animal_pages.h"
@@ -23,6 +24,7 @@ IMPLEMENT_DYNAMIC(CAnimalEntCompactDlg_Vrel, CRecordEditDlg)
 namespace {
 
 constexpr LPCTSTR kCompactContactIndex = "d-uniq";
+// The breeder picker offers breeders, and a contact made through it is a breeder.
 constexpr LPCTSTR kCompactBreedersIndex = "d-c-breeders";
 constexpr DWORD kPickerFlags = CRecordSelector::kDetailsAllowed | CRecordSelector::kNewAllowed;
 // New animals made from the parent pickers have their sex fixed, which also gives the pickers their
@@ -70,8 +72,8 @@ void CAnimalEntCompactDlg_Vrel::DeclareFields()
     DeclareText(this, IDC_ANIMAL_NAME, kName, &m_name, nullptr);
     DeclareFlagRadio(this, IDC_ANIMAL_SEX, kSex);
     DeclareDate(this, IDC_ANIMAL_DATE_OF_BIRTH, kDateOfBirth, &m_dateOfBirthButton);
-    DeclareLink(this, IDC_ANIMAL_BREEDER, kBreeder, m_breeder, kPickerFlags, 0, 0, nullptr,
-                kCompactContactIndex, kCompactBreedersIndex);
+    DeclareLink(this, IDC_ANIMAL_BREEDER, kBreeder, m_breeder, kPickerFlags, contact_fields::kBreederRoleBit,
+                0, nullptr, kCompactContactIndex, kCompactBreedersIndex);
     DeclareLink(this, IDC_ANIMAL_OWNER, kOwner, m_owner, kPickerFlags, 0, 0, nullptr, kCompactContactIndex,
                 nullptr);
     DeclareText(this, IDC_ANIMAL_REG_NO, kRegNo, &m_regNo, nullptr);
@@ -89,8 +91,8 @@ void CAnimalEntCompactDlg_Vrel::LabelFields()
     LabelText(this, IDC_ANIMAL_NAME, kName, &m_name, nullptr);
     LabelFlagRadio(this, IDC_ANIMAL_SEX, kSex);
     LabelDate(this, IDC_ANIMAL_DATE_OF_BIRTH, kDateOfBirth, &m_dateOfBirthButton);
-    LabelLink(this, IDC_ANIMAL_BREEDER, kBreeder, m_breeder, kPickerFlags, 0, 0, nullptr,
-              kCompactContactIndex, kCompactBreedersIndex);
+    LabelLink(this, IDC_ANIMAL_BREEDER, kBreeder, m_breeder, kPickerFlags, contact_fields::kBreederRoleBit, 0,
+              nullptr, kCompactContactIndex, kCompactBreedersIndex);
     LabelLink(this, IDC_ANIMAL_OWNER, kOwner, m_owner, kPickerFlags, 0, 0, nullptr, kCompactContactIndex,
               nullptr);
     LabelText(this, IDC_ANIMAL_REG_NO, kRegNo, &m_regNo, nullptr);

@@ -37,7 +37,8 @@ IMPLEMENT_DYNAMIC(CAnimalGeneralPage2, CAnimalGeneralPageBase)
 namespace {
 
 constexpr LPCTSTR kGenGapPrompt = "WarnOnGenGapError";
-// The breeder pickers offer breeders only; the owners any contact.
+// The breeder pickers offer breeders only, and a contact made through one is a breeder; the owners
+// offer any contact.
 constexpr LPCTSTR kContactIndex = "d-uniq";
 constexpr LPCTSTR kBreedersIndex = "d-c-breeders";
 constexpr DWORD kContactPickerFlags = CRecordSelector::kDetailsAllowed | CRecordSelector::kNewAllowed;
@@ -178,8 +179,8 @@ void CAnimalGeneralPageBase::DeclareCommon()
     DeclareField(this, IDC_ANIMAL_TITLE_STYLE, kTitleHighlightStyle);
     DeclareText(this, IDC_ANIMAL_CAGE, kCage, nullptr, nullptr);
     DeclareDate(this, IDC_ANIMAL_DATE_OF_BIRTH, kDateOfBirth, &m_dateOfBirthButton);
-    DeclareLink(this, IDC_ANIMAL_BREEDER, kBreeder, m_breeder, kContactPickerFlags, 0, 0, nullptr,
-                kContactIndex, kBreedersIndex);
+    DeclareLink(this, IDC_ANIMAL_BREEDER, kBreeder, m_breeder, kContactPickerFlags,
+                contact_fields::kBreederRoleBit, 0, nullptr, kContactIndex, kBreedersIndex);
     DeclareLink(this, IDC_ANIMAL_OWNER, kOwner, m_owner, kContactPickerFlags, 0, 0, nullptr, kContactIndex,
                 nullptr);
 }
@@ -193,8 +194,8 @@ void CAnimalGeneralPageBase::LabelCommon()
     LabelText(this, IDC_ANIMAL_SHORT_TITLE, kShortTitle, nullptr, nullptr);
     LabelText(this, IDC_ANIMAL_CAGE, kCage, nullptr, nullptr);
     LabelDate(this, IDC_ANIMAL_DATE_OF_BIRTH, kDateOfBirth, &m_dateOfBirthButton);
-    LabelLink(this, IDC_ANIMAL_BREEDER, kBreeder, m_breeder, kContactPickerFlags, 0, 0, nullptr,
-              kContactIndex, kBreedersIndex);
+    LabelLink(this, IDC_ANIMAL_BREEDER, kBreeder, m_breeder, kContactPickerFlags,
+              contact_fields::kBreederRoleBit, 0, nullptr, kContactIndex, kBreedersIndex);
     LabelLink(this, IDC_ANIMAL_OWNER, kOwner, m_owner, kContactPickerFlags, 0, 0, nullptr, kContactIndex,
               nullptr);
 }
@@ -565,10 +566,10 @@ void CAnimalGeneralPage2::DeclareFields()
     DeclareCommon();
     DeclareText(this, IDC_ANIMAL_SUFFIX, kSuffix, nullptr, nullptr);
     DeclareText(this, IDC_ANIMAL_PET_NAME, kPetName, nullptr, nullptr);
-    DeclareLink(this, IDC_ANIMAL_BREEDER_2, kAdditionalBreeder2, m_breeder2, kContactPickerFlags, 0, 0,
-                nullptr, kContactIndex, kBreedersIndex);
-    DeclareLink(this, IDC_ANIMAL_BREEDER_3, kAdditionalBreeder3, m_breeder3, kContactPickerFlags, 0, 0,
-                nullptr, kContactIndex, kBreedersIndex);
+    DeclareLink(this, IDC_ANIMAL_BREEDER_2, kAdditionalBreeder2, m_breeder2, kContactPickerFlags,
+                contact_fields::kBreederRoleBit, 0, nullptr, kContactIndex, kBreedersIndex);
+    DeclareLink(this, IDC_ANIMAL_BREEDER_3, kAdditionalBreeder3, m_breeder3, kContactPickerFlags,
+                contact_fields::kBreederRoleBit, 0, nullptr, kContactIndex, kBreedersIndex);
     DeclareLink(this, IDC_ANIMAL_OWNER_2, kAdditionalOwner2, m_owner2, kContactPickerFlags, 0, 0, nullptr,
                 kContactIndex, nullptr);
     DeclareLink(this, IDC_ANIMAL_OWNER_3, kAdditionalOwner3, m_owner3, kContactPickerFlags, 0, 0, nullptr,
@@ -582,10 +583,10 @@ void CAnimalGeneralPage2::LabelFields()
     LabelCommon();
     LabelText(this, IDC_ANIMAL_SUFFIX, kSuffix, nullptr, nullptr);
     LabelText(this, IDC_ANIMAL_PET_NAME, kPetName, nullptr, nullptr);
-    LabelLink(this, IDC_ANIMAL_BREEDER_2, kAdditionalBreeder2, m_breeder2, kContactPickerFlags, 0, 0, nullptr,
-              kContactIndex, kBreedersIndex);
-    LabelLink(this, IDC_ANIMAL_BREEDER_3, kAdditionalBreeder3, m_breeder3, kContactPickerFlags, 0, 0, nullptr,
-              kContactIndex, kBreedersIndex);
+    LabelLink(this, IDC_ANIMAL_BREEDER_2, kAdditionalBreeder2, m_breeder2, kContactPickerFlags,
+              contact_fields::kBreederRoleBit, 0, nullptr, kContactIndex, kBreedersIndex);
+    LabelLink(this, IDC_ANIMAL_BREEDER_3, kAdditionalBreeder3, m_breeder3, kContactPickerFlags,
+              contact_fields::kBreederRoleBit, 0, nullptr, kContactIndex, kBreedersIndex);
     LabelLink(this, IDC_ANIMAL_OWNER_2, kAdditionalOwner2, m_owner2, kContactPickerFlags, 0, 0, nullptr,
               kContactIndex, nullptr);
     LabelLink(this, IDC_ANIMAL_OWNER_3, kAdditionalOwner3, m_owner3, kContactPickerFlags, 0, 0, nullptr,

@@ -1,6 +1,7 @@
 #include "records/animals/gui/AnimalHealthPage.h"
 
 #include "records/animals/AnimalFields.h"
+#include "records/contacts/ContactFields.h"
 #include "resources/animal_entry.h"
 #include "resources/animal_pages.h"
 #include "text/TermTable.h"
@@ -11,7 +12,7 @@ IMPLEMENT_DYNAMIC(CAnimalHealthPage, CAnimalEntryPage)
 
 namespace {
 
-// The picker lists vets; with Shift it offers every contact.
+// The picker lists vets; with Shift it offers every contact. A contact made through it is a vet.
 constexpr LPCTSTR kVetPickerAllIndex = "d-uniq";
 constexpr LPCTSTR kVetsIndex = "d-c-vets";
 constexpr DWORD kVetPickerFlags = CRecordSelector::kDetailsAllowed | CRecordSelector::kNewAllowed;
@@ -32,8 +33,8 @@ BOOL CAnimalHealthPage::OnInitDialog()
     DeclareText(this, IDC_ANIMAL_CAUSE_OF_DEATH, kCauseOfDeath, &m_causeOfDeath, nullptr);
     DeclareText(this, IDC_ANIMAL_WEIGHT, kWeight, nullptr, nullptr);
     DeclareText(this, IDC_ANIMAL_BLOOD_TYPE, kBloodType, nullptr, nullptr);
-    DeclareLink(this, IDC_ANIMAL_USUAL_VET, kUsualVet, m_usualVet, kVetPickerFlags, 0, 0, nullptr,
-                kVetPickerAllIndex, kVetsIndex);
+    DeclareLink(this, IDC_ANIMAL_USUAL_VET, kUsualVet, m_usualVet, kVetPickerFlags,
+                contact_fields::kVetRoleBit, 0, nullptr, kVetPickerAllIndex, kVetsIndex);
     DeclareText(this, IDC_ANIMAL_HEALTH_NOTES, kHealthNotes, &m_healthNotes, nullptr);
     const BOOL result = CAnimalEntryPage::OnInitDialog();
     LabelText(this, IDC_ANIMAL_VACCINATIONS, kVaccinationSummary, &m_vaccinations, nullptr);
@@ -41,8 +42,8 @@ BOOL CAnimalHealthPage::OnInitDialog()
     LabelText(this, IDC_ANIMAL_CAUSE_OF_DEATH, kCauseOfDeath, &m_causeOfDeath, nullptr);
     LabelText(this, IDC_ANIMAL_WEIGHT, kWeight, nullptr, nullptr);
     LabelText(this, IDC_ANIMAL_BLOOD_TYPE, kBloodType, nullptr, nullptr);
-    LabelLink(this, IDC_ANIMAL_USUAL_VET, kUsualVet, m_usualVet, kVetPickerFlags, 0, 0, nullptr,
-              kVetPickerAllIndex, kVetsIndex);
+    LabelLink(this, IDC_ANIMAL_USUAL_VET, kUsualVet, m_usualVet, kVetPickerFlags, contact_fields::kVetRoleBit,
+              0, nullptr, kVetPickerAllIndex, kVetsIndex);
     LabelText(this, IDC_ANIMAL_HEALTH_NOTES, kHealthNotes, &m_healthNotes, nullptr);
     // The notes are added to: entering them leaves the text unselected.
     m_healthNotes.m_bNoSelectOnFocus = TRUE;

@@ -65,6 +65,8 @@ public:
     // "SetBreederFlagForContacts", No preselected), until the user once answers Yes. FALSE when the
     // prompt was shown and not answered Yes.
     BOOL ConfirmNotBreeder();
+    // No reminder for this window: the contact has its role from the link it is made for.
+    void SkipBreederReminder() { m_bNotBreederConfirmed = TRUE; }
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

@@ -1,6 +1,7 @@
 #include "records/health/gui/HealthEntryPages.h"
 
 #include "records/animals/AnimalFields.h"
+#include "records/contacts/ContactFields.h"
 #include "store/records/Record.h"
 #include "store/registers/RecordPtr.h"
 #include "store/registers/Register.h"
@@ -42,16 +43,17 @@ void CHealthGeneralPage::DeclareSelectors()
     m_vetSelector.m_strHintPrefix = SubstitutedTerms(kVetSelectorHint);
     DeclareLink(this, m_nAnimalId, m_nAnimalField, m_animalSelector, kHealthSelectorFlags, 0, 0, nullptr,
                 "d-uniq", nullptr);
-    DeclareLink(this, m_nVetId, m_nVetField, m_vetSelector, kHealthSelectorFlags, 0, 0, nullptr, "d-uniq",
-                "d-c-vets");
+    // A contact made through the vet's new-record button is a vet.
+    DeclareLink(this, m_nVetId, m_nVetField, m_vetSelector, kHealthSelectorFlags, contact_fields::kVetRoleBit,
+                0, nullptr, "d-uniq", "d-c-vets");
 }
 
 void CHealthGeneralPage::LabelSelectors()
 {
     LabelLink(this, m_nAnimalId, m_nAnimalField, m_animalSelector, kHealthSelectorFlags, 0, 0, nullptr,
               "d-uniq", nullptr);
-    LabelLink(this, m_nVetId, m_nVetField, m_vetSelector, kHealthSelectorFlags, 0, 0, nullptr, "d-uniq",
-              "d-c-vets");
+    LabelLink(this, m_nVetId, m_nVetField, m_vetSelector, kHealthSelectorFlags, contact_fields::kVetRoleBit,
+              0, nullptr, "d-uniq", "d-c-vets");
 }
 
 void CHealthGeneralPage::ExchangeSelectors(CDataExchange* pDX)

@@ -1,13 +1,13 @@
 # Pedigrees for the web and for passing on as text, and a contact's list of cavies, each chosen with the
 # forms area's Display button. Form > New Form makes an HTML form of the cavies from a stock HTML
-# pedigree ("Copy from a template", the Basic Layout of 4 generations, fifth in the list) and a text form
-# of the matings from the text litter pedigree of 3 generations (the list's last but one); Display then
-# shows each (the new form's name is last of the cavies' forms, "Litter Tree" the twelfth of the
-# matings'). A contact who owns cavies shows "Cavies Owned By" as text (the text kind's entry, after the
-# document kind's). Buttons and entries are clicked by their places; the prompts the new forms bring are
-# answered. The Display menu's entries are reached by keys (Up from the bottom, Down from the top), not
-# by their places, which move as forms are added. The Configure Form dialog of HTML forms as its
-# template draws it.
+# pedigree ("Copy from a template", the Basic Layout of 4 generations, fifth in the list), shown at once
+# in front of the document form that showed, and a text form of the matings from the text litter
+# pedigree of 3 generations (the list's last but one); Display then shows each (the new form's name is
+# last of the cavies' forms, "Litter Tree" the twelfth of the matings'). A contact who owns cavies shows
+# "Cavies Owned By" as text (the text kind's entry, after the document kind's). Buttons and entries are
+# clicked by their places; the prompts the new forms bring are answered. The Display menu's entries are
+# reached by keys (Up from the bottom, Down from the top), not by their places, which move as forms are
+# added. The Configure Form dialog of HTML forms as its template draws it.
 start_on_herd
 widen_list
 # Form > New Form from the template at $1 down the templates' list, named $2, its layout chosen by the
@@ -42,6 +42,8 @@ new_form_from_template() {
 main_keys Escape ctrl+a
 sleep 1.5
 new_form_from_template 344 "Web Pedigree" "Down Down Down Down" herd-new-html-pedigree || true
+# Made while a document form showed, the new HTML form is in front at once.
+shot herd-new-html-pedigree-shown
 # The new HTML form, last of the cavies' forms, just above New Form.
 display_form 934 bottom 1 herd-html-pedigree || true
 show_matings

@@ -9,6 +9,7 @@
 #include "app/gui/RecordTypeBar.h"
 #include "forms/designer/gui/DocFormView.h"
 #include "forms/designer/gui/NewFormMessages.h"
+#include "forms/designer/gui/NewFormSheet.h"
 #include "forms/model/DocForm.h"
 #include "forms/model/StockFrameStyles.h"
 #include "forms/model/TextBoxes.h"
@@ -45,6 +46,8 @@
 #include "tools/dbgen/HerdDatabase.h"
 #include "text/TermTable.h"
 #include "tools/dbgen/HerdGenerator.h"
+#include "ui/controls/gui/MenuItemListView.h"
+#include "ui/controls/gui/MyMenu.h"
 #include "ui/entry/FormsMenuList.h"
 #include "ui/recordview/RecordListView.h"
 
@@ -54,6 +57,8 @@
 #include <QMenuBar>
 #include <QPainter>
 
+#include <algorithm>
+#include <set>
 #include <vector>
 
 namespace {
@@ -73,6 +78,20 @@ CString CardFormText()
     box->m_contents.m_areas.SetArea(1, "Default", "Record card");
     form.AddBox(std::move(box));
     return form.ToText();
+}
+
+// The Form menu's forms, each with the submenus it lies in ("Record Details > Admin"), in menu order.
+void ListFormItems(CMenu& menu, const CString& path, std::vector<CString>& listed)
+{
+    for (int i = 0; i < menu.GetMenuItemCount(); ++i) {
+        CString text;
+        menu.GetMenuString(UINT(i), text, MF_BYPOSITION);
+        const UINT id = menu.GetMenuItemID(i);
+        if (CMenu* inner = menu.GetSubMenu(i))
+            ListFormItems(*inner, path + text + " > ", listed);
+        else if (id >= UINT(ID_FORM_MENU_FIRST) && id < UINT(ID_FORM_MENU_FIRST + 1000))
+            listed.push_back(path + text);
+    }
 }
 
 class FormsAreaTest : public ProgramTest
@@ -165,47 +184,15 @@ TEST_F(FormsAreaTest, TheChosenRecordTypesFormsShowItsCurrentRecord)
         Frame().SendMessage(WM_INITMENUPOPUP, WPARAM(formMenu->m_hMenu), MAKELPARAM(3, FALSE));
     CFormsView& forms = ShownForms();
     CFormsMenuList& menu = forms.GetCurrentFormView()->GetFormMenuList();
-    const UINT lastFormId = UINT(menu.GetFirstCommandId() + menu.GetItemCount());
     std::vector<CString> listed;
-    for (int i = 0; i < formMenu->GetMenuItemCount(); ++i)
-        if (formMenu->GetMenuItemID(i) >= UINT(ID_FORM_MENU_FIRST) &&
-            formMenu->GetMenuItemID(i) < lastFormId) {
-            CString item;
-            formMenu->GetMenuString(i, item, MF_BYPOSITION);
-            listed.push_back(item);
-        }
-    // The document, the text and the HTML form, once each, the four ready-made cover sheets, the two
-    // hutch cards, and the Record Details forms of both kinds (the document kind's alone has "All
-    // Pictures").
-    const std::vector<CString> expected = {"Admin",
-                                           "Admin",
-                                           "All Details",
-                                           "All Details",
-                                           "All Pictures",
-                                           "Breed",
-                                           "Breed",
-                                           "Card",
-                                           "Details",
-                                           "Details",
-                                           "Details, Picture",
-                                           "Folded, Logo, Fixed Picture, Inbreeding",
-                                           "Folded, Logo, Picture, Inbreeding",
-                                           "Folded, Logo, Picture, Inbreeding, Reg. No.s",
-                                           "General",
-                                           "General",
-                                           "Genetics",
-                                           "Genetics",
-                                           "Health",
-                                           "Health",
-                                           "Notes",
-                                           "Notes",
-                                           "Transfer",
-                                           "Transfer",
-                                           "Unfolded, Logo, Picture",
-                                           "User Defined Fields",
-                                           "User Defined Fields",
-                                           "Web"};
-    EXPECT_EQ(listed, expected);
+    ListFormItems(*formMenu, "", listed);
+    // The document, the text and the HTML form beside the ready-made ones, once each; the hutch card
+    // "Details" and the text form of that name say their kinds. The two kinds of Record Details forms
+    // keep apart under the types' titles.
+    for (const char* item : {"Card", "Details (Document Form)", "Details (Text Form)", "Web",
+                             "Record Details > Admin", "Record Details > Text Forms > Admin"})
+        EXPECT_EQ(std::count(listed.begin(), listed.end(), CString(item)), 1) << item;
+    EXPECT_EQ(std::count(listed.begin(), listed.end(), CString("Details")), 0);
 
     // Choosing the text form from the Form menu's list brings the text page to the front.
     UINT details = 0;
@@ -288,6 +275,38 @@ TEST_F(FormsAreaTest, TheChosenRecordTypesFormsShowItsCurrentRecord)
     }
 }
 
+TEST_F(FormsAreaTest, EveryRecordTypesFormMenuListsEachFormOnceAndOneGroupForAKindOfForm)
+{
+    ASSERT_NO_FATAL_FAILURE(StartOnHerd("Menus.vdb", 100, 5));
+    for (int n = 0; n < Area().GetPageCount(); ++n) {
+        auto* forms = DYNAMIC_DOWNCAST(CFormsView, Area().GetPageWnd(n));
+        ASSERT_NE(forms, nullptr);
+        CFormViewBase* view = forms->GetCurrentFormView();
+        ASSERT_NE(view, nullptr);
+        ASSERT_NE(view->m_context.GetRegister(), nullptr) << n;
+        SCOPED_TRACE(view->m_context.GetRegister()->GetSchema()->m_strTypeName.GetString());
+        CMyMenu menu;
+        ASSERT_TRUE(menu.CreatePopupMenu());
+        AppendMenuItems(menu, view->GetFormMenuList());
+        std::vector<CString> listed;
+        ListFormItems(menu, "", listed);
+        EXPECT_FALSE(listed.empty());
+        std::set<CString> seen;
+        for (const CString& item : listed)
+            EXPECT_TRUE(seen.insert(item).second) << "twice: " << item;
+        // One group for the forms of one kind, not one under its singular and one under its plural.
+        std::set<CString> groups;
+        for (int i = 0; i < menu.GetMenuItemCount(); ++i)
+            if (menu.GetSubMenu(i)) {
+                CString group;
+                menu.GetMenuString(UINT(i), group, MF_BYPOSITION);
+                groups.insert(group);
+            }
+        for (const CString& group : groups)
+            EXPECT_EQ(groups.count(group + "s"), 0u) << group;
+    }
+}
+
 // The prompts queued while a test watches, by name and text.
 std::vector<std::pair<CString, CString>> g_queuedPrompts;
 
@@ -362,33 +381,56 @@ TEST_F(FormsAreaTest, AFormMadeWithNewFormIsShownOnItsPageUnderItsName)
     Frame().SendMessage(WM_COMMAND, ID_GOTO_ANIMALS);
     PumpPending();
     CFormsView& forms = ShownForms();
-    ASSERT_TRUE(forms.SelectPage(CFormsView::kDocumentPage));
-    PumpPending();
-    const CString before = forms.GetCurrentFormView()->m_displayedFormName;
-    ASSERT_FALSE(before.IsEmpty());
     CMessageRecorder messages;
-    // A text form named "Mine" of the first text type, whose own window is finished as it opens.
-    const std::shared_ptr<bool> stop = WhileDialogsShow([&](CDialog* open) {
-        if (auto* sheet = dynamic_cast<CPropertySheet*>(open)) {
-            ClickButton(sheet->GetActivePage(), IDC_NEW_FORM_TEXT);
-            sheet->GetActivePage()->SetDlgItemText(IDC_NEW_FORM_NAME, "Mine");
-            ClickButton(open, ID_WIZNEXT);
-            PumpPending();
-            sheet->GetActivePage()->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_NEW_FORM_TYPES, LBN_DBLCLK), 0);
+    // A text or HTML form, made new by its first type (whose own window is finished as it opens) or
+    // copied from the first template, each while a document form shows.
+    const struct
+    {
+        int kindButton;
+        int kind;
+        bool fromTemplate;
+        const char* name;
+    } cases[] = {
+        {IDC_NEW_FORM_TEXT, kFormKindText, false, "Mine"},
+        {IDC_NEW_FORM_TEXT, kFormKindText, true, "Copied"},
+        {IDC_NEW_FORM_HTML, kFormKindHtml, false, "Web Mine"},
+        {IDC_NEW_FORM_HTML, kFormKindHtml, true, "Web Copied"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(forms.SelectPage(CFormsView::kDocumentPage));
+        PumpPending();
+        const CString before = forms.GetCurrentFormView()->m_displayedFormName;
+        ASSERT_FALSE(before.IsEmpty());
+        const std::shared_ptr<bool> stop = WhileDialogsShow([&](CDialog* open) {
+            if (auto* sheet = dynamic_cast<CNewFormSheet*>(open)) {
+                ClickButton(sheet->GetActivePage(), c.kindButton);
+                sheet->GetActivePage()->SetDlgItemText(IDC_NEW_FORM_NAME, c.name);
+                ClickButton(open, ID_WIZNEXT);
+                PumpPending();
+                CPropertyPage* source = sheet->GetActivePage();
+                if (c.fromTemplate) {
+                    ClickButton(source, IDC_NEW_FORM_FROM_TEMPLATE);
+                    auto* templates = dynamic_cast<CTreeCtrl*>(source->GetDlgItem(IDC_NEW_FORM_TEMPLATES));
+                    if (templates) templates->SelectItem(templates->GetRootItem());
+                    ClickButton(open, ID_WIZFINISH);
+                } else {
+                    source->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_NEW_FORM_TYPES, LBN_DBLCLK), 0);
+                }
+                return true;
+            }
+            ClickButton(open, open->GetDlgItem(ID_WIZFINISH) ? int(ID_WIZFINISH) : IDOK);
             return true;
-        }
-        ClickButton(open, open->GetDlgItem(ID_WIZFINISH) ? int(ID_WIZFINISH) : IDOK);
-        return true;
-    });
-    Frame().SendMessage(WM_COMMAND, ID_FORM_NEW);
-    *stop = true;
-    PumpPending();
-    ASSERT_NE(forms.GetCurrentFormView(), nullptr);
-    EXPECT_EQ(forms.GetCurrentFormView()->GetKind(), kFormKindText) << "the text page in front";
-    EXPECT_EQ(forms.GetCurrentFormView()->m_displayedFormName, "Mine");
-    CString label;
-    forms.m_wndFormLabel.GetWindowText(label);
-    EXPECT_EQ(label, "Mine") << "not " << before;
+        });
+        Frame().SendMessage(WM_COMMAND, ID_FORM_NEW);
+        *stop = true;
+        PumpPending();
+        ASSERT_NE(forms.GetCurrentFormView(), nullptr) << c.name;
+        EXPECT_EQ(forms.GetCurrentFormView()->GetKind(), c.kind) << c.name << ": its page in front";
+        EXPECT_EQ(forms.GetCurrentFormView()->m_displayedFormName, c.name);
+        CString label;
+        forms.m_wndFormLabel.GetWindowText(label);
+        EXPECT_EQ(label, c.name) << "not " << before;
+    }
 }
 
 TEST_F(FormsAreaTest, TheFormsPageLastShownComesBackWithTheDatabase)

@@ -111,6 +111,7 @@ TEST_F(StartupTest, EverySeamIsInstalled)
                                  "InstallBracketMarkup",
                                  "InstallDocumentFieldResolver",
                                  "InstallColourButtonMarkupDrawer",
+                                 "InstallLogoTextDrawer",
                                  "InstallExportDatabaseMaker",
                                  "InstallAnimalReportFields",
                                  "InstallGeneticsStore",

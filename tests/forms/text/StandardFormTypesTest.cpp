@@ -81,8 +81,9 @@ TEST_F(StandardFormTypesTest, EveryStyleIsAStockTemplateAndTheSamplesAreForms)
     EXPECT_EQ(Items(templates), "Record Details - Admin;Record Details - All Details;Record Details - Notes;"
                                 "Record Details - User Defined Fields;");
     EXPECT_EQ(templates.GetPicture("Record Details - Notes"), kRecordDetailsFormNumber);
-    EXPECT_EQ(Items(forms), "Admin;All Details;Notes;");
-    EXPECT_EQ(m_schema.GetDefaultFormName(kFormKindDocument), "All Details");
+    // The samples are named under the type's title, as the text kind's are under its own.
+    EXPECT_EQ(Items(forms), "Record Details - Admin;Record Details - All Details;Record Details - Notes;");
+    EXPECT_EQ(m_schema.GetDefaultFormName(kFormKindDocument), "Record Details - All Details");
     // A sample of a style the kind does not offer is no form.
     EXPECT_EQ(m_schema.GetDefaultFormName(kFormKindText), "");
 

@@ -7,6 +7,10 @@
 #include "platform/gui/SysColors.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QHoverEvent>
 #include <QWidget>
 
 #include <algorithm>
@@ -148,6 +152,55 @@ TEST(OwnerDrawnRowsTest, RowsAndButtonFacesStartInTheControlsFont)
         ASSERT_NE(drawn, parent.m_fonts.end()) << "kind " << kind;
         EXPECT_EQ(drawn->second, font.m_hObject) << "kind " << kind;
     }
+    parent.DestroyWindow();
+}
+
+// A parent that notes which rows of an owner-drawn list are drawn highlighted.
+class CRowStateParent : public CWnd
+{
+public:
+    std::vector<int> m_highlighted;
+
+protected:
+    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override
+    {
+        if (message == WM_DRAWITEM) {
+            const auto* item = reinterpret_cast<LPDRAWITEMSTRUCT>(lParam);
+            if (!(item->itemState & ODS_COMBOBOXEDIT) && (item->itemState & ODS_SELECTED))
+                m_highlighted.push_back(int(item->itemID));
+            *pResult = TRUE;
+            return TRUE;
+        }
+        return CWnd::OnWndMsg(message, wParam, lParam, pResult);
+    }
+};
+
+TEST(OwnerDrawnRowsTest, AnOpenedListHighlightsTheCurrentRowNotOneTheMouseLeftLastTime)
+{
+    CRowStateParent parent;
+    ASSERT_TRUE(
+        parent.CreateEx(0, "PellidorOwnerDrawRowTest", "", WS_OVERLAPPED, CRect(0, 0, 300, 200), nullptr, 0));
+    CComboBox combo;
+    ASSERT_TRUE(combo.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS,
+                             CRect(10, 10, 200, 150), &parent, 9));
+    for (const char* type : {"Cavies", "Contacts", "Matings"})
+        combo.AddString(type);
+    auto* widget = static_cast<QComboBox*>(combo.GetQWidget());
+    // The list once open with the mouse over its last row, then closed.
+    combo.SetCurSel(2);
+    combo.ShowDropDown(TRUE);
+    QWidget* rows = widget->view()->viewport();
+    const QPoint last = widget->view()->visualRect(widget->model()->index(2, 0)).center();
+    QHoverEvent hover(QEvent::HoverMove, last, last, QPointF(-1, -1));
+    QCoreApplication::sendEvent(rows, &hover);
+    combo.ShowDropDown(FALSE);
+    // Another record type chosen by the program, then the list opened again.
+    combo.SetCurSel(0);
+    combo.ShowDropDown(TRUE);
+    parent.m_highlighted.clear();
+    rows->grab();
+    combo.ShowDropDown(FALSE);
+    EXPECT_EQ(parent.m_highlighted, std::vector<int>{0});
     parent.DestroyWindow();
 }
 

@@ -72,20 +72,22 @@ TEST_F(AnimalStockFormLists, ANewDatabaseShowsAPedigreeFirstAndHoldsTheRecordDet
           "Notes", "User Defined Fields"},
          "Picture #1"},
         {kFormKindText,
-         {"Admin", "All Details", "General", "Breed", "Genetics", "Health", "Transfer", "Notes",
-          "User Defined Fields"},
-         "All Pictures"},
+         {"Text Forms - Admin", "Text Forms - All Details", "Text Forms - General", "Text Forms - Breed",
+          "Text Forms - Genetics", "Text Forms - Health", "Text Forms - Transfer", "Text Forms - Notes",
+          "Text Forms - User Defined Fields"},
+         "Text Forms - All Pictures"},
     };
     for (const auto& k : kinds) {
         SCOPED_TRACE(k.kind);
         auto& forms = static_cast<CFormListType&>(reg.GetFormListType(k.kind));
         forms.RemoveAll();
         forms.Refresh();
+        // Each kind's forms under its type's title, so that the two kinds' "Admin" stay apart.
         for (const CString& title : k.titles) {
-            EXPECT_TRUE(forms.HasItem(title)) << title;
-            EXPECT_FALSE(forms.GetItemText(title).IsEmpty()) << title;
+            EXPECT_TRUE(forms.HasItem("Record Details - " + title)) << title;
+            EXPECT_FALSE(forms.GetItemText("Record Details - " + title).IsEmpty()) << title;
         }
-        EXPECT_FALSE(forms.HasItem(k.absent));
+        EXPECT_FALSE(forms.HasItem("Record Details - " + k.absent));
     }
     const CString pedigree = "Pedigree - 3 G Copperplate - With Signature, Watermark";
     EXPECT_EQ(AnimalSchema().GetDefaultFormName(kFormKindDocument), pedigree);

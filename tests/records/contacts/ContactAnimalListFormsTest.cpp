@@ -101,7 +101,8 @@ TEST(ContactAnimalListForms, TheContactOffersEachListAndSortWithTwoSamples)
         const CBuiltInForm& form = schema.GetBuiltInForm(kFormKindText, i);
         if (form.m_strFormTypeName != word) continue;
         ++count;
-        if (form.m_strTitle == SubstitutedTerms("~Animals~ Owned By")) owned = &form;
+        // Named under the text type's title, apart from the document forms of the same lists.
+        if (form.m_strTitle == SubstitutedTerms("~Animals~ - ~Animals~ Owned By")) owned = &form;
     }
     EXPECT_EQ(count, CContactAnimalListSpec::kKindCount * CContactAnimalListSpec::kSortCount);
     ASSERT_NE(owned, nullptr);

@@ -195,11 +195,12 @@ TEST(ContactSchema, OffersRecordDetailsAndCustomForms)
     for (int kind : {kFormKindDocument, kFormKindText})
         EXPECT_TRUE(schema.FindFormType(kind, "Record Details") != nullptr) << kind;
     EXPECT_TRUE(schema.FindFormType(kFormKindText, "Custom Form") != nullptr);
-    EXPECT_EQ(schema.GetDefaultFormName(kFormKindText), "All Details");
+    // The two kinds' forms are named under their types' titles, so that each kind's stays apart.
+    EXPECT_EQ(schema.GetDefaultFormName(kFormKindText), "Record Details - Text Forms - All Details");
     const CBuiltInForm* notes = schema.FindBuiltInForm(kFormKindDocument, "Record Details - Notes");
     ASSERT_TRUE(notes);
     EXPECT_EQ(notes->m_nTemplateNumber, 2);
-    EXPECT_EQ(notes->m_strTitle, "Notes");
+    EXPECT_EQ(notes->m_strTitle, "Record Details - Notes");
 }
 
 } // namespace

@@ -69,7 +69,7 @@ TEST(MatingLetters, TheTypesListTheirStylesAndShowTheParentsPictures)
     const CBuiltInForm* agreement =
         MatingSchema().FindBuiltInForm(kFormKindDocument, "Agreement - Mating Agreement");
     ASSERT_NE(agreement, nullptr);
-    EXPECT_STREQ(agreement->m_strTitle, "Agreement - Mating Agreement");
+    EXPECT_STREQ(agreement->m_strTitle, "Agreements - Mating Agreement");
 
     CRegisterTable table;
     CRegister reg;

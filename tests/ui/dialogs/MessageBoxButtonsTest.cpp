@@ -105,7 +105,8 @@ TEST(MessageBoxButtons, DontShowAgainTextFitsTheKindOfBox)
         {0x24, 0, IDS_DONT_ASK_QUESTION, "Please don't ask me this question in future"},
         {0x20, 0x104, IDS_DONT_ASK_QUESTION, "Please don't ask me this question in future"},
         {0x31, 0, IDS_DONT_ASK_QUESTION, "Please don't ask me this question in future"},
-        {0x30, 0, IDS_DONT_SHOW_ERROR, "Please don't show me this error message in future"},
+        // A warning is no error.
+        {0x30, 0, IDS_DONT_SHOW_MESSAGE, "Please don't show me this message in future"},
         {0x10, 0, IDS_DONT_SHOW_ERROR, "Please don't show me this error message in future"},
         {0x40, 0, IDS_DONT_SHOW_MESSAGE, "Please don't show me this message in future"},
         {0x00, 0, IDS_DONT_SHOW_MESSAGE, "Please don't show me this message in future"},

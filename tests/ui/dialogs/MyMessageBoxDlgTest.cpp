@@ -283,6 +283,20 @@ TEST_F(MyMessageBox, ErrorBoxWithTheStopIconReturnsToItsCaller)
     EXPECT_STREQ(checkText, "Please don't show me this error message in future");
 }
 
+TEST_F(MyMessageBox, AWarningThatCanBeSwitchedOffIsNoErrorMessage)
+{
+    CString checkText;
+    WhenDialogShows([&](CDialog* box) {
+        checkText = ControlText(box, IDC_MB_DONT_SHOW);
+        SaveShot(box, "messagebox_warning_prompt");
+        ClickButton(box, IDOK);
+    });
+    EXPECT_EQ(ShowMessageBox("Some windows will not fit on this screen.", nullptr, MB_OK | MB_ICONEXCLAMATION,
+                             0, 0, 0, "DisplaySizeWarning"),
+              IDOK);
+    EXPECT_STREQ(checkText, "Please don't show me this message in future");
+}
+
 TEST_F(MyMessageBox, PrintInfoPrintsTheTextAndLeavesTheBoxOpen)
 {
     SetPrintInfoFunction(RecordPrint);

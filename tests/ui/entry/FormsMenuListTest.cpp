@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 constexpr int kFirstCommand = 40000;
@@ -127,4 +129,35 @@ TEST_F(FormsMenuListTest, HelpEntriesFollowASeparatorInTheirFormTypesSubmenu)
     auto* cards = dynamic_cast<CMyMenu*>(menu.GetSubMenu(0));
     ASSERT_NE(cards, nullptr);
     EXPECT_EQ(cards->GetItemCount(), 1); // a form type without a singular name: no help
+}
+
+TEST(FormsMenuList, FormsOfTwoKindsSharingATextInOneSubmenuSayTheirKinds)
+{
+    CRecordSchema schema;
+    CFormsMenuList list(kFirstCommand);
+    list.AddForm("Details - Admin", 1, kFormKindDocument);
+    list.AddForm("Details - Admin", 2, kFormKindText);
+    list.AddForm("Details - Notes", 3, kFormKindDocument);
+    list.AddForm("Notes", 4, kFormKindHtml); // not in the same submenu as "Details - Notes"
+    list.AddForm("Copy", 5, kFormKindText);
+    list.AddForm("Copy", 6, kFormKindText); // one kind: nothing to tell apart
+    list.AddNewFormHelp(schema);
+    CMyMenu menu;
+    ASSERT_TRUE(menu.CreatePopupMenu());
+    ASSERT_EQ(AppendMenuItems(menu, list), 4);
+    auto texts = [](CMyMenu& shown) {
+        std::vector<CString> all(size_t(shown.GetItemCount()));
+        for (int i = 0; i < shown.GetItemCount(); ++i)
+            shown.GetItemText(UINT(i), all[size_t(i)], MF_BYPOSITION);
+        return all;
+    };
+    EXPECT_EQ(texts(menu), (std::vector<CString>{"Copy", "Copy", "Details", "Notes"}));
+    auto* details = dynamic_cast<CMyMenu*>(menu.GetSubMenu(2));
+    ASSERT_NE(details, nullptr);
+    EXPECT_EQ(texts(*details), (std::vector<CString>{"Admin (Document Form)", "Admin (Text Form)", "Notes"}));
+    // The form's own name is kept for choosing it.
+    CString name, menuText, help;
+    DWORD_PTR value = 0;
+    ASSERT_TRUE(list.Lookup(kFirstCommand + 1, name, value, menuText, help));
+    EXPECT_EQ(name, CString("Details - Admin"));
 }

@@ -1,6 +1,8 @@
 #include "ui/prefs/PrefsSheet.h"
 
+#include "forms/render/gui/CentredMarkup.h"
 #include "persist/PreferenceValues.h"
+#include "platform/gui/WindowPicture.h"
 #include "persist/SettingsGroups.h"
 #include "platform/base/AppProfile.h"
 #include "platform/base/WinIni.h"
@@ -11,6 +13,7 @@
 #include "tests/support/ScratchFolder.h"
 #include "tests/platform/base/TempSettingsFolder.h"
 #include "tests/support/MessageRecorder.h"
+#include "tests/support/GuiTestSupport.h"
 #include "tests/support/ModalDialogs.h"
 #include "ui/dialogs/MessageBoxButtons.h"
 #include "text/RegionalSettings.h"
@@ -23,6 +26,7 @@
 #include "ui/controls/gui/EditTextDlg.h"
 #include "ui/controls/gui/HintCtrl.h"
 #include "ui/prefs/LogoPreview.h"
+#include "ui/prefs/LogoTextPreview.h"
 #include "ui/prefs/Preferences.h"
 #include "ui/prefs/RarelyChangedOptionsDlg.h"
 #include "ui/config/gui/ListEntriesDlg.h"
@@ -35,6 +39,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -565,6 +570,38 @@ TEST_F(PrefsSheet, TheLogoPreviewFollowsThePictureName)
     EXPECT_EQ(g_previewed.back(), "/nowhere/other.png");
     EXPECT_EQ(DefaultLogoPath, "/nowhere/other.png");
     EXPECT_FALSE(DefaultLogoIsPath);
+}
+
+TEST_F(PrefsSheet, TheLogoTextShowsAsItPrintsNotAsItsMarkup)
+{
+    CMessageRecorder recorder;
+    SetLogoTextDrawer(DrawCentredMarkup);
+    DefaultLogoIsText = TRUE;
+    DefaultLogoText = "Rosette Cavies";
+    QImage plain, plainFromStart, switchedOffAgain, bold;
+    Run([&](CPrefsSheet& sheet) {
+        sheet.SetActivePage(&sheet.m_logo);
+        CWnd& view = sheet.m_logo.m_textView;
+        ASSERT_NE(view.GetSafeHwnd(), nullptr);
+        // In one format, so that only the pixels are compared.
+        const auto picture = [&] { return WindowPicture(view).convertToFormat(QImage::Format_RGB32); };
+        plainFromStart = picture();
+        // Typed text is shown as it changes.
+        for (auto [markup, shown] : {std::pair<LPCTSTR, QImage*>{"Rosette Cavies", &plain},
+                                     {"{b+}{b-}Rosette Cavies", &switchedOffAgain},
+                                     {"{b+}Rosette Cavies{b-}", &bold}}) {
+            sheet.m_logo.SetDlgItemText(IDC_PREF_LOGO_TEXT, markup);
+            PumpPending();
+            *shown = picture();
+        }
+        SaveShot(&sheet, "prefs_logo_text");
+        ClickButton(&sheet, IDCANCEL);
+    });
+    SetLogoTextDrawer(nullptr);
+    EXPECT_EQ(plainFromStart, plain) << "the stored text is shown when the page opens";
+    // Codes that change nothing draw nothing; bold is drawn bold.
+    EXPECT_EQ(switchedOffAgain, plain);
+    EXPECT_NE(bold, plain);
 }
 
 TEST_F(PrefsSheet, ADoubleClickEditsTheLogoTextInTheLargerDialog)

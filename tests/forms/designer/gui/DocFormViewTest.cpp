@@ -38,18 +38,23 @@
 #include "resources/organise_forms.h"
 #include "store/schema/FormType.h"
 #include "tests/store/registers/RegisterFixtures.h"
+#include "tests/support/GuiTestSupport.h"
 #include "tests/support/ModalDialogs.h"
 #include "tests/ui/views/ViewTestFrame.h"
 #include "ui/dialogs/MessageBoxEntry.h"
 #include "ui/lists/gui/RecordListWnd.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QHelpEvent>
 #include <QImage>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -402,6 +407,47 @@ TEST_F(DocFormView, TheFormIsLaidOutOnItsConfigurationsPrinterAndNamesItInTheInf
     EXPECT_EQ(window.GetForm(), nullptr);
     EXPECT_EQ(infoLine(), "");
     EXPECT_EQ(printer.m_open, 0);
+}
+
+TEST_F(DocFormView, TheInformationLineCutShortByANarrowViewShowsWholeInItsTip)
+{
+    CStandInFormPrinter printer;
+    CPrinterPaperConfig wide;
+    wide.m_bLandscape = TRUE;
+    PrinterPaperListOf(&m_register)->m_items.SetAt("Wide", wide.ToText());
+    CDocForm form;
+    form.FromText(NameCardText(1));
+    form.m_settings.m_printerPaperName = "Wide";
+    // Wide enough for the whole line first (no tip), then too narrow for it.
+    for (const int width : {900, 260}) {
+        // A holder of the view's width, as the forms area is.
+        CWnd holder;
+        ASSERT_TRUE(holder.CreateEx(0, RegisterFormWindowClass(), "holder", WS_CHILD | WS_VISIBLE,
+                                    CRect(0, 0, width, 400), m_frame.Get(), 4));
+        auto* view = new CDocFormView;
+        ASSERT_TRUE(m_frame.MakeView(view, nullptr, CRect(0, 0, width, 400), &holder));
+        view->SendMessage(WM_INITIALUPDATE);
+        view->SetRecord(&m_register, kDocViewList, 1);
+        view->m_wndForm.SetFormText(form.ToText(), TRUE);
+        // The view lays its controls out once the messages it posted are handled.
+        PumpPending();
+        const CString line = view->m_wndForm.GetInfoLine();
+        ASSERT_FALSE(line.IsEmpty());
+        QWidget* label = view->GetDlgItem(IDC_DOC_FORM_INFO)->GetQWidget();
+        const QPoint at(2, 2);
+        QHelpEvent help(QEvent::ToolTip, at, label->mapToGlobal(at));
+        QCoreApplication::sendEvent(label, &help);
+        if (width > 500) {
+            EXPECT_FALSE(QToolTip::isVisible()) << QToolTip::text().toStdString();
+        } else {
+            EXPECT_TRUE(QToolTip::isVisible());
+            // The tip wraps its text to the tips' width.
+            EXPECT_NE(QToolTip::text().toStdString().find(LPCTSTR(line)), std::string::npos)
+                << QToolTip::text().toStdString();
+        }
+        QToolTip::hideText();
+        holder.DestroyWindow();
+    }
 }
 
 TEST_F(DocFormView, AFormOutOfSightWaitsForItsFirstPaintingAndANewSizeLaysNothingOut)

@@ -17,7 +17,9 @@
 #include "tests/interchange/import/ImportFixture.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ModalDialogs.h"
+#include "platform/gui/WindowPicture.h"
 #include "tests/support/ScratchFolder.h"
+#include "ui/drawing/ButtonImages.h"
 #include "tools/dbgen/HerdRegisters.h"
 #include "ui/controls/gui/ListCtrlHelper.h"
 
@@ -33,13 +35,27 @@ BOOL Checked(CDialog* dialog, int id)
     return button && button->GetCheck() == BST_CHECKED;
 }
 
+// The dialog's picture shows the open folder of the shared button images (its light yellow counted),
+// which only a browse button shows: the button has no empty face.
+bool ShowsTheBrowsePicture(CDialog* dialog)
+{
+    // The program makes the shared images as it starts.
+    CreateButtonImages();
+    const QImage picture = WindowPicture(*dialog);
+    int folder = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            folder += picture.pixel(x, y) == qRgb(255, 236, 150);
+    return folder > 20;
+}
+
 // The file name is followed by its own browse button, not by a control of the dialog's that the
-// button would take over.
+// button would take over, and the button shows its picture.
 bool BrowsesForTheFile(CDialog* dialog)
 {
     CWnd* edit = dialog->GetDlgItem(IDC_IMPORT_FILE_NAME);
     CWnd* browse = dialog->GetDlgItem(IDC_IMPORT_FILE_BROWSE);
-    return edit && browse && edit->GetNextWindow() == browse;
+    return edit && browse && edit->GetNextWindow() == browse && ShowsTheBrowsePicture(dialog);
 }
 
 class CHerdSourceDocument : public CDatabaseDocument
@@ -183,6 +199,7 @@ TEST(StructuredImportDlg, AnXmlFileIsImportedFromTheDialogAndItsOptionsKept)
         combo->GetWindowText(country);
         countries = combo->GetCount();
         ClickButton(open, IDC_IMPORT_XML_CONTACTS);
+        EXPECT_TRUE(ShowsTheBrowsePicture(open)) << "the lookup table's browse button";
         SaveShot(open, "import_xml_options");
         ClickButton(open, IDOK);
     });

@@ -1,5 +1,8 @@
+#include "records/contacts/ContactFields.h"
+#include "records/contacts/gui/ContactEntrySheet.h"
 #include "records/health/VetFields.h"
 #include "records/health/gui/VetEntrySheet.h"
+#include "resources/contacts_entry.h"
 #include "resources/health.h"
 #include "tests/records/health/gui/HealthSheetFixture.h"
 #include "tests/support/GuiTestSupport.h"
@@ -12,6 +15,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -82,6 +86,38 @@ TEST_F(VetEntrySheet, ChoosingAnAnimalFillsAnEmptyVetWithItsUsualVet)
         });
         EXPECT_EQ(shown, c.expected) << c.animal << " " << c.presetVet;
     }
+}
+
+TEST_F(VetEntrySheet, AVetMadeWithTheNewButtonIsAVetAndIsNotAskedToTickBreeder)
+{
+    InstallContactEntryWindow();
+    const int r = AddVisit([](CRecord&) {});
+    // A reminder to tick Breeder would be answered No, which keeps the contact's window open.
+    CMessageRecorder messages(IDNO);
+    BOOL vetTicked = FALSE;
+    int chosen = CRecordSelector::kNoRecord;
+    std::vector<std::string> asked;
+    Run(r, TRUE, 0, [&](CRecordSheet& sheet, CVetGeneralPage& page) {
+        WhenDialogShows([&](CDialog* contact) {
+            CWnd* general = static_cast<CPropertySheet*>(contact)->GetActivePage();
+            vetTicked = general->IsDlgButtonChecked(IDC_CONTACT_IS_VET);
+            general->SetDlgItemText(IDC_CONTACT_SURNAME, "Herriot");
+            SaveShot(contact, "vet_new_contact");
+            ClickButton(contact, IDOK);
+            if (contact->m_hWnd && contact->IsWindowVisible()) ClickButton(contact, IDCANCEL);
+        });
+        page.m_vetSelector.OnNewRecord();
+        chosen = page.m_vetSelector.m_nRecord;
+        asked = messages.Texts();
+        // The visit now has a vet: leaving it unsaved is confirmed.
+        messages.SetAnswer(IDYES);
+        ClickButton(&sheet, IDCANCEL);
+    });
+    EXPECT_TRUE(vetTicked);
+    EXPECT_TRUE(asked.empty()) << asked[0];
+    ASSERT_NE(chosen, CRecordSelector::kNoRecord);
+    EXPECT_EQ(contacts.GetRecord(chosen)->GetFieldInt(contact_fields::kIsVet, 0, CFieldType::kCurrentValues),
+              1);
 }
 
 TEST_F(VetEntrySheet, EntryFlagsFixTheAnimalAndTheVet)
