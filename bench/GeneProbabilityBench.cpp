@@ -7,9 +7,9 @@
 
 #include "BenchMain.h"
 #include "bench/GeneratedDatabase.h"
-#include "genetics/engine/GeneProbabilityAnalysis.h"
-#include "genetics/engine/GeneProbabilityReport.h"
-#include "genetics/engine/UserGenetics.h"
+#include "records/genetics/engine/GeneProbabilityAnalysis.h"
+#include "records/genetics/engine/GeneProbabilityReport.h"
+#include "records/genetics/engine/UserGenetics.h"
 #include "pedigree/analysis/ParentLinkTable.h"
 #include "records/animals/AnimalFields.h"
 #include "records/animals/AnimalSchema.h"

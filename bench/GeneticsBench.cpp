@@ -7,10 +7,10 @@
 // (alleles, unknowns and pairs by sex), against adding up their allele codes in a flat array alone.
 
 #include "BenchMain.h"
-#include "genetics/engine/GeneFrequencyAnalysis.h"
-#include "genetics/engine/GenotypeText.h"
-#include "genetics/engine/GeneticsConfigParser.h"
-#include "genetics/engine/UserGenetics.h"
+#include "records/genetics/engine/GeneFrequencyAnalysis.h"
+#include "records/genetics/engine/GenotypeText.h"
+#include "records/genetics/engine/GeneticsConfigParser.h"
+#include "records/genetics/engine/UserGenetics.h"
 #include "text/Split.h"
 
 #include <benchmark/benchmark.h>

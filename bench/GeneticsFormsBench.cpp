@@ -6,7 +6,7 @@
 
 #include "BenchMain.h"
 #include "forms/builtin/WizardFormTypes.h"
-#include "genetics/engine/GeneticsFormsInstall.h"
+#include "records/genetics/engine/GeneticsFormsInstall.h"
 #include "records/animals/AnimalSchema.h"
 #include "records/matings/MatingSchema.h"
 #include "store/schema/RecordSchema.h"

@@ -4,10 +4,10 @@
 // at 12 genes, which stops at the bound on distinct offspring.
 
 #include "BenchMain.h"
-#include "genetics/engine/GenotypeText.h"
-#include "genetics/engine/MatingOutcomeTable.h"
-#include "genetics/engine/MatingPrediction.h"
-#include "genetics/engine/UserGenetics.h"
+#include "records/genetics/engine/GenotypeText.h"
+#include "records/genetics/engine/MatingOutcomeTable.h"
+#include "records/genetics/engine/MatingPrediction.h"
+#include "records/genetics/engine/UserGenetics.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,7 +4,7 @@
 
 #include "BenchMain.h"
 #include "pictures/ImageFile.h"
-#include "pictures/gui/DibPicture.h"
+#include "ui/pictures/gui/DibPicture.h"
 
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>

@@ -11,7 +11,7 @@
 #include "store/registers/Register.h"
 #include "store/schema/RecordSchema.h"
 #include "store/schema/TextField.h"
-#include "store/schema/gui/FieldDialogsInstall.h"
+#include "ui/schema/gui/FieldDialogsInstall.h"
 #include "ui/recordview/RecordListView.h"
 
 #include <QApplication>

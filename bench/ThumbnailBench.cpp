@@ -6,7 +6,7 @@
 
 #include "BenchMain.h"
 #include "pictures/ImageFile.h"
-#include "pictures/gui/windows/ThumbnailWnd.h"
+#include "ui/pictures/gui/windows/ThumbnailWnd.h"
 #include "platform/gui/WndClassRegistry.h"
 
 #include <QApplication>

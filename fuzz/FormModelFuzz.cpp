@@ -3,8 +3,8 @@
 // texts (kind letter first), the ancestor tree's and the merge-fields box's among them, laid out and
 // filled as a form would: a merge-fields box resolves its items' values, references between them included.
 
-#include "forms/merge/MergeFieldsBox.h"
-#include "forms/merge/MergeKinds.h"
+#include "merge/MergeFieldsBox.h"
+#include "merge/MergeKinds.h"
 #include "forms/model/BoxFactory.h"
 #include "forms/model/BoxGeometry.h"
 #include "forms/model/DocForm.h"

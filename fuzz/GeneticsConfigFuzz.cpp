@@ -4,8 +4,8 @@
 // configuration that loads and described in every mode, with its assumed alleles added and removed.
 
 #include "fuzz/FuzzText.h"
-#include "genetics/engine/GenotypeText.h"
-#include "genetics/engine/UserGenetics.h"
+#include "records/genetics/engine/GenotypeText.h"
+#include "records/genetics/engine/UserGenetics.h"
 #include "text/Split.h"
 
 #include <cstdio>

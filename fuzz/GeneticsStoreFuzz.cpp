@@ -2,8 +2,8 @@
 // sections and a rules section on the first, then applied to it and written back.
 
 #include "fuzz/FuzzInputFile.h"
-#include "genetics/engine/GeneticsStore.h"
-#include "genetics/engine/UserGenetics.h"
+#include "records/genetics/engine/GeneticsStore.h"
+#include "records/genetics/engine/UserGenetics.h"
 #include "text/Split.h"
 
 #include <fstream>

@@ -4,8 +4,8 @@
 // a genotype text, read with each sex and flag combination and its written form read again.
 
 #include "fuzz/FuzzText.h"
-#include "genetics/engine/GenotypeText.h"
-#include "genetics/engine/GeneticsConfigParser.h"
+#include "records/genetics/engine/GenotypeText.h"
+#include "records/genetics/engine/GeneticsConfigParser.h"
 #include "text/NumberText.h"
 #include "text/Split.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // CEnhMetafilePicture: an enhanced metafile (".emf"), with its frame's size in inches, its scale and
-// aspect ratio and its own palette. It is never recoloured or faded; pictures/gui plays it stretched to
+// aspect ratio and its own palette. It is never recoloured or faded; ui/pictures/gui plays it stretched to
 // fill where it is drawn.
 
 #include "pictures/MetafileRecords.h"

@@ -1,7 +1,8 @@
 #pragma once
 // CMetafilePicture: a Windows metafile behind its placeable header (a ".wmf" file), with its size in
 // inches, its scale and aspect ratio. The loader inks and fades a black-and-white drawing by rewriting
-// the colours of its records; the bytes kept are the metafile as a player reads it (pictures/gui draws it).
+// the colours of its records; the bytes kept are the metafile as a player reads it (ui/pictures/gui draws
+// it).
 
 #include "pictures/MetafileRecords.h"
 #include "platform/base/Geometry.h"

@@ -4,7 +4,7 @@
 // size in pixels and the resolution it was taken at), a Windows metafile or an enhanced metafile; when
 // asked which, the bitmap comes first, then the Windows metafile. Long operations show the built-in busy
 // picture in the picture panel of their progress window. Drawing, placing and the palette are the GUI
-// layer's (pictures/gui/PictureObjectDraw.cpp): whoever draws links pictures_gui.
+// layer's (ui/pictures/gui/PictureObjectDraw.cpp): whoever draws links ui_pictures_gui.
 
 #include "pictures/EnhMetafilePicture.h"
 #include "pictures/MetafilePicture.h"

@@ -5,7 +5,7 @@
 // labels on a sheet), draws the header and footer bands, counts pages and labels in the "Printing"
 // window, and ends or aborts the document.
 
-#include "forms/render/TextStyle.h"
+#include "values/TextStyle.h"
 #include "platform/base/Geometry.h"
 #include "platform/base/String.h"
 

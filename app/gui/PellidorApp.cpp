@@ -22,7 +22,7 @@
 #include "app/gui/SplashWnd.h"
 #include "app/gui/StartupTables.h"
 #include "app/gui/TipDlg.h"
-#include "genetics/engine/LoadedGenetics.h"
+#include "records/genetics/engine/LoadedGenetics.h"
 #include "persist/PreferenceValues.h"
 #include "records/breedstitles/LookupDatabases.h"
 #include "persist/RegistryKey.h"

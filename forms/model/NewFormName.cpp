@@ -1,6 +1,6 @@
 #include "forms/model/NewFormName.h"
 
-#include "forms/NameCharacters.h"
+#include "text/NameCharacters.h"
 
 #include <cstring>
 

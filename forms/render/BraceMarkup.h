@@ -10,7 +10,7 @@
 // tab stops and the fonts of one text are bounded, and the work is linear in the text's length.
 
 #include "forms/render/InlineItems.h"
-#include "forms/render/TextStyle.h"
+#include "values/TextStyle.h"
 #include "platform/base/String.h"
 #include "text/NamedStringMap.h"
 

@@ -1,6 +1,6 @@
 #include "forms/render/DefaultTextStyles.h"
 
-#include "forms/render/TextStyle.h"
+#include "values/TextStyle.h"
 #include "text/Split.h"
 
 namespace {

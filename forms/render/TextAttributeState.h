@@ -3,7 +3,7 @@
 // counters of the switching codes and the size changes. The "{k+}" code saves a copy, "{k-}" brings it
 // back.
 
-#include "forms/render/TextStyle.h"
+#include "values/TextStyle.h"
 
 #include <vector>
 

@@ -4,7 +4,7 @@
 
 #include "fuzz/gui/FuzzGui.h"
 #include "fuzz/FuzzPicture.h"
-#include "pictures/gui/DibPicture.h"
+#include "ui/pictures/gui/DibPicture.h"
 
 #include <cstring>
 

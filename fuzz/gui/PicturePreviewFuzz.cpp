@@ -3,8 +3,8 @@
 
 #include "fuzz/gui/FuzzGui.h"
 #include "fuzz/FuzzPicture.h"
-#include "pictures/gui/PictureFileCheck.h"
-#include "pictures/gui/PictureFilePreview.h"
+#include "ui/pictures/gui/PictureFileCheck.h"
+#include "ui/pictures/gui/PictureFilePreview.h"
 #include "tests/pictures/MetafileFixtures.h"
 
 #include <QBuffer>

@@ -16,7 +16,7 @@
 #include "store/registers/EntryDialog.h"
 #include "store/registers/RecordPtr.h"
 #include "store/registers/Register.h"
-#include "store/registers/gui/RegisterListConfigure.h"
+#include "ui/registers/gui/RegisterListConfigure.h"
 #include "ui/drawing/WindowUtilities.h"
 #include "ui/controls/gui/MyPopupMenu.h"
 #include "ui/dialogs/Command.h"

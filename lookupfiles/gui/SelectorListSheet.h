@@ -3,7 +3,7 @@
 // buttons shows, their order and the fields it displays, in three steps. The list is the database's
 // main index; Finish changes it only when something differs, and then marks the database modified.
 
-#include "store/indexes/gui/SearchSheet.h"
+#include "ui/indexes/gui/SearchSheet.h"
 
 class CLookupDatabase;
 

@@ -2,7 +2,7 @@
 // record, and the chart laid out with its texts in their cells.
 
 #include "forms/render/TextLayout.h"
-#include "forms/render/TextStyle.h"
+#include "values/TextStyle.h"
 #include "pedigree/charts/AncestorSlots.h"
 #include "pedigree/charts/AncestorTemplates.h"
 #include "persist/RelationNames.h"

@@ -1,7 +1,7 @@
 #include "pedigree/forms/FieldMarkup.h"
 
 #include "forms/render/HtmlMarkupWriter.h"
-#include "forms/render/StyleFlags.h"
+#include "values/StyleFlags.h"
 #include "pedigree/forms/AncestorOptions.h"
 #include "pedigree/forms/HtmlPictureMarkup.h"
 #include "values/StyleOptionTable.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The kind-specific parts of the Field Match and Field Replace dialogs, and the seam through which the
-// field families reach their dialogs. The dialogs live above the schema (store/schema/gui), which
+// field families reach their dialogs. The dialogs live above the schema (ui/schema/gui), which
 // installs its operations at start-up; until then a family opens nothing.
 
 #include "platform/base/Geometry.h"

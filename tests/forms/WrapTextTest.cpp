@@ -1,6 +1,6 @@
 #include "forms/WrapText.h"
 
-#include "forms/NameCharacters.h"
+#include "text/NameCharacters.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // in order and every band text with its band and place. It reports a 600 dpi A4 sheet with a
 // printable area 100 pixels in from each edge; a line of a band font is ten pixels a point high.
 
-#include "forms/render/TextStyle.h"
+#include "values/TextStyle.h"
 #include "persist/GlobalMemory.h"
 #include "print/PrinterDevice.h"
 

@@ -1,7 +1,7 @@
 #include "tools/dialogshot/GeneticsDialogs.h"
 
-#include "genetics/engine/UserGenetics.h"
-#include "genetics/gui/PopulationDefaultsSheet.h"
+#include "records/genetics/engine/UserGenetics.h"
+#include "records/genetics/gui/PopulationDefaultsSheet.h"
 #include "resources/genetics_population.h"
 #include "text/Split.h"
 

@@ -12,10 +12,10 @@
 #include "ui/asks/TextDisplayWnd.h"
 #include "ui/asks/TextEntryDlg.h"
 #include "store/document/DatabaseDocument.h"
-#include "store/document/gui/BackupDialogs.h"
-#include "store/document/gui/DatabasePropertiesDlg.h"
+#include "ui/document/gui/BackupDialogs.h"
+#include "ui/document/gui/DatabasePropertiesDlg.h"
 #include "store/namedlists/VatCodeKind.h"
-#include "store/schema/gui/ImportTextFieldDlg.h"
+#include "ui/schema/gui/ImportTextFieldDlg.h"
 #include "ui/config/gui/ListConfigureDialogs.h"
 #include "ui/config/gui/ListEntriesDlg.h"
 #include "ui/controls/gui/EditTextDlg.h"
@@ -40,7 +40,7 @@
 #include "resources/text_style.h"
 #include "resources/select_picture.h"
 #include "resources/text_import.h"
-#include "pictures/gui/windows/ThumbnailDlg.h"
+#include "ui/pictures/gui/windows/ThumbnailDlg.h"
 #include "forms/render/gui/windows/TextStyleDlg.h"
 
 #include <functional>

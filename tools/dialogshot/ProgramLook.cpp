@@ -1,7 +1,7 @@
 #include "tools/dialogshot/ProgramLook.h"
 
 #include "persist/Terminology.h"
-#include "pictures/gui/windows/PicturePreviews.h"
+#include "ui/pictures/gui/windows/PicturePreviews.h"
 #include "platform/base/Registry.h"
 #include "text/TermTable.h"
 #include "ui/drawing/ButtonImages.h"

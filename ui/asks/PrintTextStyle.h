@@ -2,7 +2,7 @@
 // A named text style put on a device context for printing plain lines: its font made for the device and
 // its colour (the default print text colour for the automatic one), both taken off again at the end.
 
-#include "forms/render/TextStyle.h"
+#include "values/TextStyle.h"
 #include "platform/gui/Font.h"
 
 class CDC;

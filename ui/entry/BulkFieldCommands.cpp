@@ -5,7 +5,7 @@
 #include "store/indexes/RecordIndex.h"
 #include "store/indexes/RecordScope.h"
 #include "store/registers/Register.h"
-#include "store/schema/gui/FindReplaceDlg.h"
+#include "ui/schema/gui/FindReplaceDlg.h"
 #include "ui/entry/ChangeCaseDlg.h"
 #include "ui/entry/TransferFieldDlg.h"
 

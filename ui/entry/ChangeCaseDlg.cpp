@@ -3,7 +3,7 @@
 #include "platform/gui/DataExchange.h"
 #include "resources/bulk_fields.h"
 #include "store/registers/Register.h"
-#include "store/registers/gui/FieldCombo.h"
+#include "ui/registers/gui/FieldCombo.h"
 #include "store/schema/RecordSchema.h"
 
 #include <algorithm>

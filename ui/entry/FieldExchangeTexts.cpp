@@ -4,7 +4,7 @@
 #include "persist/PreferenceValues.h"
 #include "ui/exchange/PathExchange.h"
 #include "ui/exchange/TextExchange.h"
-#include "pictures/gui/PictureFileCheck.h"
+#include "ui/pictures/gui/PictureFileCheck.h"
 #include "platform/gui/DataExchange.h"
 #include "platform/gui/Edit.h"
 #include "store/records/Record.h"

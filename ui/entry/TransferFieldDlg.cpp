@@ -6,7 +6,7 @@
 #include "platform/gui/Messages.h"
 #include "resources/bulk_fields.h"
 #include "store/registers/Register.h"
-#include "store/registers/gui/FieldCombo.h"
+#include "ui/registers/gui/FieldCombo.h"
 #include "store/schema/FieldFlags.h"
 #include "store/schema/RecordSchema.h"
 

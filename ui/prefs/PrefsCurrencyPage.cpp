@@ -3,7 +3,7 @@
 #include "platform/gui/DataExchange.h"
 #include "resources/preferences.h"
 #include "ui/controls/gui/ListExchange.h"
-#include "forms/gui/CurrencyFormatCombo.h"
+#include "ui/values/gui/CurrencyFormatCombo.h"
 #include "ui/prefs/Preferences.h"
 #include "ui/prefs/PrefsExchange.h"
 #include "values/CurrencyFormats.h"

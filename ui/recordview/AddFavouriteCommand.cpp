@@ -6,7 +6,7 @@
 #include "resources/index_editors.h"
 #include "resources/record_list.h"
 #include "store/document/RegistersDocument.h"
-#include "store/indexes/gui/FavouritesOrganiser.h"
+#include "ui/indexes/gui/FavouritesOrganiser.h"
 #include "store/registers/Register.h"
 #include "text/NamedStringMap.h"
 #include "ui/config/gui/NamedItemOperations.h"

@@ -2,7 +2,7 @@
 
 #include "resources/form_views.h"
 #include "store/registers/Register.h"
-#include "store/registers/gui/RegisterListConfigure.h"
+#include "ui/registers/gui/RegisterListConfigure.h"
 #include "store/schema/FormType.h"
 #include "ui/recordview/CommandRouting.h"
 #include "ui/recordview/RecordListView.h"

@@ -13,7 +13,7 @@
 #include "store/namedlists/PrinterPaperConfig.h"
 #include "store/registers/ConfigListType.h"
 #include "store/registers/Register.h"
-#include "store/registers/gui/RegisterListConfigure.h"
+#include "ui/registers/gui/RegisterListConfigure.h"
 #include "text/NamedStringMap.h"
 #include "text/TermTable.h"
 #include "ui/asks/PrintJobLink.h"

@@ -2,7 +2,7 @@
 // The Find dialog of the record list: the Find dialog of the field families with "Start at top"
 // below its condition, checked when it opens.
 
-#include "store/schema/gui/FindDlg.h"
+#include "ui/schema/gui/FindDlg.h"
 
 #include "platform/gui/Button.h"
 

@@ -3,7 +3,7 @@
 #include "platform/gui/FrameWnd.h"
 #include "store/registers/RecordPtr.h"
 #include "store/registers/Register.h"
-#include "store/registers/gui/RecordContextMenu.h"
+#include "ui/registers/gui/RecordContextMenu.h"
 #include "ui/controls/gui/MyPopupMenu.h"
 #include "ui/recordview/RecordListView.h"
 

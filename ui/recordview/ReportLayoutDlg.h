@@ -5,7 +5,7 @@
 // balance, the balance column. It edits a working copy that the layout takes back on OK.
 
 #include "store/registers/ReportLayout.h"
-#include "store/registers/gui/OutputFieldChooser.h"
+#include "ui/registers/gui/OutputFieldChooser.h"
 #include "ui/config/gui/NamedItemChooser.h"
 #include "ui/config/gui/NamedItemWindows.h"
 

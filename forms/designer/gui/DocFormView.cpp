@@ -16,7 +16,7 @@
 #include "store/records/Record.h"
 #include "store/registers/FieldReferences.h"
 #include "store/registers/RecordPtr.h"
-#include "store/registers/gui/MyRecordMenu.h"
+#include "ui/registers/gui/MyRecordMenu.h"
 #include "store/registers/ConfigListType.h"
 #include "store/registers/Register.h"
 #include "store/registers/TransactionHost.h"

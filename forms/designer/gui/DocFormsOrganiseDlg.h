@@ -2,7 +2,7 @@
 // The organise dialog of a record type's document forms or document form templates: the Configure
 // dialog of named items on its tall layout, in the list's own words.
 
-#include "store/registers/gui/OrganiseItemsDlg.h"
+#include "ui/registers/gui/OrganiseItemsDlg.h"
 
 class CDocFormListType;
 
@@ -13,5 +13,5 @@ public:
     CDocFormsOrganiseDlg(CDocFormListType& list, LPARAM context, CWnd* pParent = nullptr);
 };
 
-// Makes it the organise dialog of the document form lists (store/registers/gui/RegisterListConfigure.h).
+// Makes it the organise dialog of the document form lists (ui/registers/gui/RegisterListConfigure.h).
 void InstallDocFormsOrganiseDialog();

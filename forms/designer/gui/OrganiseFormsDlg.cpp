@@ -1,6 +1,6 @@
 #include "forms/designer/gui/OrganiseFormsDlg.h"
 
-#include "forms/NameCharacters.h"
+#include "text/NameCharacters.h"
 #include "forms/designer/gui/FormViewBase.h"
 #include "forms/designer/gui/NewFormSheet.h"
 #include "persist/ConfigItem.h"

@@ -2,7 +2,7 @@
 // A small window that shows one picture file as large as fits, its proportions kept; the Picture page
 // shows the record's picture in it.
 
-#include "pictures/gui/DibPicture.h"
+#include "ui/pictures/gui/DibPicture.h"
 #include "platform/gui/Wnd.h"
 
 class CPicturePreviewWnd : public CWnd

@@ -4,7 +4,7 @@
 // picture can use enabled, a live sample of the fixed picture file, and on OK a warning when one page
 // of the watermark would need more memory than the picture cache keeps.
 
-#include "pictures/gui/windows/TipWindow.h"
+#include "ui/pictures/gui/windows/TipWindow.h"
 #include "platform/base/Types.h"
 #include "ui/controls/gui/MyComboBox.h"
 #include "ui/files/BrowseButton.h"

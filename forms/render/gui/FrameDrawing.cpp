@@ -1,8 +1,8 @@
 #include "forms/render/gui/FrameDrawing.h"
 
 #include "forms/model/FramePictures.h"
-#include "pictures/gui/DibPicture.h"
-#include "pictures/gui/PictureTiles.h"
+#include "ui/pictures/gui/DibPicture.h"
+#include "ui/pictures/gui/PictureTiles.h"
 #include "platform/gui/DC.h"
 #include "platform/gui/PaintDC.h"
 #include "ui/dialogs/RectPlacement.h"

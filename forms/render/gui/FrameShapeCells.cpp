@@ -1,5 +1,5 @@
 #include "forms/render/gui/FrameDrawing.h"
-#include "pictures/gui/PictureTiles.h"
+#include "ui/pictures/gui/PictureTiles.h"
 #include "platform/gui/Brush.h"
 #include "platform/gui/DC.h"
 

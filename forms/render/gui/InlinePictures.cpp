@@ -2,7 +2,7 @@
 
 #include "forms/render/InlineItems.h"
 #include "pictures/DibFade.h"
-#include "pictures/gui/PictureFileCheck.h"
+#include "ui/pictures/gui/PictureFileCheck.h"
 #include "pictures/SharedPictureCache.h"
 
 const CPictureObject* LoadInlinePicture(CSharedGdiCache& handle, const CString& name)

@@ -5,7 +5,7 @@
 
 #include "forms/render/TextLayout.h"
 #include "forms/render/TextMeasurer.h"
-#include "forms/render/TextStyle.h"
+#include "values/TextStyle.h"
 #include "platform/gui/DC.h"
 
 #include <QFont>

@@ -2,7 +2,7 @@
 
 #include "forms/model/HtmlFormItemKind.h"
 #include "resources/named_lists.h"
-#include "store/registers/gui/RegisterListConfigure.h"
+#include "ui/registers/gui/RegisterListConfigure.h"
 
 IMPLEMENT_DYNAMIC(CHtmlFormListDlg, COrganiseItemsDlg)
 

@@ -3,7 +3,7 @@
 // items on its tall layout, captioned in the list's words; its naming prompts speak of templates, since
 // an HTML form is a template's markup under a name of its own.
 
-#include "store/registers/gui/OrganiseItemsDlg.h"
+#include "ui/registers/gui/OrganiseItemsDlg.h"
 
 class CHtmlFormItemKind;
 
@@ -14,5 +14,5 @@ public:
     CHtmlFormListDlg(CHtmlFormItemKind& list, LPARAM context, CWnd* pParent = nullptr);
 };
 
-// Makes it the organise dialog of the HTML form lists (store/registers/gui/RegisterListConfigure.h).
+// Makes it the organise dialog of the HTML form lists (ui/registers/gui/RegisterListConfigure.h).
 void InstallHtmlFormListDialog();

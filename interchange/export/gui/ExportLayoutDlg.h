@@ -5,7 +5,7 @@
 // of accents. CExportLayout::Edit opens it once it is installed.
 
 #include "store/registers/ExportLayout.h"
-#include "store/registers/gui/OutputFieldChooser.h"
+#include "ui/registers/gui/OutputFieldChooser.h"
 #include "ui/config/gui/NamedItemWindows.h"
 
 class CCmdUI;

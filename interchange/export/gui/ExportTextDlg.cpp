@@ -9,7 +9,7 @@
 #include "store/document/RegisterDatabase.h"
 #include "store/registers/ConfigListType.h"
 #include "store/registers/Register.h"
-#include "store/registers/gui/RegisterListConfigure.h"
+#include "ui/registers/gui/RegisterListConfigure.h"
 #include "ui/config/gui/ListChooserExchange.h"
 
 #include <algorithm>

@@ -12,7 +12,7 @@
 #include "store/document/DatabaseSettings.h"
 #include "store/document/DatabaseTransfers.h"
 #include "store/registers/Register.h"
-#include "store/registers/gui/FieldCombo.h"
+#include "ui/registers/gui/FieldCombo.h"
 #include "store/schema/FieldFlags.h"
 #include "store/schema/RecordSchema.h"
 #include "text/CountryNames.h"

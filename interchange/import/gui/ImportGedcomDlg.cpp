@@ -12,7 +12,7 @@
 #include "store/document/DatabaseTransfers.h"
 #include "store/registers/Register.h"
 #include "store/schema/RecordSchema.h"
-#include "store/schema/gui/FieldItemDlg.h"
+#include "ui/schema/gui/FieldItemDlg.h"
 #include "ui/controls/gui/ListCtrlHelper.h"
 #include "ui/dialogs/MessageHelpers.h"
 

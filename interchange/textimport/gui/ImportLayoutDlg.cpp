@@ -10,7 +10,7 @@
 #include "store/registers/Register.h"
 #include "store/schema/FieldType.h"
 #include "store/schema/RecordSchema.h"
-#include "store/schema/gui/FieldItemDlg.h"
+#include "ui/schema/gui/FieldItemDlg.h"
 #include "ui/controls/gui/ListCtrlHelper.h"
 #include "ui/dialogs/MessageHelpers.h"
 #include "ui/exchange/TextExchange.h"

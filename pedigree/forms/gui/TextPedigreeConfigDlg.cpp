@@ -1,6 +1,6 @@
 #include "pedigree/forms/gui/TextPedigreeConfigDlg.h"
 
-#include "forms/NameCharacters.h"
+#include "text/NameCharacters.h"
 #include "pedigree/forms/AncestorOptions.h"
 #include "pedigree/forms/SubjectOptions.h"
 #include "platform/gui/ComboBox.h"

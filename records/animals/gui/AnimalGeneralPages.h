@@ -6,7 +6,7 @@
 // cattery name and generate names.
 
 #include "lookupfiles/gui/SelectorButton.h"
-#include "pictures/gui/PictureFilePreview.h"
+#include "ui/pictures/gui/PictureFilePreview.h"
 #include "records/animals/AnimalEntryRules.h"
 #include "ui/config/gui/NamedItemChooser.h"
 #include "ui/controls/gui/MyComboBox.h"

@@ -3,7 +3,7 @@
 #include "persist/FileStatus.h"
 #include "persist/PreferenceValues.h"
 #include "ui/exchange/PathExchange.h"
-#include "pictures/gui/PictureFileCheck.h"
+#include "ui/pictures/gui/PictureFileCheck.h"
 #include "platform/gui/DataExchange.h"
 #include "records/animals/AnimalFields.h"
 #include "resources/animal_entry.h"

@@ -2,7 +2,7 @@
 // The Pictures page of the full animal entry sheet: four picture file names, each with its browse
 // button and a preview of the picture it names, following the text as it is typed.
 
-#include "pictures/gui/PictureFilePreview.h"
+#include "ui/pictures/gui/PictureFilePreview.h"
 #include "records/animals/gui/AnimalGeneralPages.h"
 
 class CAnimalPicturesPage : public CAnimalEntryPage

@@ -1,8 +1,8 @@
 #include "records/breedstitles/gui/BreedGenotypePage.h"
 
-#include "genetics/engine/GeneEntry.h"
-#include "genetics/gui/GeneticsConfigDlg.h"
-#include "genetics/gui/SelectGenotypeDlg.h"
+#include "records/genetics/engine/GeneEntry.h"
+#include "records/genetics/gui/GeneticsConfigDlg.h"
+#include "records/genetics/gui/SelectGenotypeDlg.h"
 #include "platform/base/CmdUI.h"
 #include "platform/gui/DataExchange.h"
 #include "records/breedstitles/BreedRecord.h"

@@ -3,7 +3,7 @@
 #include "platform/base/Array.h"
 #include "platform/base/CmdUI.h"
 #include "platform/base/MessageMap.h"
-#include "genetics/engine/LoadedGenetics.h"
+#include "records/genetics/engine/LoadedGenetics.h"
 #include "records/matings/MatingFields.h"
 #include "records/matings/MatingSchema.h"
 #include "records/matings/gui/LitterDateOfBirth.h"

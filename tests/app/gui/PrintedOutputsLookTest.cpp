@@ -7,7 +7,7 @@
 #include "tests/app/gui/ProgramTest.h"
 
 #include "forms/text/gui/PrintFormDlg.h"
-#include "genetics/engine/LoadedGenetics.h"
+#include "records/genetics/engine/LoadedGenetics.h"
 #include "print/gui/EnginePrinting.h"
 #include "records/accounting/AccountingFields.h"
 #include "records/accounting/AccountingMoney.h"

@@ -12,7 +12,7 @@
 #include "forms/designer/gui/DocFormView.h"
 #include "forms/designer/gui/ZoomGeometry.h"
 #include "forms/text/gui/TextFormView.h"
-#include "pedigree/reports/ReportFormTypes.h"
+#include "reports/ReportFormTypes.h"
 #include "resources/record_list.h"
 #include "store/document/DocSettings.h"
 #include "store/registers/Register.h"

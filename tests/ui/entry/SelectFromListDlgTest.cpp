@@ -7,7 +7,7 @@
 #include "platform/gui/Keys.h"
 #include "platform/gui/Messages.h"
 #include "resources/select_dialogs.h"
-#include "store/schema/gui/FieldDialogsInstall.h"
+#include "ui/schema/gui/FieldDialogsInstall.h"
 #include "tests/support/ModalDialogs.h"
 
 #include <gtest/gtest.h>

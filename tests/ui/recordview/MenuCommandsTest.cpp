@@ -22,7 +22,7 @@
 #include "tests/store/indexes/IndexFixtures.h"
 #include "store/schema/FieldEditors.h"
 #include "store/schema/TextField.h"
-#include "store/schema/gui/FieldDialogsInstall.h"
+#include "ui/schema/gui/FieldDialogsInstall.h"
 #include "tests/support/GuiTestSupport.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ModalDialogs.h"

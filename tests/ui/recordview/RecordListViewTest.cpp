@@ -27,7 +27,7 @@
 #include "store/registers/EntryDialog.h"
 #include "store/schema/FieldEditors.h"
 #include "store/schema/TextField.h"
-#include "store/schema/gui/FieldDialogsInstall.h"
+#include "ui/schema/gui/FieldDialogsInstall.h"
 #include "tests/store/indexes/IndexFixtures.h"
 #include "tests/support/GuiTestSupport.h"
 #include "tests/support/MessageRecorder.h"

@@ -9,7 +9,7 @@
 #include "store/registers/Register.h"
 #include "store/registers/RegisterTable.h"
 #include "store/registers/ReportColumn.h"
-#include "store/registers/gui/ReportColumnDlg.h"
+#include "ui/registers/gui/ReportColumnDlg.h"
 #include "tests/store/indexes/IndexFixtures.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ModalDialogs.h"

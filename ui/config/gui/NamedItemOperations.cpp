@@ -1,6 +1,6 @@
 #include "ui/config/gui/NamedItemOperations.h"
 
-#include "forms/NameCharacters.h"
+#include "text/NameCharacters.h"
 #include "persist/ConfigItem.h"
 #include "platform/gui/DataExchange.h"
 #include "resources/asks.h"

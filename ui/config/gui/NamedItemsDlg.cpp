@@ -1,6 +1,6 @@
 #include "ui/config/gui/NamedItemsDlg.h"
 
-#include "forms/NameCharacters.h"
+#include "text/NameCharacters.h"
 #include "persist/ConfigItem.h"
 #include "platform/gui/WindowStyles.h"
 #include "resources/asks.h"

@@ -2,7 +2,7 @@
 // The controls of a dialog that edits style flags: a check box per flag and the colour edit with its
 // button. An id of 0 means the dialog has no such control.
 
-#include "forms/render/StyleFlags.h"
+#include "values/StyleFlags.h"
 #include "ui/styles/gui/ColourEditButton.h"
 
 class CDataExchange;

@@ -2,7 +2,7 @@
 // The Text Style dialog: the face, size in points (4 to 72), flags and colour of a text style, edited
 // on a copy.
 
-#include "forms/render/TextStyle.h"
+#include "values/TextStyle.h"
 #include "forms/render/gui/windows/StyleFlagsControls.h"
 #include "ui/dialogs/MyDialog.h"
 #include "ui/styles/gui/FontCombo.h"

@@ -2,7 +2,7 @@
 // A database's text style as an item of its Configure dialog: the style's description is the item's
 // text, its display words the summary, and its properties open in the Text Style dialog.
 
-#include "forms/render/TextStyle.h"
+#include "values/TextStyle.h"
 #include "persist/ConfigItem.h"
 
 class CTextStyleItem : public CConfigItem

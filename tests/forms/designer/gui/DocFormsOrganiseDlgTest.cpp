@@ -5,7 +5,7 @@
 #include "resources/named_lists.h"
 #include "store/document/DatabaseDocument.h"
 #include "store/registers/Register.h"
-#include "store/registers/gui/RegisterListConfigure.h"
+#include "ui/registers/gui/RegisterListConfigure.h"
 #include "tests/store/registers/RegisterFixtures.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ListBoxRows.h"

@@ -7,7 +7,7 @@
 #include "forms/model/HtmlFormTemplate.h"
 #include "resources/named_lists.h"
 #include "resources/text_forms.h"
-#include "store/registers/gui/RegisterListConfigure.h"
+#include "ui/registers/gui/RegisterListConfigure.h"
 #include "tests/support/ListBoxRows.h"
 #include "tests/support/ModalDialogs.h"
 #include "ui/drawing/SystemColours.h"

@@ -11,7 +11,7 @@
 #include "resources/output_fields.h"
 #include "store/registers/Register.h"
 #include "store/registers/RegisterTable.h"
-#include "store/registers/gui/AdornedOutputFieldDlg.h"
+#include "ui/registers/gui/AdornedOutputFieldDlg.h"
 #include "tests/store/indexes/IndexFixtures.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ModalDialogs.h"

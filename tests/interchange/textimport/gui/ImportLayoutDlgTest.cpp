@@ -9,7 +9,7 @@
 #include "resources/field_dialogs.h"
 #include "resources/text_file_import.h"
 #include "store/registers/Register.h"
-#include "store/schema/gui/FieldDialogsInstall.h"
+#include "ui/schema/gui/FieldDialogsInstall.h"
 #include "tests/interchange/import/ImportFixture.h"
 #include "tests/support/ListBoxRows.h"
 #include "tests/support/MessageRecorder.h"

@@ -3,8 +3,8 @@
 
 #include "app/ProgramDatabase.h"
 #include "app/RecordTypes.h"
-#include "genetics/engine/LoadedGenetics.h"
-#include "genetics/gui/SelectGenotypeDlg.h"
+#include "records/genetics/engine/LoadedGenetics.h"
+#include "records/genetics/gui/SelectGenotypeDlg.h"
 #include "lookupfiles/LookupFieldTable.h"
 #include "persist/CmdUIRecorder.h"
 #include "persist/PreferenceValues.h"

@@ -3,9 +3,9 @@
 
 #include "records/breedstitles/gui/BreedEntrySheet.h"
 
-#include "genetics/engine/LoadedGenetics.h"
-#include "genetics/gui/SelectGenotypeDlg.h"
-#include "genetics/gui/StdGeneticsConfigDlg.h"
+#include "records/genetics/engine/LoadedGenetics.h"
+#include "records/genetics/gui/SelectGenotypeDlg.h"
+#include "records/genetics/gui/StdGeneticsConfigDlg.h"
 #include "lookupfiles/LookupDatabase.h"
 #include "persist/CmdUIRecorder.h"
 #include "platform/gui/SpinButtonCtrl.h"

@@ -21,7 +21,7 @@
 #include "store/records/Record.h"
 #include "store/registers/EntryDialog.h"
 #include "store/registers/RecordPtr.h"
-#include "store/schema/gui/FieldDialogsInstall.h"
+#include "ui/schema/gui/FieldDialogsInstall.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ModalDialogs.h"
 #include "tests/support/ScratchFolder.h"
