@@ -28,6 +28,7 @@
 #include "records/genetics/gui/GeneticsConfigDlg.h"
 #include "records/genetics/gui/GeneticsAnalysisRunner.h"
 #include "interchange/export/gui/ExportLayoutDlg.h"
+#include "interchange/export/gui/ExportTextDlg.h"
 #include "interchange/export/gui/ExportWebDlg.h"
 #include "interchange/export/gui/ExportXmlDlg.h"
 #include "interchange/import/gui/ImportDatabaseDlg.h"
@@ -223,6 +224,7 @@ const Installer kInstallers[] = {
     {"InstallReportLayoutDialog", InstallReportLayoutDialog},
     {"InstallReportLayoutsOrganiseDialog", InstallReportLayoutsOrganiseDialog},
     {"InstallExportLayoutDialog", InstallExportLayoutDialog},
+    {"InstallTextExportCommand", InstallTextExportCommand},
     {"InstallWebExportDialog", InstallWebExportDialog},
     {"InstallXmlExportDialog", InstallXmlExportDialog},
     {"InstallGeneticsStep", InstallGeneticsStep},

@@ -13,6 +13,13 @@ CString CTextExportSettings::ToText() const
     return EncodeStringList(list);
 }
 
+CString TextExportLayoutName(LPCTSTR settingsText)
+{
+    CTextExportSettings settings;
+    settings.FromText(settingsText);
+    return settings.m_strLayout;
+}
+
 void CTextExportSettings::FromText(LPCTSTR text)
 {
     *this = CTextExportSettings();

@@ -24,3 +24,6 @@ public:
     CString m_strFile;
     int m_nDestination = kToFile;
 };
+
+// The layout name a settings text keeps; empty for a text of another shape.
+CString TextExportLayoutName(LPCTSTR settingsText);

@@ -29,6 +29,13 @@ CString CTextFileImportOptions::ToText() const
     return EncodeStringList(list);
 }
 
+CString TextFileImportLayoutName(LPCTSTR settingsText)
+{
+    CTextFileImportOptions options;
+    options.FromText(settingsText);
+    return options.m_strLayout;
+}
+
 void CTextFileImportOptions::FromText(LPCTSTR text)
 {
     CStringArray list;

@@ -33,6 +33,9 @@ public:
     CString m_strLayout;
 };
 
+// The layout name a settings text keeps; empty for a text of another shape.
+CString TextFileImportLayoutName(LPCTSTR settingsText);
+
 class CTextFileSource
 {
 public:

@@ -1,8 +1,5 @@
 #include "ui/recordview/LayoutCommands.h"
 
-#include "interchange/export/TextExportSettings.h"
-#include "interchange/export/gui/ExportTextDlg.h"
-#include "interchange/textimport/TextFileImport.h"
 #include "resources/record_view_output.h"
 #include "store/document/DocSettings.h"
 #include "store/document/RegisterDatabase.h"
@@ -18,6 +15,10 @@
 #include "ui/recordview/RecordViewCommands.h"
 
 namespace {
+
+CLayoutNameReader g_exportLayoutName = nullptr;
+CLayoutNameReader g_importLayoutName = nullptr;
+CTextExportRunner g_textExport = nullptr;
 
 CString LastLayoutName(const CRegister& reg, ELayoutSettings kind)
 {
@@ -86,10 +87,10 @@ class CExportTextCommand : public CActiveIndexCommand
 {
 public:
     using CActiveIndexCommand::CActiveIndexCommand;
+    BOOL IsEnabled() override { return g_textExport && CActiveIndexCommand::IsEnabled(); }
     void Execute() override
     {
-        ShowExportTextDialog(View().GetActiveIndex(), View().GetCurrentRecordNumber(),
-                             CRecordIterator::kAutomatic);
+        g_textExport(View().GetActiveIndex(), View().GetCurrentRecordNumber(), CRecordIterator::kAutomatic);
     }
 };
 
@@ -114,14 +115,20 @@ CString ReadLastLayoutName(ELayoutSettings kind, LPCTSTR text)
         settings.FromText(text);
         return settings.m_strLayout;
     }
-    if (kind == ELayoutSettings::Import) {
-        CTextFileImportOptions options;
-        options.FromText(text);
-        return options.m_strLayout;
-    }
-    CTextExportSettings settings;
-    settings.FromText(text);
-    return settings.m_strLayout;
+    const CLayoutNameReader reader =
+        kind == ELayoutSettings::Import ? g_importLayoutName : g_exportLayoutName;
+    return reader ? reader(text) : CString();
+}
+
+void SetLayoutNameReader(ELayoutSettings kind, CLayoutNameReader reader)
+{
+    if (kind == ELayoutSettings::Export) g_exportLayoutName = reader;
+    if (kind == ELayoutSettings::Import) g_importLayoutName = reader;
+}
+
+void SetTextExportRunner(CTextExportRunner runner)
+{
+    g_textExport = runner;
 }
 
 BOOL RouteLayoutCommand(CRecordListView& view, UINT nId, int nCode, void* pExtra)

@@ -11,6 +11,7 @@
 #include "store/registers/Register.h"
 #include "ui/registers/gui/RegisterListConfigure.h"
 #include "ui/config/gui/ListChooserExchange.h"
+#include "ui/recordview/LayoutCommands.h"
 
 #include <algorithm>
 
@@ -113,4 +114,10 @@ void ShowExportTextDialog(CRecordIndex* pIndex, int nRecord, int nScopeKind)
 {
     CExportTextDlg dialog(nullptr, pIndex, nRecord, nScopeKind);
     dialog.DoModal();
+}
+
+void InstallTextExportCommand()
+{
+    SetTextExportRunner(ShowExportTextDialog);
+    SetLayoutNameReader(ELayoutSettings::Export, TextExportLayoutName);
 }

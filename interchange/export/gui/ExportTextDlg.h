@@ -41,3 +41,6 @@ private:
 
 // Shows the dialog modally; what Database > Export > Text File (CSV) opens.
 void ShowExportTextDialog(CRecordIndex* pIndex, int nRecord, int nScopeKind);
+// Gives the record views' Export > Text File (CSV) its dialog, and their export layout lists the layout
+// the settings last used; once at start-up.
+void InstallTextExportCommand();

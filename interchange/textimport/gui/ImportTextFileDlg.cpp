@@ -17,6 +17,7 @@
 #include "store/registers/Register.h"
 #include "ui/registers/gui/RegisterListConfigure.h"
 #include "ui/config/gui/ListChooserExchange.h"
+#include "ui/recordview/LayoutCommands.h"
 
 BEGIN_MESSAGE_MAP(CImportTextFileDlg, CImportDlg)
 ON_BN_CLICKED(IDC_IMPORT_EDIT_LAYOUTS, &CImportTextFileDlg::OnEditLayouts)
@@ -113,6 +114,7 @@ CTextImportOptionsDlg::CTextImportOptionsDlg(CImportTextFileDlg& importDlg)
 void InstallTextFileImport()
 {
     InstallImportLayoutDialog();
+    SetLayoutNameReader(ELayoutSettings::Import, TextFileImportLayoutName);
     SetLookupTextImportRunner([](CLookupDatabase& database, CWnd* parent) {
         CImportTextFileDlg dialog(database, IDD_IMPORT_TEXT_FILE_LOOKUP, kContactRecordType, parent);
         return BOOL(dialog.DoModal() == IDOK);

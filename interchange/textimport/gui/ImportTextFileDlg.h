@@ -49,6 +49,7 @@ public:
     CTextFileImportOptions m_options;
 };
 
-// Makes Database > Import > Text File (CSV) open the dialog for each record type, and import layouts
-// edited in their dialog; once at start-up.
+// Makes Database > Import > Text File (CSV) open the dialog for each record type, import layouts edited
+// in their dialog, and the record views' import layout lists open on the layout last used; once at
+// start-up.
 void InstallTextFileImport();

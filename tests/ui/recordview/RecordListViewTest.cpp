@@ -17,6 +17,7 @@
 #include "resources/record_view_output.h"
 #include "interchange/export/TextExportSettings.h"
 #include "interchange/export/gui/ExportTextDlg.h"
+#include "interchange/textimport/TextFileImport.h"
 #include "persist/ClipboardText.h"
 #include "platform/gui/Clipboard.h"
 #include "persist/CommaText.h"
@@ -45,6 +46,13 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// What the text file export and import install in the record views at start-up.
+void InstallTextFileLayouts()
+{
+    InstallTextExportCommand();
+    SetLayoutNameReader(ELayoutSettings::Import, TextFileImportLayoutName);
+}
 
 // A database of one register of cavies with the settings that keep its active index name.
 class CHerdDocument : public CRegistersDocument
@@ -123,6 +131,7 @@ protected:
     void SetUp() override
     {
         RefreshSystemColours();
+        InstallTextFileLayouts();
         g_listDesigning = FALSE;
         g_entryScript = &script;
         previousOpener = SetEntryDialogOpener(ScriptedEntry);
@@ -316,6 +325,8 @@ TEST_F(RecordListView, LayoutCommandsNeedWhatTheyActOnAndTheMissingOutputStaysGr
     ASSERT_EQ(view->m_list.GetRowCount(), 0);
     for (const auto& c : cases)
         EXPECT_EQ(IsCommandEnabled(*view, c.id), c.withoutRow) << c.id;
+    SetTextExportRunner(nullptr);
+    EXPECT_FALSE(IsCommandEnabled(*view, ID_EXPORT_TEXT_FILE)) << "no text export installed";
 }
 
 TEST_F(RecordListView, ReportExportAndImportLayoutsOpenOnTheLayoutLastUsed)
@@ -460,6 +471,7 @@ TEST(LayoutSettings, OnlyAWellFormedTextNamesTheLayoutLastUsed)
         {ELayoutSettings::Export, "", ""},
         {ELayoutSettings::Export, "not a list", ""},
     };
+    InstallTextFileLayouts();
     for (const auto& c : cases)
         EXPECT_EQ(ReadLastLayoutName(c.kind, c.text), c.name) << LPCTSTR(c.text);
 }
