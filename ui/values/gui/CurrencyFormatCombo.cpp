@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr double kExampleAmount = 1234567.89;
+constexpr double kFormatExampleAmount = 1234567.89;
 
 // Fills the list once, then selects the member's format (the first row when it is not listed) or
 // reads the chosen row's format back.
@@ -34,7 +34,7 @@ void DDX_CurrencyFormatCombo(CDataExchange* pDX, int nId, CMyComboBox& combo, co
     if (combo.GetCount() == 0) {
         const CCurrencySettings settings = PreferredCurrencySettings();
         CCurrencyAmount example;
-        example.FromDouble(negative ? -kExampleAmount : kExampleAmount);
+        example.FromDouble(negative ? -kFormatExampleAmount : kFormatExampleAmount);
         example.m_bHasValue = TRUE;
         for (INT_PTR i = 0; i < formats.GetSize(); ++i)
             rows.Add(FormatDisplayText(formats[i], settings) + ", e.g. " +
