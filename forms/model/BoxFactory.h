@@ -1,6 +1,7 @@
 #pragma once
 // The one place where the kind letter of a box text becomes a box.
 
+#include "forms/model/ChartSides.h"
 #include "forms/model/FormBox.h"
 
 #include <memory>
@@ -10,16 +11,12 @@
 // (case matters).
 std::unique_ptr<CFormBox> CreateFormBox(char letter);
 
-// What a form wizard gives a new chart: how many generations it shows (0 leaves its default) and whose
-// ancestors its halves show: the key prefix of each half's ancestors and the caret prefix of the
-// animal each half stands for ("Father" four times shows the ancestry of a mating's father).
+// What a form wizard gives a new chart: how many generations it shows (0 leaves its default) and its
+// sides.
 struct CChartSubject
 {
     int generations = 0;
-    CString fatherPrefix;
-    CString fatherCaretPrefix;
-    CString motherPrefix;
-    CString motherCaretPrefix;
+    CChartSides sides;
 };
 
 // The charts and the merge-fields box are built above the form model: their folders install the makers

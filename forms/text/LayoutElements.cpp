@@ -113,10 +113,10 @@ std::unique_ptr<CFormBox> MakeChartElement(char letter, const CStringArray& fiel
 {
     CChartSubject subject;
     subject.generations = NumberOr(Parameter(fields, 0), 0);
-    subject.fatherPrefix = Parameter(fields, 1);
-    subject.fatherCaretPrefix = Parameter(fields, 2);
-    subject.motherPrefix = Parameter(fields, 3);
-    subject.motherCaretPrefix = Parameter(fields, 4);
+    subject.sides.fatherPrefix = Parameter(fields, 1);
+    subject.sides.fatherCaretPrefix = Parameter(fields, 2);
+    subject.sides.motherPrefix = Parameter(fields, 3);
+    subject.sides.motherCaretPrefix = Parameter(fields, 4);
     return CreateChartElement(letter, subject);
 }
 

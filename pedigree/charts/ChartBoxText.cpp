@@ -26,10 +26,10 @@ BOOL ReadChartBoxText(LPCTSTR text, CChartBoxText& parts)
     parts.geometry = items[1];
     parts.settings = items[2];
     if (prefixes) {
-        parts.fatherPrefix = items[3];
-        parts.fatherCaretPrefix = items[4];
-        parts.motherPrefix = items[5];
-        parts.motherCaretPrefix = items[6];
+        parts.sides.fatherPrefix = items[3];
+        parts.sides.fatherCaretPrefix = items[4];
+        parts.sides.motherPrefix = items[5];
+        parts.sides.motherCaretPrefix = items[6];
     }
     parts.mask = DWORD(mask);
     parts.customTexts.RemoveAll();
@@ -44,10 +44,10 @@ CString WriteChartBoxText(const CChartBoxText& parts)
     items.Add("c");
     items.Add(parts.geometry);
     items.Add(parts.settings);
-    items.Add(parts.fatherPrefix);
-    items.Add(parts.fatherCaretPrefix);
-    items.Add(parts.motherPrefix);
-    items.Add(parts.motherCaretPrefix);
+    items.Add(parts.sides.fatherPrefix);
+    items.Add(parts.sides.fatherCaretPrefix);
+    items.Add(parts.sides.motherPrefix);
+    items.Add(parts.sides.motherCaretPrefix);
     items.Add(UIntToString(parts.mask));
     items.Append(parts.customTexts);
     return EncodeStringList(items);

@@ -4,6 +4,7 @@
 // fathers' and mothers' sides, the mask of the generations or rings that have texts of their own, and
 // those texts. Each box reads the settings and its own texts; the layout of the list is kept here.
 
+#include "forms/model/ChartSides.h"
 #include "platform/base/String.h"
 #include "platform/base/Types.h"
 
@@ -16,10 +17,7 @@ struct CChartBoxText
     CString version = "c";
     CString geometry;
     CString settings;
-    CString fatherPrefix;
-    CString fatherCaretPrefix;
-    CString motherPrefix;
-    CString motherCaretPrefix;
+    CChartSides sides;
     // As stored: the box clears the bits beyond its count.
     DWORD mask = 0;
     // The items after the mask.

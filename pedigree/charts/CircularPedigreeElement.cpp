@@ -80,8 +80,7 @@ BOOL CCircularPedigreeElement::IsEqual(const CConfigObject* other) const
 {
     const auto* box = dynamic_cast<const CCircularPedigreeElement*>(other);
     if (!box || !IsEqualBase(*box) || !m_table.IsEqual(box->m_table) || m_customMask != box->m_customMask ||
-        m_fatherPrefix != box->m_fatherPrefix || m_fatherCaretPrefix != box->m_fatherCaretPrefix ||
-        m_motherPrefix != box->m_motherPrefix || m_motherCaretPrefix != box->m_motherCaretPrefix)
+        m_sides != box->m_sides)
         return FALSE;
     for (int ring = 0; ring <= m_table.m_nGenerations && ring < kRings; ++ring) {
         if ((m_customMask >> ring & 1) && (m_customMarkup[ring] != box->m_customMarkup[ring] ||
@@ -103,10 +102,7 @@ void CCircularPedigreeElement::Reset()
         m_customStyle[ring].Empty();
     }
     m_geometry.m_name = kDefaultName;
-    m_fatherPrefix.Empty();
-    m_fatherCaretPrefix.Empty();
-    m_motherPrefix.Empty();
-    m_motherCaretPrefix.Empty();
+    m_sides = CChartSides();
     m_ancestorTexts.clear();
     m_centreText.Empty();
     DiscardLayout();
@@ -131,10 +127,7 @@ CString CCircularPedigreeElement::WriteText() const
     CChartBoxText parts;
     parts.geometry = m_geometry.WriteText();
     parts.settings = m_table.WriteText();
-    parts.fatherPrefix = m_fatherPrefix;
-    parts.fatherCaretPrefix = m_fatherCaretPrefix;
-    parts.motherPrefix = m_motherPrefix;
-    parts.motherCaretPrefix = m_motherCaretPrefix;
+    parts.sides = m_sides;
     parts.mask = RingMaskInUse(m_customMask, m_table.m_nGenerations);
     for (int ring = 0; ring <= m_table.m_nGenerations && ring < kRings; ++ring) {
         if (!(parts.mask >> ring & 1)) continue;
@@ -152,10 +145,7 @@ BOOL CCircularPedigreeElement::ReadText(LPCTSTR text)
     if (!ReadChartBoxText(text, parts) || !m_geometry.ReadText(parts.geometry) ||
         !m_table.ReadText(parts.settings))
         return FALSE;
-    m_fatherPrefix = parts.fatherPrefix;
-    m_fatherCaretPrefix = parts.fatherCaretPrefix;
-    m_motherPrefix = parts.motherPrefix;
-    m_motherCaretPrefix = parts.motherCaretPrefix;
+    m_sides = parts.sides;
     const int n = m_table.m_nGenerations;
     m_customMask = RingMaskInUse(parts.mask, n);
     // Each ring of its own has its markup and its style.
@@ -180,10 +170,7 @@ void CCircularPedigreeElement::SetSubject(const CChartSubject& subject)
         m_table.ApplyDefaultSizes();
         m_table.ApplyDefaultDetails(GetDefaultPedigreeColumnStyle());
     }
-    m_fatherPrefix = subject.fatherPrefix;
-    m_fatherCaretPrefix = subject.fatherCaretPrefix;
-    m_motherPrefix = subject.motherPrefix;
-    m_motherCaretPrefix = subject.motherCaretPrefix;
+    m_sides = subject.sides;
 }
 
 const CStyleValue& CCircularPedigreeElement::GetRingStyle(int ring) const
@@ -214,14 +201,15 @@ void CCircularPedigreeElement::PrepareForRecord(CRegister* reg, int record)
         for (int sector = 0; sector < sectors; ++sector) {
             const bool fatherSide = sector < sectors / 2;
             const CString prefix =
-                (fatherSide ? m_fatherPrefix : m_motherPrefix) + AncestorPath(ring - 1, sector);
-            m_ancestorTexts.push_back(ResolveFormText(
-                markup, reg, record, prefix, fatherSide ? m_fatherCaretPrefix : m_motherCaretPrefix));
+                (fatherSide ? m_sides.fatherPrefix : m_sides.motherPrefix) + AncestorPath(ring - 1, sector);
+            m_ancestorTexts.push_back(
+                ResolveFormText(markup, reg, record, prefix,
+                                fatherSide ? m_sides.fatherCaretPrefix : m_sides.motherCaretPrefix));
         }
     }
     CString centre;
     GetRingTexts(0, &centre, nullptr);
-    m_centreText = ResolveFormText(centre, reg, record, m_fatherPrefix, m_fatherCaretPrefix);
+    m_centreText = ResolveFormText(centre, reg, record, m_sides.fatherPrefix, m_sides.fatherCaretPrefix);
 }
 
 CSize CCircularPedigreeElement::LayoutContents(LPARAM context, const CDocForm&, CLayoutDevice& device,

@@ -57,10 +57,7 @@ public:
     DWORD m_customMask = 0; // bit r: ring r shows its custom text
     CString m_customMarkup[kRings];
     CString m_customStyle[kRings];
-    CString m_fatherPrefix;
-    CString m_fatherCaretPrefix;
-    CString m_motherPrefix;
-    CString m_motherCaretPrefix;
+    CChartSides m_sides;
 
     // What PrepareForRecord and LayoutContents leave for the drawing.
     std::vector<CString> m_ancestorTexts; // outermost ring first, each ring's sectors in order

@@ -34,9 +34,7 @@ BOOL CPedigreeTreeElement::IsEqual(const CConfigObject* other) const
 {
     const auto* box = dynamic_cast<const CPedigreeTreeElement*>(other);
     if (!box || !IsEqualBase(*box) || !m_style.IsEqual(box->m_style) ||
-        m_customTextMask != box->m_customTextMask || m_fatherPrefix != box->m_fatherPrefix ||
-        m_fatherCaretPrefix != box->m_fatherCaretPrefix || m_motherPrefix != box->m_motherPrefix ||
-        m_motherCaretPrefix != box->m_motherCaretPrefix)
+        m_customTextMask != box->m_customTextMask || m_sides != box->m_sides)
         return FALSE;
     for (int g = 0; g < m_style.m_nGenerations && g < kGenerations; ++g) {
         if ((m_customTextMask >> g & 1) && !m_customTexts[g].IsEqual(box->m_customTexts[g])) return FALSE;
@@ -55,10 +53,7 @@ void CPedigreeTreeElement::Reset()
     for (CTextAreas& texts : m_customTexts)
         texts.Reset();
     m_geometry.m_name = kDefaultName;
-    m_fatherPrefix.Empty();
-    m_fatherCaretPrefix.Empty();
-    m_motherPrefix.Empty();
-    m_motherCaretPrefix.Empty();
+    m_sides = CChartSides();
     ResetMeasures();
 }
 
@@ -81,10 +76,7 @@ CString CPedigreeTreeElement::WriteText() const
     CChartBoxText parts;
     parts.geometry = m_geometry.WriteText();
     parts.settings = m_style.WriteText();
-    parts.fatherPrefix = m_fatherPrefix;
-    parts.fatherCaretPrefix = m_fatherCaretPrefix;
-    parts.motherPrefix = m_motherPrefix;
-    parts.motherCaretPrefix = m_motherCaretPrefix;
+    parts.sides = m_sides;
     parts.mask = MaskInUse(m_customTextMask, m_style.m_nGenerations);
     for (int g = 0; g < m_style.m_nGenerations && g < kGenerations; ++g) {
         if (parts.mask >> g & 1) parts.customTexts.Add(m_customTexts[g].ToText());
@@ -105,10 +97,7 @@ BOOL CPedigreeTreeElement::ReadText(LPCTSTR text)
         return FALSE;
     m_customTextMask = MaskInUse(parts.mask, n);
     if (parts.customTexts.GetSize() != std::popcount(m_customTextMask)) return FALSE;
-    m_fatherPrefix = parts.fatherPrefix;
-    m_fatherCaretPrefix = parts.fatherCaretPrefix;
-    m_motherPrefix = parts.motherPrefix;
-    m_motherCaretPrefix = parts.motherCaretPrefix;
+    m_sides = parts.sides;
     INT_PTR next = 0;
     for (int g = 0; g < n; ++g) {
         if ((m_customTextMask >> g & 1) && !m_customTexts[g].FromText(parts.customTexts[next++]))
@@ -131,20 +120,18 @@ void CPedigreeTreeElement::SetSubject(const CChartSubject& subject)
         m_style.ResetWidths();
         m_style.ApplyToColumns(GetDefaultPedigreeColumnStyle());
     }
-    m_fatherPrefix = subject.fatherPrefix;
-    m_fatherCaretPrefix = subject.fatherCaretPrefix;
-    m_motherPrefix = subject.motherPrefix;
-    m_motherCaretPrefix = subject.motherCaretPrefix;
+    m_sides = subject.sides;
 }
 
 const CString& CPedigreeTreeElement::GetSidePrefix(int generation, int index) const
 {
-    return index < AncestorsInGeneration(generation) / 2 ? m_fatherPrefix : m_motherPrefix;
+    return index < AncestorsInGeneration(generation) / 2 ? m_sides.fatherPrefix : m_sides.motherPrefix;
 }
 
 const CString& CPedigreeTreeElement::GetSideCaretPrefix(int generation, int index) const
 {
-    return index < AncestorsInGeneration(generation) / 2 ? m_fatherCaretPrefix : m_motherCaretPrefix;
+    return index < AncestorsInGeneration(generation) / 2 ? m_sides.fatherCaretPrefix
+                                                         : m_sides.motherCaretPrefix;
 }
 
 CAncestorLayoutRequest CPedigreeTreeElement::MakeLayoutRequest(BOOL drawLines, int width, int height,
@@ -162,8 +149,8 @@ CAncestorLayoutRequest CPedigreeTreeElement::MakeLayoutRequest(BOOL drawLines, i
     request.lineColour =
         m_style.m_lineColour == CGenerationTextTable2::kAutomaticColour ? lineColour : m_style.m_lineColour;
     request.boxBackground = m_geometry.m_background;
-    request.fatherPrefix = m_fatherPrefix;
-    request.motherPrefix = m_motherPrefix;
+    request.fatherPrefix = m_sides.fatherPrefix;
+    request.motherPrefix = m_sides.motherPrefix;
     return request;
 }
 

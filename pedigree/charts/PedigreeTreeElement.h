@@ -78,10 +78,7 @@ public:
     CGenerationTextTable3 m_style;
     DWORD m_customTextMask = 0; // bit g: generation g shows its custom text
     CTextAreas m_customTexts[kGenerations];
-    CString m_fatherPrefix;
-    CString m_fatherCaretPrefix;
-    CString m_motherPrefix;
-    CString m_motherCaretPrefix;
+    CChartSides m_sides;
     CAncestorLayout m_prepareLayout;
     mutable CAncestorLayout m_drawLayout; // drawing keeps it for the device size
     int m_titleRowHeight = 0;

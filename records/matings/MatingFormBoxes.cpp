@@ -63,11 +63,11 @@ std::unique_ptr<CPedigreeTreeElement> MakeParentsTree(LPCTSTR firstHalf, LPCTSTR
 {
     CChartSubject subject;
     subject.generations = kParentsTreeGenerations;
-    subject.fatherCaretPrefix = firstHalf;
-    subject.motherCaretPrefix = secondHalf;
+    subject.sides.fatherCaretPrefix = firstHalf;
+    subject.sides.motherCaretPrefix = secondHalf;
     if (throughPaths) {
-        subject.fatherPrefix = firstHalf;
-        subject.motherPrefix = secondHalf;
+        subject.sides.fatherPrefix = firstHalf;
+        subject.sides.motherPrefix = secondHalf;
     }
     auto tree = std::make_unique<CPedigreeTreeElement>();
     tree->SetSubject(subject);

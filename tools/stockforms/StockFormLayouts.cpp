@@ -36,16 +36,16 @@ CChartSubject AnimalTree(int generations)
 CChartSubject SireTree(int generations)
 {
     CChartSubject subject = AnimalTree(generations);
-    subject.fatherPrefix = subject.fatherCaretPrefix = subject.motherPrefix = subject.motherCaretPrefix =
-        "Father";
+    subject.sides.fatherPrefix = subject.sides.fatherCaretPrefix = subject.sides.motherPrefix =
+        subject.sides.motherCaretPrefix = "Father";
     return subject;
 }
 
 CChartSubject ParentsTree(int generations)
 {
     CChartSubject subject = AnimalTree(generations);
-    subject.fatherCaretPrefix = "Father";
-    subject.motherCaretPrefix = "Mother";
+    subject.sides.fatherCaretPrefix = "Father";
+    subject.sides.motherCaretPrefix = "Mother";
     return subject;
 }
 

@@ -149,7 +149,7 @@ TEST(AncestorTexts, MaskedGenerationUsesItsCustomTextForEveryAncestor)
     CLaidOutTree tree;
     tree.element.m_customTextMask = 0x2;
     tree.element.m_customTexts[1].m_texts[4] = "<Name> here";
-    tree.element.m_fatherPrefix = "Sire";
+    tree.element.m_sides.fatherPrefix = "Sire";
     tree.element.PrepareForRecord(nullptr, 0);
     ASSERT_EQ(tree.element.m_ancestorTexts.size(), 14u);
     for (int i = 0; i < 4; ++i)

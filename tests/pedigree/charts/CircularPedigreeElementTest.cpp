@@ -90,8 +90,8 @@ TEST(CircularPedigreeElement, DefaultSizesOfEveryCountAddUpToTheWhole)
 TEST(CircularPedigreeElement, StoredTextItemByItemAndRoundTrip)
 {
     CCircularPedigreeElement element;
-    element.m_fatherPrefix = "Father";
-    element.m_motherCaretPrefix = "Mother";
+    element.m_sides.fatherPrefix = "Father";
+    element.m_sides.motherCaretPrefix = "Mother";
     element.m_table.m_lineColour = 0x123456;
     // Ring 5 is beyond the three in use: its texts are never written.
     element.m_customMask = 0x1 | 0x4 | 0x20;
@@ -141,12 +141,12 @@ TEST(CircularPedigreeElement, MaskAndCustomTextsMustAgree)
     CCircularPedigreeElement element;
     // The oldest form: four items, no prefixes.
     ASSERT_TRUE(element.ReadText(ElementText("a", table, "0", {})));
-    EXPECT_EQ(element.m_fatherPrefix, "");
-    EXPECT_EQ(element.m_fatherCaretPrefix, "");
+    EXPECT_EQ(element.m_sides.fatherPrefix, "");
+    EXPECT_EQ(element.m_sides.fatherCaretPrefix, "");
     // Two bits set, one pair of texts.
     EXPECT_FALSE(element.ReadText(ElementText("c", table, "3", {"x", "y"})));
     ASSERT_TRUE(element.ReadText(ElementText("c", table, "3", {"x", "y", "", ""})));
-    EXPECT_EQ(element.m_fatherCaretPrefix, "^Father");
+    EXPECT_EQ(element.m_sides.fatherCaretPrefix, "^Father");
     // Ring 5 is beyond three rings: its bit is cleared before the texts are counted.
     ASSERT_TRUE(element.ReadText(ElementText("c", table, "34", {"<Name>", "Big"})));
     EXPECT_EQ(element.m_customMask, 2u);
@@ -294,13 +294,13 @@ TEST(CircularPedigreeElement, InstalledMakerMakesTheElementForC)
     EXPECT_NE(dynamic_cast<CCircularPedigreeElement*>(box.get()), nullptr);
     CChartSubject subject;
     subject.generations = 5;
-    subject.motherCaretPrefix = "Mother";
+    subject.sides.motherCaretPrefix = "Mother";
     box = CreateChartElement('c', subject);
     const auto* chart = dynamic_cast<CCircularPedigreeElement*>(box.get());
     ASSERT_NE(chart, nullptr);
     EXPECT_EQ(chart->m_table.m_nGenerations, 5);
     EXPECT_DOUBLE_EQ(chart->m_table.m_widths[4].ToDouble(), 9);
-    EXPECT_EQ(chart->m_motherCaretPrefix, "Mother");
+    EXPECT_EQ(chart->m_sides.motherCaretPrefix, "Mother");
     subject.generations = 40;
     box = CreateChartElement('c', subject);
     EXPECT_EQ(dynamic_cast<CCircularPedigreeElement&>(*box).m_table.m_nGenerations, 8);

@@ -56,8 +56,8 @@ TEST(PedigreeTreeElement, StoredTextItemByItemAndRoundTrip)
     CPedigreeTreeElement element;
     element.m_style.m_nGenerations = 4;
     element.m_style.ResetWidths();
-    element.m_fatherPrefix = "Father";
-    element.m_motherCaretPrefix = "Mother";
+    element.m_sides.fatherPrefix = "Father";
+    element.m_sides.motherCaretPrefix = "Mother";
     element.m_customTextMask = 0x2 | 0x20; // generation 5 is beyond the four in use
     element.m_customTexts[1] = CustomText("<Name>");
     element.m_customTexts[5] = CustomText("never written");
@@ -93,7 +93,7 @@ TEST(PedigreeTreeElement, MaskBitsBeyondTheGenerationsAreClearedBeforeCounting)
     // Bits 1 and 6: only generation 1 is in use, so one custom text follows.
     EXPECT_TRUE(element.ReadText(ElementText("c", style, "66", {custom})));
     EXPECT_EQ(element.m_customTextMask, 2u);
-    EXPECT_EQ(element.m_fatherCaretPrefix, "^Father");
+    EXPECT_EQ(element.m_sides.fatherCaretPrefix, "^Father");
     EXPECT_FALSE(element.ReadText(ElementText("c", style, "66", {custom, custom})));
     EXPECT_FALSE(element.ReadText(ElementText("c", style, "3", {custom})));
     EXPECT_FALSE(element.ReadText(ElementText("c", style, "-1", {})));
@@ -121,8 +121,8 @@ TEST(PedigreeTreeElement, OlderVersionsTakeTheirLinesFromTheFrame)
     CGenerationTextTable3 style;
     CPedigreeTreeElement element;
     ASSERT_TRUE(element.ReadText(ElementText("a", style, "0", {})));
-    EXPECT_EQ(element.m_fatherPrefix, "");
-    EXPECT_EQ(element.m_fatherCaretPrefix, "");
+    EXPECT_EQ(element.m_sides.fatherPrefix, "");
+    EXPECT_EQ(element.m_sides.fatherCaretPrefix, "");
 
     CBoxGeometry framed;
     framed.m_frame.SetSimple(0.01, 0.004, 0x0000FF);
@@ -131,7 +131,7 @@ TEST(PedigreeTreeElement, OlderVersionsTakeTheirLinesFromTheFrame)
     EXPECT_EQ(element.m_style.m_lineColour, 0x0000FFu);
     EXPECT_DOUBLE_EQ(element.m_style.m_spacing.ToDouble(), 0.004);
     EXPECT_TRUE(element.m_geometry.m_frame.IsEqual(CFrameStyle()));
-    EXPECT_EQ(element.m_fatherPrefix, "Father");
+    EXPECT_EQ(element.m_sides.fatherPrefix, "Father");
 
     for (LPCTSTR bad : {"", "x", "d"})
         EXPECT_FALSE(element.ReadText(bad)) << bad;
@@ -157,14 +157,14 @@ TEST(PedigreeTreeElement, InstalledMakerMakesTheElementForR)
     // A wizard's chart of a mating's father: his ancestors in both halves, five generations.
     CChartSubject subject;
     subject.generations = 5;
-    subject.fatherPrefix = subject.fatherCaretPrefix = subject.motherPrefix = subject.motherCaretPrefix =
-        "Father";
+    subject.sides.fatherPrefix = subject.sides.fatherCaretPrefix = subject.sides.motherPrefix =
+        subject.sides.motherCaretPrefix = "Father";
     box = CreateChartElement('r', subject);
     const auto* chart = dynamic_cast<CPedigreeTreeElement*>(box.get());
     ASSERT_NE(chart, nullptr);
     EXPECT_EQ(chart->m_style.m_nGenerations, 5);
     EXPECT_DOUBLE_EQ(chart->m_style.m_widths[4].ToDouble(), 25);
-    EXPECT_EQ(chart->m_motherCaretPrefix, "Father");
+    EXPECT_EQ(chart->m_sides.motherCaretPrefix, "Father");
     subject.generations = 40;
     box = CreateChartElement('r', subject);
     EXPECT_EQ(dynamic_cast<CPedigreeTreeElement&>(*box).m_style.m_nGenerations, 8);

@@ -213,7 +213,7 @@ TEST(PairPedigreeForms, TheTypesOfBothPairingsHoldTheirLayouts)
     EXPECT_NE(form.FindBox("Dates"), nullptr);
     const auto* tree = dynamic_cast<const CPedigreeTreeElement*>(form.FindBox("Ancestors"));
     ASSERT_NE(tree, nullptr);
-    EXPECT_EQ(tree->m_fatherPrefix, "Father");
+    EXPECT_EQ(tree->m_sides.fatherPrefix, "Father");
 }
 
 } // namespace
