@@ -11,6 +11,7 @@
 #include "platform/gui/MessageMap.h"
 #include "print/PrinterContext.h"
 #include "print/PrinterContextCache.h"
+#include "print/PrintRunWindows.h"
 #include "print/gui/EnginePrinting.h"
 #include "resources/calibrate_printer.h"
 #include "store/document/RegistersDocument.h"

@@ -7,6 +7,7 @@
 #include "platform/gui/DataExchange.h"
 #include "platform/gui/ListBox.h"
 #include "platform/gui/MessageMap.h"
+#include "platform/gui/ReferencePrinter.h"
 #include "print/PrinterContext.h"
 #include "print/PrinterContextCache.h"
 #include "app/gui/CalibratePrinterDlg.h"
