@@ -3,6 +3,8 @@
 #include "platform/base/Archive.h"
 #include "app/RecordTypes.h"
 #include "platform/base/File.h"
+#include "records/genetics/engine/GeneticsFormsInstall.h"
+#include "reports/ReportFormsInstall.h"
 #include "store/document/DatabaseFileSave.h"
 #include "store/document/NamedListCollection.h"
 #include "store/indexes/RecordIndex.h"
@@ -11,6 +13,10 @@
 void InstallHerdDatabaseServices()
 {
     static const bool installed = [] {
+        // Before any record type is described, as the program does: the forms lists a new database
+        // saves hold the report and genetics forms the types file then.
+        InstallGeneticsForms();
+        InstallReportForms();
         InstallNamedListCollections();
         InstallRecordIndexes();
         return true;

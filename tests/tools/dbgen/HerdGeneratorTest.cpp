@@ -4,6 +4,7 @@
 #include "store/records/Record.h"
 #include "store/registers/ConfigListType.h"
 #include "store/registers/Register.h"
+#include "store/schema/FormType.h"
 #include "store/schema/ReferenceField.h"
 #include "tests/support/ScratchFolder.h"
 #include "tools/dbgen/HerdDatabase.h"
@@ -133,6 +134,30 @@ TEST_F(HerdGenerator, TheReadyMadeReportLayoutsAreSaved)
         database.GetRegister(kHerdAnimals).GetConfigList(CRegister::kReportLayouts);
     EXPECT_TRUE(layouts.m_items.PLookup("Main Details") != nullptr);
     EXPECT_EQ(50, layouts.GetPicture("Main Details"));
+}
+
+// As in a new database, the forms lists hold the ready-made forms of every kind the program offers,
+// the report and genetics forms among them.
+TEST_F(HerdGenerator, TheFormsListsHoldTheReadyMadeReportAndGeneticsForms)
+{
+    Generate("herd.cav", kMinHerdAnimals, 3);
+    CHerdDatabase database;
+    database.Open(Path("herd.cav"));
+    const struct
+    {
+        int type;
+        int kind;
+        const char* form;
+    } cases[] = {
+        {kHerdAnimals, kFormKindDocument, "Ancestors - Document Forms - 8 G Analysis, By % Of Blood"},
+        {kHerdAnimals, kFormKindText, "Descendants - 4 G Analysis, By Name"},
+        {kHerdMatings, kFormKindDocument, "Ancestors - Document Forms - 8 G Analysis, By % Of Blood"},
+        {kHerdAnimals, kFormKindText, "Genetics - Gene Probabilities, Alleles Present"},
+    };
+    for (const auto& c : cases) {
+        const CConfigListType& forms = database.GetRegister(c.type).GetFormListType(c.kind);
+        EXPECT_TRUE(forms.m_items.PLookup(c.form) != nullptr) << c.form;
+    }
 }
 
 TEST_F(HerdGenerator, StandardIndexesOfEveryRegisterAreSavedBuilt)
