@@ -1,6 +1,7 @@
 #include "BenchMain.h"
 
 #include "ProcessMemory.h"
+#include "platform/base/HeapSettings.h"
 
 #include <benchmark/benchmark.h>
 
@@ -39,6 +40,8 @@ int RunBenchmarksWithMemory(int argc, char** argv)
                  argv[0]);
     return 1;
 #endif
+    // The heap as the program's process sets it (main/main.cpp): what is timed is what a breeder waits for.
+    ConfigureProcessHeap();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     CMemoryConsoleReporter reporter;

@@ -11,7 +11,6 @@
 
 #include "BenchMain.h"
 #include "bench/GeneratedDatabase.h"
-#include "platform/base/HeapSettings.h"
 #include "platform/gui/ReferencePrinter.h"
 #include "print/gui/EnginePrinting.h"
 #include "store/indexes/RecordIndex.h"
@@ -251,8 +250,6 @@ BENCHMARK(BM_FormatTheSameCells)->Unit(benchmark::kMillisecond)->Iterations(3);
 int main(int argc, char** argv)
 {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The heap as the program's process has it.
-    ConfigureProcessHeap();
     QApplication application(argc, argv);
     return RunBenchmarksWithMemory(argc, argv);
 }
