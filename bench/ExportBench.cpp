@@ -16,6 +16,7 @@
 
 #include "BenchMain.h"
 #include "bench/GeneratedDatabase.h"
+#include "bench/LinkedHerd.h"
 #include "bench/PlainFileIo.h"
 #include "interchange/export/TextExport.h"
 #include "interchange/export/WebExport.h"
@@ -26,7 +27,6 @@
 #include "store/indexes/RecordScope.h"
 #include "store/registers/ExportLayout.h"
 #include "store/registers/Register.h"
-#include "store/registers/RegisterLinks.h"
 #include "tools/dbgen/HerdDatabase.h"
 
 #include <benchmark/benchmark.h>
@@ -44,10 +44,8 @@ constexpr const char* kWebExtensions[] = {"dbw", "ixw", "brw", "bxw", "kxw"};
 
 struct CExportWorkload
 {
-    CExportWorkload() : links(herd.GetDocument().GetRegisterTable())
+    CExportWorkload()
     {
-        herd.Open(GetDatabaseWorkload().Path());
-        SetLinkedRecords(&links);
         folder = fs::temp_directory_path() / ("pellidor-export-bench-" + std::to_string(::getpid()));
         fs::create_directories(folder);
         // The link fields themselves export nothing: the parents come out through their names.
@@ -60,11 +58,7 @@ struct CExportWorkload
         web.m_bKeywords = TRUE;
         xml.m_strFile = CString::FromUtf8(Xml());
     }
-    ~CExportWorkload()
-    {
-        SetLinkedRecords(nullptr);
-        fs::remove_all(folder);
-    }
+    ~CExportWorkload() { fs::remove_all(folder); }
 
     CRecordIterator Scope()
     {
@@ -81,8 +75,8 @@ struct CExportWorkload
         return (folder / (std::string("herd.") + extension)).string();
     }
 
-    CHerdDatabase herd;
-    CRegisterLinks links;
+    CLinkedHerd opened;
+    CHerdDatabase& herd = opened.database;
     fs::path folder;
     CExportLayout layout;
     CExportLayout withInbreeding;

@@ -11,7 +11,7 @@
 #include "store/document/RegistersDocument.h"
 #include "store/records/Record.h"
 #include "store/registers/Register.h"
-#include "store/registers/RegisterLinks.h"
+#include "bench/LinkedHerd.h"
 #include "store/schema/RecordSchema.h"
 #include "store/schema/TextField.h"
 #include "tools/dbgen/HerdDatabase.h"
@@ -46,19 +46,6 @@ std::string BreederName(int i)
 {
     return "Breeder " + std::to_string(i % kBreeders);
 }
-
-// An empty database with every register's standard indexes, reading links through its own table.
-struct CBenchImportDatabase
-{
-    CBenchImportDatabase() : links(db.GetDocument().GetRegisterTable())
-    {
-        SetLinkedRecords(&links);
-        db.CreateStandardIndexes();
-    }
-    ~CBenchImportDatabase() { SetLinkedRecords(nullptr); }
-    CHerdDatabase db;
-    CRegisterLinks links;
-};
 
 // Hands over each animal's name, its father's and mother's names and its breeder's surname.
 class CBenchImporter : public CImportSession
@@ -118,10 +105,10 @@ void BM_AddRoadOfTheSameRecords(benchmark::State& state)
 {
     for (auto _ : state) {
         state.PauseTiming();
-        auto database = std::make_unique<CBenchImportDatabase>();
-        CRegistersDocument& document = database->db.GetDocument();
-        CRegister& contacts = database->db.GetRegister(kHerdContacts);
-        CRegister& animals = database->db.GetRegister(kHerdAnimals);
+        auto database = std::make_unique<CLinkedHerd>(EHerdStart::kEmpty);
+        CRegistersDocument& document = database->database.GetDocument();
+        CRegister& contacts = database->database.GetRegister(kHerdContacts);
+        CRegister& animals = database->database.GetRegister(kHerdAnimals);
         state.ResumeTiming();
         document.BeginUpdate(0);
         std::vector<int> breeders, sires, dams;
@@ -153,8 +140,8 @@ void BM_ImportIntoAnEmptyDatabase(benchmark::State& state)
 {
     for (auto _ : state) {
         state.PauseTiming();
-        auto database = std::make_unique<CBenchImportDatabase>();
-        CBenchImporter importer(database->db.GetDocument());
+        auto database = std::make_unique<CLinkedHerd>(EHerdStart::kEmpty);
+        CBenchImporter importer(database->database.GetDocument());
         state.ResumeTiming();
         const CImportResult result = RunImport(importer);
         state.PauseTiming();
@@ -169,8 +156,8 @@ BENCHMARK(BM_ImportIntoAnEmptyDatabase)->Unit(benchmark::kMillisecond)->Iteratio
 
 void BM_ImportIntoADatabaseHoldingThem(benchmark::State& state)
 {
-    CBenchImportDatabase database;
-    CBenchImporter importer(database.db.GetDocument());
+    CLinkedHerd database(EHerdStart::kEmpty);
+    CBenchImporter importer(database.database.GetDocument());
     RunImport(importer);
     for (auto _ : state) {
         const CImportResult result = RunImport(importer);

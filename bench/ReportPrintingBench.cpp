@@ -11,13 +11,12 @@
 
 #include "BenchMain.h"
 #include "bench/GeneratedDatabase.h"
+#include "bench/LinkedHerd.h"
 #include "platform/gui/ReferencePrinter.h"
 #include "print/gui/EnginePrinting.h"
 #include "store/indexes/RecordIndex.h"
 #include "store/indexes/RecordScope.h"
-#include "store/registers/RegisterLinks.h"
 #include "store/registers/ReportColumn.h"
-#include "store/schema/LinkedRecords.h"
 #include "ui/asks/PrintJobLink.h"
 #include "ui/recordview/ReportPrinting.h"
 
@@ -54,17 +53,14 @@ struct CReportWorkload
 {
     CReportWorkload()
     {
-        database.Open(GetDatabaseWorkload().Path());
-        links = std::make_unique<CRegisterLinks>(database.GetDocument().GetRegisterTable());
-        SetLinkedRecords(links.get());
         index = static_cast<CRecordIndex*>(database.GetRegister(kHerdAnimals).FindIndex(""));
         // The standard printer/paper configurations, which the program adds as it opens a database.
         database.GetDocument().NotifyConfigChanged();
     }
     CRegister& Animals() { return database.GetRegister(kHerdAnimals); }
 
-    CHerdDatabase database;
-    std::unique_ptr<CRegisterLinks> links;
+    CLinkedHerd opened;
+    CHerdDatabase& database = opened.database;
     CRecordIndex* index = nullptr;
 };
 

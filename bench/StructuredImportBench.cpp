@@ -10,12 +10,12 @@
 
 #include "BenchMain.h"
 #include "bench/GeneratedDatabase.h"
+#include "bench/LinkedHerd.h"
 #include "bench/HerdRows.h"
 #include "interchange/import/DatabaseImport.h"
 #include "interchange/import/ImportDriver.h"
 #include "interchange/import/ImportSession.h"
 #include "interchange/import/gedcom/GedcomImport.h"
-#include "store/registers/RegisterLinks.h"
 
 #include <benchmark/benchmark.h>
 
@@ -103,18 +103,6 @@ const std::string& GedcomFile(ELine shape)
     return shape == ELine::kFlat ? flat : shape == ELine::kFounderFirst ? founderFirst : lastFirst;
 }
 
-struct CEmptyDatabase
-{
-    CEmptyDatabase() : links(db.GetDocument().GetRegisterTable())
-    {
-        SetLinkedRecords(&links);
-        db.CreateStandardIndexes();
-    }
-    ~CEmptyDatabase() { SetLinkedRecords(nullptr); }
-    CHerdDatabase db;
-    CRegisterLinks links;
-};
-
 class CGedcomBenchImporter : public CImportSession
 {
 public:
@@ -168,8 +156,8 @@ void ImportGedcom(benchmark::State& state, const std::string& file)
 {
     for (auto _ : state) {
         state.PauseTiming();
-        auto database = std::make_unique<CEmptyDatabase>();
-        CGedcomBenchImporter importer(database->db, file);
+        auto database = std::make_unique<CLinkedHerd>(EHerdStart::kEmpty);
+        CGedcomBenchImporter importer(database->database, file);
         state.ResumeTiming();
         const CImportResult result = RunImport(importer);
         state.PauseTiming();
@@ -254,9 +242,8 @@ void BM_GedcomImportOfLittersIntoTheHerd(benchmark::State& state)
     const std::string& file = LittersGedcom();
     for (auto _ : state) {
         state.PauseTiming();
-        auto database = std::make_unique<CEmptyDatabase>();
-        database->db.Open(GetDatabaseWorkload().Path());
-        CGedcomBenchImporter importer(database->db, file);
+        auto database = std::make_unique<CLinkedHerd>();
+        CGedcomBenchImporter importer(database->database, file);
         state.ResumeTiming();
         const CImportResult result = RunImport(importer);
         state.PauseTiming();
@@ -316,8 +303,8 @@ void BM_DatabaseImportIntoAnEmptyDatabase(benchmark::State& state)
     GetDatabaseWorkload();
     for (auto _ : state) {
         state.PauseTiming();
-        auto database = std::make_unique<CEmptyDatabase>();
-        CDatabaseBenchImporter importer(database->db);
+        auto database = std::make_unique<CLinkedHerd>(EHerdStart::kEmpty);
+        CDatabaseBenchImporter importer(database->database);
         state.ResumeTiming();
         const CImportResult result = RunImport(importer);
         state.PauseTiming();

@@ -4,6 +4,7 @@
 
 #include "BenchMain.h"
 #include "bench/GeneratedDatabase.h"
+#include "bench/LinkedHerd.h"
 #include "interchange/export/XmlExport.h"
 #include "interchange/export/XmlExportSettings.h"
 #include "interchange/import/ImportDriver.h"
@@ -12,7 +13,6 @@
 #include "interchange/import/xml/XmlImportOptions.h"
 #include "interchange/import/xml/XmlInterchangeReader.h"
 #include "store/indexes/RecordScope.h"
-#include "store/registers/RegisterLinks.h"
 
 #include <benchmark/benchmark.h>
 #include <expat.h>
@@ -33,17 +33,14 @@ const std::string& ExportedHerd()
         const fs::path file =
             fs::temp_directory_path() / ("pellidor-xml-bench-" + std::to_string(::getpid()) + ".xml");
         {
-            CHerdDatabase herd;
-            CRegisterLinks links(herd.GetDocument().GetRegisterTable());
-            SetLinkedRecords(&links);
-            herd.Open(GetDatabaseWorkload().Path());
+            CLinkedHerd opened;
+            CHerdDatabase& herd = opened.database;
             CXmlExportSettings settings;
             settings.m_strFile = CString::FromUtf8(file.string());
             CRecordIterator scope;
             scope.CRecordIteratorSet(&herd.GetRegister(kHerdAnimals).m_allocated);
             scope.m_pRegister = &herd.GetRegister(kHerdAnimals);
             RunXmlExport(settings, scope, nullptr);
-            SetLinkedRecords(nullptr);
         }
         std::ifstream in(file, std::ios::binary);
         std::ostringstream text;
@@ -53,18 +50,6 @@ const std::string& ExportedHerd()
     }();
     return bytes;
 }
-
-struct CEmptyDatabase
-{
-    CEmptyDatabase() : links(db.GetDocument().GetRegisterTable())
-    {
-        SetLinkedRecords(&links);
-        db.CreateStandardIndexes();
-    }
-    ~CEmptyDatabase() { SetLinkedRecords(nullptr); }
-    CHerdDatabase db;
-    CRegisterLinks links;
-};
 
 class CXmlBenchImporter : public CImportSession
 {
@@ -129,8 +114,8 @@ void BM_XmlImportIntoAnEmptyDatabase(benchmark::State& state)
     ExportedHerd();
     for (auto _ : state) {
         state.PauseTiming();
-        auto database = std::make_unique<CEmptyDatabase>();
-        CXmlBenchImporter importer(database->db);
+        auto database = std::make_unique<CLinkedHerd>(EHerdStart::kEmpty);
+        CXmlBenchImporter importer(database->database);
         state.ResumeTiming();
         const CImportResult result = RunImport(importer);
         state.PauseTiming();
