@@ -1,5 +1,5 @@
 # The stock forms of the cavies: the Form menu, the ready-made pedigree certificates under Pedigree and
-# "4 G With Watermark" shown, each by the menu's keys (Pedigree twelve up from the top, round past the
+# "4 G With Watermark" shown, each by the menu's keys (Pedigree nine up from the top, round past the
 # entries of the menu's second column; the certificate the thirteenth of its submenu); then Form > New
 # Form, whose templates list the stock forms under their template names ("Pedigree - Custom - ..."); and
 # the fixed-layout kinds' Configure Form dialog as its template draws it.
@@ -10,7 +10,7 @@ sleep 1.5
 main_keys alt+o
 sleep 1
 shot herd-form-menu
-xdotool key Up Up Up Up Up Up Up Up Up Up Up Up Right
+xdotool key Up Up Up Up Up Up Up Up Up Right
 sleep 1
 shot herd-form-menu-pedigrees
 xdotool key Down Down Down Down Down Down Down Down Down Down Down Down Return

@@ -1,12 +1,12 @@
-# Design mode on a contact's Record Details form: the contacts, their Display menu's third entry (the
-# document kind's All Details), Form > Design Mode, a double click on the form (on paper away from a box
+# Design mode on a contact's Record Details form: the contacts, their Display menu's Record Details
+# submenu (one up from New Form) and its first entry (the document kind's Admin), Form > Design Mode, a double click on the form (on paper away from a box
 # it opens the selected box's properties), the General page (Alt+Shift+G) with the Width group's amount
 # typed larger and OK; a layout question that follows is pictured and kept; then Design Mode again, its
 # question answered No.
 start_on_herd
 widen_list
 show_contacts
-display_form 528 top 2 design-contact-record-details || true
+display_form 528 bottom 1 design-contact-record-details submenu || true
 toggle_design_mode
 sleep 1.5
 shot design-mode-selected-box
