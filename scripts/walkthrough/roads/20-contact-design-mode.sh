@@ -1,8 +1,8 @@
 # Design mode on a contact's Record Details form: the contacts, their Display menu's Record Details
-# submenu (one up from New Form) and its first entry (the document kind's Admin), Form > Design Mode, a double click on the form (on paper away from a box
-# it opens the selected box's properties), the General page (Alt+Shift+G) with the Width group's amount
-# typed larger and OK; a layout question that follows is pictured and kept; then Design Mode again, its
-# question answered No.
+# submenu (one up from New Form) and its first entry (the document kind's Admin), Form > Design Mode, a
+# double click on the form (on paper away from a box it opens the selected box's properties), the General
+# page (Alt+Shift+G) with the Width group's amount typed larger and OK; a layout question that follows is
+# pictured and kept; then Design Mode again, its question answered No.
 start_on_herd
 widen_list
 show_contacts
