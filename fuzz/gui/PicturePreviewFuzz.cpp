@@ -9,7 +9,10 @@
 
 #include <QBuffer>
 
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <unistd.h>
@@ -24,7 +27,11 @@ public:
     {
         char pattern[] = "/tmp/pellidor-fuzz-preview-XXXXXX";
         const int fd = ::mkstemp(pattern);
-        if (fd < 0) std::abort();
+        // Without its file the harness cannot run at all: say why and stop, before any input is read.
+        if (fd < 0) {
+            std::fprintf(stderr, "PicturePreviewFuzz: cannot make %s: %s\n", pattern, std::strerror(errno));
+            std::abort();
+        }
         ::close(fd);
         m_path = pattern;
     }
