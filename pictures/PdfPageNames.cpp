@@ -63,9 +63,10 @@ int MapPdfPageIndex(int index, LPCTSTR pageList)
         last.Trim();
         int n = 0;
         if (!ParseInt(first, n)) return -1;
-        if (last.IsEmpty()) return n + index - 1;
-        int m = 0;
-        if (!ParseInt(last, m)) return -1;
+        // "n" is the one page n; only "n-" is open and serves every index left.
+        if (dash >= 0 && last.IsEmpty()) return n + index - 1;
+        int m = n;
+        if (dash >= 0 && !ParseInt(last, m)) return -1;
         const long long count = (long long)m - n + 1;
         if (count <= 0) return -1;
         if (index < count) return n + index - 1;

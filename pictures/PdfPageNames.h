@@ -33,7 +33,7 @@ BOOL MakePdfCacheNames(CString& sigPath, CString& bmpPath, CString& signature, c
                        const CPdfPageRendering& rendering);
 
 // The PDF page (counted from 0) of the printed page `index` (counted from 0) by a page list such as
-// "2-3,7": ranges "n-m" take their pages in turn, a lone number "n" (or "n-") takes page n and every
-// page after it. An empty list gives the index itself; an unreadable number, a range that counts no
-// pages or an index beyond the list gives -1.
+// "2-3,7": items take their pages in turn, "n-m" pages n to m and a lone number "n" the one page n;
+// an open item "n-" takes page n and every page after it. An empty list gives the index itself; an unreadable
+// number, a range that counts no pages or an index beyond the list gives -1.
 int MapPdfPageIndex(int index, LPCTSTR pageList);

@@ -88,10 +88,13 @@ TEST(PdfPageNames, PageListMapsPrintedPagesToPdfPages)
         int index;
         int page;
     };
+    // A lone number is one page and only "n-" is open: "2", "3,1-2" and "2-3,7" past their last page
+    // tell the two readings apart.
     const Case cases[] = {
-        {"", 5, 5},      {"2-3,7", 0, 1}, {"2-3,7", 1, 2},    {"2-3,7", 2, 6},
-        {"2-3,7", 3, 7}, {"3-1", 0, -1},  {"2-3", 2, -1},     {"x", 0, -1},
-        {"2-x", 0, -1},  {"4-", 2, 5},    {" , 2-2 ,", 0, 1}, {"1-1,(2-3)", 1, -1},
+        {"", 5, 5},       {"2-3,7", 0, 1},  {"2-3,7", 1, 2},  {"2-3,7", 2, 6},    {"2-3,7", 3, -1},
+        {"2", 0, 1},      {"2", 1, -1},     {"3,1-2", 0, 2},  {"3,1-2", 1, 0},    {"3,1-2", 2, 1},
+        {"3,1-2", 3, -1}, {"1-3,7-", 3, 6}, {"1-3,7-", 4, 7}, {"3-1", 0, -1},     {"2-3", 2, -1},
+        {"x", 0, -1},     {"2-x", 0, -1},   {"4-", 2, 5},     {" , 2-2 ,", 0, 1}, {"1-1,(2-3)", 1, -1},
     };
     for (const Case& c : cases)
         EXPECT_EQ(MapPdfPageIndex(c.index, c.list), c.page) << '"' << c.list << "\" at " << c.index;

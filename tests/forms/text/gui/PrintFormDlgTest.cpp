@@ -596,9 +596,10 @@ double DarkShare(const QImage& page, int quarter)
     return double(dark) / (double(w) * h);
 }
 
-// A form of two pages printed to PDF with a watermark of a two-page PDF whose page list "1,2-" gives
-// the first form page the PDF's first page and the second its second, each rendered by pdftoppm; the
-// printed file, turned back into pictures by pdftoppm, shows them in that order.
+// A form of two pages printed to PDF with a watermark of a two-page PDF whose page list "2,1" gives
+// the first form page the PDF's second page and the second its first, each rendered by pdftoppm; the
+// printed file, turned back into pictures by pdftoppm, shows them in that order. (Were a lone number
+// read as open, the second form page would get the PDF's third page, which it does not have.)
 TEST(PrintFormDlgInADatabase, APdfWatermarkPrintsThePdfPageItsPageListGivesEachFormPage)
 {
     CMessageRecorder messages{IDOK};
@@ -612,7 +613,7 @@ TEST(PrintFormDlgInADatabase, APdfWatermarkPrintsThePdfPageItsPageListGivesEachF
     ASSERT_TRUE(form.FromText(TwoPageForm()));
     form.m_settings.m_watermarkFromFile = TRUE;
     form.m_settings.m_watermarkFile = CString::FromUtf8((dir + "crest.pdf").toStdString());
-    form.m_settings.m_watermarkPages = "1,2-";
+    form.m_settings.m_watermarkPages = "2,1";
     form.m_settings.m_dpi = 30;
     CPrintFormDlg dialog(IDD_PRINT_FORM, &database.m_register, nullptr, "Card", form.ToText(), 1);
     ASSERT_TRUE(dialog.LoadForm());
@@ -634,10 +635,10 @@ TEST(PrintFormDlgInADatabase, APdfWatermarkPrintsThePdfPageItsPageListGivesEachF
     const QImage first(dir + "page-1.pgm"), second(dir + "page-2.pgm");
     ASSERT_FALSE(first.isNull() || second.isNull());
     // The watermark fills the printable area, a little inside the sheet: most of the black quarter.
-    EXPECT_GT(DarkShare(first, 0), 0.6);
-    EXPECT_LT(DarkShare(first, 3), 0.05);
-    EXPECT_LT(DarkShare(second, 0), 0.05);
-    EXPECT_GT(DarkShare(second, 3), 0.6);
+    EXPECT_LT(DarkShare(first, 0), 0.05);
+    EXPECT_GT(DarkShare(first, 3), 0.6);
+    EXPECT_GT(DarkShare(second, 0), 0.6);
+    EXPECT_LT(DarkShare(second, 3), 0.05);
 }
 
 // From the form view's list: the selected record alone, or the records tagged in the list, each under
