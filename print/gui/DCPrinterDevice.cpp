@@ -16,6 +16,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <sys/stat.h>
 #include <unistd.h>
 
 CDCPrinterDevice::~CDCPrinterDevice() = default;
@@ -100,12 +101,33 @@ CQueuePrinterDevice::~CQueuePrinterDevice()
 
 namespace {
 
+// The part of a folder's path that exists and is no folder ("file" of "file/sub"), or empty when the
+// path has none: the system reports such a path as one it may not enter, which misleads.
+CString PathPartThatIsNoFolder(CString part)
+{
+    while (!part.IsEmpty()) {
+        struct stat info;
+        if (::stat(part.ToUtf8().c_str(), &info) == 0) return S_ISDIR(info.st_mode) ? CString() : part;
+        if (errno != ENOTDIR) return CString();
+        const CString above = GetFolderPart(part);
+        if (above == part) break;
+        part = above;
+    }
+    return CString();
+}
+
 // Why the PDF file cannot be made, for the user: a folder that takes no file is named, since the file
 // itself is not there to blame.
 CString PdfFileFailure(const CString& path, const CFileException& error)
 {
     CString text = GetFileErrorMessage(FileErrorOpenWrite, path, 0);
     const CString folder = GetFolderPart(path);
+    const CString noFolder = PathPartThatIsNoFolder(folder);
+    if (!noFolder.IsEmpty()) {
+        CString reason;
+        reason.Format("%s is a file, not a folder.", LPCTSTR(noFolder));
+        return text + reason;
+    }
     if (error.m_cause != CFileException::notRegularFile && !folder.IsEmpty() &&
         ::access(folder.ToUtf8().c_str(), W_OK | X_OK) != 0) {
         CString reason;

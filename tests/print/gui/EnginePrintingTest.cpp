@@ -289,6 +289,18 @@ TEST_F(PdfFileFailures, AMissingFolderOrAPipeIsToldAndAnAbandonedFileLeavesTheEa
     EXPECT_EQ(m_folder.Names(), (std::vector<std::string>{"kept.pdf", "pipe.pdf"}));
 }
 
+TEST_F(PdfFileFailures, AFileWhereTheFolderShouldBeIsNamed)
+{
+    const CString file = m_folder.Write("file", "not a folder");
+    for (const char* below : {"file/card.pdf", "file/sub/card.pdf"}) {
+        const CString path = m_folder.Path(below);
+        EXPECT_EQ(Print(path),
+                  std::make_pair(false, "Failed to open file " + std::string(path) + " for write access. " +
+                                            std::string(file) + " is a file, not a folder."));
+    }
+    EXPECT_EQ(ReadBytes(file), "not a folder");
+}
+
 TEST_F(PdfFileFailures, AFolderThatCannotBeWrittenIsTold)
 {
     std::filesystem::create_directory(m_folder / "shut");
