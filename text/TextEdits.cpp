@@ -38,12 +38,31 @@ void ToggleCase(CString& text)
     text.ReleaseBuffer(length);
 }
 
+namespace {
+
+// Whether the text begins with a plain word: letters (with an apostrophe or hyphen inside) up to a
+// blank, a punctuation mark or the end. A file name or path ("ro.cav is read-only", "/home/...")
+// does not, and a name is never changed in a message.
+bool BeginsWithPlainWord(const CString& text)
+{
+    const int length = text.GetLength();
+    int i = 0;
+    while (i < length && ((text[i] >= 'a' && text[i] <= 'z') || (text[i] >= 'A' && text[i] <= 'Z') ||
+                          (i > 0 && (text[i] == '\'' || text[i] == '-'))))
+        ++i;
+    if (i == length || IsAnsiSpace(text[i])) return true;
+    // Punctuation ends the word only where no more of a name follows it ("done." but not "ro.cav").
+    return std::strchr(",.:;!?", text[i]) != nullptr && (i + 1 == length || IsAnsiSpace(text[i + 1]));
+}
+
+} // namespace
+
 void FinishSentence(CString& text)
 {
     const int length = TrimText(text);
     if (length == 0) return;
     const char first = text[0];
-    if (first >= 'a' && first <= 'z') text.SetAt(0, char(first - 32));
+    if (first >= 'a' && first <= 'z' && BeginsWithPlainWord(text)) text.SetAt(0, char(first - 32));
     const char last = text[length - 1];
     if (last != '.' && last != '!' && last != '?') text += ". ";
 }

@@ -9,8 +9,9 @@
 void TidyLineBreaks(CString& text);
 // A-Z become small letters and a-z capitals; every other byte, accented letters included, stays.
 void ToggleCase(CString& text);
-// Trims the text, raises a first letter a-z to its capital and, unless the text ends in ".", "!"
-// or "?", appends ". " (a full stop and a blank). An empty text stays empty.
+// Trims the text, raises a first letter a-z to its capital when the first word is a plain word (not
+// a file name such as "ro.cav" or a path) and, unless the text ends in ".", "!" or "?", appends ". "
+// (a full stop and a blank). An empty text stays empty.
 void FinishSentence(CString& text);
 // Each run of white space becomes one blank, at the ends too. Returns the text; a null text is
 // returned as it is.

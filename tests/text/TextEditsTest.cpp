@@ -34,8 +34,18 @@ TEST(TextEdits, FinishSentenceCapitalisesAndEndsWithAFullStop)
         const char* text;
         const char* result;
     } cases[] = {
-        {"  hello world  ", "Hello world. "}, {"Done!", "Done!"}, {"why?", "Why?"}, {"   ", ""},
+        {"  hello world  ", "Hello world. "},
+        {"Done!", "Done!"},
+        {"why?", "Why?"},
+        {"   ", ""},
         {"\xE9t\xE9", "\xE9t\xE9. "}, // only a to z are raised
+        // A file name or path at the start stays as it is; a plain word before punctuation is raised.
+        {"ro.cav is read-only", "ro.cav is read-only. "},
+        {"ro_2 was not found", "ro_2 was not found. "},
+        {"/tmp/x cannot be written", "/tmp/x cannot be written. "},
+        {"done: all saved", "Done: all saved. "},
+        {"don't. ", "Don't."},
+        {"well-bred", "Well-bred. "},
     };
     for (const auto& c : cases) {
         CString text(c.text);
