@@ -105,18 +105,24 @@ BOOL CDocument::OnOpenDocument(LPCTSTR path)
 BOOL CDocument::OnSaveDocument(LPCTSTR path)
 {
     EFileSaved saved = EFileSaved::durable;
+    std::vector<CString> leftovers;
     try {
-        saved = SaveFile(path, [this](CFile& file) {
-            CArchive ar(&file, CArchive::store, kArchiveBufferSize);
-            ar.m_pDocument = this;
-            Serialize(ar);
-            ar.Close();
-        });
+        saved = SaveFile(
+            path,
+            [this](CFile& file) {
+                CArchive ar(&file, CArchive::store, kArchiveBufferSize);
+                ar.m_pDocument = this;
+                Serialize(ar);
+                ar.Close();
+            },
+            nullptr, &leftovers);
     } catch (CException& e) {
         ReportSaveLoadException(path, &e, TRUE, AFX_IDP_FAILED_TO_SAVE_DOC);
         return FALSE;
     }
     if (saved == EFileSaved::notFlushable) ReportError(GetNotFlushedText(path));
+    for (const CString& leftover : leftovers)
+        ReportError(GetSaveLeftoverText(path, leftover));
     SetModifiedFlag(FALSE);
     return TRUE;
 }

@@ -195,18 +195,26 @@ CString CFileLock::AcquireOrExplain(LPCTSTR path, const CString& heldElsewhereTe
     return CString();
 }
 
-void CFileLock::Release()
+CString CFileLock::Release()
 {
-    if (m_strFile.IsEmpty()) return;
+    if (m_strFile.IsEmpty()) return CString();
     const std::string key = m_strFile.ToUtf8();
     const CString file = std::exchange(m_strFile, CString());
     auto it = HeldLocks().find(key);
-    if (it == HeldLocks().end() || --it->second.m_nHolders > 0) return;
+    if (it == HeldLocks().end() || --it->second.m_nHolders > 0) return CString();
     // Removed while still locked, so that nobody is left holding a lock on a file nobody else sees.
     const std::string lockPath = LockPathOf(file);
-    if (SameFile(it->second.m_fd, lockPath)) ::unlink(lockPath.c_str());
+    CString leftover;
+    if (SameFile(it->second.m_fd, lockPath)) {
+        try {
+            CFile::Remove(CString::FromUtf8(lockPath));
+        } catch (CFileException&) {
+            leftover = CString::FromUtf8(lockPath);
+        }
+    }
     ::close(it->second.m_fd);
     HeldLocks().erase(it);
+    return leftover;
 }
 
 BOOL CFileLock::Locks(LPCTSTR path) const

@@ -43,8 +43,9 @@ public:
     // lock taken, or a folder that takes no lock file, where nothing can be saved), else why not:
     // heldElsewhereText when another process holds the lock, GetFailureText when it cannot be had.
     CString AcquireOrExplain(LPCTSTR path, const CString& heldElsewhereText);
-    // Gives the lock up; the last holder within the process removes the lock file.
-    void Release();
+    // Gives the lock up; the last holder within the process removes the lock file. The lock file
+    // that could not be removed, for the caller to tell of; empty when none is left.
+    CString Release();
     BOOL IsHeld() const { return !m_strFile.IsEmpty(); }
     // Whether the lock is held on the file that path names.
     BOOL Locks(LPCTSTR path) const;

@@ -7,6 +7,7 @@
 #include "platform/base/Types.h"
 
 #include <functional>
+#include <vector>
 
 class CFile;
 
@@ -22,9 +23,13 @@ enum class EFileSaved
 // write fills the new file, which is flushed and closed; beforeReplace acts, given the file's path
 // with links resolved (the database's versions rotate there); and the new file takes the file's
 // place. Any failure removes the new file and raises again (a CFileException, or whatever write or
-// beforeReplace raised), leaving the file as it was.
+// beforeReplace raised), leaving the file as it was. A file the save made and could not remove once
+// it stood (the lock file) is added to *leftovers, when given, for the caller to tell of.
 EFileSaved SaveFile(LPCTSTR path, const std::function<void(CFile&)>& write,
-                    const std::function<void(const CString& file)>& beforeReplace = nullptr);
+                    const std::function<void(const CString& file)>& beforeReplace = nullptr,
+                    std::vector<CString>* leftovers = nullptr);
 
 // What the user is told of a save whose folder could not be flushed.
 CString GetNotFlushedText(LPCTSTR path);
+// What the user is told of a file that a completed save of path made and could not remove.
+CString GetSaveLeftoverText(LPCTSTR path, LPCTSTR leftover);

@@ -205,7 +205,7 @@ BOOL CReplacementFile::Commit()
     Rename(GetFilePath(), m_strTargetPath);
     m_bPending = false;
     const BOOL flushed = FlushFolderOf(m_strTargetPath);
-    m_lock.Release();
+    m_strLeftover = m_lock.Release();
     return flushed;
 }
 

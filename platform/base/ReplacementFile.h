@@ -57,6 +57,9 @@ public:
     void Discard();
 
     const CString& GetTargetPath() const { return m_strTargetPath; }
+    // The lock file a commit could not remove (the save stands all the same), for the caller to tell
+    // of; empty when nothing was left.
+    const CString& GetLeftover() const { return m_strLeftover; }
 
 private:
     // Creates the new file under the lock; false and failure when it cannot be made.
@@ -65,4 +68,5 @@ private:
     CString m_strTargetPath;
     CFileLock m_lock;
     bool m_bPending = false; // a new file exists that is not yet in its target's place
+    CString m_strLeftover;
 };

@@ -339,13 +339,17 @@ BOOL CDatabaseDocument::WriteDatabaseFile(LPCTSTR path, int versions, BOOL repla
 {
     std::unique_ptr<CProgressDisplay> progress = ShowDatabaseProgress(LoadedString(IDS_DB_SAVING), 0);
     EFileSaved saved = EFileSaved::durable;
+    std::vector<CString> leftovers;
     try {
-        saved = SaveDatabaseFile(path, versions, replaceOnly, [this](CFile& file) {
-            CArchive ar(&file, CArchive::store, kArchiveBufferSize);
-            ar.m_pDocument = this;
-            Serialize(ar);
-            ar.Close();
-        });
+        saved = SaveDatabaseFile(
+            path, versions, replaceOnly,
+            [this](CFile& file) {
+                CArchive ar(&file, CArchive::store, kArchiveBufferSize);
+                ar.m_pDocument = this;
+                Serialize(ar);
+                ar.Close();
+            },
+            &leftovers);
     } catch (CException& e) {
         progress.reset();
         ReportSaveLoadException(path, &e, TRUE, AFX_IDP_FAILED_TO_SAVE_DOC);
@@ -353,6 +357,8 @@ BOOL CDatabaseDocument::WriteDatabaseFile(LPCTSTR path, int versions, BOOL repla
     }
     progress.reset();
     if (saved == EFileSaved::notFlushable) ShowWarningText(LoadedString(IDS_DB_NOT_FLUSHED));
+    for (const CString& leftover : leftovers)
+        ShowWarningText(GetSaveLeftoverText(path, leftover));
     return TRUE;
 }
 

@@ -172,34 +172,41 @@ void CVersionRotation::Undo()
     m_strDropped.Empty();
 }
 
-void CVersionRotation::Finish()
+CString CVersionRotation::Finish()
 {
     m_strMadeFirst.Empty();
     m_moved.clear();
+    CString leftover;
     if (!m_strDropped.IsEmpty()) {
         try {
             CFile::Remove(m_strDropped);
         } catch (CFileException&) {
-            // Left as a leftover, which the next save removes.
+            // The next save removes it too, but until then the user sees a file nobody explained.
+            leftover = m_strDropped;
         }
     }
     m_strDropped.Empty();
+    return leftover;
 }
 
 EFileSaved SaveDatabaseFile(LPCTSTR path, int backupCount, BOOL replaceOnly,
-                            const std::function<void(CFile&)>& write)
+                            const std::function<void(CFile&)>& write, std::vector<CString>* leftovers)
 {
     CVersionRotation rotation;
     EFileSaved saved = EFileSaved::durable;
     try {
-        saved = SaveFile(path, write, [&](const CString& database) {
-            if (!replaceOnly && PathExists(database)) rotation.Rotate(database, backupCount);
-        });
+        saved = SaveFile(
+            path, write,
+            [&](const CString& database) {
+                if (!replaceOnly && PathExists(database)) rotation.Rotate(database, backupCount);
+            },
+            leftovers);
     } catch (...) {
         // The database is as it was; so are its versions, as far as they can be.
         rotation.Undo();
         throw;
     }
-    rotation.Finish();
+    const CString dropped = rotation.Finish();
+    if (leftovers && !dropped.IsEmpty()) leftovers->push_back(dropped);
     return saved;
 }

@@ -49,8 +49,9 @@ public:
     void Rotate(LPCTSTR path, int backupCount);
     // Best effort, never raises: version 1 goes, the moved versions move back.
     void Undo();
-    // The rotation stands: the dropped version is removed (a leftover should that fail).
-    void Finish();
+    // The rotation stands: the dropped version is removed. Where that fails, the hidden file it waited
+    // in is left, and named in the answer (empty when nothing is left).
+    CString Finish();
 
 private:
     std::vector<std::pair<CString, CString>> m_moved;
@@ -66,6 +67,8 @@ BOOL IsPreviousVersionOfAnotherDatabase(LPCTSTR path);
 // left and replaces the file; the versions rotate once the new file is whole (unless replaceOnly,
 // which an autosaved database asks so that the versions keep the state from before its first
 // autosave). Any failure raises again, having put the rotated versions back. A database marked
-// read-only is refused.
+// read-only is refused. The files the completed save could not remove (a dropped version's hidden
+// file, the lock file) are added to *leftovers, when given, for the caller to tell of.
 EFileSaved SaveDatabaseFile(LPCTSTR path, int backupCount, BOOL replaceOnly,
-                            const std::function<void(CFile&)>& write);
+                            const std::function<void(CFile&)>& write,
+                            std::vector<CString>* leftovers = nullptr);

@@ -111,6 +111,33 @@ TEST_F(DatabaseFileSave, FailedSaveLeavesDatabaseByteIdenticalAndNoTemporaryFile
     }
 }
 
+// The save stands, but a file it made and could not remove afterwards is named, never left unsaid:
+// the lock file (the first removal) or the hidden file the dropped oldest version waited in (the
+// second).
+TEST_F(DatabaseFileSave, ACompletedSaveNamesTheFileItCouldNotRemove)
+{
+    for (int nth : {1, 2}) {
+        m_folder.Clear();
+        Put("Herd.cav", "old");
+        Put("Herd.ca1", "older");
+        std::vector<CString> leftovers;
+        {
+            CFileFaultScope failing(CFileFault::unlink, nth);
+            SaveDatabaseFile(
+                Path("Herd.cav"), 1, FALSE, [](CFile& file) { file.Write("new", 3); }, &leftovers);
+        }
+        EXPECT_EQ("new", Bytes("Herd.cav"));
+        EXPECT_EQ("old", Bytes("Herd.ca1"));
+        ASSERT_EQ(1u, leftovers.size()) << nth;
+        const std::string left = std::filesystem::path(leftovers[0].ToUtf8()).filename().string();
+        EXPECT_EQ((std::set<std::string>{"Herd.cav", "Herd.ca1", left}), Names()) << nth;
+        if (nth == 1)
+            EXPECT_EQ(".Herd.cav.lock", left);
+        else
+            EXPECT_TRUE(IsDatabaseSaveLeftover(Path("Herd.cav"), CString(left.c_str()))) << left;
+    }
+}
+
 TEST_F(DatabaseFileSave, LeftoversOfThisDatabaseGoAndNothingElseIsFollowedOrTouched)
 {
     const auto outside = m_folder / "outside.txt";
