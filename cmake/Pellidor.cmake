@@ -104,17 +104,21 @@ endfunction()
 # The environment of a user of the tests' own, as a list of NAME=value: a home, settings, data, caches
 # and state under <folder>, where Qt keeps its file dialog's last folder and history (QtProject.conf),
 # fontconfig its caches and the print system's client the user's default printer; the fonts of
-# tests/support/fonts.conf, which the kept pictures and laid-out pages were made with; and a print system
+# tests/support/fonts.conf, which the kept pictures and laid-out pages were made with; a print system
 # at a socket of <folder> that no server answers unless a test starts its own there, so that no test
-# prints on the user's printers or lays its pages out for them. Nothing of the user's own is read or
+# prints on the user's printers or lays its pages out for them, and whose client reads its machine-wide
+# settings (a default printer in lpoptions, client.conf) from <folder>/cups, which holds none; and a
+# runtime folder of its own, open to nobody else. Nothing of the user's own or the machine's is read or
 # written.
 function(pellidor_private_user variable folder)
     set(${variable}
         "HOME=${folder}/home" "XDG_CONFIG_HOME=${folder}/config" "XDG_DATA_HOME=${folder}/data"
-        "XDG_CACHE_HOME=${folder}/cache" "XDG_STATE_HOME=${folder}/state"
+        "XDG_CACHE_HOME=${folder}/cache" "XDG_STATE_HOME=${folder}/state" "XDG_RUNTIME_DIR=${folder}/runtime"
         "FONTCONFIG_FILE=${PROJECT_SOURCE_DIR}/tests/support/fonts.conf" "CUPS_SERVER=${folder}/cups/cups.sock"
+        "CUPS_SERVERROOT=${folder}/cups"
         PARENT_SCOPE)
-    file(MAKE_DIRECTORY ${folder}/home)
+    file(MAKE_DIRECTORY ${folder}/home ${folder}/cups ${folder}/runtime)
+    file(CHMOD ${folder}/runtime DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 endfunction()
 
 # pellidor_test_environment(<test> <folder> [<NAME=value>...])
