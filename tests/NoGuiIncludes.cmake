@@ -6,6 +6,7 @@
 # sanitizer build has no Qt), and the record store below must not reach the windows above it.
 # Run as: cmake -DROOT=<repository root> -P NoGuiIncludes.cmake
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/SourceFiles.cmake)
 
 # Top-level folders that hold no library without a GUI: the windows themselves, the program and the
 # test, benchmark and build support.
@@ -20,14 +21,15 @@ foreach(entry IN LISTS top_entries)
        OR EXISTS ${ROOT}/${entry}/CMakeCache.txt)
         continue()
     endif()
-    file(GLOB_RECURSE found RELATIVE ${ROOT} ${ROOT}/${entry}/*.h ${ROOT}/${entry}/*.cpp)
+    pellidor_source_files(found ${ROOT} ${entry} RECURSE)
     list(APPEND files ${found})
 endforeach()
 list(FILTER files EXCLUDE REGEX "(^|/)gui/")
 # The lowest libraries keep no window code: nothing under them counts as a window half.
-file(GLOB_RECURSE lowest RELATIVE ${ROOT} ${ROOT}/text/*.h ${ROOT}/text/*.cpp ${ROOT}/persist/*.h ${ROOT}/persist/*.cpp
-     ${ROOT}/values/*.h ${ROOT}/values/*.cpp)
-list(APPEND files ${lowest})
+foreach(lowest_folder text persist values)
+    pellidor_source_files(lowest ${ROOT} ${lowest_folder} RECURSE)
+    list(APPEND files ${lowest})
+endforeach()
 list(REMOVE_DUPLICATES files)
 foreach(program IN LISTS gui_programs)
     list(FILTER files EXCLUDE REGEX "^${program}/")

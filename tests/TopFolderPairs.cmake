@@ -4,6 +4,7 @@
 # Tests, benchmarks, fuzzers, tools and the documents are no part of the layers.
 # Run as: cmake -DROOT=<repository root> -P TopFolderPairs.cmake
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/SourceFiles.cmake)
 
 set(not_layers tests bench fuzz tools main cmake docs scripts help resources)
 
@@ -20,7 +21,7 @@ endforeach()
 set(edges "")
 set(file_count 0)
 foreach(top IN LISTS tops)
-    file(GLOB_RECURSE files RELATIVE ${ROOT} ${ROOT}/${top}/*.h ${ROOT}/${top}/*.cpp)
+    pellidor_source_files(files ${ROOT} ${top} RECURSE)
     foreach(file IN LISTS files)
         math(EXPR file_count "${file_count} + 1")
         file(STRINGS ${ROOT}/${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^/\"]+/")

@@ -1,16 +1,16 @@
 # Fails when a file of the text library includes a header of persist/: persist stands on text, so an
 # include the other way would make the two libraries need each other again.
 # Run as: cmake -DROOT=<repository root> -P NoPersistIncludes.cmake
-file(GLOB files ${ROOT}/text/*.h ${ROOT}/text/*.cpp)
+include(${CMAKE_CURRENT_LIST_DIR}/../SourceFiles.cmake)
+pellidor_source_files(files ${ROOT} text)
 if(NOT files)
     message(FATAL_ERROR "No files of the text library under '${ROOT}'")
 endif()
 set(found "")
 foreach(file IN LISTS files)
-    file(STRINGS ${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]persist/")
+    file(STRINGS ${ROOT}/${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]persist/")
     foreach(line IN LISTS lines)
-        file(RELATIVE_PATH name ${ROOT} ${file})
-        string(APPEND found "\n  ${name}: ${line}")
+        string(APPEND found "\n  ${file}: ${line}")
     endforeach()
 endforeach()
 if(found)
