@@ -51,6 +51,13 @@ int SwitchStep(const CString& argument)
     return argument == "-" ? -1 : 0;
 }
 
+// A switching code's counter after the step: a "-" with no "+" left to close does nothing, since a
+// counter below 0 would switch the attribute (or the hiding) on where the text asks for it off.
+int Stepped(int counter, int step)
+{
+    return std::max(0, counter + step);
+}
+
 // A number of "L", "v" or "T", held to the largest one taken.
 bool ParseCodeNumber(const CString& text, int& value)
 {
@@ -147,7 +154,7 @@ void CBraceMarkupReader::Read(const CString& text)
         argument.Replace(kMarkupUnderscoreCode, '_');
         argument.Replace(kMarkupCommaCode, ',');
         if (letter == 'H') {
-            hidden += SwitchStep(argument);
+            hidden = Stepped(hidden, SwitchStep(argument));
             continue;
         }
         if (!hidden) CarryOut(letter, argument);
@@ -225,7 +232,7 @@ void CBraceMarkupReader::CarryOut(char code, const CString& argument)
 void CBraceMarkupReader::Switch(int& counter, int step)
 {
     if (step == 0) return;
-    counter += step;
+    counter = Stepped(counter, step);
     ApplyFont();
 }
 

@@ -22,7 +22,7 @@ CTextStyle CTextAttributeState::GetFontStyle() const
         {m_underline, CStyleFlags::kUnderline}, {m_smallCaps, CStyleFlags::kSmallCaps},
         {m_allCaps, CStyleFlags::kAllCaps},
     };
-    // An unmatched "-" leaves a counter below 0, which switches the attribute on as well.
+    // A counter never goes below 0 (an unmatched "-" does nothing), so 0 leaves the style's own flag.
     for (const auto& counter : counters) {
         if (counter.counter != 0) style.m_style.m_flags |= counter.bit;
     }

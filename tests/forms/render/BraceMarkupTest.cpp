@@ -46,9 +46,12 @@ TEST(BraceMarkup, SwitchingCodesCountAndOnlyBareSignsAct)
     EXPECT_FALSE(BoldAt(marked, 0));
     EXPECT_TRUE(BoldAt(marked, 1));
     EXPECT_FALSE(BoldAt(marked, 2));
-    EXPECT_TRUE(BoldAt(marked, 3)); // an unmatched "-" switches on too
+    EXPECT_FALSE(BoldAt(marked, 3)); // an unmatched "-" does nothing
 
-    EXPECT_TRUE(BoldAt(Interpret("{b-}x"), 0));
+    // Nor does it leave a debt that a later "+" pays off: the "+" after it switches on.
+    EXPECT_FALSE(BoldAt(Interpret("{b-}x"), 0));
+    EXPECT_TRUE(BoldAt(Interpret("{b-}{b+}x"), 0));
+    EXPECT_TRUE(BoldAt(Interpret("{b+}{b+}{b-}x"), 0));
     EXPECT_EQ(Interpret("{b}x").m_fontStyles, Interpret("{b+}x").m_fontStyles);
     for (LPCTSTR text : {"{b+1}x", "{b++}x", "{bx}x"})
         EXPECT_FALSE(BoldAt(Interpret(text), 0)) << text;
@@ -62,6 +65,8 @@ TEST(BraceMarkup, HiddenTextIgnoresEveryCodeButH)
     EXPECT_EQ(marked.m_text, "ae");
     EXPECT_FALSE(BoldAt(marked, 1));
     EXPECT_EQ(Interpret("{H+}{p logo}{t}{v4}x\ny{H-}z").m_text, "z");
+    // An unmatched "{H-}" hides nothing, and the "{H+}" after it hides.
+    EXPECT_EQ(Interpret("a{H-}b{H+}c{H-}d").m_text, "abd");
 }
 
 TEST(BraceMarkup, BracesEscapedUnclosedEmptyAndUnknown)
