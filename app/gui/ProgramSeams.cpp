@@ -248,7 +248,7 @@ const Installer kInstallers[] = {
      [] { SetNameMarkupExpander([](const CString& text) { return ExpandBracketMarkup(text); }); }},
     {"InstallDocumentFieldResolver", InstallDocumentFieldResolver},
     {"InstallColourButtonMarkupDrawer", InstallColourButtonMarkupDrawer},
-    {"InstallLogoTextDrawer", [] { SetLogoTextDrawer(DrawCentredMarkup); }},
+    {"InstallLogoTextDrawer", [] { SetLogoTextDrawer(DrawCentredMarkupGreyed); }},
     {"InstallDatabaseImport",
      [] {
          SetImportSourceDatabaseMaker(

@@ -42,11 +42,13 @@ void CLogoTextPreview::OnPaint()
     CPaintDC dc(this);
     CRect client;
     GetClientRect(&client);
-    // Paper while the text is in use, the page's face while it is not.
-    dc.FillSolidRect(&client, GetSysColor(IsWindowEnabled() ? COLOR_WINDOW : COLOR_BTNFACE));
+    // Paper while the text is in use; the page's face and greyed text while it is not.
+    const BOOL greyed = !IsWindowEnabled();
+    dc.FillSolidRect(&client, GetSysColor(greyed ? COLOR_BTNFACE : COLOR_WINDOW));
+    dc.SetTextColor(GetSysColor(greyed ? COLOR_GRAYTEXT : COLOR_WINDOWTEXT));
     client.DeflateRect(kMargin, kMargin);
     if (g_logoTextDrawer) {
-        g_logoTextDrawer(dc, client, kLogoStyle, m_markup);
+        g_logoTextDrawer(dc, client, kLogoStyle, m_markup, greyed);
         return;
     }
     CFont* oldFont = dc.SelectObject(GetDialogFont());

@@ -10,7 +10,8 @@
 
 class CDC;
 
-using LogoTextDrawer = void (*)(CDC& dc, const CRect& rect, LPCTSTR style, LPCTSTR markup);
+// Greyed (the text not in use), every text is drawn in the DC's text colour, which the view sets.
+using LogoTextDrawer = void (*)(CDC& dc, const CRect& rect, LPCTSTR style, LPCTSTR markup, BOOL greyed);
 void SetLogoTextDrawer(LogoTextDrawer drawer);
 
 class CLogoTextPreview : public CWnd

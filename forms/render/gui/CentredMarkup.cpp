@@ -9,6 +9,11 @@
 
 void DrawCentredMarkup(CDC& dc, const CRect& rect, LPCTSTR style, LPCTSTR markup)
 {
+    DrawCentredMarkupGreyed(dc, rect, style, markup, FALSE);
+}
+
+void DrawCentredMarkupGreyed(CDC& dc, const CRect& rect, LPCTSTR style, LPCTSTR markup, BOOL greyed)
+{
     static const CNamedStringMap styles = [] {
         CNamedStringMap defaults;
         AddMissingDefaultTextStyles(defaults);
@@ -24,7 +29,7 @@ void DrawCentredMarkup(CDC& dc, const CRect& rect, LPCTSTR style, LPCTSTR markup
     layout.AlignLines(kAlignCentre, TRUE);
     const CRect block = PlaceRectInRect(layout.m_extentWidth, layout.m_extentHeight, rect.left, rect.top,
                                         rect.right, rect.bottom, 0, 0, PlaceCentre);
-    DrawTextLayout(layout, dc, block, rect, nullptr, 0);
+    DrawTextLayout(layout, dc, block, rect, nullptr, greyed ? kTextDrawInTextColour : 0);
 }
 
 void InstallColourButtonMarkupDrawer()

@@ -29,7 +29,8 @@ class CLayoutDrawing
 public:
     CLayoutDrawing(const CTextLayout& layout, CDC& dc, const CRect& box, CSize scale,
                    CCapturedOutlines* outlines)
-        : m_layout(layout), m_dc(dc), m_box(box), m_scale(scale), m_outlines(outlines)
+        : m_layout(layout), m_dc(dc), m_box(box), m_scale(scale), m_outlines(outlines),
+          m_givenColour(dc.GetTextColor())
     {
         m_oldAlign = m_dc.SetTextAlign(TA_LEFT | TA_TOP);
     }
@@ -74,6 +75,7 @@ private:
     CRect m_box;
     CSize m_scale;
     CCapturedOutlines* m_outlines;
+    COLORREF m_givenColour; // the DC's text colour before the drawing, for kTextDrawInTextColour
     UINT m_oldAlign = 0;
     bool m_capturing = false;
     std::vector<std::unique_ptr<CFont>> m_fonts; // by font index, made when first drawn
@@ -279,6 +281,7 @@ void CLayoutDrawing::SelectDrawFont(int font, int flags)
     const CStyleFlags& look = m_layout.m_fontStyles[size_t(font)].m_style;
     COLORREF colour = look.IsAutomaticColour() ? GetDefaultPrintTextColour(&m_dc) : look.m_colour;
     if (flags & kTextDrawBlack) colour = RGB(0, 0, 0);
+    if (flags & kTextDrawInTextColour) colour = m_givenColour;
     // Each outline has one colour: a change ends it, and the next run begins another.
     if (m_capturing && colour != m_dc.GetTextColor()) EndOutline();
     m_dc.SetTextColor(colour);

@@ -13,7 +13,8 @@
 class CDC;
 class CTextLayout;
 
-// Drawing flags; the caller passes the first three, the drawing adds the others to lines and runs.
+// Drawing flags; the caller passes the first three and the last, the drawing adds the others to lines
+// and runs.
 enum ETextDrawFlags
 {
     kTextDrawBlack = 1,               // every text in black
@@ -21,6 +22,7 @@ enum ETextDrawFlags
     kTextDrawMarkClippedLastLine = 4, // the last line drawn overflows when it reaches past the clip
     kTextDrawLineOverflows = 8,
     kTextDrawRunEllipsis = 16,
+    kTextDrawInTextColour = 32, // every text in the DC's text colour as the call found it (greyed text)
 };
 
 // The outline of text drawn in one colour, as the DC's path took it: to be warped and filled on that DC.

@@ -575,7 +575,7 @@ TEST_F(PrefsSheet, TheLogoPreviewFollowsThePictureName)
 TEST_F(PrefsSheet, TheLogoTextShowsAsItPrintsNotAsItsMarkup)
 {
     CMessageRecorder recorder;
-    SetLogoTextDrawer(DrawCentredMarkup);
+    SetLogoTextDrawer(DrawCentredMarkupGreyed);
     DefaultLogoIsText = TRUE;
     DefaultLogoText = "Rosette Cavies";
     QImage plain, plainFromStart, switchedOffAgain, bold;
@@ -602,6 +602,45 @@ TEST_F(PrefsSheet, TheLogoTextShowsAsItPrintsNotAsItsMarkup)
     // Codes that change nothing draw nothing; bold is drawn bold.
     EXPECT_EQ(switchedOffAgain, plain);
     EXPECT_NE(bold, plain);
+}
+
+// The darkest grey inside a picture's edge: the ink of its text.
+int DarkestGrey(const QImage& picture)
+{
+    constexpr int kEdge = 4;
+    int darkest = 255;
+    for (int y = kEdge; y < picture.height() - kEdge; ++y)
+        for (int x = kEdge; x < picture.width() - kEdge; ++x)
+            darkest = std::min(darkest, qGray(picture.pixel(x, y)));
+    return darkest;
+}
+
+// While the picture is the logo, the text's view is greyed, its text too: no ink darker than the
+// greyed text's colour. Ticking "Use plain text" draws it in the text's own colour again.
+TEST_F(PrefsSheet, TheLogoTextIsGreyedWhileThePictureIsTheLogo)
+{
+    CMessageRecorder recorder;
+    SetLogoTextDrawer(DrawCentredMarkupGreyed);
+    DefaultLogoIsText = FALSE;
+    DefaultLogoIsPath = TRUE;
+    DefaultLogoText = "{b+}Rosette Cavies";
+    int greyed = 0, inUse = 0;
+    Run([&](CPrefsSheet& sheet) {
+        sheet.SetActivePage(&sheet.m_logo);
+        CWnd& view = sheet.m_logo.m_textView;
+        ASSERT_NE(view.GetSafeHwnd(), nullptr);
+        greyed = DarkestGrey(WindowPicture(view));
+        sheet.m_logo.CheckDlgButton(IDC_PREF_LOGO_IS_PATH, 0);
+        sheet.m_logo.CheckDlgButton(IDC_PREF_LOGO_IS_TEXT, 1);
+        sheet.m_logo.UpdateEnabling();
+        PumpPending();
+        inUse = DarkestGrey(WindowPicture(view));
+        ClickButton(&sheet, IDCANCEL);
+    });
+    SetLogoTextDrawer(nullptr);
+    const COLORREF grey = GetSysColor(COLOR_GRAYTEXT);
+    EXPECT_GE(greyed, qGray(GetRValue(grey), GetGValue(grey), GetBValue(grey)) - 8);
+    EXPECT_LT(inUse, 64);
 }
 
 TEST_F(PrefsSheet, ADoubleClickEditsTheLogoTextInTheLargerDialog)
