@@ -1,5 +1,7 @@
 #include "ui/lists/gui/ColumnListWnd.h"
 
+#include "persist/SettingsGroups.h"
+
 #include "platform/gui/Capture.h"
 #include "platform/gui/Cursor.h"
 #include "platform/gui/CursorPos.h"
@@ -476,7 +478,11 @@ void CColumnListWnd::OnLButtonUp(UINT nFlags, CPoint point)
     CListColumn& column = m_columns[size_t(m_nDragColumn)];
     if (column.nWidth + delta > kLeastColumnWidth) {
         column.nWidth += delta;
-        if (!column.strKey.IsEmpty()) StoreColumnExtent(column.strKey, column.nWidth);
+        if (!column.strKey.IsEmpty()) {
+            StoreColumnExtent(column.strKey, column.nWidth);
+            // A dragged width is saved at once, as a settings dialog's OK saves, not left for the exit.
+            ConfirmSaveSettings(FALSE);
+        }
         for (size_t later = size_t(m_nDragColumn) + 1; later < m_columns.size(); ++later)
             m_columns[later].x += delta;
         SetExtent(TotalWidth(), std::max(m_nMaxColumnRowHeight, kLeastRowHeight));

@@ -187,9 +187,12 @@ void CColourPalettePopup::Accept()
         COLORREF colour = m_crChosen == kAutomaticColour ? COLORREF(0) : m_crChosen;
         const HWND hWnd = m_hWnd;
         const BOOL chosen = RunColourDialog(GetParent(), colour, m_pCustomColours);
-        // The custom colours are kept with the preferences, whatever the dialog's answer.
-        if (m_pCustomColours && std::memcmp(custom, m_pCustomColours, sizeof custom) != 0)
+        // The custom colours are kept with the preferences, whatever the dialog's answer, and saved at
+        // once, as a settings dialog's OK saves, not left for the exit.
+        if (m_pCustomColours && std::memcmp(custom, m_pCustomColours, sizeof custom) != 0) {
             SettingsChanged = TRUE;
+            ConfirmSaveSettings(FALSE);
+        }
         if (!IsWindow(hWnd)) return;
         m_bCloseOnFocusLoss = TRUE;
         if (!chosen) {

@@ -4,6 +4,7 @@
 #include "ui/lists/gui/ColumnListWnd.h"
 
 #include "persist/SettingsGroups.h"
+#include "platform/base/AppProfile.h"
 #include "platform/gui/DC.h"
 #include "platform/gui/Font.h"
 #include "platform/gui/Keys.h"
@@ -11,6 +12,7 @@
 #include "platform/gui/Cursor.h"
 #include "ui/lists/gui/ColumnExtents.h"
 #include "ui/lists/gui/ListCursors.h"
+#include "tests/platform/base/TempSettingsFolder.h"
 #include "ui/lists/gui/ListFonts.h"
 
 #include <QCursor>
@@ -189,6 +191,12 @@ TEST_F(ColumnListWnd, DraggedWidthsAreStoredAndLimited)
     EXPECT_TRUE(m_list.SendMessage(WM_SETCURSOR, WPARAM(m_list.m_hWnd), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE)));
     EXPECT_EQ(GetCursor(), LoadListCursor(IDC_COLUMN_DIVIDER));
 
+    // The width is saved when the drag ends, not left for the exit: on the disk before anything else.
+    const CTempSettingsFolder settings;
+    ResetSettingsGroupsForTests();
+    AfxGetAppProfile().SetRegistryKey("Quilbo Ltd");
+    AfxGetAppProfile().SetProfileName("Test");
+    RegisterSettingsGroup(ExchangeListWindowSettings);
     SettingsChanged = FALSE;
     m_list.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, ClientPoint(secondEnd, 50));
     m_list.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, ClientPoint(secondEnd - 30, 50));
@@ -196,7 +204,12 @@ TEST_F(ColumnListWnd, DraggedWidthsAreStoredAndLimited)
     EXPECT_EQ(m_list.GetColumn(1).nWidth, 67);
     EXPECT_EQ(LookupColumnExtent("t_b"), 67);
     EXPECT_EQ(m_list.GetColumn(2).x, secondEnd - 30 + 2);
-    EXPECT_TRUE(SettingsChanged);
+    EXPECT_FALSE(SettingsChanged);
+    EXPECT_NE(settings.FileText().find("[HKEY_CURRENT_USER\\Software\\Quilbo Ltd\\Test\\ListWindows]\n"
+                                       "\"Extents\"=\"1,t_b=67\"\n"),
+              std::string::npos)
+        << settings.FileText();
+    ResetSettingsGroupsForTests();
 
     // The drag stops 4 pixels right of the column's start: 3 pixels or less is refused.
     const int start = m_list.GetColumn(1).x;

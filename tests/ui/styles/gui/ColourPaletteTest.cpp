@@ -4,8 +4,10 @@
 #include "ui/styles/gui/ColourPalettePopup.h"
 
 #include "persist/SettingsGroups.h"
+#include "platform/base/AppProfile.h"
 #include "platform/gui/Keys.h"
 #include "platform/gui/SystemMetrics.h"
+#include "tests/platform/base/TempSettingsFolder.h"
 #include "tests/support/GuiTestSupport.h"
 #include "tests/support/ModalDialogs.h"
 #include "tests/support/PopupOwner.h"
@@ -127,8 +129,22 @@ TEST_F(ColourPalette, ArrowKeysWrapBetweenCellsAndTheWideItems)
     EXPECT_EQ(COLORREF(m_owner.m_posted[0].lParam), GetPaletteColour(1));
 }
 
-TEST_F(ColourPalette, TheColourDialogCancelsThePopupYetKeepsChangedCustomColours)
+// The settings group of the custom colours, as the preferences keep them.
+int CustomColoursGroup(CObject*, int direction)
 {
+    const CString colours = CustomColoursToText();
+    if (direction == 0) AfxGetAppProfile().WriteProfileString("Preferences", "Colours", colours);
+    return 0;
+}
+
+// Changed custom colours are kept and saved at once, whatever the dialog's answer, not left for the exit.
+TEST_F(ColourPalette, TheColourDialogCancelsThePopupYetKeepsAndSavesChangedCustomColours)
+{
+    const CTempSettingsFolder settings;
+    ResetSettingsGroupsForTests();
+    AfxGetAppProfile().SetRegistryKey("Quilbo Ltd");
+    AfxGetAppProfile().SetProfileName("Test");
+    RegisterSettingsGroup(CustomColoursGroup);
     SetColourDialogFunction(&ChangeFirstCustomColour);
     SettingsChanged = FALSE;
     g_dialogAnswer = FALSE;
@@ -137,8 +153,11 @@ TEST_F(ColourPalette, TheColourDialogCancelsThePopupYetKeepsChangedCustomColours
     m_popup->Accept();
     ASSERT_TRUE(PumpUntil([&] { return !m_owner.m_posted.empty(); }));
     EXPECT_EQ(m_owner.m_posted[0].message, WM_POPUPCANCEL);
-    EXPECT_TRUE(SettingsChanged);
+    EXPECT_FALSE(SettingsChanged);
     EXPECT_EQ(GetCustomColours()[0], RGB(1, 2, 3));
+    EXPECT_NE(settings.FileText().find("\"Colours\"=\"" + std::string(CustomColoursToText()) + "\"\n"),
+              std::string::npos)
+        << settings.FileText();
 
     m_owner.m_posted.clear();
     g_dialogAnswer = TRUE;
@@ -149,6 +168,7 @@ TEST_F(ColourPalette, TheColourDialogCancelsThePopupYetKeepsChangedCustomColours
     EXPECT_EQ(m_owner.m_posted[0].message, WM_POPUPRESULT);
     EXPECT_EQ(COLORREF(m_owner.m_posted[0].lParam), RGB(10, 20, 30));
     SettingsChanged = FALSE;
+    ResetSettingsGroupsForTests();
 }
 
 } // namespace
