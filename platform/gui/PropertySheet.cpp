@@ -300,8 +300,9 @@ void CPropertySheet::Layout()
         m_tabCtrl.AdjustRect(TRUE, &frame);
         frame.OffsetRect(marginX - frame.left, marginY - frame.top);
     }
-    // A row of buttons wider than the pages widens the page area with it.
-    const int contentWidth = std::max(frame.Width(), rowWidth);
+    // A row of buttons, or of tabs, wider than the pages widens the page area with it: every tab whole.
+    const int tabsWidth = !wizard && m_tabCtrl.m_hWnd ? m_tabCtrl.GetTabsWidth() : 0;
+    const int contentWidth = std::max({frame.Width(), rowWidth, tabsWidth});
     if (contentWidth > frame.Width()) frame.right = frame.left + contentWidth;
     area = frame;
     if (!wizard && m_tabCtrl.m_hWnd) {

@@ -227,6 +227,12 @@ BOOL CTabCtrl::GetItemRect(int nItem, LPRECT lpRect) const
     return TRUE;
 }
 
+int CTabCtrl::GetTabsWidth() const
+{
+    CTabWidget* tabs = TabsOf(this);
+    return tabs && tabs->m_bar->count() ? tabs->m_bar->sizeHint().width() : 0;
+}
+
 void CTabCtrl::AdjustRect(BOOL bLarger, LPRECT lpRect)
 {
     CTabWidget* tabs = TabsOf(this);

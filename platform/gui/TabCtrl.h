@@ -40,6 +40,9 @@ public:
     int SetCurSel(int nItem);
     // The tab's rectangle in the control's client coordinates.
     BOOL GetItemRect(int nItem, LPRECT lpRect) const;
+    // The width the tabs take side by side, each whole. Differs from Windows: the tabs stand in one row,
+    // never in several, so a control narrower than this cuts the last ones.
+    int GetTabsWidth() const;
     // bLarger FALSE: from the control's rectangle to its display area; TRUE: the other way.
     void AdjustRect(BOOL bLarger, LPRECT lpRect);
 };

@@ -251,6 +251,28 @@ TEST_F(PropertySheetTest, PageAreaIsTheLargestPage)
     }
 }
 
+// More tabs than a narrow page has room for, as the full entry sheet has: the sheet widens so that the
+// last tab too shows whole, never cut at the tab control's edge.
+TEST_F(PropertySheetTest, EveryTabShowsWholeOverANarrowPage)
+{
+    std::vector<std::unique_ptr<CTestPage>> pages;
+    CPropertySheet sheet("Tabs");
+    for (int i = 0; i < 11; ++i) {
+        pages.push_back(std::make_unique<CTestPage>(IDD_D, m_log));
+        sheet.AddPage(pages.back().get());
+    }
+    ASSERT_TRUE(sheet.Create());
+    CTabCtrl* tabs = sheet.GetTabControl();
+    ASSERT_NE(tabs, nullptr);
+    CRect control;
+    tabs->GetClientRect(&control);
+    CRect last;
+    ASSERT_TRUE(tabs->GetItemRect(10, &last));
+    EXPECT_GT(last.left, 0);
+    EXPECT_LE(last.right, control.right);
+    EXPECT_GT(sheet.GetPageRect().Width(), MulDiv(100, pages[0]->GetBaseUnits().cx, 4));
+}
+
 TEST_F(PropertySheetTest, TabsSwitchPagesThatValidateAndOkAppliesEveryShownPage)
 {
     CPropertySheet sheet("Animal");
