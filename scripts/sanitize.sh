@@ -2,7 +2,8 @@
 # Builds the clang sanitizer configuration in build/asan (AddressSanitizer and UndefinedBehaviorSanitizer,
 # what the corruption sweep and the fuzz targets need: the libraries without Qt, and the picture and form
 # drawing over Qt, run headless) and runs its bounded checks: the sweep's spread sample and each fuzz
-# target for a few seconds. Arguments go to ctest; --build-only stops after the build.
+# target's fixed corpus replayed (fuzz/ReplayCorpus.sh). Arguments go to ctest; --build-only stops after
+# the build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=build/asan

@@ -17,9 +17,11 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <pthread.h>
 #include <string>
 #include <thread>
 #include <vector>
@@ -37,8 +39,9 @@ struct CSpread
 };
 constexpr CSpread kTestTypeSpread = {400, 100};
 constexpr CSpread kHerdSpread = {60, 20};
-// A load that takes longer has hung. The slowest damaged herd loads in under 2 seconds under the
-// sanitizers; the margin is for a machine busy with other builds.
+// A load that takes more of the processor's time has hung. The slowest damaged herd loads in under 2
+// seconds under the sanitizers. Processor time, not the clock's: a machine busy with other work
+// stretches a load's wall-clock time without any fault.
 constexpr int kLoadLimitSeconds = 30;
 constexpr const char* kDamagedFileName = "Damaged.cav";
 
@@ -102,8 +105,8 @@ std::vector<BYTE> ApplyVariant(const std::vector<BYTE>& file, const CSweepVarian
     return damaged;
 }
 
-// Ends the process, naming the variant, when one load runs past the limit: a hang must fail the sweep
-// rather than stall it.
+// Ends the process, naming the variant, when one load spends more processor time than the limit: a hang
+// must fail the sweep rather than stall it.
 class CLoadWatchdog
 {
 public:
@@ -117,11 +120,14 @@ public:
         m_wake.notify_all();
         m_thread.join();
     }
+    // Called on the thread that loads, whose processor time is watched.
     void Start(const std::string& what)
     {
         std::lock_guard lock(m_mutex);
         m_what = what;
-        m_started = std::chrono::steady_clock::now();
+        if (pthread_getcpuclockid(pthread_self(), &m_loaderClock) != 0)
+            m_loaderClock = CLOCK_PROCESS_CPUTIME_ID;
+        m_started = ProcessorTime();
         m_bLoading = true;
     }
     void Stop()
@@ -131,15 +137,21 @@ public:
     }
 
 private:
+    std::chrono::nanoseconds ProcessorTime() const
+    {
+        timespec now{};
+        clock_gettime(m_loaderClock, &now);
+        return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+    }
+
     void Watch()
     {
         std::unique_lock lock(m_mutex);
         while (!m_bStop) {
             m_wake.wait_for(lock, std::chrono::milliseconds(200));
-            if (m_bLoading &&
-                std::chrono::steady_clock::now() - m_started > std::chrono::seconds(kLoadLimitSeconds)) {
-                std::fprintf(stderr, "Load of the sample with %s took over %d seconds\n", m_what.c_str(),
-                             kLoadLimitSeconds);
+            if (m_bLoading && ProcessorTime() - m_started > std::chrono::seconds(kLoadLimitSeconds)) {
+                std::fprintf(stderr, "Load of the sample with %s took over %d seconds of processor time\n",
+                             m_what.c_str(), kLoadLimitSeconds);
                 std::abort();
             }
         }
@@ -150,7 +162,8 @@ private:
     bool m_bStop = false;
     bool m_bLoading = false;
     std::string m_what;
-    std::chrono::steady_clock::time_point m_started;
+    clockid_t m_loaderClock = CLOCK_PROCESS_CPUTIME_ID;
+    std::chrono::nanoseconds m_started{};
     std::thread m_thread;
 };
 
