@@ -8,6 +8,7 @@
 #include "platform/base/WinIni.h"
 #include "platform/gui/Messages.h"
 #include "platform/gui/Static.h"
+#include "platform/gui/SysColors.h"
 #include "resources/asks.h"
 #include "resources/preferences.h"
 #include "tests/support/ScratchFolder.h"

@@ -206,7 +206,7 @@ TEST_F(ColumnListWnd, DraggedWidthsAreStoredAndLimited)
     EXPECT_EQ(m_list.GetColumn(2).x, secondEnd - 30 + 2);
     EXPECT_FALSE(SettingsChanged);
     EXPECT_NE(settings.FileText().find("[HKEY_CURRENT_USER\\Software\\Quilbo Ltd\\Test\\ListWindows]\n"
-                                       "\"Extents\"=\"1,t_b=67\"\n"),
+                                       "\"Extents\"=\"8,b,1,t_b=67\"\n"),
               std::string::npos)
         << settings.FileText();
     ResetSettingsGroupsForTests();
