@@ -81,11 +81,14 @@ protected:
     {
         return PdfPageAsPicture(PrintToPdf(index, r, form), 1, dpi, m_files.Path("printed"));
     }
-    // The text of the printed file as pdftotext reads it back; empty when it cannot.
-    static QString PdfText(const CString& pdf)
+    // The text of the printed file as pdftotext reads it back, with `layout` each line of the page as one
+    // line of text; empty when it cannot.
+    static QString PdfText(const CString& pdf, bool layout = false)
     {
         QProcess text;
-        text.start("pdftotext", {QString::fromUtf8(LPCTSTR(pdf)), "-"});
+        QStringList arguments{QString::fromUtf8(LPCTSTR(pdf)), "-"};
+        if (layout) arguments.prepend("-layout");
+        text.start("pdftotext", arguments);
         if (!text.waitForFinished(60000) || text.exitCode() != 0) return QString();
         return QString::fromUtf8(text.readAllStandardOutput());
     }

@@ -20,6 +20,7 @@
 #include "values/PartialDate.h"
 
 #include <QImage>
+#include <QRegularExpression>
 
 namespace {
 
@@ -125,7 +126,7 @@ TEST_F(PrintedOutputsLook, AnInvoiceNamesTheSellerAndPrintsNoLogoReminder)
 }
 
 // The mating predictions of a new database: the shipped configuration selected, every listing of the
-// parents' offspring shown.
+// parents' offspring shown, each outcome named.
 TEST_F(PrintedOutputsLook, TheMatingPredictionsOfANewDatabaseListTheOffspring)
 {
     ASSERT_NO_FATAL_FAILURE(StartOnHerd("Predictions.vdb", 300, 1));
@@ -144,8 +145,13 @@ TEST_F(PrintedOutputsLook, TheMatingPredictionsOfANewDatabaseListTheOffspring)
             record.SetFieldText(animal_fields::kCoatColourGenotype, parent.second);
         });
     }
-    const QImage page =
-        Print(kHerdMatings, mating, "Mating Predictions - Document Forms - All Information", kPageDpi);
+    const CString pdf =
+        PrintToPdf(kHerdMatings, mating, "Mating Predictions - Document Forms - All Information");
+    // Every outcome is named: no line is a share alone.
+    const QString text = PdfText(pdf, true);
+    EXPECT_FALSE(text.isEmpty());
+    EXPECT_FALSE(text.contains(QRegularExpression("(^|\\n) *[0-9.]+%[ \\t]*(\\n|$)"))) << text.toStdString();
+    const QImage page = PdfPageAsPicture(pdf, 1, kPageDpi, m_files.Path("printed"));
     ASSERT_FALSE(page.isNull());
     ExpectLooksAsKept(page, "printed-mating-predictions.png");
     UnloadGeneticsConfiguration();

@@ -249,6 +249,17 @@ TEST(MatingOutcomeTable, LinesMergeAcrossSexesAndLeaveOutAssumedCommonGenes)
               "50.00%  Ee - Black\n50.00%  ee - Red (M)");
 }
 
+// A phenotype the configuration does not describe is named, as in the outcome lines, not left blank.
+TEST(MatingOutcomeTable, ASummaryRowWithoutAPhenotypeIsNamedUnknown)
+{
+    CMatingOutcomeTable table;
+    table.AddToSummaryRow(CMatingOutcomeTable::kPhenotypeRows, "", 1.0);
+    CStringArray lines;
+    table.SummaryLines(CMatingOutcomeTable::kPhenotypeRows, lines);
+    ASSERT_EQ(lines.GetSize(), 1);
+    EXPECT_EQ(lines[0], "100.00% " + SubstitutedTerms("~Unknown~ ~phenotype~"));
+}
+
 TEST(MatingOutcomeTable, SummaryRowsOfOnePhenotypeBecomeOneRow)
 {
     UseStandardSexSuffixes();
