@@ -113,7 +113,8 @@ TEST(MatingPrediction, DihybridGivesNineGenotypesAndFourPhenotypes)
     EXPECT_EQ(lines[0], "56.25%  Agouti Black");
     EXPECT_EQ(lines[1].Left(7), "18.75% ");
     EXPECT_EQ(lines[2].Left(7), "18.75% ");
-    EXPECT_EQ(lines[3], "6.25%   "); // aa bb has no description
+    // aa bb has no description: it is named as the outcome lines name it.
+    EXPECT_EQ(lines[3], "6.25%   " + SubstitutedTerms("~Unknown~ ~phenotype~"));
 }
 
 TEST(MatingPrediction, LethalOutcomesAreRemovedAndTheRestRenormalised)
