@@ -135,9 +135,10 @@ BOOL SplitIntoParts(const CString& text, char separator, int count, CStringArray
     int start = 0;
     for (int i = 0; i < text.GetLength() && parts.GetSize() < count - 1; ++i) {
         const char c = text[i];
-        if (c == '[' && !(i > 0 && text[i - 1] == '\\'))
+        const bool escaped = i > 0 && text[i - 1] == '\\';
+        if (c == '[' && !escaped)
             ++depth;
-        else if (c == ']' && depth > 0)
+        else if (c == ']' && depth > 0 && !escaped)
             --depth;
         else if (c == separator && depth == 0) {
             parts.Add(text.Mid(start, i - start));
@@ -181,6 +182,12 @@ CString ExpandBracketMarkup(LPCTSTR text)
             } else {
                 body += c;
             }
+        } else if (c == ']' && previous == '\\') {
+            // A "]" after a backslash is a literal one, as an escaped "[" is, and closes nothing.
+            if (depth == 0 && !out.IsEmpty() && out[out.GetLength() - 1] == '\\')
+                out.SetAt(out.GetLength() - 1, ']');
+            else if (depth > 0)
+                body += c;
         } else if (c == '[') {
             if (depth++ == 0)
                 body.Empty();

@@ -8,19 +8,21 @@
 
 namespace {
 
-// The width of a tab starting at x: to the next multiple of the interval, or to the first stop past x
-// (1 at or beyond the last stop).
+// The width of a tab starting at x: to the next multiple of the interval, or to the next stop, that
+// leaves at least half an average character after the text before it; past the last stop, that much
+// alone. Columns so never run into each other, even where a value fills its column to the next stop.
 int TabWidth(const CLineContext& context, int averageCharWidth, int x)
 {
+    const int gap = std::max(averageCharWidth / 2, 1);
+    const int from = x + gap; // stops and widths are small: no overflow
     if (context.tabStops.empty()) {
         const int interval = std::max(averageCharWidth * context.tabInterval, 1);
-        return (x / interval + 1) * interval - x;
+        return (from + interval - 1) / interval * interval - x;
     }
     for (const int stop : context.tabStops) {
-        if (averageCharWidth * stop > x)
-            return averageCharWidth * stop - x; // stops and widths are small: no overflow
+        if (averageCharWidth * stop >= from) return averageCharWidth * stop - x;
     }
-    return 1;
+    return gap;
 }
 
 } // namespace

@@ -64,8 +64,12 @@ BOOL CAncestorLayoutPass::Run()
 
     const double sx = double(width) / r.unitWidth, sy = double(height) / r.unitHeight;
     const int tx = std::max(r.thicknessX, kMinThickness), ty = std::max(r.thicknessY, kMinThickness);
-    m_L = std::max(kMinThickness, Round(tx * sx));
-    m_M = std::max(kMinThickness, Round(ty * sy));
+    // The lines at least a unit thick; the gaps, many lines wide, from the thickness before rounding,
+    // so that a chart drawn at another size has its cells in proportion to the prepared ones, in which
+    // the texts were fitted.
+    double exactL = tx * sx, exactM = ty * sy;
+    m_L = std::max(kMinThickness, Round(exactL));
+    m_M = std::max(kMinThickness, Round(exactM));
 
     const int grid = m_style.m_gridStyle;
     m_boxes = grid == kGridBoxes || grid == kGridBracketed;
@@ -74,6 +78,8 @@ BOOL CAncestorLayoutPass::Run()
     if (m_bracketed) {
         m_L *= 2;
         m_M *= 2;
+        exactL *= 2;
+        exactM *= 2;
     }
     const int L = m_L, M = m_M;
     if (table) {
@@ -115,8 +121,8 @@ BOOL CAncestorLayoutPass::Run()
     if (m_boxes) {
         // Fewer generations leave more room between the boxes.
         const int k = std::max(1, 8 - std::max(m_n, 4));
-        out.m_gapX = L * k * (m_bracketed ? 4 : 1);
-        out.m_gapY = M * k;
+        out.m_gapX = Round(exactL * k * (m_bracketed ? 4 : 1));
+        out.m_gapY = Round(exactM * k);
     }
 
     const bool titles = m_style.m_nGenerationLabels != 0;

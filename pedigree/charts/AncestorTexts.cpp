@@ -8,6 +8,8 @@
 #include "persist/RelationNames.h"
 #include "text/ColourText.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kPointsPerInch = 72;
@@ -20,37 +22,69 @@ int ToUnits(const CFixedDecimal& inches, int resolution)
     return int(inches.ToDouble() * resolution + 0.5);
 }
 
-// How far a cell's text may shrink, in steps of a tenth, so that its longest word fits the cell.
-constexpr int kShrinkStepPercent = 10;
-constexpr int kMostShrinkPercent = 50;
+// A cell's texts shrink a point of the name's size at a time until they fit whole, but never so far that
+// the name falls below a size that can still be read: a text that fits at no readable size is cut where
+// the cell ends. Every text of the cell shrinks in the same proportion.
+constexpr int kReadablePoints = 6;
 
-// Whether some area's text runs past the cell's width along its lines: a word longer than the line.
-bool RunsPastTheCell(const CTextAreaSet& texts, int width, int height, int flags)
+// Whether the laid-out texts lie within the cell: no line longer than the cell is wide (tall, for
+// sideways text) and every row laid out whole within its height.
+bool FitsTheCell(const CTextAreaSet& texts, int width, int height, int flags)
 {
-    for (int area = 0; area < kTextAreaCount; ++area) {
-        const CSize size = texts.GetLayoutSize(area);
-        if ((flags & kLayoutRotated) ? size.cy > height : size.cx > width) return true;
+    const bool sideways = (flags & kLayoutRotated) != 0;
+    int rows = 0;
+    for (const auto& row : kTextAreaRows) {
+        int rowHeight = 0;
+        for (const int area : row) {
+            if (texts.m_resolvedTexts[area].IsEmpty()) continue;
+            if (!texts.GetLayout(area)) return false;
+            const CSize size = texts.GetLayoutSize(area);
+            if (size.cx > width || size.cy > height) return false;
+            rowHeight = std::max(rowHeight, int(sideways ? size.cx : size.cy));
+        }
+        rows += rowHeight;
     }
-    return false;
+    return rows <= (sideways ? width : height);
 }
 
-// The cell's texts laid out in the cell; a name with a word longer than the cell is wide shrinks, a
-// tenth at a time, until it fits whole rather than being cut at the cell's edge by its line or bracket.
+// The largest type of the laid-out texts, in points (the name's, as a rule); 0 without any.
+int LargestPoints(const CTextAreaSet& texts)
+{
+    int largest = 0;
+    for (int area = 0; area < kTextAreaCount; ++area) {
+        const CTextLayout* layout = texts.GetLayout(area);
+        if (!layout) continue;
+        for (const CTextStyle& style : layout->m_fontStyles)
+            largest = std::max(largest, style.m_size);
+    }
+    return largest;
+}
+
+// The cell's texts laid out in the cell. A name longer than the cell's room shrinks until it stands
+// whole (wrapped within the cell where its words allow), down to the readable size.
 void LayOutInCell(CTextAreaSet& texts, const CNamedStringMap* styles, const CTextAreas& areas,
                   CLayoutDevice& device, int width, int height, int flags)
 {
-    texts.Layout(styles, areas, device, width, height, -1, -1, flags, FALSE);
-    if (!RunsPastTheCell(texts, width, height, flags)) return;
+    auto layOut = [&] { texts.Layout(styles, areas, device, width, height, -1, -1, flags, FALSE); };
+    layOut();
+    if (FitsTheCell(texts, width, height, flags)) return;
+    const int largest = LargestPoints(texts);
+    if (largest <= kReadablePoints) return;
     CString resolved[kTextAreaCount];
     for (int area = 0; area < kTextAreaCount; ++area)
         resolved[area] = texts.m_resolvedTexts[area];
-    for (int shrink = kShrinkStepPercent; shrink <= kMostShrinkPercent; shrink += kShrinkStepPercent) {
+    auto shrinkBy = [&](int percent) {
         CString smaller;
-        smaller.Format("{h-%d%%}", shrink);
+        smaller.Format("{h-%d%%}", percent);
         for (int area = 0; area < kTextAreaCount; ++area)
             if (!resolved[area].IsEmpty()) texts.m_resolvedTexts[area] = smaller + resolved[area];
-        texts.Layout(styles, areas, device, width, height, -1, -1, flags, FALSE);
-        if (!RunsPastTheCell(texts, width, height, flags)) break;
+        layOut();
+    };
+    // When no readable size fits it all, the smallest readable size shows the most of it.
+    for (int points = 1; largest - points >= kReadablePoints; ++points) {
+        // Sizes are whole points, and a change by a share rounds towards none.
+        shrinkBy((100 * points + largest - 1) / largest);
+        if (FitsTheCell(texts, width, height, flags)) break;
     }
     // The texts stay as resolved for the record: another layout starts again from their own size.
     for (int area = 0; area < kTextAreaCount; ++area)

@@ -146,16 +146,16 @@ CString StyleName(const CCertificateStyle& style, const CDocForm& form)
 }
 
 // The litter mates' table in columns of average character widths that fit the page at the details'
-// size: name, sex, registration number, then the breed, which wraps within its own column (a hanging
-// indent to the column, taken back at the end of the row).
+// size: name (room for a name of forty letters and more), sex, registration number, then the breed,
+// which wraps within its own column (a hanging indent to the column, taken back at the end of the row).
 CString LitterMatesText()
 {
-    CString text = "{T32,40,54}{b+}~Name~{b-}{t}{b+}~Sex~{b-}{t}{b+}~ShortRegistrationNo~{b-}{t}{L54}{b+}"
+    CString text = "{T42,49,61}{b+}~Name~{b-}{t}{b+}~Sex~{b-}{t}{b+}~ShortRegistrationNo~{b-}{t}{L61}{b+}"
                    "~FullBreed~{b-}{L0}\r\n";
     for (int n = 1; n <= kLitterMateRows; ++n) {
         CString row;
         row.Format(
-            "<LitterMate%dName>{t}<LitterMate%dSex>{t}<LitterMate%dRegNo>{t}{L54}<LitterMate%dAbbrevType>"
+            "<LitterMate%dName>{t}<LitterMate%dSex>{t}<LitterMate%dRegNo>{t}{L61}<LitterMate%dAbbrevType>"
             "{L0}\r\n",
             n, n, n, n);
         text += row;

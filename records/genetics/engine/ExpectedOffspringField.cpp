@@ -25,6 +25,9 @@ BOOL WriteExpectedOffspring(const CPairReportRequest& request, CString& text)
     CExpectedOffspringField field;
     if (request.animals && field.GetReportKey(request.key, parameters)) {
         text = field.WriteReport(*request.animals, request.father, request.mother);
+        // The report reaches a form as text: an outcome named in brackets ("[Default]") is no markup.
+        text.Replace("[", "\\[");
+        text.Replace("]", "\\]");
         return TRUE;
     }
     return FALSE;

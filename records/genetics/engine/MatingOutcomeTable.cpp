@@ -182,8 +182,10 @@ void CMatingOutcomeTable::SortByProbability()
 void CMatingOutcomeTable::SummaryLines(int list, CStringArray& lines) const
 {
     lines.RemoveAll();
+    // A phenotype the configuration does not describe is named as the outcome lines name it.
     for (const CMatingSummaryRow& row : m_rows[list - 1])
-        lines.Add(FormatPercentPadded(row.m_dProbability, 2) + " " + row.m_strText);
+        lines.Add(FormatPercentPadded(row.m_dProbability, 2) + " " +
+                  (row.m_strText.IsEmpty() ? SubstitutedTerms("~Unknown~ ~phenotype~") : row.m_strText));
 }
 
 std::vector<UINT> CMatingOutcomeTable::FindCommonGenes() const

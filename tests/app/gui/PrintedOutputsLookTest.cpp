@@ -4,9 +4,8 @@
 // certificate whose parents have long names, an invoice of a sale with the seller's name and address and
 // no logo reminder, and the mating predictions of a new database.
 
-#include "tests/app/gui/ProgramTest.h"
+#include "tests/app/gui/PrintedForms.h"
 
-#include "forms/text/gui/PrintFormDlg.h"
 #include "records/genetics/engine/LoadedGenetics.h"
 #include "print/gui/EnginePrinting.h"
 #include "records/accounting/AccountingFields.h"
@@ -15,83 +14,24 @@
 #include "records/contacts/ContactFields.h"
 #include "records/matings/MatingFields.h"
 #include "store/registers/RecordPtr.h"
-#include "store/registers/Register.h"
-#include "store/registers/TableTransaction.h"
-#include "tests/print/gui/PdfPrinters.h"
-#include "tests/support/PagePictures.h"
 #include "tests/support/TestFolders.h"
 #include "tools/dbgen/HerdRegisters.h"
 #include "values/CurrencyAmount.h"
 #include "values/PartialDate.h"
 
 #include <QImage>
-
-#include <filesystem>
-#include <functional>
+#include <QRegularExpression>
 
 namespace {
 
-constexpr int kPageDpi = 60;
 // The first label of the standard sheet (Avery L7160): 0.72 cm from the left and 1.59 cm from the top,
 // 6.35 by 3.81 cm; at the label pictures' resolution.
 constexpr int kLabelDpi = 150;
 const QRect kFirstLabel(int(0.72 / 2.54 * kLabelDpi), int(1.59 / 2.54 * kLabelDpi),
                         int(6.35 / 2.54 * kLabelDpi), int(3.81 / 2.54 * kLabelDpi));
 
-class PrintedOutputsLook : public ProgramTest
+class PrintedOutputsLook : public PrintedFormTest
 {
-protected:
-    CRegister& Register(int index) { return *m_app.GetDocument()->GetRegister(index); }
-
-    // Changes record r of the register in one stored update.
-    void Change(int index, int r, const std::function<void(CRecord&)>& change)
-    {
-        CRegister& reg = Register(index);
-        BeginTableTransaction(m_app.GetDocument()->GetRegisterTable(), 1);
-        CRecord* record = reg.BeginUpdate(r);
-        ASSERT_NE(record, nullptr);
-        change(*record);
-        reg.CommitUpdate(record);
-        EndTableTransaction(m_app.GetDocument()->GetRegisterTable(), TRUE, 1, FALSE);
-    }
-    int Add(int index, const std::function<void(CRecord&)>& fill)
-    {
-        CRegister& reg = Register(index);
-        BeginTableTransaction(m_app.GetDocument()->GetRegisterTable(), 1);
-        CRecord* record = reg.CreateRecord(nullptr, nullptr, 0, nullptr);
-        fill(*record);
-        const int r = record->m_nRecordNumber;
-        reg.CommitNewRecord(record);
-        EndTableTransaction(m_app.GetDocument()->GetRegisterTable(), TRUE, 1, FALSE);
-        return r;
-    }
-    CString Field(int index, int r, LPCTSTR markup)
-    {
-        return Register(index).FormatRecordName(r, markup, "", "", 0);
-    }
-
-    // The stored form printed for the record at once into a PDF, the first label of a sheet taken; its
-    // first page as a picture.
-    QImage Print(int index, int r, LPCTSTR form, int dpi)
-    {
-        const CString pdf = m_files.Path("printed.pdf");
-        std::filesystem::remove(pdf.ToUtf8());
-        const CPdfPrinters printers;
-        const PdfFileChooser previous = SetPdfFileChooser([&](CWnd*) { return pdf; });
-        const auto watch = WhileDialogsShow(
-            [](CDialog* shown) {
-                CString caption;
-                shown->GetWindowText(caption);
-                if (caption == "Starting Row and Column") ClickButton(shown, IDOK);
-                return true;
-            },
-            20000);
-        PrintShownFormNow(nullptr, Register(index), nullptr, r, form, "");
-        *watch = true;
-        SetPdfFileChooser(previous);
-        EXPECT_TRUE(s_texts.empty()) << LPCTSTR(s_texts.front());
-        return PdfPageAsPicture(pdf, 1, dpi, m_files.Path("printed"));
-    }
 };
 
 // Dark pixels of the picture within the rectangle.
@@ -186,7 +126,7 @@ TEST_F(PrintedOutputsLook, AnInvoiceNamesTheSellerAndPrintsNoLogoReminder)
 }
 
 // The mating predictions of a new database: the shipped configuration selected, every listing of the
-// parents' offspring shown.
+// parents' offspring shown, each outcome named.
 TEST_F(PrintedOutputsLook, TheMatingPredictionsOfANewDatabaseListTheOffspring)
 {
     ASSERT_NO_FATAL_FAILURE(StartOnHerd("Predictions.vdb", 300, 1));
@@ -205,8 +145,13 @@ TEST_F(PrintedOutputsLook, TheMatingPredictionsOfANewDatabaseListTheOffspring)
             record.SetFieldText(animal_fields::kCoatColourGenotype, parent.second);
         });
     }
-    const QImage page =
-        Print(kHerdMatings, mating, "Mating Predictions - Document Forms - All Information", kPageDpi);
+    const CString pdf =
+        PrintToPdf(kHerdMatings, mating, "Mating Predictions - Document Forms - All Information");
+    // Every outcome is named: no line is a share alone.
+    const QString text = PdfText(pdf, true);
+    EXPECT_FALSE(text.isEmpty());
+    EXPECT_FALSE(text.contains(QRegularExpression("(^|\\n) *[0-9.]+%[ \\t]*(\\n|$)"))) << text.toStdString();
+    const QImage page = PdfPageAsPicture(pdf, 1, kPageDpi, m_files.Path("printed"));
     ASSERT_FALSE(page.isNull());
     ExpectLooksAsKept(page, "printed-mating-predictions.png");
     UnloadGeneticsConfiguration();

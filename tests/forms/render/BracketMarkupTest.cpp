@@ -33,6 +33,10 @@ TEST(BracketMarkupTest, ScanningEscapesAndMalformedConstructs)
         // Inside a body "\[" opens nothing and is a literal "[" of the part expanded.
         {"[e,,a\\[b]", "a[b"},
         {"x[e\\[,,]", "x["},
+        // "\]" likewise closes nothing: a bracketed word passes through a construct whole.
+        {"\\[Default\\]", "[Default]"},
+        {"[e,,a \\[Default\\] b]", "a [Default] b"},
+        {"[m50% \\[Default\\], 50% Ee]", "50% [Default]\x02 50% Ee"},
     });
 }
 

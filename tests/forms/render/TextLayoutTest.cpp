@@ -86,11 +86,13 @@ TEST(TextLayout, TabsAdvanceToTheIntervalOrTheNextStop)
         int tabWidth;
     } cases[] = {
         {"{t}x", 56},
-        {"aaaaaaaa{t}x", 56},                // from 56 to 112
-        {"aaa{t}x", 35},                     // from 21 to 56
-        {"{T10,20}aaaaaaaaaaaaaaa{t}x", 35}, // not quite: 105 to 140
-        {"{T10,20}aaaaaaaaaaaaaaaaaaaa{t}x", 1},
-        {"{T10,20}aaaaaaaaaaaaaaaaaaaaaaaa{t}x", 1},
+        {"aaaaaaaa{t}x", 56},                   // from 56 to 112
+        {"aaa{t}x", 35},                        // from 21 to 56
+        {"{T10,20}aaaaaaaaaaaaaaa{t}x", 35},    // not quite: 105 to 140
+        {"{T10,20}aaaaaaaaaaaaaaaaaaa{t}x", 7}, // from 133 to 140, a gap and more
+        // At or past the last stop the columns still keep half an average character apart.
+        {"{T10,20}aaaaaaaaaaaaaaaaaaaa{t}x", 3},
+        {"{T10,20}aaaaaaaaaaaaaaaaaaaaaaaa{t}x", 3},
         {"{T2}{t}x", 14},
     };
     for (const Case& c : cases) {

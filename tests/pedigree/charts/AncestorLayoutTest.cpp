@@ -84,6 +84,23 @@ TEST(AncestorLayout, VariableTableThinsItsLinesOutwards)
     EXPECT_EQ(LineHeightAt(layout, layout.m_columnX[1], grandfather.bottom), 3);
 }
 
+// A bracketed chart drawn at a fifth of its prepared size, where a line rounds up to a whole unit,
+// keeps its cells in proportion: their texts were fitted to the prepared cells.
+TEST(AncestorLayout, ADrawnChartKeepsItsCellsInProportionToThePreparedOnes)
+{
+    CAncestorLayout prepared, drawn;
+    ASSERT_TRUE(prepared.Layout(Style(5, kGridBracketed), Request(5000, 4000, 3)));
+    CAncestorLayoutRequest small = Request(1000, 800, 3);
+    small.unitWidth = 5000;
+    small.unitHeight = 4000;
+    ASSERT_TRUE(drawn.Layout(Style(5, kGridBracketed), small));
+    for (int g = 0; g < 5; ++g) {
+        const int slot = AncestorSlot(g, 0);
+        const double preparedWidth = prepared.m_cellRects[size_t(slot)].Width() / 5.0;
+        EXPECT_NEAR(drawn.m_cellRects[size_t(slot)].Width(), preparedWidth, 2.0) << g;
+    }
+}
+
 TEST(AncestorLayout, BoxesAndBracketsKeepGapsAroundTheirCells)
 {
     CAncestorLayout boxes;

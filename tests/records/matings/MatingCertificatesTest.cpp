@@ -114,11 +114,11 @@ TEST(MatingCertificates, TheLitterCertificateListsFifteenLitterMatesAboveBothPar
     for (int at = text.Find("Name>"); at >= 0; at = text.Find("Name>", at + 1))
         ++rows;
     EXPECT_EQ(rows, kLitterMateRows);
-    EXPECT_NE(text.Find("<LitterMate15Name>{t}<LitterMate15Sex>{t}<LitterMate15RegNo>{t}{L54}<"
+    EXPECT_NE(text.Find("<LitterMate15Name>{t}<LitterMate15Sex>{t}<LitterMate15RegNo>{t}{L61}<"
                         "LitterMate15AbbrevType>{L0}\r\n"),
               -1);
     EXPECT_EQ(text.Find("<LitterMate16"), -1);
-    EXPECT_EQ(text.Find("{T32,40,54}"), 0);
+    EXPECT_EQ(text.Find("{T42,49,61}"), 0);
 }
 
 } // namespace

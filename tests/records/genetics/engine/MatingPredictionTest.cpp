@@ -113,7 +113,8 @@ TEST(MatingPrediction, DihybridGivesNineGenotypesAndFourPhenotypes)
     EXPECT_EQ(lines[0], "56.25%  Agouti Black");
     EXPECT_EQ(lines[1].Left(7), "18.75% ");
     EXPECT_EQ(lines[2].Left(7), "18.75% ");
-    EXPECT_EQ(lines[3], "6.25%   "); // aa bb has no description
+    // aa bb has no description: it is named as the outcome lines name it.
+    EXPECT_EQ(lines[3], "6.25%   " + SubstitutedTerms("~Unknown~ ~phenotype~"));
 }
 
 TEST(MatingPrediction, LethalOutcomesAreRemovedAndTheRestRenormalised)
@@ -247,6 +248,17 @@ TEST(MatingOutcomeTable, LinesMergeAcrossSexesAndLeaveOutAssumedCommonGenes)
     son.m_pSection = &prediction.Section();
     EXPECT_EQ(table.Report(ReportOutcomesWithPhenotypes, ReportSeparatorNewLine),
               "50.00%  Ee - Black\n50.00%  ee - Red (M)");
+}
+
+// A phenotype the configuration does not describe is named, as in the outcome lines, not left blank.
+TEST(MatingOutcomeTable, ASummaryRowWithoutAPhenotypeIsNamedUnknown)
+{
+    CMatingOutcomeTable table;
+    table.AddToSummaryRow(CMatingOutcomeTable::kPhenotypeRows, "", 1.0);
+    CStringArray lines;
+    table.SummaryLines(CMatingOutcomeTable::kPhenotypeRows, lines);
+    ASSERT_EQ(lines.GetSize(), 1);
+    EXPECT_EQ(lines[0], "100.00% " + SubstitutedTerms("~Unknown~ ~phenotype~"));
 }
 
 TEST(MatingOutcomeTable, SummaryRowsOfOnePhenotypeBecomeOneRow)
