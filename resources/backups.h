@@ -18,6 +18,11 @@
 #define IDC_DB_PROPERTIES_DETAILS 39169
 #define IDC_DB_PROPERTIES_NAME 39170
 
+// The Database menu's Backup, Restore and Test Backup.
+#define ID_DATABASE_BACKUP 33136
+#define ID_DATABASE_RESTORE 33140
+#define ID_DATABASE_TEST_BACKUP 33141
+
 // Backup: a database file name without an extension (the path given), the save question, the ready
 // question (the backup folder given), the end, and the progress window's title.
 #define IDS_BACKUP_BAD_FILE_NAME 9404

@@ -3,6 +3,7 @@
 #include "app/SplitterPosition.h"
 #include "app/WindowOnScreen.h"
 #include "app/Tutorials.h"
+#include "app/gui/BackupCommands.h"
 #include "app/gui/ConfigDataCommands.h"
 #include "app/gui/Help.h"
 #include "store/document/DatabaseDocument.h"
@@ -464,6 +465,9 @@ BOOL CMainFrame::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO*
     if (m_pPlaces && m_pPlaces->RouteGoToRegisterCommand(nID, nCode, pExtra)) return TRUE;
     if (auto* database = dynamic_cast<CDatabaseDocument*>(m_pDocument);
         database && RouteConfigDataCommand(*database, nID, nCode, pExtra))
+        return TRUE;
+    if (auto* database = dynamic_cast<CDatabaseDocument*>(m_pDocument);
+        database && RouteBackupCommand(*database, this, nID, nCode, pExtra, pHandlerInfo))
         return TRUE;
     if (RouteBarCommand(nID, nCode, pExtra) || RouteCustomiseCommand(nID, nCode, pExtra) ||
         RouteTutorialCommand(nID, nCode, pExtra, pHandlerInfo))

@@ -84,6 +84,7 @@
 #include "ui/pictures/gui/windows/PicturePreviews.h"
 #include "platform/base/Document.h"
 #include "store/document/DatabaseDocument.h"
+#include "store/document/DatabaseRestore.h"
 #include "store/document/FormatElements.h"
 #include "store/document/NamedListCollection.h"
 #include "store/document/TitleHighlightStyles.h"
@@ -261,6 +262,11 @@ const Installer kInstallers[] = {
     {"InstallExportDatabaseMaker",
      [] {
          SetExportDatabaseMaker(
+             [] { return std::unique_ptr<CDatabaseDocument>(new CProgramDatabaseDocument); });
+     }},
+    {"InstallBackupReaderMaker",
+     [] {
+         SetBackupReaderMaker(
              [] { return std::unique_ptr<CDatabaseDocument>(new CProgramDatabaseDocument); });
      }},
     {"InstallHealthEntrySheets", InstallHealthEntrySheets},

@@ -16,14 +16,22 @@
 #include "store/document/DatabaseDocument.h"
 #include "store/document/DatabaseFileSave.h"
 #include "store/document/LookupDatabaseFiles.h"
+#include "store/schema/LinkedRecords.h"
 #include "text/FileTimes.h"
 #include "text/Path.h"
 #include "text/TermTable.h"
 
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 
 namespace {
+
+BackupReaderMaker& InstalledReaderMaker()
+{
+    static BackupReaderMaker maker;
+    return maker;
+}
 
 enum class EStep
 {
@@ -170,6 +178,11 @@ CString BackupFolderText(UINT id, LPCTSTR path)
 
 } // namespace
 
+BackupReaderMaker SetBackupReaderMaker(BackupReaderMaker maker)
+{
+    return std::exchange(InstalledReaderMaker(), std::move(maker));
+}
+
 BOOL RestoreDatabase(CDatabaseDocument& document, CWnd* parent)
 {
     CRestoreChoice choice{LoadedString(IDS_RESTORE_CAPTION), BackupDeviceDir, RestoreDir, TRUE};
@@ -204,12 +217,18 @@ BOOL TestBackup()
         if (!UserAskYesNo(LoadedString(IDS_TEST_BACKUP_CONTINUE))) return FALSE;
     }
     {
-        // A document of its own, never attached to views, never writing settings or taking a lock.
-        CDatabaseDocument tested;
-        tested.SetSecondary(TRUE);
+        // A document of its own, never attached to views, never writing settings or taking a lock. It
+        // would make itself the holder of the links that link fields read: the open database stays that.
+        CLinkedRecords* links = GetLinkedRecords();
+        std::unique_ptr<CDatabaseDocument> tested =
+            InstalledReaderMaker() ? InstalledReaderMaker()() : std::make_unique<CDatabaseDocument>();
+        SetLinkedRecords(links);
+        tested->SetSecondary(TRUE);
         const CString path = GetBackupPath(choice.m_strBackupFolder, scan.m_strName);
-        if (!LoadWithProgress(path, path, &tested, LoadedString(IDS_TEST_BACKUP_TESTING), kIconTesting))
+        if (!LoadWithProgress(path, path, tested.get(), LoadedString(IDS_TEST_BACKUP_TESTING), kIconTesting))
             failed = TRUE;
+        tested.reset();
+        SetLinkedRecords(links);
     }
     if (failed) {
         ShowWarningText(LoadedString(IDS_TEST_BACKUP_ERRORS));

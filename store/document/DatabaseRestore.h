@@ -14,8 +14,17 @@
 
 #include "platform/base/Types.h"
 
+#include <functional>
+#include <memory>
+
 class CDatabaseDocument;
 class CWnd;
+
+// Makes the empty document Test Backup reads a database backup into: the program's own, with a
+// register of every record type. Without one, a plain database document, which reads only a database
+// without registers.
+using BackupReaderMaker = std::function<std::unique_ptr<CDatabaseDocument>()>;
+BackupReaderMaker SetBackupReaderMaker(BackupReaderMaker maker);
 
 // TRUE when the database was restored and opened.
 BOOL RestoreDatabase(CDatabaseDocument& document, CWnd* parent);

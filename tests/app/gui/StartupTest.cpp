@@ -113,6 +113,7 @@ TEST_F(StartupTest, EverySeamIsInstalled)
                                  "InstallColourButtonMarkupDrawer",
                                  "InstallLogoTextDrawer",
                                  "InstallExportDatabaseMaker",
+                                 "InstallBackupReaderMaker",
                                  "InstallAnimalReportFields",
                                  "InstallGeneticsStore",
                                  "InstallAnimalGenetics",

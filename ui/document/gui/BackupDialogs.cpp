@@ -44,6 +44,8 @@ void CBackupDlg::OnOK()
     SetTextSetting(BackupDeviceDir, m_choice.m_strFolder, TRUE);
     SetIntSetting(BackupBreedsAndTitles, m_choice.m_bLookupDatabases ? 1 : 0, TRUE);
     SetIntSetting(WarnWhenOverwritingBackups, m_choice.m_bWarnOverwrite ? 1 : 0, TRUE);
+    // Saved at once, as the preferences are, so that a program killed afterwards keeps them.
+    ConfirmSaveSettings(FALSE);
     EndDialog(IDOK);
 }
 
@@ -76,6 +78,7 @@ void CRestoreDlg::OnOK()
     if (!UpdateData(TRUE)) return;
     SetTextSetting(BackupDeviceDir, m_choice.m_strBackupFolder, TRUE);
     if (m_choice.m_bRestoreToInUse) SetTextSetting(RestoreDir, m_choice.m_strRestoreFolder, TRUE);
+    ConfirmSaveSettings(FALSE);
     EndDialog(IDOK);
 }
 

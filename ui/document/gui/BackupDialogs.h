@@ -2,7 +2,7 @@
 // The dialogs of Backup, Restore and Test Backup: Backup Database (411), the backup-folder dialog
 // (599, captioned "Restore Database" or "Test Backup Database") and Select Backup (604). Each folder
 // edit has a folder-browse button beside it; on OK the values go back to their preferences, which
-// count as changed only when a value differs.
+// count as changed only when a value differs, and the changed settings are saved at once.
 
 #include "store/document/BackupScan.h"
 #include "store/document/DatabaseBackup.h"

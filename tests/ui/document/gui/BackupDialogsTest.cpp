@@ -1,15 +1,19 @@
 #include "ui/document/gui/BackupDialogs.h"
 
 #include "persist/PreferenceValues.h"
+#include "persist/SettingsGroups.h"
+#include "platform/base/AppProfile.h"
 #include "platform/gui/Dialog.h"
 #include "platform/gui/ListBox.h"
 #include "resources/backups.h"
+#include "tests/platform/base/TempSettingsFolder.h"
 #include "tests/support/ModalDialogs.h"
 #include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 #include <vector>
 
 namespace {
@@ -61,6 +65,74 @@ TEST_F(BackupDialogs, BackupRefusesAnEmptyFolderThenWritesTheChoiceBack)
     EXPECT_FALSE(BackupBreedsAndTitles);
     EXPECT_TRUE(WarnWhenOverwritingBackups);
     EXPECT_FALSE(dialog.m_choice.m_bLookupDatabases);
+}
+
+// The backup preferences as the Preferences group keeps them.
+int BackupPreferences(CObject* context, int direction)
+{
+    int changed = 0;
+    ExchangeTextSetting(&changed, direction, "Preferences", "BackupDeviceDir", "", BackupDeviceDir,
+                        context ? &BackupDeviceDir : nullptr);
+    ExchangeTextSetting(&changed, direction, "Preferences", "RestoreDir", "", RestoreDir,
+                        context ? &RestoreDir : nullptr);
+    ExchangeBoolSetting(&changed, direction, "Preferences", "BackupBreedsAndTitles", 1, BackupBreedsAndTitles,
+                        context ? &BackupBreedsAndTitles : nullptr);
+    ExchangeBoolSetting(&changed, direction, "Preferences", "WarnWhenOverwritingBackups", 1,
+                        WarnWhenOverwritingBackups, context ? &WarnWhenOverwritingBackups : nullptr);
+    return changed;
+}
+
+TEST_F(BackupDialogs, OkSavesTheFoldersAndOptionsAtOnceAndCancelSavesNothing)
+{
+    const CTempSettingsFolder settings;
+    ResetSettingsGroupsForTests();
+    AfxGetAppProfile().SetRegistryKey("Quilbo Ltd");
+    AfxGetAppProfile().SetProfileName("Test");
+    RegisterSettingsGroup(BackupPreferences);
+    BackupDeviceDir = m_folder.Path("backups");
+    RestoreDir = m_folder.Path("backups");
+    BackupBreedsAndTitles = TRUE;
+    WarnWhenOverwritingBackups = TRUE;
+    std::filesystem::create_directory(m_folder / "other");
+    SettingsChanged = FALSE;
+    const auto saved = [&](const CString& backupDir, const CString& restoreDir, int lookups) {
+        return std::string("; Pellidor settings, format 1\n"
+                           "[HKEY_CURRENT_USER\\Software]\n"
+                           "[HKEY_CURRENT_USER\\Software\\Quilbo Ltd]\n"
+                           "[HKEY_CURRENT_USER\\Software\\Quilbo Ltd\\Test]\n"
+                           "[HKEY_CURRENT_USER\\Software\\Quilbo Ltd\\Test\\Preferences]\n"
+                           "\"BackupDeviceDir\"=\"") +
+               LPCTSTR(backupDir) + "\"\n\"RestoreDir\"=\"" + LPCTSTR(restoreDir) +
+               "\"\n\"BackupBreedsAndTitles\"=dword:0000000" + std::to_string(lookups) +
+               "\n\"WarnWhenOverwritingBackups\"=dword:00000001\n";
+    };
+
+    // Backup Database: Cancel leaves the file unwritten, OK writes it before the program goes on.
+    for (const int button : {IDCANCEL, IDOK}) {
+        WhenDialogShows([&](CDialog* shown) {
+            shown->SetDlgItemText(IDC_BACKUP_FOLDER, m_folder.Path("other"));
+            ClickButton(shown, IDC_BACKUP_LOOKUPS);
+            ClickButton(shown, button);
+        });
+        CBackupDlg dialog;
+        EXPECT_EQ(dialog.DoModal(), button);
+        if (button == IDCANCEL) EXPECT_EQ(settings.FileText(), "") << "Cancel saves nothing";
+    }
+    EXPECT_FALSE(SettingsChanged);
+    EXPECT_EQ(settings.FileText(), saved(m_folder.Path("other"), m_folder.Path("backups"), 0));
+
+    // The backup-folder dialog of Restore keeps both folders the same way.
+    WhenDialogShows([&](CDialog* shown) {
+        shown->SetDlgItemText(IDC_BACKUP_FOLDER, m_folder.Path("backups"));
+        shown->SetDlgItemText(IDC_RESTORE_FOLDER, m_folder.Path("other"));
+        ClickButton(shown, IDOK);
+    });
+    CRestoreDlg restore;
+    restore.m_choice = {"Restore Database", BackupDeviceDir, RestoreDir, TRUE};
+    EXPECT_EQ(restore.DoModal(), IDOK);
+    EXPECT_FALSE(SettingsChanged);
+    EXPECT_EQ(settings.FileText(), saved(m_folder.Path("backups"), m_folder.Path("other"), 0));
+    ResetSettingsGroupsForTests();
 }
 
 TEST_F(BackupDialogs, TestBackupShowsTheRestoreFolderDisabledAndDoesNotCheckIt)
