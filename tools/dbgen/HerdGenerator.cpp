@@ -167,8 +167,8 @@ private:
     }
 
     // A forename and surname that no other contact holds: the program refuses a second contact of the
-    // same surname, forenames and title, so a name taken gains middle initials ("Ann A", "Ann B", ... "Ann A
-    // A"). The random numbers drawn are the same either way, so the rest of the herd does not change.
+    // same surname, forenames and title, so a name taken gains middle initials ("Ann A", "Ann B" and on).
+    // The random numbers drawn are the same either way, so the rest of the herd does not change.
     void SetUniqueName(CRecord& contact)
     {
         const std::string forename = Pick(kForenames);
