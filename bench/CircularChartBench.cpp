@@ -3,8 +3,8 @@
 // - BM_CircularChart: an 8-generation chart (510 sectors) for each of 20 animals: the sector texts
 //   expanded, the rings laid out, every text laid out for its sector, then the chart drawn with every
 //   text captured as outlines and bent along its ring (goal: one chart under 100 ms);
-// - BM_StraightTexts: the baseline of the same run, the same texts expanded and laid out and drawn
-//   straight in their flat boxes (goal: the chart within 3x).
+// - BM_StraightTexts: the baseline of the same run, the same texts, expanded and laid out outside its
+//   timing, drawn straight in their flat boxes (goal: the chart within 3x).
 
 #include "BenchMain.h"
 #include "forms/model/DocForm.h"
@@ -105,7 +105,10 @@ void BM_StraightTexts(benchmark::State& state)
     const double scale = double(kPictureSide) / kChartSide;
     for (auto _ : state) {
         for (int r : w.records) {
+            // The texts' expansion and layout is the chart's own work: the baseline draws what it made.
+            state.PauseTiming();
             w.Prepare(r);
+            state.ResumeTiming();
             w.picture.fill(Qt::white);
             CReferencePrinterDC dc(EReferencePaper::A4, &w.picture);
             for (const CTextLayout& layout : w.chart.m_sectorLayouts) {

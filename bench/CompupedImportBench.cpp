@@ -191,7 +191,7 @@ void BM_ImportIntoAnEmptyDatabase(benchmark::State& state)
     }
     state.counters["animals"] = Animals();
 }
-BENCHMARK(BM_ImportIntoAnEmptyDatabase)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ImportIntoAnEmptyDatabase)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);
 
 } // namespace
 

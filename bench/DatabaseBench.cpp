@@ -138,8 +138,9 @@ BENCHMARK(BM_PlainRead)->Unit(benchmark::kMillisecond);
 void BM_WholeFileRead(benchmark::State& state)
 {
     CDatabaseWorkload& w = GetRoadWorkload();
+    std::vector<char> buffer(PlainFileSize(w.path));
     for (auto _ : state)
-        benchmark::DoNotOptimize(WholeFileRead(w.path));
+        benchmark::DoNotOptimize(WholeFileRead(w.path, buffer));
 }
 BENCHMARK(BM_WholeFileRead)->Unit(benchmark::kMillisecond);
 
@@ -148,11 +149,12 @@ BENCHMARK(BM_WholeFileRead)->Unit(benchmark::kMillisecond);
 void BM_WholeFileReadCold(benchmark::State& state)
 {
     CDatabaseWorkload& w = GetRoadWorkload();
+    std::vector<char> buffer(PlainFileSize(w.path));
     for (auto _ : state) {
         state.PauseTiming();
         if (!DropCachedPages(w.path)) state.SkipWithError("the file's pages were not dropped");
         state.ResumeTiming();
-        benchmark::DoNotOptimize(WholeFileRead(w.path));
+        benchmark::DoNotOptimize(WholeFileRead(w.path, buffer));
     }
 }
 BENCHMARK(BM_WholeFileReadCold)->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -187,8 +189,9 @@ void BM_WholeFileWriteFlushed(benchmark::State& state)
 {
     CDatabaseWorkload& w = GetRoadWorkload();
     const std::string plain = (w.folder / "plain.bin").string();
+    const std::vector<char> buffer(size_t(w.bytes), 'x');
     for (auto _ : state)
-        WholeFileWrite(plain, w.bytes, true);
+        WholeFileWrite(plain, buffer, true);
 }
 BENCHMARK(BM_WholeFileWriteFlushed)->Unit(benchmark::kMillisecond);
 

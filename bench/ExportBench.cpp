@@ -3,8 +3,8 @@
 // - BM_TextExportCsv: every animal as one CSV line of its name, date of birth, sex and its parents' names,
 //   through an export layout, to a file, whose lines are checked to name every parent the herd records;
 //   BM_TextExportCsvWithInbreeding the same with its inbreeding coefficient
-//   (the preferences' 10 generations, deeper than most of the herd's pedigrees), a database state
-//   opened afresh for each (goal: within 1.5x of the export without it);
+//   (the preferences' 10 generations, deeper than most of the herd's pedigrees) (goal: within 1.5x of
+//   the export without it);
 // - BM_WebExport: the web database with breedings and keywords (main file, its index, the breedings
 //   file and its index, the keyword index);
 // - BM_WebExportWithoutCoi: the same with a date of birth template without the inbreeding coefficient,
@@ -12,7 +12,8 @@
 // - BM_XmlExport: the XML interchange file of every animal with the contacts that bred and own them;
 // each against BM_PlainWriteCsv, BM_PlainWriteWeb and BM_PlainWriteXml, the same numbers of bytes in the same
 // files written with buffered stdio in 64 KB chunks and flushed to the disk, as the exports flush theirs.
-// Goal: each export within 3x of its baseline.
+// Each export starts from the herd opened afresh outside the timing, as the user opens it. Goal: each export
+// within 3x of its baseline.
 
 #include "BenchMain.h"
 #include "bench/GeneratedDatabase.h"
@@ -90,6 +91,15 @@ CExportWorkload& Workload()
     return workload;
 }
 
+// Opens the herd again outside the timing, as the user opens it: each export starts from a database state
+// that no export before it has asked, so that none finds the coefficients or records another left behind.
+void ReopenHerd(benchmark::State& state, CExportWorkload& w)
+{
+    state.PauseTiming();
+    w.herd.Open(GetDatabaseWorkload().Path());
+    state.ResumeTiming();
+}
+
 // The fields of one CSV line: a field in double quotes may hold the delimiter and doubled quotes.
 std::vector<std::string> SplitCsvLine(const std::string& line)
 {
@@ -136,6 +146,7 @@ void BM_TextExportCsv(benchmark::State& state)
 {
     CExportWorkload& w = Workload();
     for (auto _ : state) {
+        ReopenHerd(state, w);
         CRecordIterator scope = w.Scope();
         if (RunTextExport(w.layout, scope, FALSE, CString::FromUtf8(w.Csv()), nullptr) !=
             ETextExportOutcome::kDone)
@@ -150,11 +161,7 @@ void BM_TextExportCsvWithInbreeding(benchmark::State& state)
 {
     CExportWorkload& w = Workload();
     for (auto _ : state) {
-        state.PauseTiming();
-        // Each export asks the coefficients of a database state not yet asked for: the kept values of
-        // the export before are forgotten, as a change of the pedigree forgets them.
-        w.herd.Open(GetDatabaseWorkload().Path());
-        state.ResumeTiming();
+        ReopenHerd(state, w);
         CRecordIterator scope = w.Scope();
         if (RunTextExport(w.withInbreeding, scope, FALSE, CString::FromUtf8(w.Csv()), nullptr) !=
             ETextExportOutcome::kDone)
@@ -182,6 +189,7 @@ void BM_WebExport(benchmark::State& state)
 {
     CExportWorkload& w = Workload();
     for (auto _ : state) {
+        ReopenHerd(state, w);
         CRecordIterator scope = w.Scope();
         if (RunWebExport(w.web, scope, nullptr) != EWebExportOutcome::kDone)
             state.SkipWithError("the export failed");
@@ -199,6 +207,7 @@ void BM_WebExportWithoutCoi(benchmark::State& state)
     CWebExportSettings settings = w.web;
     settings.m_strDobTemplate = "<DateOfBirth>";
     for (auto _ : state) {
+        ReopenHerd(state, w);
         CRecordIterator scope = w.Scope();
         if (RunWebExport(settings, scope, nullptr) != EWebExportOutcome::kDone)
             state.SkipWithError("the export failed");
@@ -226,6 +235,7 @@ void BM_XmlExport(benchmark::State& state)
 {
     CExportWorkload& w = Workload();
     for (auto _ : state) {
+        ReopenHerd(state, w);
         CRecordIterator scope = w.Scope();
         if (RunXmlExport(w.xml, scope, nullptr) != EExportOutcome::kDone)
             state.SkipWithError("the export failed");

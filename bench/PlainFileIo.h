@@ -42,19 +42,25 @@ inline size_t PlainRead(const std::string& path, size_t chunkSize = kPlainChunk)
     return total;
 }
 
-// Reads the whole file with one call into one buffer of its size; the number of bytes read.
-inline size_t WholeFileRead(const std::string& path)
+// The size of the file, or 0 when it cannot be read.
+inline size_t PlainFileSize(const std::string& path)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY);
-    if (fd < 0) return 0;
     struct stat info
     {
     };
-    ::fstat(fd, &info);
-    std::vector<char> bytes(size_t(info.st_size));
+    return ::stat(path.c_str(), &info) == 0 ? size_t(info.st_size) : 0;
+}
+
+// Reads the whole file with one call into the buffer, which the caller made of the file's size outside
+// the timing (allocating and zeroing tens of megabytes costs more than the read itself); the number of
+// bytes read.
+inline size_t WholeFileRead(const std::string& path, std::vector<char>& buffer)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY);
+    if (fd < 0) return 0;
     size_t total = 0;
-    while (total < bytes.size()) {
-        const ssize_t n = ::read(fd, bytes.data() + total, bytes.size() - total);
+    while (total < buffer.size()) {
+        const ssize_t n = ::read(fd, buffer.data() + total, buffer.size() - total);
         if (n <= 0) break;
         total += size_t(n);
     }
@@ -81,10 +87,10 @@ inline void PlainWrite(const std::string& path, uintmax_t bytes, bool flush, siz
     std::fclose(file);
 }
 
-// Writes that many bytes from one buffer with one call, flushed to the disk when `flush` is set.
-inline void WholeFileWrite(const std::string& path, uintmax_t bytes, bool flush)
+// Writes the buffer, made by the caller outside the timing, with one call, flushed to the disk when
+// `flush` is set.
+inline void WholeFileWrite(const std::string& path, const std::vector<char>& buffer, bool flush)
 {
-    const std::vector<char> buffer(size_t(bytes), 'x');
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     if (fd < 0) return;
     for (size_t done = 0; done < buffer.size();) {

@@ -220,7 +220,7 @@ void BM_PrintReportToPdf(benchmark::State& state)
     state.counters["bytes"] = double(std::filesystem::file_size(path));
     state.counters["cpu_ms_a_page"] = seconds * 1000 / double(state.iterations()) / std::max(pages, 1);
 }
-BENCHMARK(BM_PrintReportToPdf)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PrintReportToPdf)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);
 
 // The baseline: every cell's text formatted once, as the report formats it.
 void BM_FormatTheSameCells(benchmark::State& state)

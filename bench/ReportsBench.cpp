@@ -12,7 +12,8 @@
 //   Inbreed% cell, the result cache emptied before each run) and the compact deduplicated reverse
 //   pedigree of the founder with the most descendants at 30 generations, against
 //   BM_PassOverDescendants, one pass reading the name and date of birth of each of those descendants
-//   (goals: under 5 s and under 2 s); the counter "rows" gives report rows per second.
+//   through a record cursor (goals: under 5 s and under 2 s); the counter "rows" gives report rows per
+//   second.
 
 #include "BenchMain.h"
 #include "bench/GeneratedDatabase.h"
@@ -25,6 +26,7 @@
 #include "records/animals/AnimalFields.h"
 #include "records/animals/OffspringWalks.h"
 #include "store/records/Record.h"
+#include "store/registers/RecordCursor.h"
 #include "store/registers/RecordPtr.h"
 #include "store/registers/Register.h"
 #include "tools/dbgen/HerdDatabase.h"
@@ -265,13 +267,13 @@ void BM_PassOverDescendants(benchmark::State& state)
     CDescendantMap map;
     CollectDescendants(workload.animals, workload.busiestFounder, 1, kDescendantGenerations, entries, map);
     for (auto _ : state) {
+        // Through the cursor the program's record walks read with: no record object is made.
+        CRecordCursor cursor(workload.animals, {kName, kDateOfBirth});
         size_t characters = 0;
         for (const CDescendantEntry& entry : entries) {
-            CRecordPtr record(&workload.animals, entry.record);
-            CPartialDate born;
-            record->GetFieldTripleOrDefault(born, kDateOfBirth, CPartialDate(), CFieldType::kCurrentValues);
-            characters += size_t(record->GetFieldText(kName, CFieldType::kCurrentValues).GetLength()) +
-                          size_t(born.m_nYear);
+            if (!cursor.MoveTo(entry.record)) continue;
+            characters +=
+                size_t(cursor.GetText(kName).GetLength()) + size_t(cursor.GetDate(kDateOfBirth).m_nYear);
         }
         benchmark::DoNotOptimize(characters);
     }

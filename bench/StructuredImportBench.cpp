@@ -178,7 +178,7 @@ void BM_GedcomImportOfTheHerd(benchmark::State& state)
 {
     ImportGedcom(state, HerdGedcom());
 }
-BENCHMARK(BM_GedcomImportOfTheHerd)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_GedcomImportOfTheHerd)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);
 
 void BM_SplitGedcomLinesOfTheLine(benchmark::State& state)
 {
@@ -190,19 +190,19 @@ void BM_GedcomImportWithoutFamilies(benchmark::State& state)
 {
     ImportGedcom(state, GedcomFile(ELine::kFlat));
 }
-BENCHMARK(BM_GedcomImportWithoutFamilies)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_GedcomImportWithoutFamilies)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);
 
 void BM_GedcomImportOfALineFounderFirst(benchmark::State& state)
 {
     ImportGedcom(state, GedcomFile(ELine::kFounderFirst));
 }
-BENCHMARK(BM_GedcomImportOfALineFounderFirst)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_GedcomImportOfALineFounderFirst)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);
 
 void BM_GedcomImportOfALineLastFirst(benchmark::State& state)
 {
     ImportGedcom(state, GedcomFile(ELine::kLastFirst));
 }
-BENCHMARK(BM_GedcomImportOfALineLastFirst)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_GedcomImportOfALineLastFirst)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);
 
 // New litters for the herd: one animal for every fifty, each named with a sire and a dam of the herd's
 // last generation, as a breeder adds a season's young to the database.
@@ -253,7 +253,7 @@ void BM_GedcomImportOfLittersIntoTheHerd(benchmark::State& state)
     }
     state.counters["animals"] = BenchAnimals() / 50;
 }
-BENCHMARK(BM_GedcomImportOfLittersIntoTheHerd)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_GedcomImportOfLittersIntoTheHerd)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);
 
 // The herd's own document kind, as the program opens a source database.
 class CHerdSourceDocument : public CDatabaseDocument
@@ -314,7 +314,7 @@ void BM_DatabaseImportIntoAnEmptyDatabase(benchmark::State& state)
     }
     state.counters["animals"] = BenchAnimals();
 }
-BENCHMARK(BM_DatabaseImportIntoAnEmptyDatabase)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_DatabaseImportIntoAnEmptyDatabase)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);
 
 } // namespace
 

@@ -170,7 +170,7 @@ void BM_ImportTheCsvIntoAnEmptyDatabase(benchmark::State& state)
     }
     state.counters["animals"] = BenchAnimals();
 }
-BENCHMARK(BM_ImportTheCsvIntoAnEmptyDatabase)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ImportTheCsvIntoAnEmptyDatabase)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);
 
 } // namespace
 

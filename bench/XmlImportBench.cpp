@@ -125,7 +125,7 @@ void BM_XmlImportIntoAnEmptyDatabase(benchmark::State& state)
     }
     state.counters["animals"] = BenchAnimals();
 }
-BENCHMARK(BM_XmlImportIntoAnEmptyDatabase)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_XmlImportIntoAnEmptyDatabase)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);
 
 } // namespace
 

@@ -9,6 +9,7 @@
 #include "store/indexes/RecordIndex.h"
 #include "store/records/Record.h"
 #include "store/registers/FieldValueRef.h"
+#include "store/registers/RecordFieldReader.h"
 #include "store/registers/Register.h"
 #include "store/schema/TextField.h"
 #include "text/TermTable.h"
@@ -59,6 +60,7 @@ std::vector<int> FindUnlinkedAnimals(CRegister& animals, const CCatteryPass& pas
     std::vector<int> found;
     auto* index = dynamic_cast<CRecordIndex*>(animals.FindIndex(pass.indexName));
     if (!index) return found;
+    const CRecordSchema& schema = *animals.GetSchema();
     for (const auto& [before, after] : pass.patterns) {
         CIndexConditionList criteria(FALSE);
         auto condition = std::make_unique<CTextFieldCondition>();
@@ -67,13 +69,25 @@ std::vector<int> FindUnlinkedAnimals(CRegister& animals, const CCatteryPass& pas
         condition->m_nOptions = pass.match | kTextMatchIgnoreCase;
         condition->m_strPattern = CString(before) + name + after;
         criteria.m_conditions.Add(condition.release());
-        for (int position = index->Search(criteria, 0, CRegister::kNoRecord, 0, CFieldType::kCurrentValues);
-             position >= 0; position = index->Search(criteria, position + 1, CRegister::kNoRecord, 0,
-                                                     CFieldType::kCurrentValues)) {
+        // The names a pattern matches lie together in the index: its range is narrowed once and walked,
+        // rather than searched again after each match (an import of many catteries bred by contacts of
+        // thousands of animals each searched the whole index as many times).
+        int lower = 0, upper = index->GetCount() - 1;
+        if (!index->NarrowRange(criteria, lower, upper, CFieldType::kCurrentValues)) continue;
+        int unmatched = 0;
+        for (int position = lower; position <= upper; ++position) {
             const int r = index->GetAt(position);
+            const CRecordFieldReader record(animals, r);
+            if (!record.HasRecord() ||
+                !CRecord::MatchesConditions(record, schema, criteria.m_conditions, criteria.m_bMatchAny,
+                                            CFieldType::kCurrentValues)) {
+                if (++unmatched % CRecordIndex::kReleaseInterval == 0) animals.ReleaseLoadedClusters(FALSE);
+                continue;
+            }
             if (CFieldValueRef(animals, r, pass.linkField, CFieldType::kCurrentValues).IsEmpty())
                 found.push_back(r);
         }
+        animals.ReleaseLoadedClusters(FALSE);
     }
     return found;
 }

@@ -98,6 +98,7 @@ void CRecordIndex::Reset(CRegister* pRegister)
     m_balances.Reset();
     m_balances.SetGeometry(UINT(m_nBalanceSize), 0, CRecordStream::kDefaultBlockSize, TRUE);
     m_nFirstStaleBalance = 0;
+    m_keyCache.ForgetAll();
 }
 
 void CRecordIndex::Clear()
@@ -110,6 +111,7 @@ void CRecordIndex::Clear()
     // What fills the index next takes every record that is there.
     m_withdrawn.Clear(TRUE);
     m_withdrawnPlaces.clear();
+    m_keyCache.ForgetAll();
 }
 
 void CRecordIndex::ResetColumns()
@@ -157,6 +159,24 @@ CRecordCursor* CRecordIndex::GetEntryCursor(int valueSet)
     return m_pEntryCursor.get();
 }
 
+CIndexKeyCache* CRecordIndex::GetKeyCache(int valueSet)
+{
+    if (m_nKind != kPicker || valueSet != CFieldType::kCurrentValues) return nullptr;
+    CIdArray fields;
+    for (INT_PTR k = 0; k < m_sortKeys.GetSize(); ++k)
+        if (const CFieldItem* key = m_sortKeys.GetItem(k); key && fields.Find(key->m_nFieldId) < 0)
+            fields.Add(DWORD(key->m_nFieldId));
+    m_keyCache.BeginSearch(fields);
+    return &m_keyCache;
+}
+
+int CRecordIndex::CompareWithKeptEntry(const CRecord& record, int r, int position, CIndexKeyCache& kept)
+{
+    const int entryNumber = GetAt(position);
+    CIndexKeyCache::CEntry entry(kept, *m_pRegister, entryNumber);
+    return CompareEntryOrder(record, r, entry, entryNumber, CFieldType::kCurrentValues);
+}
+
 int CRecordIndex::CompareWithEntry(const CRecord& record, int r, int position, int valueSet,
                                    CRecordCursor* entries)
 {
@@ -200,11 +220,13 @@ int CRecordIndex::FindRecordPosition(int r, int valueSet)
     CRecordPtr sought(m_pRegister, r);
     if (!sought.Get()) return -1;
     // The record number orders complete ties, so only the record's own entry compares equal.
-    CRecordCursor* entries = GetEntryCursor(valueSet);
+    CIndexKeyCache* kept = GetKeyCache(valueSet);
+    CRecordCursor* entries = kept ? nullptr : GetEntryCursor(valueSet);
     int lo = 0, hi = GetCount() - 1, found = -1;
     while (lo <= hi && found < 0) {
         const int mid = (lo + hi) / 2;
-        const int order = CompareWithEntry(*sought.Get(), r, mid, valueSet, entries);
+        const int order = kept ? CompareWithKeptEntry(*sought.Get(), r, mid, *kept)
+                               : CompareWithEntry(*sought.Get(), r, mid, valueSet, entries);
         if (order == 0)
             found = mid;
         else if (order < 0)
@@ -218,16 +240,20 @@ int CRecordIndex::FindRecordPosition(int r, int valueSet)
 
 int CRecordIndex::InsertRecord(int r, int valueSet)
 {
+    m_keyCache.Forget(r);
     CRecordPtr record(m_pRegister, r);
     if (!record.Get()) return -1;
     if (!record->MatchesConditions(m_conditions.m_conditions, m_conditions.m_bMatchAny, valueSet)) return -1;
     // Among entries whose keys equal its own the record takes its place by number, as a rebuild puts
     // them; an entry of its own number (never there while the index is sound) is passed.
-    CRecordCursor* entries = GetEntryCursor(valueSet);
+    CIndexKeyCache* kept = GetKeyCache(valueSet);
+    CRecordCursor* entries = kept ? nullptr : GetEntryCursor(valueSet);
     int lo = 0, hi = GetCount() - 1;
     while (lo <= hi) {
         const int mid = (lo + hi) / 2;
-        if (CompareWithEntry(*record.Get(), r, mid, valueSet, entries) < 0)
+        const int order = kept ? CompareWithKeptEntry(*record.Get(), r, mid, *kept)
+                               : CompareWithEntry(*record.Get(), r, mid, valueSet, entries);
+        if (order < 0)
             hi = mid - 1;
         else
             lo = mid + 1;
@@ -244,6 +270,13 @@ int CRecordIndex::InsertRecord(int r, int valueSet)
 
 BOOL CRecordIndex::RemoveRecord(int r, int valueSet)
 {
+    // Its entry's values are read before it goes, from the kept ones while they are there.
+    struct CForget
+    {
+        CIndexKeyCache& kept;
+        int r;
+        ~CForget() { kept.Forget(r); }
+    } forget{m_keyCache, r};
     if (m_withdrawn.Remove(r)) return TRUE;
     const int position = FindRecordPosition(r, valueSet);
     if (position < 0) return FALSE;

@@ -6,6 +6,7 @@
 // search results ("subset") all show records through an index.
 
 #include "store/indexes/CustomColumn.h"
+#include "store/indexes/IndexKeyCache.h"
 #include "store/indexes/IndexItemList.h"
 #include "store/records/BitVector.h"
 #include "store/records/RecordSet.h"
@@ -221,6 +222,12 @@ private:
     // The order of record `record`, number r, against the record at a position, read through
     // `entries` when given.
     int CompareWithEntry(const CRecord& record, int r, int position, int valueSet, CRecordCursor* entries);
+    // The kept sort-field values through which a search or insertion by the values set reads the entries
+    // it probes, made ready for it: a picker's current values, which its entries always follow at once;
+    // null otherwise.
+    CIndexKeyCache* GetKeyCache(int valueSet);
+    // The order of the record against the entry at a position, read from the kept values.
+    int CompareWithKeptEntry(const CRecord& record, int r, int position, CIndexKeyCache& kept);
     // Whether the record, by its current values, goes in at the position: after the entry before it
     // and before the entry there.
     BOOL BelongsAt(const CRecord& record, int r, int position, CRecordCursor* entries);
@@ -239,6 +246,9 @@ private:
 
     CRegister* m_pRegister = nullptr;
     CRecordStream3 m_entries;
+    // Forgets a record's values as InsertRecord and RemoveRecord pass it, and all of them wherever else the
+    // entries change.
+    CIndexKeyCache m_keyCache;
     BOOL m_bTrackTags = FALSE;
     CBitVector m_tagBits;
     int m_nTaggedCount = 0;

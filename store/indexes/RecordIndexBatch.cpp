@@ -88,6 +88,8 @@ void CRecordIndex::InsertRecords(const CRecordSet& records, const CIdArray* chan
 {
     // A few records cost less placed one by one than a pass over every entry.
     constexpr int kFewRecords = 8;
+    // Records put back may hold other values than when they were read.
+    m_keyCache.ForgetAll();
     // Where each record was withdrawn from, taken once in number order: settled either way, and a
     // record that does not meet the conditions is in no entry either.
     std::vector<CWithdrawnPlace> withdrawnFrom;

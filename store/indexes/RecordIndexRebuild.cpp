@@ -119,6 +119,7 @@ void CRecordIndex::Rebuild(CRecordIndex* source, CProgressDisplay* progress, int
 void CRecordIndex::SetEntryOrder(const std::vector<int>& numbers)
 {
     m_entries.Assign(numbers);
+    m_keyCache.ForgetAll();
     m_nFirstStaleBalance = 0;
     ++m_nInsertions;
 }
@@ -160,6 +161,7 @@ void CRecordIndex::ReloadSpill(LPCTSTR spillFile)
     if (!spillFile) return;
     CFile file(spillFile, CFile::modeRead | CFile::shareDenyWrite | CFile::typeBinary);
     CArchive ar(&file, CArchive::load, kSpillBufferSize);
+    m_keyCache.ForgetAll();
     m_entries.SerializeEntryNumbers(ar);
     m_tagBits.Serialize(ar);
     ar.Close();

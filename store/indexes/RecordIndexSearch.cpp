@@ -19,9 +19,14 @@ namespace {
 constexpr int kWaitCursorSpan = 100;
 
 // The field's value in the record at a position, as a copy the caller owns (the record may be trimmed
-// from the cache by the next fetch).
-std::unique_ptr<CFieldType> CopyValueAt(CRegister& reg, int r, int fieldId, int valueSet)
+// from the cache by the next fetch), from the kept values when given.
+std::unique_ptr<CFieldType> CopyValueAt(CRegister& reg, int r, int fieldId, int valueSet,
+                                        CIndexKeyCache* kept)
 {
+    if (kept) {
+        const CFieldType* value = kept->Value(reg, r, fieldId);
+        return std::unique_ptr<CFieldType>(value ? static_cast<CFieldType*>(value->Clone()) : nullptr);
+    }
     CRecordFieldReader record(reg, r);
     CFieldType* value = record.HasRecord() ? record.GetTypedFieldValue(fieldId, valueSet) : nullptr;
     return std::unique_ptr<CFieldType>(value ? static_cast<CFieldType*>(value->Clone()) : nullptr);
@@ -36,6 +41,7 @@ BOOL CRecordIndex::NarrowRange(const CIndexConditionList& criteria, int& lower, 
     // One met condition of several suffices: no key bounds them all.
     if (criteria.m_bMatchAny && conditions.GetSize() != 1) return TRUE;
     const CRecordSchema& schema = *m_pRegister->GetSchema();
+    CIndexKeyCache* kept = GetKeyCache(valueSet);
     for (INT_PTR k = 0; k < m_sortKeys.GetSize(); ++k) {
         const CFieldItem* key = m_sortKeys.GetItem(k);
         const CFieldCondition* condition = nullptr;
@@ -62,6 +68,7 @@ BOOL CRecordIndex::NarrowRange(const CIndexConditionList& criteria, int& lower, 
         // cache of a large register and cost most of a search. A link compares by its linked record,
         // and reading that may trim a loaded probed record from the cache: the reader holds it.
         const auto probe = [&](int position, auto comesBefore) {
+            if (kept) return comesBefore(kept->Value(*m_pRegister, GetAt(position), fieldId));
             CRecordFieldReader record(*m_pRegister, GetAt(position));
             return comesBefore(record.HasRecord() ? record.GetTypedFieldValue(fieldId, valueSet) : nullptr);
         };
@@ -102,9 +109,16 @@ BOOL CRecordIndex::NarrowRange(const CIndexConditionList& criteria, int& lower, 
             if (upper < lower) return FALSE;
         }
         // The next key orders entries only within one value of this key.
-        std::unique_ptr<CFieldType> first = CopyValueAt(*m_pRegister, GetAt(lower), fieldId, valueSet);
-        std::unique_ptr<CFieldType> last = CopyValueAt(*m_pRegister, GetAt(upper), fieldId, valueSet);
-        if (!first || !last || first->Compare(*last, schema, *key, valueSet) != 0) return TRUE;
+        std::unique_ptr<CFieldType> first = CopyValueAt(*m_pRegister, GetAt(lower), fieldId, valueSet, kept);
+        if (!first) return TRUE;
+        if (kept) {
+            const CFieldType* last = kept->Value(*m_pRegister, GetAt(upper), fieldId);
+            if (!last || first->Compare(*last, schema, *key, valueSet) != 0) return TRUE;
+            continue;
+        }
+        std::unique_ptr<CFieldType> last =
+            CopyValueAt(*m_pRegister, GetAt(upper), fieldId, valueSet, nullptr);
+        if (!last || first->Compare(*last, schema, *key, valueSet) != 0) return TRUE;
     }
     return TRUE;
 }

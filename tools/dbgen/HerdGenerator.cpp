@@ -156,8 +156,7 @@ private:
         CRegister& reg = m_database.GetRegister(kHerdContacts);
         for (int c = 0; c < count; ++c) {
             CRecord* pRecord = reg.CreateRecordObject();
-            pRecord->SetFieldText(kHerdContactForename, Pick(kForenames));
-            pRecord->SetFieldText(kHerdContactSurname, Pick(kSurnames));
+            SetUniqueName(*pRecord);
             const std::string prefix = std::string(Pick(kSyllables)) + Pick(kSuffixes);
             pRecord->SetFieldText(kHerdContactPrefix, prefix.c_str());
             pRecord->SetFieldFlag(kHerdContactBreeder, Chance(kBreederContactPerMille));
@@ -167,6 +166,29 @@ private:
         m_nPeople = m_counts.contacts;
     }
 
+    // A forename and surname that no other contact holds: the program refuses a second contact of the
+    // same surname, forenames and title, so a name taken gains middle initials ("Ann A", "Ann B" and on).
+    // The random numbers drawn are the same either way, so the rest of the herd does not change.
+    void SetUniqueName(CRecord& contact)
+    {
+        const std::string forename = Pick(kForenames);
+        const std::string surname = Pick(kSurnames);
+        std::string forenames = forename;
+        for (int n = 0; !m_people.insert(forenames + '\n' + surname).second; ++n)
+            forenames = forename + MiddleInitials(n);
+        contact.SetFieldText(kHerdContactForename, forenames.c_str());
+        contact.SetFieldText(kHerdContactSurname, surname.c_str());
+    }
+
+    // The n-th set of middle initials, each after a blank: " A" to " Z", then " A A" on.
+    static std::string MiddleInitials(int n)
+    {
+        std::string initials;
+        for (++n; n > 0; n = (n - 1) / 26)
+            initials = std::string{' ', char('A' + (n - 1) % 26)} + initials;
+        return initials;
+    }
+
     // The vets follow the breeders and owners, so that no animal is bred or owned by one; each owner
     // takes one of them as the usual vet of most of its animals.
     void MakeVets(int count)
@@ -174,8 +196,7 @@ private:
         CRegister& reg = m_database.GetRegister(kHerdContacts);
         for (int v = 0; v < count; ++v) {
             CRecord* pRecord = reg.CreateRecordObject();
-            pRecord->SetFieldText(kHerdContactForename, Pick(kForenames));
-            pRecord->SetFieldText(kHerdContactSurname, Pick(kSurnames));
+            SetUniqueName(*pRecord);
             pRecord->SetFieldFlag(kHerdContactVet, TRUE);
             Place(kHerdContacts, pRecord, m_counts.contacts);
         }
@@ -439,6 +460,8 @@ private:
     CHerdCounts m_counts;
     std::vector<std::string> m_prefixes;
     std::unordered_set<std::string> m_names;
+    // Each contact's forenames and surname, one line each.
+    std::unordered_set<std::string> m_people;
     // The owner of each animal, by record number.
     std::vector<int> m_owners;
     std::vector<int> m_bornYears;

@@ -298,6 +298,26 @@ TEST_F(HerdGenerator, LinkedRecordsKnowWhoLinksToThem)
     }
 }
 
+// No two contacts hold the same surname, forenames and title, which the program refuses: each contact
+// passes the check its entry window and the import make, and names drawn twice gained middle initials.
+TEST_F(HerdGenerator, EveryContactPassesTheUniquenessCheck)
+{
+    Generate("herd.cav", kHerdTestAnimals, 4);
+    CHerdDatabase database;
+    database.Open(Path("herd.cav"));
+    database.CreateStandardIndexes();
+    CRegister& contacts = database.GetRegister(kHerdContacts);
+    ASSERT_NE(contacts.FindIndex("d-uniq"), nullptr);
+    int initialled = 0;
+    for (int r = 0; contacts.HasRecord(r); ++r) {
+        CRecord& contact = *contacts.GetRecord(r);
+        CString message;
+        EXPECT_STREQ(contact.CheckUniqueFields(message), "") << r;
+        initialled += contact.GetFieldText(kHerdContactForename, 0).Find(' ') >= 0;
+    }
+    EXPECT_GT(initialled, 0);
+}
+
 // Every visit and vaccination is of an animal already born, with a vet, most of them the animal's usual
 // vet; no vet breeds or owns an animal.
 TEST_F(HerdGenerator, HealthRecordsAreOfBornAnimalsWithTheirVets)

@@ -21,8 +21,13 @@ class CXmlTestImporter : public CImportSession
 {
 public:
     CXmlTestImporter(CImportDatabase& db, std::string bytes)
-        : CImportSession(db.Document(), m_options, kHerdAnimals), m_services(db.Document(), m_options),
-          m_bytes(std::move(bytes)), m_source(db.Animals(), m_services)
+        : CXmlTestImporter(db.Document(), db.Animals(), std::move(bytes))
+    {
+    }
+    // Into any database of the herd's registers.
+    CXmlTestImporter(CRegistersDocument& document, CRegister& animals, std::string bytes)
+        : CImportSession(document, m_options, kHerdAnimals), m_services(document, m_options),
+          m_bytes(std::move(bytes)), m_source(animals, m_services)
     {
         m_bAutomaticMode = TRUE;
     }

@@ -19,6 +19,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -77,6 +78,21 @@ protected:
 
     fs::path folder;
 };
+
+// The XML export of every animal of the herd, as bytes.
+std::string ExportAnimals(CRegister& animals, const fs::path& file)
+{
+    CXmlExportSettings settings;
+    settings.m_strFile = CString::FromUtf8(file.string());
+    CRecordIterator scope;
+    scope.CRecordIteratorSet(&animals.m_allocated);
+    scope.m_pRegister = &animals;
+    if (RunXmlExport(settings, scope, nullptr) != EExportOutcome::kDone) return std::string();
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
 
 template <typename Fill> int AddRecord(CRegister& reg, Fill fill)
 {
@@ -202,6 +218,52 @@ TEST_F(XmlRoundTrip, AnExportedHerdComesBackRecordByRecord)
                             contact_fields::kNotes})
         EXPECT_EQ(InterchangeText(contacts, breeder, field), InterchangeText(target.Contacts(), copy, field))
             << field;
+}
+
+// The program's own export of a generated herd, imported into that herd, finds every animal and every
+// breeder, owner and vet it names and adds nothing; into an empty database it adds each of them once.
+TEST_F(XmlRoundTrip, AHerdsOwnExportMatchesItsEveryRecordAndFillsAnEmptyDatabase)
+{
+    constexpr int kAnimals = 3000;
+    CHerdDatabase herd;
+    CRegisterLinks herdLinks(herd.GetDocument().GetRegisterTable());
+    SetLinkedRecords(&herdLinks);
+    GenerateHerd(herd, {kAnimals, 1});
+    herd.CreateStandardIndexes();
+    CRegister& animals = herd.GetRegister(kHerdAnimals);
+    CRegister& contacts = herd.GetRegister(kHerdContacts);
+    const std::string bytes = ExportAnimals(animals, folder / "herd.xml");
+    ASSERT_FALSE(bytes.empty());
+    std::set<int> named;
+    for (int r = 0; animals.HasRecord(r); ++r)
+        for (const int link : {kBreeder, kOwner, kUsualVet})
+            if (const int contact = animals.GetRecord(r)->GetFieldInt(link, -1, CFieldType::kCurrentValues);
+                contact >= 0 && contact < CRecordIterator::kNoRecord)
+                named.insert(contact);
+    const int contactCount = contacts.m_allocated.GetCount();
+    {
+        CScriptedImportQuestions questions;
+        CTitlesInMemory titles;
+        CXmlTestImporter importer(herd.GetDocument(), animals, bytes);
+        const CImportResult result = RunImport(importer);
+        // Every record matched and none changed: the empty import, which keeps the database as it was.
+        EXPECT_EQ(kImportEmpty, result.m_nOutcome);
+        EXPECT_TRUE(questions.m_warnings.empty()) << questions.m_warnings.front();
+        EXPECT_EQ(animals.m_allocated.GetCount(), kAnimals);
+        EXPECT_EQ(contacts.m_allocated.GetCount(), contactCount);
+    }
+    SetLinkedRecords(nullptr);
+
+    CImportDatabase target(false);
+    CScriptedImportQuestions questions;
+    CTitlesInMemory titles;
+    CXmlTestImporter importer(target, bytes);
+    const CImportResult result = RunImport(importer);
+    ASSERT_EQ(kImportCommitted, result.m_nOutcome);
+    EXPECT_TRUE(questions.m_warnings.empty());
+    EXPECT_EQ(target.Count(target.Animals()), kAnimals);
+    EXPECT_EQ(target.Count(target.Contacts()), int(named.size()));
+    EXPECT_EQ(result.m_nAdded, kAnimals + int(named.size()));
 }
 
 } // namespace
