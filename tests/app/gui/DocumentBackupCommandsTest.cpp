@@ -14,6 +14,7 @@
 #include "resources/database.h"
 #include "resources/main_window.h"
 #include "resources/record_list.h"
+#include "store/document/DatabaseSettings.h"
 #include "store/records/Record.h"
 #include "store/registers/Register.h"
 #include "store/registers/TableTransaction.h"
@@ -21,6 +22,7 @@
 #include "ui/dialogs/MessageBoxButtons.h"
 #include "ui/document/gui/BackupDialogs.h"
 #include "ui/recordview/RecordListView.h"
+#include "values/PartialDate.h"
 
 #include <filesystem>
 #include <string>
@@ -186,6 +188,13 @@ TEST_F(BackupCommands, ABackupRestoredOverTheChangedHerdBringsBackItsSavedBytes)
     EXPECT_TRUE(std::filesystem::exists(m_files / "backups/vuvizuzivi.bak"));
     EXPECT_TRUE(std::filesystem::exists(m_files / "backups/cavytitles.bak"));
     EXPECT_EQ(BackupDeviceDir, m_files.Path("backups")) << "the dialog keeps the folder";
+    // The date of the last backup, which the save's backup reminder reads, is today's.
+    CPartialDate today;
+    today.SetToday();
+    auto* settings = dynamic_cast<CDatabaseSettings*>(Document().GetSettings());
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(settings->m_nDateLastBackup,
+              DWORD(today.m_nYear * 10000 + today.m_nMonth * 100 + today.m_nDay));
 
     // The herd changed and saved over its file.
     ASSERT_NO_FATAL_FAILURE(RenameAnimal(r, "Changed After The Backup"));
