@@ -48,4 +48,5 @@
 
 // Record > Advanced: the bulk field operations over records of the record type.
 #define ID_RECORD_CHANGE_CASE 33214
+#define ID_RECORD_FIND_REPLACE 33223
 #define ID_RECORD_TRANSFER_FIELD 33228

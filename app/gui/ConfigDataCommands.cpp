@@ -92,19 +92,12 @@ UINT GetImportConfigDataCommand(int kind)
     return kConfigCommands[kind].nImport;
 }
 
-BOOL RouteConfigDataCommand(CDatabaseDocument& document, UINT nId, int nCode, void* pExtra)
+BOOL RouteConfigDataCommand(CDatabaseDocument& document, UINT nId, int nCode, void* pExtra,
+                            AFX_CMDHANDLERINFO* pHandlerInfo)
 {
     BOOL isImport = FALSE;
     const int kind = FindConfigDataKind(nId, isImport);
     if (kind < 0) return FALSE;
     CConfigDataCommand command(document, nId, kind, isImport);
-    if (nCode == int(CN_COMMAND)) {
-        command.Run();
-        return TRUE;
-    }
-    if (nCode == int(CN_UPDATE_COMMAND_UI) && pExtra) {
-        command.UpdateUI(static_cast<CCmdUI*>(pExtra));
-        return TRUE;
-    }
-    return FALSE;
+    return command.Route(nCode, pExtra, pHandlerInfo);
 }

@@ -15,5 +15,7 @@ UINT GetResetConfigDataCommand(int kind);
 UINT GetImportConfigDataCommand(int kind);
 
 // Runs (CN_COMMAND) or updates (CN_UPDATE_COMMAND_UI, pExtra the CCmdUI) a configuration-data
-// command on the document; FALSE for an id that is none of them.
-BOOL RouteConfigDataCommand(CDatabaseDocument& document, UINT nId, int nCode, void* pExtra);
+// command on the document; FALSE for an id that is none of them. A command asked about with
+// `pHandlerInfo` is answered and not run.
+BOOL RouteConfigDataCommand(CDatabaseDocument& document, UINT nId, int nCode, void* pExtra,
+                            AFX_CMDHANDLERINFO* pHandlerInfo = nullptr);

@@ -375,7 +375,7 @@ void CMainFrame::RecalcLayout(BOOL)
     }
 }
 
-BOOL CMainFrame::RouteBarCommand(UINT nID, int nCode, void* pExtra)
+BOOL CMainFrame::RouteBarCommand(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
 {
     CControlBar* bar = nID == ID_VIEW_TOOLBAR         ? static_cast<CControlBar*>(&m_wndLargeToolBar)
                        : nID == ID_VIEW_SMALL_TOOLBAR ? static_cast<CControlBar*>(&m_wndSmallToolBar)
@@ -383,7 +383,7 @@ BOOL CMainFrame::RouteBarCommand(UINT nID, int nCode, void* pExtra)
                                                       : nullptr;
     if (bar == nullptr) return FALSE;
     if (nCode == int(CN_COMMAND)) {
-        ShowControlBar(*bar, !IsBarShown(*bar));
+        if (!pHandlerInfo) ShowControlBar(*bar, !IsBarShown(*bar));
         return TRUE;
     }
     if (nCode == int(CN_UPDATE_COMMAND_UI) && pExtra) {
@@ -462,25 +462,26 @@ BOOL CMainFrame::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO*
         pForms && pForms->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
         return TRUE;
     if (m_pDocument && m_pDocument->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
-    if (m_pPlaces && m_pPlaces->RouteGoToRegisterCommand(nID, nCode, pExtra)) return TRUE;
+    if (m_pPlaces && m_pPlaces->RouteGoToRegisterCommand(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
     if (auto* database = dynamic_cast<CDatabaseDocument*>(m_pDocument);
-        database && RouteConfigDataCommand(*database, nID, nCode, pExtra))
+        database && RouteConfigDataCommand(*database, nID, nCode, pExtra, pHandlerInfo))
         return TRUE;
     if (auto* database = dynamic_cast<CDatabaseDocument*>(m_pDocument);
         database && RouteBackupCommand(*database, this, nID, nCode, pExtra, pHandlerInfo))
         return TRUE;
-    if (RouteBarCommand(nID, nCode, pExtra) || RouteCustomiseCommand(nID, nCode, pExtra) ||
+    if (RouteBarCommand(nID, nCode, pExtra, pHandlerInfo) ||
+        RouteCustomiseCommand(nID, nCode, pExtra, pHandlerInfo) ||
         RouteTutorialCommand(nID, nCode, pExtra, pHandlerInfo))
         return TRUE;
     if (nID == ID_SHOW_QUEUED_MESSAGE && nCode == int(CN_COMMAND)) {
-        ShowQueuedMessage();
+        if (!pHandlerInfo) ShowQueuedMessage();
         return TRUE;
     }
     if (nID == ID_INDICATOR_CLOCK && nCode == int(CN_UPDATE_COMMAND_UI)) return TRUE;
     return CFrameWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
 }
 
-BOOL CMainFrame::RouteCustomiseCommand(UINT nID, int nCode, void* pExtra)
+BOOL CMainFrame::RouteCustomiseCommand(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
 {
     CCustomizableToolBar* bar = nID == ID_CUSTOMISE_LARGE_TOOLBAR   ? &m_wndLargeToolBar
                                 : nID == ID_CUSTOMISE_SMALL_TOOLBAR ? &m_wndSmallToolBar
@@ -493,7 +494,7 @@ BOOL CMainFrame::RouteCustomiseCommand(UINT nID, int nCode, void* pExtra)
         return TRUE;
     }
     if (nCode != int(CN_COMMAND)) return FALSE;
-    if (enabled) {
+    if (enabled && !pHandlerInfo) {
         CCustomizeToolbarDlg dialog(*bar, this);
         dialog.DoModal();
         RecalcLayout();

@@ -121,8 +121,9 @@ private:
     void ConnectMenuPrompts(CMenu* pMenu);
     // The large toolbar and the small one.
     std::array<CControlBar*, 2> ToolBars();
-    BOOL RouteBarCommand(UINT nID, int nCode, void* pExtra);
-    BOOL RouteCustomiseCommand(UINT nID, int nCode, void* pExtra);
+    // With pHandlerInfo a command is only asked about: these answer and run nothing.
+    BOOL RouteBarCommand(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo);
+    BOOL RouteCustomiseCommand(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo);
     BOOL RouteTutorialCommand(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo);
     void ShowQueuedMessage();
 

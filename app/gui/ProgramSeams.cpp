@@ -88,6 +88,7 @@
 #include "store/document/FormatElements.h"
 #include "store/document/NamedListCollection.h"
 #include "store/document/TitleHighlightStyles.h"
+#include "forms/text/TextFormListType.h"
 #include "forms/text/gui/PrintFormDlg.h"
 #include "forms/text/gui/SaveFormAsDlg.h"
 #include "forms/designer/gui/DocFormView.h"
@@ -323,6 +324,8 @@ const Installer kInstallers[] = {
          });
      }},
     {"InstallDocumentFormLists", InstallDocumentFormLists},
+    // After the document lists' maker, which it hands the other kinds to.
+    {"InstallTextFormLists", InstallTextFormLists},
     {"InstallDocFormWizard", InstallDocFormWizard},
     {"InstallDocFormDesignModeQuery", InstallDocFormDesignModeQuery},
     {"InstallDocFormsOrganiseDialog", InstallDocFormsOrganiseDialog},

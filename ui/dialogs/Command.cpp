@@ -36,3 +36,16 @@ void CCommand::Run()
 {
     if (IsEnabled()) Execute();
 }
+
+BOOL CCommand::Route(int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
+{
+    if (nCode == int(CN_COMMAND)) {
+        if (!pHandlerInfo) Run();
+        return TRUE;
+    }
+    if (nCode == int(CN_UPDATE_COMMAND_UI) && pExtra) {
+        UpdateUI(static_cast<CCmdUI*>(pExtra));
+        return TRUE;
+    }
+    return FALSE;
+}

@@ -3,6 +3,7 @@
 // the stack for one request: Run carries the command out when it is enabled; UpdateUI tells the menu
 // item or control whether it is enabled, checked or radio-selected and may give it a new text.
 
+#include "platform/base/MessageMap.h"
 #include "platform/base/String.h"
 #include "platform/base/Types.h"
 
@@ -33,6 +34,10 @@ public:
     // Execute, only when the command is enabled: an accelerator reaches the handler even when the menu
     // item is grey.
     void Run();
+    // One routed request: CN_COMMAND runs the command, CN_UPDATE_COMMAND_UI updates the item in
+    // `pExtra`. With `pHandlerInfo` a CN_COMMAND only asks whether the command has a handler: TRUE,
+    // and nothing runs. FALSE for any other request.
+    BOOL Route(int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo);
 
     // The object that handles the command; derived commands cast it to their owner's type.
     void* m_pOwner;

@@ -5,8 +5,8 @@
 #include "store/indexes/RecordIndex.h"
 #include "store/indexes/RecordScope.h"
 #include "store/registers/Register.h"
-#include "ui/schema/gui/FindReplaceDlg.h"
 #include "ui/entry/ChangeCaseDlg.h"
+#include "ui/entry/FindReplaceScopeDlg.h"
 #include "ui/entry/TransferFieldDlg.h"
 
 namespace {
@@ -20,11 +20,10 @@ void FindReplaceRecords(CWnd* pParent, CRecordIndex& index, int nRecord, int nSc
 {
     CRegister* reg = index.GetRegister();
     if (!reg) return;
-    CFindReplaceDlg dialog(pParent, *reg->GetSchema(), reg->GetLastFindReplace());
+    CFindReplaceScopeDlg dialog(pParent, *reg, &index, nRecord, nScopeKind);
     if (dialog.DoModal() != IDOK || !dialog.m_pReplace) return;
-    CRecordIterator scope(&index, nRecord, nScopeKind);
     CFindReplaceChange change(*dialog.m_pReplace);
-    RunBulkFieldChange(*reg, scope, change);
+    RunBulkFieldChange(*reg, dialog.m_scope, change);
     reg->SetLastFindReplace(dialog.m_pReplace.get());
 }
 

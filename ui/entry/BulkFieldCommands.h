@@ -6,8 +6,8 @@
 class CRecordIndex;
 class CWnd;
 
-// Find + Replace acts on the records of `nScopeKind` (a CRecordIterator kind), which its dialog does
-// not offer to change; the register keeps the request as the next run's start.
+// Each dialog proposes the records of `nScopeKind` (a CRecordIterator kind) and lets the user choose
+// others. Find + Replace starts from the register's last request and keeps the new one.
 void FindReplaceRecords(CWnd* pParent, CRecordIndex& index, int nRecord, int nScopeKind);
 // The register remembers the field and case chosen while the database is open.
 void ChangeCaseRecords(CWnd* pParent, CRecordIndex& index, int nRecord, int nScopeKind);

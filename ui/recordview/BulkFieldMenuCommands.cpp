@@ -12,17 +12,18 @@ void CBulkFieldMenuCommand::Execute()
     CRecordListView& view = View();
     // The dialog proposes the records by what is tagged and listed; the user may choose others.
     const int proposed = CRecordIterator::kAutomatic;
-    if (m_nId == ID_RECORD_CHANGE_CASE)
-        ChangeCaseRecords(view.GetParentFrame(), *view.GetActiveIndex(), view.GetCurrentRecordNumber(),
-                          proposed);
-    else
-        TransferFieldRecords(view.GetParentFrame(), *view.GetActiveIndex(), view.GetCurrentRecordNumber(),
-                             proposed);
+    CWnd* parent = view.GetParentFrame();
+    CRecordIndex& index = *view.GetActiveIndex();
+    const int r = view.GetCurrentRecordNumber();
+    if (m_nId == ID_RECORD_FIND_REPLACE) FindReplaceRecords(parent, index, r, proposed);
+    if (m_nId == ID_RECORD_CHANGE_CASE) ChangeCaseRecords(parent, index, r, proposed);
+    if (m_nId == ID_RECORD_TRANSFER_FIELD) TransferFieldRecords(parent, index, r, proposed);
 }
 
 BOOL RouteBulkFieldCommand(CRecordListView& view, UINT nId, int nCode, void* pExtra)
 {
-    if (nId != ID_RECORD_CHANGE_CASE && nId != ID_RECORD_TRANSFER_FIELD) return FALSE;
+    if (nId != ID_RECORD_FIND_REPLACE && nId != ID_RECORD_CHANGE_CASE && nId != ID_RECORD_TRANSFER_FIELD)
+        return FALSE;
     CBulkFieldMenuCommand command(view, nId);
     return RouteCommandObject(command, nCode, pExtra);
 }

@@ -1,7 +1,7 @@
 #pragma once
-// Record > Advanced > Change Case... and Transfer Field...: the bulk field operations over records of
-// the shown record type. Their dialogs choose the records (the current one, the tagged or all records
-// of the active index or of the record type); they need a current record.
+// Record > Advanced > Find + Replace..., Change Case... and Transfer Field...: the bulk field operations
+// over records of the shown record type. Their dialogs choose the records (the current one, the tagged
+// or all records of the active index or of the record type); they need a current record.
 
 #include "ui/recordview/RecordViewCommands.h"
 
@@ -12,5 +12,5 @@ public:
     void Execute() override;
 };
 
-// Runs or updates either command; FALSE for any other id.
+// Runs or updates one of the three commands; FALSE for any other id.
 BOOL RouteBulkFieldCommand(CRecordListView& view, UINT nId, int nCode, void* pExtra);

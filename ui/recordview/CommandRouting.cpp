@@ -14,17 +14,9 @@ public:
 
 } // namespace
 
-BOOL RouteCommandObject(CCommand& command, int nCode, void* pExtra)
+BOOL RouteCommandObject(CCommand& command, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
 {
-    if (nCode == int(CN_COMMAND)) {
-        command.Run();
-        return TRUE;
-    }
-    if (nCode == int(CN_UPDATE_COMMAND_UI) && pExtra) {
-        command.UpdateUI(static_cast<CCmdUI*>(pExtra));
-        return TRUE;
-    }
-    return FALSE;
+    return command.Route(nCode, pExtra, pHandlerInfo);
 }
 
 BOOL RouteDisabledCommand(UINT nId, int nCode, void* pExtra)

@@ -51,13 +51,5 @@ BOOL RouteRecordObjectCommand(CRegistersDocument& doc, CRegister& reg, int r, UI
     if (nId != ID_RECORD_OBJECT_GOTO && nId != ID_RECORD_OBJECT_UPDATE && nId != ID_RECORD_OBJECT_TAG)
         return FALSE;
     CRecordObjectCommand command(doc, reg, r, nId, pParent);
-    if (nCode == int(CN_COMMAND)) {
-        command.Run();
-        return TRUE;
-    }
-    if (nCode == int(CN_UPDATE_COMMAND_UI) && pExtra) {
-        command.UpdateUI(static_cast<CCmdUI*>(pExtra));
-        return TRUE;
-    }
-    return FALSE;
+    return command.Route(nCode, pExtra, nullptr);
 }

@@ -5,6 +5,8 @@
 #include "store/registers/RecordPtr.h"
 #include "store/registers/Register.h"
 #include "ui/recordview/RecordObjectCommands.h"
+#include "ui/recordview/RecordTypeCommands.h"
+#include "ui/recordview/RecordViewPlaces.h"
 
 void CRecordPopupCommands::Reset()
 {
@@ -36,6 +38,14 @@ BOOL CRecordPopupCommands::Dispatch(UINT popupId, int nCode, void* pExtra, AFX_C
         CRecordPtr holder(reg, entry.record);
         if (CRecord* record = holder.Get())
             if (record->OnCmdMsg(entry.command, nCode, pExtra, pHandlerInfo)) return TRUE;
+    }
+    // The record type's own commands on the entry's record (a linked animal's Record Sale, a linked
+    // contact's Send Mail), as its list would run them on its current record.
+    if (!pHandlerInfo) {
+        const CRecordCommandContext context{
+            *m_pDocument, *reg, entry.record,
+            dynamic_cast<CRecordViewPlaces*>(m_pDocument->GetRecordPlaceHost()), m_pParent};
+        if (RouteRecordTypeCommand(context, entry.command, nCode, pExtra)) return TRUE;
     }
     return RouteRecordObjectCommand(*m_pDocument, *reg, entry.record, entry.command, nCode, pExtra,
                                     m_pParent);

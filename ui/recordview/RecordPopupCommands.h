@@ -1,6 +1,7 @@
 #pragma once
-// The command ids of a popup menu that lists linked records: each "Go To", "Update" or "Tag" entry
-// gets an id of its own, and choosing it sends the record command to that entry's record.
+// The command ids of a popup menu that lists linked records: each "Go To", "Update" or "Tag" entry, and
+// each command of the record's type, gets an id of its own, and choosing it sends the command to that
+// entry's record.
 
 #include "platform/base/CmdTarget.h"
 #include "platform/base/Types.h"

@@ -115,20 +115,13 @@ BOOL CRecordViewPlaces::RestoreRecordViews(int rememberedRegister)
     return TRUE;
 }
 
-BOOL CRecordViewPlaces::RouteGoToRegisterCommand(UINT nId, int nCode, void* pExtra)
+BOOL CRecordViewPlaces::RouteGoToRegisterCommand(UINT nId, int nCode, void* pExtra,
+                                                 AFX_CMDHANDLERINFO* pHandlerInfo)
 {
     for (int n = 0; GoToRegisterCommand(n) != 0; ++n) {
         if (GoToRegisterCommand(n) != nId) continue;
         CGoToRegisterCommand command(*this, nId, n);
-        if (nCode == int(CN_COMMAND)) {
-            command.Run();
-            return TRUE;
-        }
-        if (nCode == int(CN_UPDATE_COMMAND_UI) && pExtra) {
-            command.UpdateUI(static_cast<CCmdUI*>(pExtra));
-            return TRUE;
-        }
-        return FALSE;
+        return command.Route(nCode, pExtra, pHandlerInfo);
     }
     return FALSE;
 }

@@ -4,6 +4,7 @@
 // switching the index (asking first when the record is outside the active index) and the record type in
 // front. The main frame installs one on its document over its record view bar.
 
+#include "platform/base/MessageMap.h"
 #include "store/document/RecordPlaceHost.h"
 
 class CColumnList;
@@ -56,8 +57,10 @@ public:
     // refreshed and with its list focused (the refresh notes the new place once); the one in front
     // already is left untouched. FALSE when no page shows the register.
     BOOL SelectRegisterTab(int registerNumber) override;
-    // Runs or updates a command of the Go To menu; FALSE for an id that is none of them.
-    BOOL RouteGoToRegisterCommand(UINT nId, int nCode, void* pExtra);
+    // Runs or updates a command of the Go To menu; FALSE for an id that is none of them. A command
+    // asked about with `pHandlerInfo` is answered and not run.
+    BOOL RouteGoToRegisterCommand(UINT nId, int nCode, void* pExtra,
+                                  AFX_CMDHANDLERINFO* pHandlerInfo = nullptr);
 
     // The bar's page showing the register, or -1.
     int FindRegisterPage(int registerNumber) const;

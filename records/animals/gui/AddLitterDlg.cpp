@@ -110,14 +110,15 @@ void CAddLitterDlg::DoDataExchange(CDataExchange* pDX)
         FailWithWarning(pDX, "%s", LPCTSTR(SubstitutedTerms(LoadedString(IDS_LITTER_NO_MOTHER))));
 }
 
-void RunAddLitter(CRegistersDocument& doc, CWnd* pParent)
+namespace {
+
+// The litter of the place's animal or mating; a place without a record presets nothing.
+void RunAddLitterFrom(CRegistersDocument& doc, const CRecordPosition& place, CWnd* pParent)
 {
     CRegister* animals = doc.GetRegister(kAnimalTypeIndex);
     if (!animals) return;
     CAddLitterDlg dialog(*animals, pParent);
-    CRecordPosition place;
-    CRecordPlaceHost* host = doc.GetRecordPlaceHost();
-    if (host && host->GetCurrentPlace(place) && place.HasRecord()) {
+    if (place.HasRecord()) {
         if (place.m_nRegister == kAnimalTypeIndex) PresetFromAnimal(dialog, *animals, place.m_nRecord);
         CRegister* matings = doc.GetRegister(kMatingTypeIndex);
         if (place.m_nRegister == kMatingTypeIndex && matings)
@@ -127,4 +128,20 @@ void RunAddLitter(CRegistersDocument& doc, CWnd* pParent)
     CLitterMatesDlg mates(*animals, dialog.m_nFather, dialog.m_nMother, dialog.m_dateOfBirth, pParent);
     mates.DoModal();
     doc.NotifyViews(nullptr, 1);
+}
+
+} // namespace
+
+void RunAddLitter(CRegistersDocument& doc, CWnd* pParent)
+{
+    CRecordPosition place;
+    CRecordPlaceHost* host = doc.GetRecordPlaceHost();
+    if (!host || !host->GetCurrentPlace(place)) place.Reset();
+    RunAddLitterFrom(doc, place, pParent);
+}
+
+void RunAddLitterOfAnimal(CRegistersDocument& doc, int r, CWnd* pParent)
+{
+    const CRecordPosition place(kAnimalTypeIndex, "", r);
+    RunAddLitterFrom(doc, place, pParent);
 }

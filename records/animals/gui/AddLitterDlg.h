@@ -40,3 +40,6 @@ protected:
 // refreshed. The dialog runs outside any document update and marks nothing changed: it creates nothing
 // itself, and Litter Mates writes the animals it adds at once.
 void RunAddLitter(CRegistersDocument& doc, CWnd* pParent);
+// The same with animal `r` as the preset father or mother, whatever list is in front: Add Litter of an
+// animal named in another record's Linked Records menu.
+void RunAddLitterOfAnimal(CRegistersDocument& doc, int r, CWnd* pParent);

@@ -9,6 +9,7 @@
 #include "records/contacts/OwnContacts.h"
 #include "records/matings/gui/MatingCommands.h"
 #include "resources/animal_commands.h"
+#include "resources/animal_litters.h"
 #include "resources/animal_relatives.h"
 #include "resources/shows.h"
 #include "store/document/RegistersDocument.h"
@@ -70,6 +71,21 @@ public:
 private:
     BOOL IsSale() const { return m_nId == ID_ANIMAL_RECORD_SALE; }
 
+    const CRecordCommandContext& m_context;
+};
+
+// Add Litter of a given animal, its father or mother preset; the document's own Add Litter serves a
+// list without a current animal.
+class CAddLitterOfAnimalCommand : public CCommand
+{
+public:
+    CAddLitterOfAnimalCommand(const CRecordCommandContext& context, UINT nId)
+        : CCommand(&context.reg, nId), m_context(context)
+    {
+    }
+    void Execute() override { RunAddLitterOfAnimal(m_context.doc, m_context.record, m_context.parent); }
+
+private:
     const CRecordCommandContext& m_context;
 };
 
@@ -218,6 +234,10 @@ BOOL RouteAnimalCommand(const CRecordCommandContext& context, UINT nId, int nCod
 {
     if (nId == ID_ANIMAL_RECORD_PURCHASE || nId == ID_ANIMAL_RECORD_SALE) {
         CAnimalTransferCommand command(context, nId);
+        return RouteCommandObject(command, nCode, pExtra);
+    }
+    if (nId == ID_ANIMAL_ADD_LITTER && context.record != CRegister::kNoRecord) {
+        CAddLitterOfAnimalCommand command(context, nId);
         return RouteCommandObject(command, nCode, pExtra);
     }
     // The Show Records Wizard of the animal's Tools menu works on the show records, as from their list.

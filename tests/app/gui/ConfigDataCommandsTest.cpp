@@ -8,6 +8,7 @@
 #include "store/document/ConfigCategories.h"
 #include "store/document/DatabaseDocument.h"
 #include "tests/support/GuiTestSupport.h"
+#include "tests/support/MessageRecorder.h"
 #include "text/TermTable.h"
 #include "ui/dialogs/MessageHelpers.h"
 
@@ -126,6 +127,21 @@ TEST(ConfigDataCommands, HtmlKindsOfRecordTypesWithoutHtmlFormsAreDisabledInBoth
     ASSERT_TRUE(RouteConfigDataCommand(document, 33101, int(CN_UPDATE_COMMAND_UI), &state));
     EXPECT_TRUE(state.m_bEnabled);
     EXPECT_FALSE(RouteConfigDataCommand(document, ID_FILE_NEW, int(CN_UPDATE_COMMAND_UI), &state));
+}
+
+TEST(ConfigDataCommands, AskingWhetherACommandHasAHandlerRunsNothing)
+{
+    CDatabaseDocument document;
+    CMessageRecorder messages(IDNO);
+    for (const UINT id : {GetResetConfigDataCommand(12), GetImportConfigDataCommand(12)}) {
+        AFX_CMDHANDLERINFO info{nullptr};
+        EXPECT_TRUE(RouteConfigDataCommand(document, id, int(CN_COMMAND), nullptr, &info)) << id;
+    }
+    EXPECT_TRUE(messages.Messages().empty()) << "no question of a reset, no file chooser of an import";
+    EXPECT_FALSE(document.IsModified());
+    // Run, the reset asks first.
+    EXPECT_TRUE(RouteConfigDataCommand(document, GetResetConfigDataCommand(12), int(CN_COMMAND), nullptr));
+    EXPECT_EQ(messages.Messages().size(), 1u);
 }
 
 } // namespace

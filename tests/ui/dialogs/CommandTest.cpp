@@ -170,3 +170,18 @@ TEST(CommandFilter, DestroyedFilterGivesUpItsSlot)
     command.Run();
     EXPECT_EQ(command.runs, 1);
 }
+
+TEST(Command, AskingWhetherItHasAHandlerRunsNothing)
+{
+    CCountingCommand command(nullptr, 40005);
+    AFX_CMDHANDLERINFO info{nullptr};
+    EXPECT_TRUE(command.Route(int(CN_COMMAND), nullptr, &info)) << "it has a handler";
+    EXPECT_EQ(command.runs, 0);
+    EXPECT_TRUE(command.Route(int(CN_COMMAND), nullptr, nullptr));
+    EXPECT_EQ(command.runs, 1);
+    CRecordingCmdUI ui;
+    EXPECT_TRUE(command.Route(int(CN_UPDATE_COMMAND_UI), &ui, nullptr));
+    EXPECT_EQ(ui.enabled, 1);
+    EXPECT_FALSE(command.Route(int(CN_UPDATE_COMMAND_UI), nullptr, nullptr)) << "an update needs its item";
+    EXPECT_EQ(command.runs, 1);
+}

@@ -1,5 +1,5 @@
-// Change Case and Transfer Field: what their dialogs offer, and that OK changes the chosen records while
-// Cancel changes nothing.
+// Find + Replace, Change Case and Transfer Field: what their dialogs offer, and that OK changes the
+// chosen records while Cancel changes nothing.
 
 #include "ui/entry/BulkFieldCommands.h"
 #include "ui/entry/ChangeCaseDlg.h"
@@ -10,6 +10,7 @@
 #include "platform/gui/Messages.h"
 #include "resources/bulk_fields.h"
 #include "resources/select_dialogs.h"
+#include "resources/text_field_dialogs.h"
 #include "store/indexes/RecordIndex.h"
 #include "store/indexes/RecordScope.h"
 #include "store/records/Record.h"
@@ -18,6 +19,7 @@
 #include "store/schema/FieldFlags.h"
 #include "store/schema/RecordSchema.h"
 #include "store/schema/TextField.h"
+#include "store/schema/FieldType.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ModalDialogs.h"
 #include "ui/dialogs/DialogUiServices.h"
@@ -193,6 +195,33 @@ TEST_F(BulkFieldDialogs, ARequiredSourceIsOnlyCopiedAndTheDestinationIsKeptWhenL
     EXPECT_EQ(Text(0, kBulkBreed), "black");
     EXPECT_EQ(Text(1, kBulkBreed), "red");
     EXPECT_EQ(Text(0, kBulkColour), "black");
+}
+
+TEST_F(BulkFieldDialogs, FindReplaceActsOnTheRecordsChosenInItsDialog)
+{
+    CTextFieldReplace last;
+    last.m_nFieldId = kBulkName;
+    last.m_nMatchMode = CFieldReplace::kMatchAnySet;
+    last.m_strOverwriteValue = "Cavy";
+    reg.SetLastFindReplace(&last);
+    std::vector<std::string> scopes;
+    WhenDialogShows([&](CDialog* dialog) {
+        scopes = Items(dialog, IDC_RECORD_SCOPE);
+        SaveShot(dialog, "find_replace_records");
+        dialog->SetDlgItemText(IDC_TEXT_REPLACE_OVERWRITE_VALUE, "Cavy");
+        Select(dialog, IDC_RECORD_SCOPE, 0); // the selected record only
+        ClickButton(dialog, IDOK);
+    });
+    FindReplaceRecords(nullptr, *index, 1, CRecordIterator::kAllListed);
+    ASSERT_GE(scopes.size(), 2u) << "the selected record, and all records listed or of the type";
+    EXPECT_EQ(Text(0, kBulkName), "amber");
+    EXPECT_EQ(Text(1, kBulkName), "Cavy");
+    ASSERT_FALSE(messages.Texts().empty());
+    EXPECT_EQ(messages.Texts().back(), "1 record was changed.");
+
+    WhenDialogShows([&](CDialog* dialog) { ClickButton(dialog, IDCANCEL); });
+    FindReplaceRecords(nullptr, *index, 0, CRecordIterator::kAllListed);
+    EXPECT_EQ(Text(0, kBulkName), "amber") << "Cancel changes nothing";
 }
 
 } // namespace

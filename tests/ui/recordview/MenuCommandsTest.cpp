@@ -439,7 +439,7 @@ namespace {
 TEST_F(MenuCommands, TheBulkFieldOperationsNeedARecordAndOpenTheirDialogs)
 {
     CMessageRecorder messages;
-    for (UINT id : {ID_RECORD_CHANGE_CASE, ID_RECORD_TRANSFER_FIELD}) {
+    for (UINT id : {ID_RECORD_FIND_REPLACE, ID_RECORD_CHANGE_CASE, ID_RECORD_TRANSFER_FIELD}) {
         ASSERT_TRUE(Enabled(id)) << id;
         bool opened = false;
         WhenDialogShows([&opened](CDialog* open) {
@@ -457,6 +457,7 @@ TEST_F(MenuCommands, TheBulkFieldOperationsNeedARecordAndOpenTheirDialogs)
     empty->SetConditions(nobody, nullptr);
     ShowIndex("empty");
     ASSERT_EQ(view->GetActiveIndex()->GetCount(), 0);
+    EXPECT_FALSE(Enabled(ID_RECORD_FIND_REPLACE));
     EXPECT_FALSE(Enabled(ID_RECORD_CHANGE_CASE));
     EXPECT_FALSE(Enabled(ID_RECORD_TRANSFER_FIELD));
 }

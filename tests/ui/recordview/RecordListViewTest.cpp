@@ -498,7 +498,7 @@ TEST_F(RecordListView, OpeningTheToolsMenuTwiceLeavesOneTail)
     ASSERT_EQ(tools->GetMenuItemCount(), 3);
     EXPECT_EQ(tools->GetMenuItemID(1), 0u);
     ASSERT_NE(tools->GetSubMenu(2), nullptr);
-    EXPECT_EQ(tools->GetSubMenu(2)->GetMenuItemCount(), 2);
+    EXPECT_EQ(tools->GetSubMenu(2)->GetMenuItemCount(), 3) << "its three fixed items, nothing more";
 }
 
 TEST_F(RecordListView, AddedOrUpdatedRecordsOutsideTheIndexAreReported)

@@ -130,7 +130,8 @@ TEST_F(RecordMenus, OpeningTheRecordMenuTwiceLeavesOneTail)
 
     const CMenu& advanced = *record.GetSubMenu(fixed + 2);
     EXPECT_EQ(Ids(advanced),
-              (std::vector<int>{ID_RECORD_DELETE_MANY, 0, ID_RECORD_POWER_FIND, 0, int(kAdvancedItem)}));
+              (std::vector<int>{ID_RECORD_DELETE_MANY, 0, ID_RECORD_POWER_FIND, ID_RECORD_FIND_REPLACE,
+                                ID_RECORD_CHANGE_CASE, ID_RECORD_TRANSFER_FIELD, 0, int(kAdvancedItem)}));
     const CMenu& dataEntry = *record.GetSubMenu(6);
     EXPECT_EQ(Ids(dataEntry), (std::vector<int>{ID_RECORD_UPDATE_NOTES, ID_RECORD_UPDATE_USER_FIELDS, 0,
                                                 int(kDataEntryItem)}));
@@ -161,8 +162,8 @@ TEST_F(RecordMenus, OpeningTheToolsMenuTwiceLeavesOneSetOfToolsOneSeparatorAndOn
     tools->GetMenuString(4, text, MF_BYPOSITION);
     EXPECT_EQ(text, "Advanced");
     EXPECT_EQ(Ids(*tools->GetSubMenu(4)),
-              (std::vector<int>{ID_TOOLS_DETECT_INCONSISTENCIES, ID_TOOLS_CLEAR_HISTORY_FIELDS, 0,
-                                int(kAdvancedItem)}));
+              (std::vector<int>{ID_TOOLS_DETECT_INCONSISTENCIES, ID_TOOLS_CLEAR_HISTORY_FIELDS,
+                                ID_TOOLS_REPAIR_DATABASE, 0, int(kAdvancedItem)}));
     tools->GetQMenu()->adjustSize();
     SaveWidgetShot(tools->GetQMenu(), "tools_menu");
 }

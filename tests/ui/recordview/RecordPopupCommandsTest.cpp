@@ -2,6 +2,7 @@
 
 #include "ui/recordview/RecordPopupCommands.h"
 
+#include "platform/base/CmdUI.h"
 #include "platform/base/MessageMap.h"
 #include "resources/record_list.h"
 #include "store/document/DocSettings.h"
@@ -9,6 +10,7 @@
 #include "store/records/Record.h"
 #include "store/registers/Register.h"
 #include "tests/store/indexes/IndexFixtures.h"
+#include "ui/recordview/RecordTypeCommands.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +32,28 @@ public:
         }
     }
     CRegister m_cavies;
+};
+
+// A record type's own command, as a record type's router answers it on the record it is given.
+constexpr UINT kTypeCommand = 40990;
+int g_typeCommandRecord = -1;
+
+BOOL RouteTypeCommand(const CRecordCommandContext& context, UINT nId, int nCode, void* pExtra)
+{
+    if (nId != kTypeCommand) return FALSE;
+    if (nCode == int(CN_UPDATE_COMMAND_UI) && pExtra) {
+        static_cast<CCmdUI*>(pExtra)->Enable(context.record != CRegister::kNoRecord);
+        return TRUE;
+    }
+    if (nCode == int(CN_COMMAND)) g_typeCommandRecord = context.record;
+    return nCode == int(CN_COMMAND);
+}
+
+class CPopupEnabledState : public CCmdUI
+{
+public:
+    void Enable(BOOL bOn) override { m_bOn = bOn; }
+    BOOL m_bOn = -1;
 };
 
 } // namespace
@@ -74,4 +98,26 @@ TEST(RecordPopupCommands, AnEntrySendsItsCommandToItsRecordWhileItIsStored)
     table.Add(ID_RECORD_OBJECT_TAG, 0, 1);
     EXPECT_FALSE(table.Dispatch(UINT(CRecordPopupCommands::kFirstId), int(CN_COMMAND), nullptr, nullptr));
     EXPECT_TRUE(doc.m_cavies.m_tagged.Contains(1));
+}
+
+TEST(RecordPopupCommands, AnEntryOfTheRecordTypesOwnCommandsReachesItsRouterWithItsRecord)
+{
+    CLinkedDocument doc;
+    SetRecordTypeCommandRouter(doc.m_cavies.GetTypeIndex(), RouteTypeCommand);
+    CRecordPopupCommands table;
+    table.Reset();
+    table.SetDocument(&doc);
+    const int entry = table.Add(kTypeCommand, 0, 2);
+
+    CPopupEnabledState state;
+    state.m_nID = UINT(entry);
+    EXPECT_TRUE(table.Dispatch(UINT(entry), int(CN_UPDATE_COMMAND_UI), &state, nullptr));
+    EXPECT_EQ(state.m_bOn, TRUE);
+    g_typeCommandRecord = -1;
+    AFX_CMDHANDLERINFO info{nullptr};
+    table.Dispatch(UINT(entry), int(CN_COMMAND), nullptr, &info);
+    EXPECT_EQ(g_typeCommandRecord, -1) << "asking whether it has a handler runs nothing";
+    EXPECT_TRUE(table.Dispatch(UINT(entry), int(CN_COMMAND), nullptr, nullptr));
+    EXPECT_EQ(g_typeCommandRecord, 2);
+    SetRecordTypeCommandRouter(doc.m_cavies.GetTypeIndex(), nullptr);
 }

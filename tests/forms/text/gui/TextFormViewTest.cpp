@@ -4,17 +4,21 @@
 #include "forms/text/gui/TextFormView.h"
 
 #include "forms/text/TextForm.h"
+#include "forms/text/TextFormListType.h"
+#include "forms/text/gui/TextFormPropertiesDlg.h"
 #include "persist/ClipboardText.h"
 #include "platform/base/CmdUI.h"
 #include "platform/gui/PaintDC.h"
 #include "platform/gui/DC.h"
 #include "platform/gui/Menu.h"
 #include "resources/form_views.h"
+#include "resources/text_forms.h"
 #include "store/registers/FormListType.h"
 #include "store/registers/Register.h"
 #include "store/registers/RegisterTable.h"
 #include "tests/store/registers/RegisterFixtures.h"
 #include "tests/support/GuiTestSupport.h"
+#include "tests/support/ModalDialogs.h"
 #include "tests/ui/views/ViewTestFrame.h"
 
 #include <gtest/gtest.h>
@@ -122,6 +126,49 @@ TEST_F(TextFormView, TheContextMenuGetsThePrintCopySaveAndPropertiesCommands)
             ids += std::to_string(menu.GetMenuItemID(i)) + " ";
         EXPECT_EQ(ids, c.ids);
     }
+}
+
+TEST(TextFormProperties, FormPropertiesOpensTheShownTextFormsPropertiesAndKeepsWhatOkStores)
+{
+    const FormListTypeMaker previous = SetFormListTypeMaker(nullptr);
+    InstallTextFormLists();
+    InstallTextFormPropertiesDialog();
+    CRegisterTable table;
+    CRegister reg;
+    reg.Attach(table, TestRegisterSchema());
+    FillTestRegister(reg, 2);
+    CTextForm form;
+    form.m_options.m_strTitle = "Card";
+    form.m_strText = "<Name>";
+    reg.GetFormListType(kFormKindText).SetItem("Card", form.ToText(), 43);
+    CViewTestFrame frame;
+    auto* view = new CTextFormView;
+    ASSERT_TRUE(frame.MakeView(view, nullptr, CRect(0, 0, 500, 400)));
+    view->SendMessage(WM_INITIALUPDATE);
+    view->SetRecord(&reg, kShownList, 1);
+    ASSERT_EQ(view->m_displayedFormName, "Card");
+
+    CEnabledState state;
+    state.m_nID = ID_FORM_PROPERTIES;
+    view->OnCmdMsg(ID_FORM_PROPERTIES, int(CN_UPDATE_COMMAND_UI), &state, nullptr);
+    EXPECT_TRUE(state.m_on);
+    for (const int button : {IDCANCEL, IDOK}) {
+        bool opened = false;
+        WhenDialogShows([&](CDialog* dialog) {
+            opened = true;
+            dialog->SetDlgItemText(IDC_TEXT_FORM_TITLE, "Card of <Name>");
+            ClickButton(dialog, button);
+        });
+        view->SendMessage(WM_COMMAND, ID_FORM_PROPERTIES, 0);
+        EXPECT_TRUE(opened) << "the text form's properties dialog";
+        CString stored;
+        ASSERT_TRUE(reg.GetFormListType(kFormKindText).m_items.Lookup("Card", stored));
+        CTextForm read;
+        ASSERT_TRUE(read.FromText(stored));
+        EXPECT_EQ(read.m_options.m_strTitle, button == IDOK ? "Card of <Name>" : "Card") << button;
+        EXPECT_EQ(read.m_strText, "<Name>");
+    }
+    SetFormListTypeMaker(previous);
 }
 
 } // namespace
