@@ -25,12 +25,15 @@ void InstallRecordIndexes()
     CRegister::SetIndexMaker(
         [](CRegister* pRegister) -> CRegisterIndex* { return new CRecordIndex(pRegister); });
     // A transaction that changed many records rebuilds the register's deferred (ordinary) indexes in
-    // one pass.
+    // one pass. Where its records changed only through the records they link to (every animal renamed
+    // leaves the vet visits' own fields as they were), only the indexes that read those links change.
     CRegister::SetDeferredIndexRebuilder([](CRegister& reg) {
         std::vector<CRecordIndex*> deferred;
         for (int i = 0; i < reg.GetIndexCount(); ++i) {
             auto* pIndex = static_cast<CRecordIndex*>(reg.GetIndex(i));
-            if (pIndex->GetKind() != CRecordIndex::kPicker) deferred.push_back(pIndex);
+            if (pIndex->GetKind() == CRecordIndex::kPicker) continue;
+            if (reg.m_bPendingLinksOnly && pIndex->KeysIgnore(reg.m_pendingLinkFields)) continue;
+            deferred.push_back(pIndex);
         }
         CUpdateLock lock(reg.GetTransactionHost());
         CWaitCursorHolder wait;

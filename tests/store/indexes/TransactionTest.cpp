@@ -375,7 +375,10 @@ TEST_F(TransactionTest, FailedPagingWriteKeepsTheObjectInMemory)
     EXPECT_EQ(NameOf(3), "N003");
 }
 
-TEST_F(TransactionTest, UnreadablePagedEntryStopsTheCommitBeforeAnyChange)
+// A roll-back reads every paged object back. A commit reads those of records whose links changed (their
+// back-references move) and, for a few changes, the start values its deferred indexes search by; renaming
+// every record, it rebuilds them and reads none.
+TEST_F(TransactionTest, UnreadablePagedEntryStopsTheRollBackBeforeAnyChange)
 {
     Fill(4);
     data.reg.SetCacheLimit(1);
@@ -384,10 +387,31 @@ TEST_F(TransactionTest, UnreadablePagedEntryStopsTheCommitBeforeAnyChange)
         Rename(r, "X" + Name(r));
     CFile* pFile = host.GetPagingFile();
     pFile->SetLength(pFile->GetLength() - 1);
-    EXPECT_THROW(End(TRUE), CFileException);
-    EXPECT_EQ(data.reg.m_pending.GetCount(), 0);
+    EXPECT_THROW(End(FALSE), CFileException);
     EXPECT_EQ(data.reg.m_changed.GetCount(), 4);
-    EXPECT_EQ(TxnEntries(*deferred), (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_EQ(NameOf(3), "XN003");
+}
+
+TEST_F(TransactionTest, CommitRenamingEveryRecordReadsNoPagedEntry)
+{
+    constexpr int kCount = 30;
+    Fill(kCount);
+    data.reg.SetCacheLimit(1);
+    BeginTableTransaction(data.table, 0);
+    std::vector<int> expected;
+    for (int r = kCount - 1; r >= 0; --r) {
+        Rename(r, (r % 2 ? "A" : "Z") + Name(r));
+        if (r % 2) expected.insert(expected.begin(), r);
+    }
+    for (int r = 0; r < kCount; r += 2)
+        expected.push_back(r);
+    EXPECT_GT(data.reg.GetPagedPreUpdateCount(), 0);
+    host.GetPagingFile()->SetLength(0);
+    End(TRUE);
+    EXPECT_EQ(data.reg.m_changed.GetCount(), 0);
+    EXPECT_EQ(TxnEntries(*deferred), expected);
+    EXPECT_EQ(TxnEntries(*immediate), expected);
+    EXPECT_EQ(NameOf(2), "ZN002");
 }
 
 TEST_F(TransactionTest, RecordDeletedInsideATransactionStaysDeleted)
