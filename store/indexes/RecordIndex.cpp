@@ -245,6 +245,38 @@ int CRecordIndex::InsertRecord(int r, int valueSet)
     return position;
 }
 
+void CRecordIndex::MoveRecord(int r)
+{
+    const int position = m_withdrawn.Contains(r) ? -1 : FindRecordPosition(r, CFieldType::kPreEditCopies);
+    if (position < 0) {
+        CRegisterIndex::MoveRecord(r);
+        return;
+    }
+    // Where InsertRecord would put it once its own entry is out: behind every entry that does not sort
+    // after it, before the first that does.
+    CRecordPtr record(m_pRegister, r);
+    BOOL stays =
+        record.Get() && record->MatchesConditions(m_conditions.m_conditions, m_conditions.m_bMatchAny,
+                                                  CFieldType::kCurrentValues);
+    if (stays) {
+        CRecordCursor* entries = GetEntryCursor(CFieldType::kCurrentValues);
+        stays = (position == 0 || CompareWithEntry(*record.Get(), r, position - 1, CFieldType::kCurrentValues,
+                                                   entries) >= 0) &&
+                (position + 1 >= GetCount() ||
+                 CompareWithEntry(*record.Get(), r, position + 1, CFieldType::kCurrentValues, entries) < 0);
+        if (entries) entries->MoveTo(CRegister::kNoRecord);
+    }
+    if (stays) {
+        // Its values may have changed what the running balances sum.
+        m_nFirstStaleBalance = std::min(m_nFirstStaleBalance, position);
+        return;
+    }
+    m_entries.RemoveAt(UINT(position));
+    m_nFirstStaleBalance = std::min(m_nFirstStaleBalance, position);
+    if (m_bTrackTags) RemoveTagBit(position, m_pRegister->m_tagged.Contains(r));
+    InsertRecord(r, CFieldType::kCurrentValues);
+}
+
 BOOL CRecordIndex::RemoveRecord(int r, int valueSet)
 {
     if (m_withdrawn.Remove(r)) return TRUE;

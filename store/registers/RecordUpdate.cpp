@@ -74,8 +74,7 @@ void CRegister::CommitUpdate(CRecord* pCopy)
     }
     for (auto& pIndex : m_indexes) {
         if (pIndex->GetKind() != 1 || (pCopy->IsTracking() && pIndex->KeysIgnore(edited))) continue;
-        pIndex->RemoveRecord(r, CFieldType::kPreEditCopies);
-        pIndex->InsertRecord(r, CFieldType::kCurrentValues);
+        pIndex->MoveRecord(r);
     }
     m_bModified = TRUE;
     if (pCopy->IsTracking()) pCopy->SetTracking(FALSE);

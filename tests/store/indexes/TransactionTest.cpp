@@ -179,6 +179,24 @@ TEST_F(TransactionTest, ImmediateIndexesMoveAtOnceDeferredOnesAtCommit)
     EXPECT_EQ(data.reg.GetRecord(0)->m_secondValues.GetSize(), 0);
 }
 
+// An entry whose new name still sorts between its neighbours keeps its place; one that passes a
+// neighbour moves to where the rebuilt index would hold it.
+TEST_F(TransactionTest, AnImmediateEntryMovesOnlyPastItsNeighbours)
+{
+    Fill(4);
+    BeginTableTransaction(data.table, 0);
+    Rename(1, "N001a");
+    EXPECT_EQ(TxnEntries(*immediate), (std::vector<int>{0, 1, 2, 3}));
+    Rename(2, "M");
+    EXPECT_EQ(TxnEntries(*immediate), (std::vector<int>{2, 0, 1, 3}));
+    Rename(0, "P");
+    EXPECT_EQ(TxnEntries(*immediate), (std::vector<int>{2, 1, 3, 0}));
+    Rename(3, "O");
+    EXPECT_EQ(TxnEntries(*immediate), (std::vector<int>{2, 1, 3, 0}));
+    End(TRUE);
+    EXPECT_EQ(TxnEntries(*deferred), TxnEntries(*immediate));
+}
+
 // A committed change moves a record in an immediate index only when the index's keys or conditions
 // read a changed field: the name picker keeps its entries for a change of count, and a picker of one
 // count takes a record whose count comes to it.
