@@ -2,8 +2,8 @@
 // cells of its nine inbreeding columns for one screen of 40 rows, as the list asks each animal's
 // computed value when it paints them, the results of earlier screens kept as the view keeps them.
 // - BM_InbreedingTableScreens: every 25th screen of the view's index in order; the counters give the
-//   median and the worst screen in milliseconds (goal: worst under 16 ms); the other columns are the
-//   list's own, timed by bench_list_paint;
+//   median and the worst screen in milliseconds of processor time (goal: worst under 16 ms); the other
+//   columns are the list's own, timed by bench_list_paint;
 // - BM_InbreedingTableBaseline: for the same screens, each row's distinct ancestors within ten
 //   generations found by a plain breadth-first walk over the parent links (all screens together).
 
@@ -16,7 +16,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <vector>
 
 namespace {
@@ -25,6 +25,14 @@ constexpr int kScreenRows = 40;
 constexpr int kScreenStride = 25;
 // The arguments of the view's columns, in their order.
 constexpr LPCTSTR kColumnArguments[] = {"0", "10", "11", "1", "2", "4", "5", "6", "8"};
+
+// The thread's processor time: on a loaded machine a screen's wall time says more of the load than of it.
+double ThreadCpuMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1e6;
+}
 
 std::vector<std::vector<int>> SampledScreens(CRegister& animals)
 {
@@ -51,12 +59,11 @@ void BM_InbreedingTableScreens(benchmark::State& state)
         const std::vector<std::vector<int>> screens = SampledScreens(animals);
         state.ResumeTiming();
         for (const std::vector<int>& rows : screens) {
-            const auto start = std::chrono::steady_clock::now();
+            const double start = ThreadCpuMilliseconds();
             for (const int r : rows)
                 for (const LPCTSTR arguments : kColumnArguments)
                     benchmark::DoNotOptimize(GetAnimalInbreedingField(table, r, arguments));
-            milliseconds.push_back(
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            milliseconds.push_back(ThreadCpuMilliseconds() - start);
         }
         state.PauseTiming();
         herd.reset();
