@@ -8,6 +8,7 @@
 #include "resources/bulk_fields.h"
 #include "store/indexes/RecordScope.h"
 #include "store/records/Record.h"
+#include "store/registers/BackReferences.h"
 #include "store/registers/Register.h"
 #include "store/registers/RegisterTable.h"
 #include "store/registers/TableTransaction.h"
@@ -49,14 +50,6 @@ BOOL IsEmptyValue(const CFieldType* value)
 BOOL Contains(const CIdArray& ids, int id)
 {
     return ids.Find(id) >= 0;
-}
-
-// The record a link field names; kNoLinkedRecord for an empty link or a field of another kind.
-int LinkedRecordOf(CRecord& record, int fieldId)
-{
-    const CFieldType* value = record.PeekFieldValue(fieldId, CFieldType::kCurrentValues);
-    if (IsEmptyValue(value) || !value->IsKindOf(RUNTIME_CLASS(CReferenceFieldType))) return kNoLinkedRecord;
-    return static_cast<const CReferenceFieldType*>(value)->m_nRecord;
 }
 
 // The walk's state: the record it is on, and whether the user has cancelled.

@@ -25,12 +25,15 @@ void InstallRecordIndexes()
     CRegister::SetIndexMaker(
         [](CRegister* pRegister) -> CRegisterIndex* { return new CRecordIndex(pRegister); });
     // A transaction that changed many records rebuilds the register's deferred (ordinary) indexes in
-    // one pass.
+    // one pass. Where its records changed only through the records they link to (every animal renamed
+    // leaves the vet visits' own fields as they were), only the indexes that read those links change.
     CRegister::SetDeferredIndexRebuilder([](CRegister& reg) {
         std::vector<CRecordIndex*> deferred;
         for (int i = 0; i < reg.GetIndexCount(); ++i) {
             auto* pIndex = static_cast<CRecordIndex*>(reg.GetIndex(i));
-            if (pIndex->GetKind() != CRecordIndex::kPicker) deferred.push_back(pIndex);
+            if (pIndex->GetKind() == CRecordIndex::kPicker) continue;
+            if (reg.m_bPendingLinksOnly && pIndex->KeysIgnore(reg.m_pendingLinkFields)) continue;
+            deferred.push_back(pIndex);
         }
         CUpdateLock lock(reg.GetTransactionHost());
         CWaitCursorHolder wait;
@@ -266,6 +269,38 @@ int CRecordIndex::InsertRecord(int r, int valueSet)
     m_nFirstStaleBalance = std::min(m_nFirstStaleBalance, position);
     if (m_bTrackTags) InsertTagBit(position, m_pRegister->m_tagged.Contains(r));
     return position;
+}
+
+void CRecordIndex::MoveRecord(int r)
+{
+    const int position = m_withdrawn.Contains(r) ? -1 : FindRecordPosition(r, CFieldType::kPreEditCopies);
+    if (position < 0) {
+        CRegisterIndex::MoveRecord(r);
+        return;
+    }
+    // Where InsertRecord would put it once its own entry is out: behind every entry that does not sort
+    // after it, before the first that does.
+    CRecordPtr record(m_pRegister, r);
+    BOOL stays =
+        record.Get() && record->MatchesConditions(m_conditions.m_conditions, m_conditions.m_bMatchAny,
+                                                  CFieldType::kCurrentValues);
+    if (stays) {
+        CRecordCursor* entries = GetEntryCursor(CFieldType::kCurrentValues);
+        stays = (position == 0 || CompareWithEntry(*record.Get(), r, position - 1, CFieldType::kCurrentValues,
+                                                   entries) >= 0) &&
+                (position + 1 >= GetCount() ||
+                 CompareWithEntry(*record.Get(), r, position + 1, CFieldType::kCurrentValues, entries) < 0);
+        if (entries) entries->MoveTo(CRegister::kNoRecord);
+    }
+    if (stays) {
+        // Its values may have changed what the running balances sum.
+        m_nFirstStaleBalance = std::min(m_nFirstStaleBalance, position);
+        return;
+    }
+    m_entries.RemoveAt(UINT(position));
+    m_nFirstStaleBalance = std::min(m_nFirstStaleBalance, position);
+    if (m_bTrackTags) RemoveTagBit(position, m_pRegister->m_tagged.Contains(r));
+    InsertRecord(r, CFieldType::kCurrentValues);
 }
 
 BOOL CRecordIndex::RemoveRecord(int r, int valueSet)

@@ -73,6 +73,9 @@ public:
     // does not meet the conditions.
     int InsertRecord(int r, int valueSet) override;
     BOOL RemoveRecord(int r, int valueSet) override;
+    // An entry whose record still sorts between its neighbours stays where it is: a bulk change that
+    // keeps the order (a name's case, in an index that folds it) shifts no entries and searches once.
+    void MoveRecord(int r) override;
     int FindRecordPosition(int r, int valueSet);
     // The record the record list last showed as current in this index, kept in the database's settings
     // by record type and index name; kNoRecord when none is remembered or the database keeps no settings.

@@ -33,6 +33,12 @@ void SortStreamNumbers(CRecordStream3& stream)
 
 } // namespace
 
+CSortedRecordStream::CSortedRecordStream(UINT blockBytes)
+{
+    for (CRecordStream3* pPart : {&m_main, &m_pending})
+        pPart->SetGeometry(sizeof(DWORD), 0, blockBytes, FALSE);
+}
+
 CSortedRecordStream::CSortedRecordStream(const CSortedRecordStream& other)
 {
     *this = other;

@@ -16,6 +16,9 @@ public:
     static constexpr UINT kMaxScannedCount = 16;
 
     CSortedRecordStream() = default;
+    // Numbers held in blocks of `blockBytes` bytes rather than the default's, for a stream that holds a
+    // few numbers at a time and is emptied often: each first number makes a block, each last one frees it.
+    explicit CSortedRecordStream(UINT blockBytes);
     CSortedRecordStream(const CSortedRecordStream& other);
     CSortedRecordStream& operator=(const CSortedRecordStream& other);
 

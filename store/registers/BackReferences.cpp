@@ -47,14 +47,6 @@ void EmptyList(CRecordStream3& list)
     list.SetGeometry(sizeof(DWORD), 0, list.GetBlockSize(), FALSE);
 }
 
-// The record number a link field holds, or kNoLinkedRecord when it is empty or absent.
-int LinkedRecordOf(const CRecord& record, int fieldId)
-{
-    const auto* pLink =
-        DynamicDowncast<CReferenceFieldType>(record.PeekFieldValue(fieldId, CFieldType::kCurrentValues));
-    return pLink && !pLink->m_bEmpty ? pLink->m_nRecord : kNoLinkedRecord;
-}
-
 // Link ids come from back-reference entries read from files: six bits, more than the schema numbers.
 BOOL HasLinkId(const CRecordSchema& schema, int linkId)
 {
@@ -88,6 +80,21 @@ BOOL RepointField(CRecord& record, CRegister& targetRegister, int oldTarget, int
 }
 
 } // namespace
+
+int LinkedRecordOf(const CRecord& record, int fieldId)
+{
+    const auto* pLink =
+        DynamicDowncast<CReferenceFieldType>(record.PeekFieldValue(fieldId, CFieldType::kCurrentValues));
+    return pLink && !pLink->m_bEmpty ? pLink->m_nRecord : kNoLinkedRecord;
+}
+
+BOOL LinksDiffer(const CRecord& before, const CRecord& after)
+{
+    const CIdArray& links = after.m_pSchema->m_linkFields;
+    for (INT_PTR i = 0; i < links.GetSize(); ++i)
+        if (LinkedRecordOf(before, int(links[i])) != LinkedRecordOf(after, int(links[i]))) return TRUE;
+    return FALSE;
+}
 
 BOOL ChangeBackReference(const CRecord& linking, CRegister& targetRegister, int target, int linkId, int mode)
 {
@@ -204,23 +211,29 @@ int CountBackReferencesIn(const CRecord& record, const CIdArray& linkIds)
 
 BOOL MarkLinkingRecordsPending(const CRecord& record)
 {
+    if (!record.m_pRegister) return FALSE;
+    return MarkEntriesPending(*record.m_pRegister, record.m_backReferences.GetData(),
+                              size_t(record.m_backReferences.GetSize()));
+}
+
+BOOL MarkEntriesPending(CRegister& own, const DWORD* entries, size_t count)
+{
     BOOL added = FALSE;
-    if (!record.m_pRegister) return added;
-    for (INT_PTR i = 0; i < record.m_backReferences.GetSize(); ++i) {
-        const DWORD entry = record.m_backReferences[i];
+    for (size_t i = 0; i < count; ++i) {
+        const DWORD entry = entries[i];
         if (entry == 0) continue;
-        CRegister* pLinking = record.m_pRegister->GetSiblingRegister(BackReferenceType(entry));
+        CRegister* pLinking = own.GetSiblingRegister(BackReferenceType(entry));
         const int linkingRecord = BackReferenceRecord(entry);
         if (!pLinking || !pLinking->HasRecord(linkingRecord)) continue;
-        pLinking->GetRecord(linkingRecord);
         if (pLinking->m_pending.GetCount() == 0) pLinking->m_bPendingLinksOnly = TRUE;
         const int linkId = BackReferenceLink(entry);
         const DWORD fieldId = linkId >= 0 && linkId < CRecordSchema::kLinkIdCount
                                   ? DWORD(pLinking->GetSchema()->m_fieldByLinkId[linkId])
                                   : 0;
-        // An entry whose link id names no field leaves unknown what changed, and so does a transaction,
-        // whose records may have changed in other fields too.
-        if (fieldId == 0 || pLinking->m_bInTransaction)
+        // An entry whose link id names no field leaves unknown what changed, and so do records the
+        // transaction added to or changed in the linking register, which may differ in other fields too
+        // (its first end phase makes them pending and clears the flag, whichever register goes first).
+        if (fieldId == 0 || pLinking->m_changed.GetCount() > 0 || pLinking->m_added.GetCount() > 0)
             pLinking->m_bPendingLinksOnly = FALSE;
         else if (pLinking->m_pendingLinkFields.IndexOf(int(fieldId)) < 0)
             pLinking->m_pendingLinkFields.Add(fieldId);

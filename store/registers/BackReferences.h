@@ -44,6 +44,10 @@ inline int BackReferenceLink(DWORD entry)
     return int((entry >> kBackReferenceLinkShift) & 0x3F);
 }
 
+// The record number a link field holds, or kNoLinkedRecord when it is empty or absent.
+int LinkedRecordOf(const CRecord& record, int fieldId);
+// Whether two objects of one record differ in a link, whose back-references then move.
+BOOL LinksDiffer(const CRecord& before, const CRecord& after);
 // Adds or removes, in record `target` of `targetRegister`, the entry naming `linking` (a record stored
 // in its register) through `linkId`, and marks the target's entry for repacking. FALSE, nothing
 // changed, when the target number has no record; a removal of an entry the list does not hold changes
@@ -83,5 +87,8 @@ int CountBackReferencesIn(const CRecord& record, const CIdArray& linkIds);
 // Adds every linking record to its register's pending set. Entries naming a register outside the
 // table or a number without a record are skipped. TRUE when a record was not pending before.
 BOOL MarkLinkingRecordsPending(const CRecord& record);
+// The same for a list of back-reference entries of a record of `own` (a copy taken earlier). The
+// linking records are not unpacked: the pending set holds numbers.
+BOOL MarkEntriesPending(CRegister& own, const DWORD* entries, size_t count);
 // The count of the link-count field in decimal; the empty text for none.
 CString GetLinkCountText(const CRecord& record, int fieldId);

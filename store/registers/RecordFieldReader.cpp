@@ -21,8 +21,11 @@ CRecordFieldReader::~CRecordFieldReader() = default;
 
 CRecord* CRecordFieldReader::RecordFor(int valueSet) const
 {
-    // The values from before a change (a transaction's, an edit's) live only in the record object.
-    if (valueSet != CFieldType::kCurrentValues && m_bHasRecord && !m_loaded.Get())
+    // A transaction's values from before a change live only in the record object, given back when it is
+    // unpacked. An edit's pre-edit copies live only in a loaded record, which the reader holds already:
+    // a record that is not loaded has none and answers with its current values, so that an index's
+    // upkeep during a bulk change does not unpack every neighbour it compares with.
+    if (valueSet == CFieldType::kSecondValueSet && m_bHasRecord && !m_loaded.Get())
         m_loaded.Bind(&m_reg, m_nRecord);
     return m_loaded.Get();
 }

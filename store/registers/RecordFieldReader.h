@@ -29,9 +29,10 @@ public:
     // Whether the number has a record; without one every field reads as no value.
     BOOL HasRecord() const { return m_bHasRecord; }
 
-    // Only the current values are read from the stored entry; another value set (the values from
-    // before a change) fetches the record object. A stored entry whose field cannot be decoded raises
-    // the file-format error, as unpacking it would.
+    // Only the current values are read from the stored entry; the second value set (a transaction's
+    // values from before a change) fetches the record object, and the pre-edit copies are a loaded
+    // record's alone. A stored entry whose field cannot be decoded raises the file-format error, as
+    // unpacking it would.
     CFieldType* GetTypedFieldValue(int fieldId, int valueSet) override;
     CFieldType* PeekFieldValue(int fieldId, int valueSet) const override;
     // Nothing is changed through a reader.

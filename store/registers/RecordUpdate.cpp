@@ -2,6 +2,7 @@
 // replaced is kept until the change is committed or cancelled.
 
 #include "store/records/Record.h"
+#include "store/registers/BackReferences.h"
 #include "store/registers/Register.h"
 #include "store/registers/RegisterHook.h"
 #include "store/registers/RegisterTable.h"
@@ -62,14 +63,18 @@ void CRegister::CommitUpdate(CRecord* pCopy)
     if (CTransactionHost* pHost = GetTransactionHost()) pHost->NoteRecordCommitted();
     IsListed(m_openUpdate, r);
     m_openUpdate.Remove(DWORD(r));
-    if (std::unique_ptr<CRecord> pOld = TakeEditObject(r)) KeepPreUpdateObject(pOld.release());
     // An immediate index none of whose keys and conditions read a changed field keeps the record's
     // entry where it is: an import's link pass changes thousands of parent links and no name.
     const CIdArray edited = pCopy->GetEditedFields();
+    if (std::unique_ptr<CRecord> pOld = TakeEditObject(r)) {
+        // Compared whole rather than read from the edited fields, so that no road of changing a value
+        // can slip by.
+        const BOOL linksChanged = LinksDiffer(*pOld, *pCopy);
+        KeepPreUpdateObject(pOld.release(), linksChanged);
+    }
     for (auto& pIndex : m_indexes) {
         if (pIndex->GetKind() != 1 || (pCopy->IsTracking() && pIndex->KeysIgnore(edited))) continue;
-        pIndex->RemoveRecord(r, CFieldType::kPreEditCopies);
-        pIndex->InsertRecord(r, CFieldType::kCurrentValues);
+        pIndex->MoveRecord(r);
     }
     m_bModified = TRUE;
     if (pCopy->IsTracking()) pCopy->SetTracking(FALSE);

@@ -275,7 +275,8 @@ public:
     // Keeps the object that record r (a committed change) held before its first change of the
     // transaction; the register takes it over. Nothing but the list entry for a record added or
     // changed earlier in the transaction (the object is deleted).
-    void KeepPreUpdateObject(CRecord* pOld);
+    // `linksChanged`: a link field of the record changed (or may have).
+    void KeepPreUpdateObject(CRecord* pOld, BOOL linksChanged = TRUE);
     // A record deleted during a transaction leaves every list, the kept objects and both snapshots,
     // so that neither the end phases nor a roll-back bring it back.
     void ForgetTransactionRecord(int r);
@@ -456,9 +457,11 @@ public:
     CIdArray m_pendingLinkFields;
     BOOL m_bInTransaction = FALSE;
     int m_nTransactionMode = 0;
-    // The records open for creation or update; a record opened twice is listed twice.
-    CSortedRecordStream m_openNew;
-    CSortedRecordStream m_openUpdate;
+    // The records open for creation or update; a record opened twice is listed twice. Few are open at a
+    // time, and a bulk change opens and commits one after another: small blocks, not 4 KB each time.
+    static constexpr UINT kOpenListBlockBytes = 64;
+    CSortedRecordStream m_openNew{kOpenListBlockBytes};
+    CSortedRecordStream m_openUpdate{kOpenListBlockBytes};
     // The records the transaction added and changed (a record added and then changed is added only),
     // and those the hooks have yet to hear of. Sets of bits rather than lists of numbers: a transaction
     // over every record of a large register holds a bit per number instead of four bytes, and the walk
@@ -530,6 +533,12 @@ private:
     void ForgetPreUpdatePlace(int r);
     // Every pre-update object, kept ones first, then the paged ones read back one at a time.
     template <class F> void ForEachPreUpdate(F visit);
+    // The pre-update objects of the records of the set, read back where paged; each is read once
+    // before any is visited, so that an unreadable one stops the caller before it changes anything.
+    template <class F> void ForEachPreUpdateOf(const CRecordSet& records, F visit);
+    // The first end phase of a commit: the records linking to the changed ones, and the changed ones
+    // themselves, become pending; the links of those whose links changed give up their old entries.
+    void MarkChangedRecordsPending();
     // Deletion inside a transaction. The objects that record r held before its changes of the
     // transaction (the open update's, the kept and the paged ones) give up the back-references of
     // their links; respectively their link `linkId` that names `oldTarget`, a record of `target`, is
@@ -595,4 +604,10 @@ private:
     // By record number, where its pre-update object is: 0 none, 2k + 2 kept at k, 2k + 1 paged at k.
     // A kept object of a record deleted in the transaction leaves a null entry, so places stay put.
     std::vector<DWORD> m_preUpdatePlaces;
+    // The changed records of the transaction one of whose link fields changed: only their
+    // back-references move at the commit, the others' stay where they are.
+    CRecordSet m_linksChanged;
+    // The back-reference entries the changed records held at their first change: the records linking
+    // to them, which become pending at the commit without the pre-update objects being read back.
+    std::vector<DWORD> m_changedLinkingEntries;
 };

@@ -32,6 +32,9 @@ public:
     // conditions), respectively whether an entry was removed.
     virtual int InsertRecord(int r, int valueSet) = 0;
     virtual BOOL RemoveRecord(int r, int valueSet) = 0;
+    // A committed edit of record r: its entry, found by the values before the edit (the pre-edit
+    // copies), goes where its current values sort. The base removes and inserts it.
+    virtual void MoveRecord(int r);
     // Fills the index from every record of the register.
     virtual void Build() = 0;
     // The idle check: RestartCheck starts it over; each step checks a slice and answers whether more

@@ -13,6 +13,12 @@
 
 IMPLEMENT_DYNAMIC(CRegisterIndex, CObject)
 
+void CRegisterIndex::MoveRecord(int r)
+{
+    RemoveRecord(r, CFieldType::kPreEditCopies);
+    InsertRecord(r, CFieldType::kCurrentValues);
+}
+
 void CRegisterIndex::InsertRecords(const CRecordSet& records, const CIdArray* changedFields)
 {
     for (int r = records.NextMember(0); r != CRecordSet::kNoRecord; r = records.NextMember(r + 1))

@@ -82,11 +82,12 @@ void CRegister::BeginTransaction(int mode)
     m_taggedSnapshot.CopyFrom(m_tagged);
 }
 
-void CRegister::KeepPreUpdateObject(CRecord* pOldObject)
+void CRegister::KeepPreUpdateObject(CRecord* pOldObject, BOOL linksChanged)
 {
     std::unique_ptr<CRecord> pOld(pOldObject);
     const int r = pOld->m_nRecordNumber;
     if (m_added.Contains(r)) return;
+    if (linksChanged) m_linksChanged.Add(r);
     // The deferred indexes still hold the record by its values at the start of the transaction: the
     // committed copy carries them as its second value set until the end.
     // Only the first change's object holds those values: a later one holds an earlier change.
@@ -97,6 +98,10 @@ void CRegister::KeepPreUpdateObject(CRecord* pOldObject)
     if (!m_notifyAdded.Contains(r)) m_notifyChanged.Add(r);
     if (!first) return;
     m_changed.Add(r);
+    // The records linking to it are known now, so that the commit need not read the object back.
+    const CDWordArray& entries = pOld->m_backReferences;
+    for (INT_PTR i = 0; i < entries.GetSize(); ++i)
+        if (entries[i] != 0) m_changedLinkingEntries.push_back(entries[i]);
     if (int(m_keptPreUpdates.size()) < m_nCacheLimit) {
         m_keptPreUpdates.push_back(std::move(pOld));
         NotePreUpdatePlace(r, m_keptPreUpdates.size() - 1, FALSE);
@@ -201,11 +206,52 @@ template <class F> void CRegister::ForEachPreUpdate(F visit)
     }
 }
 
+template <class F> void CRegister::ForEachPreUpdateOf(const CRecordSet& records, F visit)
+{
+    auto placeOf = [this](int r) {
+        return r >= 0 && size_t(r) < m_preUpdatePlaces.size() ? m_preUpdatePlaces[size_t(r)] : DWORD(0);
+    };
+    CFile* pFile = nullptr;
+    for (int r = records.NextMember(0); r != kNoRecord; r = records.NextMember(r + 1)) {
+        const DWORD place = placeOf(r);
+        if (place == 0 || place % 2 == 0) continue;
+        if (!pFile) {
+            CTransactionHost* pHost = GetTransactionHost();
+            pFile = pHost ? pHost->GetPagingFile() : nullptr;
+            if (!pFile) AfxThrowFileException(CFileException::fileNotFound);
+        }
+        ReadPagedRecord(*pFile, m_pagedOffsets[(place - 1) / 2], *this);
+    }
+    for (int r = records.NextMember(0); r != kNoRecord; r = records.NextMember(r + 1)) {
+        const DWORD place = placeOf(r);
+        if (place == 0) continue;
+        const size_t index = (place - 1) / 2;
+        if (place % 2 == 0) {
+            if (const CRecord* pOld = m_keptPreUpdates[index].get()) visit(*pOld);
+            continue;
+        }
+        const std::unique_ptr<CRecord> pOld = ReadPagedRecord(*pFile, m_pagedOffsets[index], *this);
+        visit(*pOld);
+    }
+}
+
+void CRegister::MarkChangedRecordsPending()
+{
+    MarkEntriesPending(*this, m_changedLinkingEntries.data(), m_changedLinkingEntries.size());
+    std::vector<DWORD>().swap(m_changedLinkingEntries);
+    ForEachPreUpdateOf(m_linksChanged,
+                       [](const CRecord& old) { UpdateBackReferences(old, kRemoveBackReference); });
+    if (m_changed.GetCount() == 0) return;
+    for (int r = m_changed.NextMember(0); r != kNoRecord; r = m_changed.NextMember(r + 1))
+        m_pending.Add(r);
+    m_bPendingLinksOnly = FALSE;
+}
+
 void CRegister::ForgetTransactionRecord(int r)
 {
     for (CSortedRecordStream* pList : {&m_openNew, &m_openUpdate})
         RemoveAll(*pList, r);
-    for (CRecordSet* pList : {&m_added, &m_notifyAdded, &m_changed, &m_notifyChanged})
+    for (CRecordSet* pList : {&m_added, &m_notifyAdded, &m_changed, &m_notifyChanged, &m_linksChanged})
         pList->Remove(r);
     auto holdsNumber = [r](const std::unique_ptr<CRecord>& p) { return p && p->m_nRecordNumber == r; };
     std::erase_if(m_editObjects, holdsNumber);
@@ -267,13 +313,7 @@ void CRegister::EndTransactionPhase(BOOL commit, int phase, BOOL release)
 {
     switch (phase) {
     case 0:
-        if (!commit) break;
-        ForEachPreUpdate([this](std::unique_ptr<CRecord>& pOld) {
-            MarkLinkingRecordsPending(*pOld);
-            UpdateBackReferences(*pOld, kRemoveBackReference);
-            m_pending.Add(pOld->m_nRecordNumber);
-            m_bPendingLinksOnly = FALSE;
-        });
+        if (commit) MarkChangedRecordsPending();
         break;
     case 1: {
         if (!commit) break;
@@ -314,20 +354,25 @@ void CRegister::EndTransactionPhase(BOOL commit, int phase, BOOL release)
 
 void CRegister::CommitChanged(BOOL release)
 {
+    const BOOL history = KeepsHistoryLines();
     int count = 0;
     for (int r = m_changed.NextMember(0); r != kNoRecord; r = m_changed.NextMember(r + 1)) {
         if (count++ % kTrimInterval == 0) ReleaseAllLoadedClusters(release);
-        CRecord* pRecord = GetRecord(r);
-        if (!pRecord) continue;
-        UpdateBackReferences(*pRecord, kAddBackReference);
-        WriteHistory(*pRecord);
-        pRecord->m_secondValues.DeleteAll();
+        const BOOL links = m_linksChanged.Contains(r);
+        const BOOL reindex = !m_bRebuildDeferred && !m_pending.Contains(r);
+        // A record packed since its change holds no start values and, its links unchanged, has nothing
+        // left to do here: it is not unpacked for nothing.
+        CRecord* pRecord = links || history || reindex ? GetRecord(r) : PeekRecord(r);
         // Done with its start values: unpacked again, it must not get them back.
         ForgetPreUpdatePlace(r);
-        if (!m_bRebuildDeferred && !m_pending.Contains(r))
-            UpdateIndexes(r, kInsertIntoIndexes, kDeferredIndexes, 0);
+        if (!pRecord) continue;
+        if (links) UpdateBackReferences(*pRecord, kAddBackReference);
+        WriteHistory(*pRecord);
+        pRecord->m_secondValues.DeleteAll();
+        if (reindex) UpdateIndexes(r, kInsertIntoIndexes, kDeferredIndexes, 0);
     }
     m_changed.Clear(TRUE);
+    m_linksChanged.Clear(TRUE);
     m_notifyChanged.Clear(TRUE);
     std::vector<std::unique_ptr<CRecord>>().swap(m_keptPreUpdates);
     std::vector<DWORD>().swap(m_pagedOffsets);
@@ -344,10 +389,10 @@ void CRegister::CommitAdded(BOOL release)
         UpdateBackReferences(*pRecord, kAddBackReference);
         WriteCreationHistory(*pRecord);
         // The deferred indexes take the added records with the pending ones, in one merge each rather
-        // than one insertion each (an import adds thousands).
+        // than one insertion each (an import adds thousands); a rebuild takes them whatever it reads.
+        m_bPendingLinksOnly = FALSE;
         if (m_bRebuildDeferred) continue;
         m_pending.Add(r);
-        m_bPendingLinksOnly = FALSE;
     }
     m_added.Clear(TRUE);
     m_notifyAdded.Clear(TRUE);
@@ -367,6 +412,8 @@ void CRegister::RestoreChanged(BOOL release)
     });
     m_changed.Clear(TRUE);
     m_notifyChanged.Clear(TRUE);
+    m_linksChanged.Clear(TRUE);
+    std::vector<DWORD>().swap(m_changedLinkingEntries);
     // The kept objects are back in their clusters.
     for (auto& pOld : m_keptPreUpdates)
         (void)pOld.release();
@@ -414,9 +461,10 @@ void CRegister::RestoreTags()
 void CRegister::ClearTransactionLists()
 {
     for (CSortedRecordStream* pList : {&m_openNew, &m_openUpdate})
-        *pList = CSortedRecordStream();
-    for (CRecordSet* pList : {&m_added, &m_notifyAdded, &m_changed, &m_notifyChanged})
+        *pList = CSortedRecordStream(kOpenListBlockBytes);
+    for (CRecordSet* pList : {&m_added, &m_notifyAdded, &m_changed, &m_notifyChanged, &m_linksChanged})
         pList->Clear(TRUE);
+    std::vector<DWORD>().swap(m_changedLinkingEntries);
     m_editObjects.clear();
     std::vector<std::unique_ptr<CRecord>>().swap(m_keptPreUpdates);
     std::vector<DWORD>().swap(m_pagedOffsets);

@@ -179,6 +179,24 @@ TEST_F(TransactionTest, ImmediateIndexesMoveAtOnceDeferredOnesAtCommit)
     EXPECT_EQ(data.reg.GetRecord(0)->m_secondValues.GetSize(), 0);
 }
 
+// An entry whose new name still sorts between its neighbours keeps its place; one that passes a
+// neighbour moves to where the rebuilt index would hold it.
+TEST_F(TransactionTest, AnImmediateEntryMovesOnlyPastItsNeighbours)
+{
+    Fill(4);
+    BeginTableTransaction(data.table, 0);
+    Rename(1, "N001a");
+    EXPECT_EQ(TxnEntries(*immediate), (std::vector<int>{0, 1, 2, 3}));
+    Rename(2, "M");
+    EXPECT_EQ(TxnEntries(*immediate), (std::vector<int>{2, 0, 1, 3}));
+    Rename(0, "P");
+    EXPECT_EQ(TxnEntries(*immediate), (std::vector<int>{2, 1, 3, 0}));
+    Rename(3, "O");
+    EXPECT_EQ(TxnEntries(*immediate), (std::vector<int>{2, 1, 3, 0}));
+    End(TRUE);
+    EXPECT_EQ(TxnEntries(*deferred), TxnEntries(*immediate));
+}
+
 // A committed change moves a record in an immediate index only when the index's keys or conditions
 // read a changed field: the name picker keeps its entries for a change of count, and a picker of one
 // count takes a record whose count comes to it.
@@ -375,7 +393,10 @@ TEST_F(TransactionTest, FailedPagingWriteKeepsTheObjectInMemory)
     EXPECT_EQ(NameOf(3), "N003");
 }
 
-TEST_F(TransactionTest, UnreadablePagedEntryStopsTheCommitBeforeAnyChange)
+// A roll-back reads every paged object back. A commit reads those of records whose links changed (their
+// back-references move) and, for a few changes, the start values its deferred indexes search by; renaming
+// every record, it rebuilds them and reads none.
+TEST_F(TransactionTest, UnreadablePagedEntryStopsTheRollBackBeforeAnyChange)
 {
     Fill(4);
     data.reg.SetCacheLimit(1);
@@ -384,10 +405,31 @@ TEST_F(TransactionTest, UnreadablePagedEntryStopsTheCommitBeforeAnyChange)
         Rename(r, "X" + Name(r));
     CFile* pFile = host.GetPagingFile();
     pFile->SetLength(pFile->GetLength() - 1);
-    EXPECT_THROW(End(TRUE), CFileException);
-    EXPECT_EQ(data.reg.m_pending.GetCount(), 0);
+    EXPECT_THROW(End(FALSE), CFileException);
     EXPECT_EQ(data.reg.m_changed.GetCount(), 4);
-    EXPECT_EQ(TxnEntries(*deferred), (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_EQ(NameOf(3), "XN003");
+}
+
+TEST_F(TransactionTest, CommitRenamingEveryRecordReadsNoPagedEntry)
+{
+    constexpr int kCount = 30;
+    Fill(kCount);
+    data.reg.SetCacheLimit(1);
+    BeginTableTransaction(data.table, 0);
+    std::vector<int> expected;
+    for (int r = kCount - 1; r >= 0; --r) {
+        Rename(r, (r % 2 ? "A" : "Z") + Name(r));
+        if (r % 2) expected.insert(expected.begin(), r);
+    }
+    for (int r = 0; r < kCount; r += 2)
+        expected.push_back(r);
+    EXPECT_GT(data.reg.GetPagedPreUpdateCount(), 0);
+    host.GetPagingFile()->SetLength(0);
+    End(TRUE);
+    EXPECT_EQ(data.reg.m_changed.GetCount(), 0);
+    EXPECT_EQ(TxnEntries(*deferred), expected);
+    EXPECT_EQ(TxnEntries(*immediate), expected);
+    EXPECT_EQ(NameOf(2), "ZN002");
 }
 
 TEST_F(TransactionTest, RecordDeletedInsideATransactionStaysDeleted)
