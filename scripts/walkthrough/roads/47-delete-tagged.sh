@@ -1,8 +1,8 @@
 # A set found by a search deleted from a breed club's herd of 100,000 cavies (tools/dbgen): Tag > Search
 # And Tag on the names that end in "Willow" (about one in forty), the status line's count of the tagged
-# and the tagged rows in their colour; Record > Advanced > Delete Records (Shift+Delete in the list)
-# offering the tagged cavies, the question with their count, the progress window, and the list's count
-# after. The program is stopped without saving.
+# and the tagged rows in their colour; Record > Advanced > Delete Records, by the mouse, starting on the
+# tagged cavies, the question with their count, the deletion, and the list's count after. The program is
+# stopped without saving.
 big="$road_home/Club.vdb"
 build/release/tools/dbgen/pellidor_dbgen --animals 100000 "$big" >/dev/null
 start_program "$big"
