@@ -37,6 +37,14 @@ CString CAccountsConfig::TakeNextInvoiceNumber()
     return number;
 }
 
+BOOL CAccountsConfig::GiveBackInvoiceNumber(const CString& number)
+{
+    if (number.IsEmpty() || m_nNextInvoiceNumber == 0 || number != UIntToString(m_nNextInvoiceNumber - 1))
+        return FALSE;
+    --m_nNextInvoiceNumber;
+    return TRUE;
+}
+
 void CAccountsConfig::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {

@@ -21,6 +21,10 @@ public:
     void CopyFrom(const CAccountsConfig& other);
     // The next number as decimal text; the stored number goes up by one.
     CString TakeNextInvoiceNumber();
+    // Takes back `number` when it is the number taken last, for a record that was not kept, so that the
+    // invoices a breeder keeps are numbered without a gap; TRUE then. Any other number changes nothing:
+    // a number handed out after it may be in use.
+    BOOL GiveBackInvoiceNumber(const CString& number);
     // A failed load leaves the defaults and passes the exception on.
     void Serialize(CArchive& ar) override;
 

@@ -56,7 +56,7 @@ CString RenumberingError(EWebRenumbering fault, const CString& id)
 CString OffsetText(LONGLONG offset)
 {
     CString text;
-    text.Format("%lld", offset);
+    text.Format("%lld", static_cast<long long>(offset));
     return text;
 }
 
@@ -259,7 +259,8 @@ BOOL CWebExportRun::Check()
                                Expand(m_settings.m_strNameTemplate),
                                CRecordSchema::kNoRecord,
                                CRecordSchema::kNoRecord,
-                               CPartialDate()};
+                               CPartialDate(),
+                               CString()};
         // An animal without a name cannot be found by one: it is left out, and counted nowhere.
         if (CleanWebField(animal.name).IsEmpty()) continue;
         animal.sortPrefix = FoldedPrefix(animal.sortName, TRUE);

@@ -3,6 +3,7 @@
 #include "platform/base/CmdUI.h"
 #include "platform/base/Resource.h"
 #include "platform/gui/CommandStateProbe.h"
+#include "platform/gui/EditingKeys.h"
 #include "platform/gui/IconResource.h"
 #include "platform/gui/Messages.h"
 #include "platform/gui/Menu.h"
@@ -48,7 +49,9 @@ BOOL CFrameWnd::LoadAccelTable(LPCTSTR lpszResourceName, HINSTANCE hModule)
 
 BOOL CFrameWnd::PreTranslateMessage(MSG* pMsg)
 {
-    if (m_hAccelTable && TranslateAccelerator(m_hWnd, m_hAccelTable, pMsg)) return TRUE;
+    // A text box keeps the keys it edits with, whatever the frame's table gives them.
+    if (m_hAccelTable && !IsTextEditingKey(*pMsg) && TranslateAccelerator(m_hWnd, m_hAccelTable, pMsg))
+        return TRUE;
     return CWnd::PreTranslateMessage(pMsg);
 }
 

@@ -25,6 +25,10 @@ CWnd* CDesktopPrintWindows::DisableWindow(CWnd* parent)
     CWnd* disabled = IsWindow(m_hParent) ? parent : AfxGetMainWnd();
     m_hDisabled = disabled ? disabled->m_hWnd : nullptr;
     if (IsWindow(m_hDisabled)) disabled->EnableWindow(FALSE);
+    // Disabling a window disables the windows it owns too: the Printing window over it, opened first,
+    // stays usable and is drawn so, with its Cancel.
+    if (CPrintingDlg* printing = CPrintingDlg::GetCurrent(); printing && printing->m_hWnd)
+        printing->EnableWindow(TRUE);
     return disabled;
 }
 

@@ -122,3 +122,9 @@ BOOL DefaultVatCodeLookup(CRecord& record, DWORD flags, const CAccountingSetting
     record.SetFieldFlag(af::kPaid, !record.IsFieldEmpty(af::kDatePaid, CFieldType::kCurrentValues));
     return complete;
 }
+
+void GiveBackInvoiceNumber(const CRegister& accounts, const CString& number)
+{
+    if (CAccountsConfig* config = FindAccountingSettings(accounts).accounts)
+        config->GiveBackInvoiceNumber(number);
+}

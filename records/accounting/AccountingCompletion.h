@@ -4,6 +4,7 @@
 // income, the VAT code, rate and amount, the gross amount and the paid flag. And the database settings
 // that the completion and the entry sheet read.
 
+#include "platform/base/String.h"
 #include "platform/base/Types.h"
 
 class CAccountsConfig;
@@ -35,8 +36,13 @@ constexpr DWORD kCompletionNotRegistered = 0x2;
 
 // Completes `record` (an accounting record) from the net amount of its side: an expense unless the net
 // income holds a value. An income takes the next invoice number while numbering is on, unless the flags
-// say not (the number stays used up whatever becomes of the record). With VAT on, the default code is
+// say not (a record then not kept gives it back: GiveBackInvoiceNumber). With VAT on, the default code is
 // looked up by name; when it is missing or unreadable the warning is shown and gross is net. Without
 // accounts settings VAT counts as off and no number is taken. FALSE, with the VAT and gross amounts of
 // the side left as they were, when the gross amount is beyond what an amount holds.
 BOOL DefaultVatCodeLookup(CRecord& record, DWORD flags, const CAccountingSettings& settings);
+
+// A new record completed above that the user did not keep gives its invoice number back to the accounts
+// settings of `accounts`' database, when no number was taken after it: the first invoice kept is then
+// numbered as if the record had never been offered.
+void GiveBackInvoiceNumber(const CRegister& accounts, const CString& number);

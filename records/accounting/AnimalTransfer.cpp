@@ -156,9 +156,11 @@ void OfferAccountingRecord(CRegister& accounts, int r, const CTransferKind& kind
     }
     std::unique_ptr<CUpdateLock> entryLock;
     int added = CRegister::kNoRecord;
+    const CString number = record->GetFieldTextOrDefault(af::kNum, "", CFieldType::kCurrentValues);
     const BOOL stored =
         accounts.EnterNewRecord(record, kTransferAccountingEntryFlags, pParent, &entryLock, &added);
     entryLock.reset();
+    if (!stored) GiveBackInvoiceNumber(accounts, number);
     if (stored && transfer.sale && added != CRegister::kNoRecord)
         OfferInvoiceOrReceipt(pParent, accounts, added, settings);
 }

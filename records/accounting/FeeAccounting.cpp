@@ -56,7 +56,11 @@ BOOL BookFee(CRegisterHook& hook, CFeeBooking& booking)
     // Released when this returns or an error leaves it, so the document's views repaint once.
     std::unique_ptr<CUpdateLock> lock;
     int added = CRegister::kNoRecord;
-    if (!accounts->EnterNewRecord(record, kFeeBookingEntryFlags, nullptr, &lock, &added)) return FALSE;
+    const CString number = record->GetFieldTextOrDefault(af::kNum, "", CFieldType::kCurrentValues);
+    if (!accounts->EnterNewRecord(record, kFeeBookingEntryFlags, nullptr, &lock, &added)) {
+        GiveBackInvoiceNumber(*accounts, number);
+        return FALSE;
+    }
     hook.MarkFollowUpDone(booking.m_nRecord, booking.m_nFlagField);
     // Asked while the add's update lock is still held, so the views repaint once after the printing.
     if (booking.m_bOfferInvoice && booking.m_bIncome)

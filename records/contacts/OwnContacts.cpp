@@ -46,6 +46,13 @@ COwnName ParseOwnName(const CString& entry)
     return name;
 }
 
+CString FormatOwnName(const COwnName& name)
+{
+    if (!name.title.IsEmpty()) return name.title + ", " + name.forenames + ", " + name.surname;
+    if (!name.forenames.IsEmpty()) return name.forenames + ", " + name.surname;
+    return name.surname;
+}
+
 BOOL HasOwnNames()
 {
     CStringArray entries;
@@ -76,6 +83,18 @@ BOOL HasOwnName(CRecord& contact)
 {
     return IsOwnName(ContactText(contact, kTitle), ContactText(contact, kForenames),
                      ContactText(contact, kSurname));
+}
+
+BOOL AddOwnNameOf(CRecord& contact)
+{
+    COwnName name{ContactText(contact, kTitle), ContactText(contact, kForenames),
+                  ContactText(contact, kSurname)};
+    if ((name.forenames.IsEmpty() && name.surname.IsEmpty()) || HasOwnName(contact)) return FALSE;
+    CStringArray entries;
+    if (!OwnNames.IsEmpty()) DecodeStringList(OwnNames, entries);
+    entries.Add(FormatOwnName(name));
+    OwnNames = EncodeStringList(entries);
+    return TRUE;
 }
 
 BOOL IsUsersOwnContact(CRegister& contacts, int r)

@@ -22,6 +22,9 @@ struct COwnName
     CString surname;
 };
 COwnName ParseOwnName(const CString& entry);
+// The entry of a name as ParseOwnName reads it back: without a title "forenames, surname", without
+// forenames either the surname alone.
+CString FormatOwnName(const COwnName& name);
 
 // Whether the user has entered any name of their own: without one no contact is the user's.
 BOOL HasOwnNames();
@@ -29,6 +32,9 @@ BOOL HasOwnNames();
 BOOL IsOwnName(const CString& title, const CString& forenames, const CString& surname);
 // Whether contact `contact` carries one of them.
 BOOL HasOwnName(CRecord& contact);
+// Adds the title, forenames and surname of contact `contact` to the names the user goes by, unless
+// they are one of them already or the contact has no name; TRUE when the names changed.
+BOOL AddOwnNameOf(CRecord& contact);
 
 // Whether contact r of `contacts` is one of the user's own; FALSE for no record.
 BOOL IsUsersOwnContact(CRegister& contacts, int r);

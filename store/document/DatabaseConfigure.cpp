@@ -50,12 +50,6 @@ CPreferencesEditor& InstalledPreferencesEditor()
     return editor;
 }
 
-CPreferencesEditor& InstalledOwnNamesEditor()
-{
-    static CPreferencesEditor editor;
-    return editor;
-}
-
 // Count and every entry byte for byte: a change of case is a change.
 bool SameTerms(const CStringArray& a, const CStringArray& b)
 {
@@ -78,13 +72,6 @@ CPreferencesEditor SetPreferencesEditor(CPreferencesEditor editor)
 {
     CPreferencesEditor previous = std::move(InstalledPreferencesEditor());
     InstalledPreferencesEditor() = std::move(editor);
-    return previous;
-}
-
-CPreferencesEditor SetOwnNamesEditor(CPreferencesEditor editor)
-{
-    CPreferencesEditor previous = std::move(InstalledOwnNamesEditor());
-    InstalledOwnNamesEditor() = std::move(editor);
     return previous;
 }
 
@@ -112,9 +99,9 @@ void CDatabaseDocument::OnConfigurePreferences()
     RunPreferencesEditor(InstalledPreferencesEditor());
 }
 
-BOOL CDatabaseDocument::ConfigureOwnNames()
+BOOL CDatabaseDocument::ChangeOwnNames(const std::function<BOOL()>& change)
 {
-    return RunPreferencesEditor(InstalledOwnNamesEditor());
+    return RunPreferencesEditor(change);
 }
 
 BOOL CDatabaseDocument::RunPreferencesEditor(const std::function<BOOL()>& editor)

@@ -30,8 +30,6 @@ inline constexpr char kAutoCompleteTermCharacters[] =
 // The Preferences sheet: TRUE after OK, the preferences then changed and saved.
 using CPreferencesEditor = std::function<BOOL()>;
 CPreferencesEditor SetPreferencesEditor(CPreferencesEditor editor);
-// The same sheet opened where the names the user goes by are entered.
-CPreferencesEditor SetOwnNamesEditor(CPreferencesEditor editor);
 
 // The Configure dialog of one of the database's configured lists, opened on `selected`, editing it in
 // place and marking the document modified when it changed something. TRUE after OK, with `selected`

@@ -161,8 +161,9 @@ public:
     void OnConfigureGenetics();
     // Configure > Preferences through the installed sheet (DatabaseConfigure.h); OK tells the views.
     void OnConfigurePreferences();
-    // The same sheet opened where the names the user goes by are entered; TRUE after OK.
-    BOOL ConfigureOwnNames();
+    // A change of the names the user goes by (the preference "OwnNames"), made by `change`: after it,
+    // which answers TRUE when it changed them, the own contacts follow the names and the views are told.
+    BOOL ChangeOwnNames(const std::function<BOOL()>& change);
     // Disables the command whatever the command filters say (the import of second-version databases).
     void OnUpdateAlwaysDisabled(CCmdUI* pCmdUI);
     // Database > Import: the command's import dialog through the installed runner (DatabaseTransfers.h);

@@ -202,8 +202,8 @@ public:
     BOOL RemoveIndex(LPCTSTR name, BOOL markChanged);
     // The first of "#0", "#1", ... that no index bears.
     CString MakeUniqueIndexName() const;
-    // Of the indexes of the kind without conditions, the one that narrows the criteria to the fewest
-    // entries, the earlier of equals; its entry count in `count` (0 for none).
+    // Of the indexes of the kind without conditions that list every record, the one that narrows the
+    // criteria to the fewest entries, the earlier of equals; its entry count in `count` (0 for none).
     CRegisterIndex* FindNarrowestIndex(int kind, const CIndexConditionList& criteria, int* count) const;
     // Tags or untags record r in the tag set and tells every index; nothing when the tag already had
     // that state.

@@ -92,6 +92,9 @@ CRegisterIndex* CRegister::FindNarrowestIndex(int kind, const CIndexConditionLis
     int bestSize = 0;
     for (const auto& pIndex : m_indexes) {
         if (pIndex->GetKind() != kind || pIndex->HasConditions()) continue;
+        // One without conditions of its own that lists fewer than every record (the search results)
+        // is no list of the whole register: a search on it would miss the records it leaves out.
+        if (pIndex->GetCount() != m_allocated.GetCount()) continue;
         int lower = 0, upper = pIndex->GetCount() - 1;
         // No entry can match: nothing is narrower.
         const int size = pIndex->NarrowRange(criteria, lower, upper, 0) ? upper - lower + 1 : 0;

@@ -68,11 +68,30 @@ TEST(WindowOnScreenTest, AWindowOffEveryScreenComesBackOntoTheWorkArea)
 {
     const std::vector<CRect> screens{CRect(0, 0, 1280, 800), CRect(1280, 0, 2560, 1024)};
     const CRect workArea(0, 30, 1280, 800);
-    EXPECT_EQ(KeepOnScreens(CRect(100, 200, 600, 600), screens, workArea), CRect(100, 200, 600, 600));
-    EXPECT_EQ(KeepOnScreens(CRect(2500, 900, 3000, 1300), screens, workArea), CRect(2500, 900, 3000, 1300))
+    EXPECT_EQ(KeepOnScreens(CRect(100, 200, 800, 700), screens, workArea), CRect(100, 200, 800, 700));
+    EXPECT_EQ(KeepOnScreens(CRect(2500, 900, 3200, 1400), screens, workArea), CRect(2500, 900, 3200, 1400))
         << "partly on the second screen";
-    EXPECT_EQ(KeepOnScreens(CRect(5000, 5000, 5500, 5400), screens, workArea), CRect(0, 30, 500, 430));
+    EXPECT_EQ(KeepOnScreens(CRect(5000, 5000, 5700, 5500), screens, workArea), CRect(0, 30, 700, 530));
     EXPECT_EQ(KeepOnScreens(CRect(-4000, 0, 0, 3000), screens, workArea), CRect(0, 30, 1280, 800));
+}
+
+// The rectangle a first start falls back to (490 by 390), kept while no window manager maximised the
+// window, comes back at three quarters of the work area, where it was as far as the work area holds it;
+// a small screen's work area is filled.
+TEST(WindowOnScreenTest, AWindowTooSmallToUseComesBackAtASensibleSize)
+{
+    const std::vector<CRect> screens{CRect(0, 0, 1280, 800)};
+    const CRect workArea(0, 30, 1280, 800);
+    EXPECT_EQ(KeepOnScreens(CRect(10, 40, 500, 400), screens, workArea), CRect(10, 40, 970, 617));
+    EXPECT_EQ(KeepOnScreens(CRect(10, 10, 500, 400), screens, workArea), CRect(10, 30, 970, 607));
+    EXPECT_EQ(KeepOnScreens(CRect(900, 700, 1800, 900), screens, workArea), CRect(320, 223, 1280, 800))
+        << "too low, and moved back in";
+    EXPECT_EQ(KeepOnScreens(CRect(5000, 5000, 5300, 5200), screens, workArea), CRect(0, 30, 960, 607))
+        << "off every screen as well";
+    EXPECT_EQ(KeepOnScreens(CRect(10, 40, 650, 520), screens, workArea), CRect(10, 40, 650, 520));
+    const CRect small(0, 0, 600, 440);
+    EXPECT_EQ(KeepOnScreens(CRect(0, 0, 600, 440), {small}, small), small);
+    EXPECT_EQ(KeepOnScreens(CRect(0, 0, 300, 200), {small}, small), small);
 }
 
 } // namespace

@@ -60,3 +60,19 @@ TEST(AccountsConfig, ComparesFlagsAsTruthAndTakesInvoiceNumbers)
     a.m_nNextInvoiceNumber = 3000000000u;
     EXPECT_EQ(a.TakeNextInvoiceNumber(), "3000000000");
 }
+
+// Only the number taken last goes back: one handed out before it may be on an invoice kept since.
+TEST(AccountsConfig, OnlyTheNumberTakenLastIsGivenBack)
+{
+    CAccountsConfig config;
+    const CString first = config.TakeNextInvoiceNumber();
+    const CString second = config.TakeNextInvoiceNumber();
+    EXPECT_FALSE(config.GiveBackInvoiceNumber(first));
+    EXPECT_FALSE(config.GiveBackInvoiceNumber(""));
+    EXPECT_FALSE(config.GiveBackInvoiceNumber("A7"));
+    EXPECT_EQ(config.m_nNextInvoiceNumber, 3u);
+    EXPECT_TRUE(config.GiveBackInvoiceNumber(second));
+    EXPECT_TRUE(config.GiveBackInvoiceNumber(first));
+    EXPECT_EQ(config.m_nNextInvoiceNumber, 1u);
+    EXPECT_EQ(config.TakeNextInvoiceNumber(), "1");
+}

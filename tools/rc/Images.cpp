@@ -2,6 +2,8 @@
 
 #include "tools/rc/ByteWriter.h"
 
+#include <algorithm>
+
 namespace rc {
 
 namespace {
@@ -73,9 +75,12 @@ std::vector<unsigned char> BuildIconGroup(const std::vector<IconImage>& images, 
 
 std::vector<unsigned char> CursorImageData(const IconImage& image)
 {
-    // The entry's planes and bit count hold the hot spot in a cursor file.
-    std::vector<unsigned char> out(image.entry.begin() + 4, image.entry.begin() + 8);
-    out.insert(out.end(), image.data.begin(), image.data.end());
+    // The entry's planes and bit count hold the hot spot in a cursor file. The vector is sized once and
+    // filled: grown from four bytes by the image, the optimised build warned of a copy out of bounds.
+    constexpr size_t kHotSpotOffset = 4, kHotSpotSize = 4;
+    std::vector<unsigned char> out(kHotSpotSize + image.data.size());
+    std::copy_n(image.entry.begin() + kHotSpotOffset, kHotSpotSize, out.begin());
+    std::copy(image.data.begin(), image.data.end(), out.begin() + kHotSpotSize);
     return out;
 }
 

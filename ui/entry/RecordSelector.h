@@ -158,6 +158,10 @@ public:
     // Texts a record type's selector adds to the caption of the entry window it opens.
     virtual CString GetDetailsCaptionSuffix() { return CString(); }
     virtual CString GetNewCaptionSuffix() { return CString(); }
+    // What a record made through the New button starts as, when the selector stands for a link with that
+    // restriction (a contact link's roles) and the caller's selector kind: here the restriction, so that
+    // a contact made for a role has that role and is asked about no other.
+    virtual int NewRecordKindFor(int nRestriction, int nSelectorKind) const { return nRestriction; }
 
     // Draws the frame and the link lines to other selectors; called by the owner's WM_PAINT.
     void PaintDecoration(CDC* pDC) override;

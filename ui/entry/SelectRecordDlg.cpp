@@ -37,12 +37,13 @@ CSelectRecordDlg::~CSelectRecordDlg() = default;
 
 BOOL CSelectRecordDlg::OnInitDialog()
 {
-    m_pSelector->Setup(this, IDC_SELECT_RECORD_FIELD, m_pRegister, DWORD(m_nFlags), m_nSelectorKind, 0,
-                       m_strHint, m_strIndex, m_strIndex2);
+    const int newKind = m_pSelector->NewRecordKindFor(m_nRestriction, m_nSelectorKind);
+    m_pSelector->Setup(this, IDC_SELECT_RECORD_FIELD, m_pRegister, DWORD(m_nFlags), newKind, 0, m_strHint,
+                       m_strIndex, m_strIndex2);
     m_selectors.push_back(m_pSelector.get());
     const BOOL result = CRecordDlg::OnInitDialog();
-    m_pSelector->Layout(this, IDC_SELECT_RECORD_FIELD, m_pRegister, DWORD(m_nFlags), m_nSelectorKind, 0,
-                        m_strHint, m_strIndex, m_strIndex2);
+    m_pSelector->Layout(this, IDC_SELECT_RECORD_FIELD, m_pRegister, DWORD(m_nFlags), newKind, 0, m_strHint,
+                        m_strIndex, m_strIndex2);
     const CString caption = CapitaliseWords("Select " + m_strNoun);
     SetCaptionF("%s", caption.GetString());
     if (CWnd* field = GetDlgItem(IDC_SELECT_RECORD_FIELD)) {

@@ -16,6 +16,7 @@
 #include "text/TermTable.h"
 #include "ui/drawing/WindowUtilities.h"
 #include "ui/dialogs/MessageHelpers.h"
+#include "store/indexes/RecordScope.h"
 #include "ui/entry/DeleteRecords.h"
 #include "ui/lists/gui/RecordListWnd.h"
 #include "ui/recordview/ChildRect.h"
@@ -79,8 +80,10 @@ private:
     int& m_count;
 };
 
-// The scope of Delete Records that starts chosen: the records listed in the index.
-constexpr int kDeleteListedScope = 2;
+// The scopes Delete Records starts on: the current record, or the narrowest scope of tagged records
+// (those listed in the index, else those of the database).
+constexpr int kDeleteSelectedScope = CRecordIterator::kSelectedRecord;
+constexpr int kDeleteTaggedScope = CRecordIterator::kAutomatic;
 
 } // namespace
 
@@ -446,7 +449,9 @@ void CRecordListView::DeleteRecords()
     CRecordIndex* index = GetActiveIndex();
     if (!m_pRegister || !index || r == kNoRecord) return;
     CUpdateLock lock(m_pRegister->GetTransactionHost());
-    if (!::DeleteRecords(GetParentFrame(), *index, r, kDeleteListedScope)) return;
+    // With records tagged (a set a search tagged, say), the choice starts on the tagged ones.
+    const int scope = m_pRegister->m_tagged.GetCount() > 0 ? kDeleteTaggedScope : kDeleteSelectedScope;
+    if (!::DeleteRecords(GetParentFrame(), *index, r, scope)) return;
     if (!m_pRegister->m_allocated.Contains(r)) index->UpdatePosition(kNoRecord);
     SyncCurrentRecord();
     m_list.Invalidate();

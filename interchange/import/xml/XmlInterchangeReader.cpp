@@ -84,7 +84,10 @@ CString FromParser(const XML_Char* text)
     return FromParser(text, strlen(text));
 }
 
-// One record read and converted, waiting to be handed over.
+} // namespace
+
+// One record read and converted, waiting to be handed over. Outside the anonymous namespace: the parse
+// state, a member of the exported reader, holds a queue of them.
 class CXmlImportRecord : public CImportValueList
 {
 public:
@@ -109,6 +112,8 @@ public:
     CRegister& m_register;
     std::vector<std::pair<std::unique_ptr<CFieldType>, int>> m_values;
 };
+
+namespace {
 
 // A register's entries of the field-id table: by fid, the first entry's field and linked field.
 using CFidTable = std::map<int, std::pair<int, int>>;

@@ -249,13 +249,15 @@ void CAccountingGeneralPage::DoDataExchange(CDataExchange* pDX)
     }
 
     ExchangeAmounts(pDX, expense);
-    try {
-        ExchangeRest(pDX, expense);
-    } catch (CUserException&) {
-        // A stopped save uses its invoice number up: the next OK takes a further one.
-        m_strTakenNumber.Empty();
-        throw;
-    }
+    ExchangeRest(pDX, expense);
+}
+
+void CAccountingGeneralPage::OnCancel()
+{
+    if (!m_strTakenNumber.IsEmpty() && m_settings.accounts)
+        m_settings.accounts->GiveBackInvoiceNumber(m_strTakenNumber);
+    m_strTakenNumber.Empty();
+    CRecordEntryPage::OnCancel();
 }
 
 void CAccountingGeneralPage::ExchangeRest(CDataExchange* pDX, BOOL expense)
@@ -332,13 +334,17 @@ void CAccountingGeneralPage::ExchangeNumber(CDataExchange* pDX, BOOL expense)
     DDX_Text(pDX, IDC_ACCOUNTING_NUM, number);
     if (!pDX->m_bSaveAndValidate) return;
     number.Trim();
-    // A number taken here is used up even when a later check stops the save: numbers are never given
-    // back, so none can be issued twice.
+    // A number taken here stays this record's when a later check stops the save: the next OK stores it.
     if (number.IsEmpty() && !expense && IsDlgButtonChecked(IDC_ACCOUNTING_NUM_AUTO) == BST_CHECKED &&
         AutoNumbering()) {
-        // OK exchanges the page twice (checking, then applying): both passes give the same number.
+        // OK exchanges the page twice (checking, then applying), and a stopped OK is pressed again: each
+        // pass gives the same number.
         if (m_strTakenNumber.IsEmpty()) m_strTakenNumber = m_settings.accounts->TakeNextInvoiceNumber();
         number = m_strTakenNumber;
+    } else if (!m_strTakenNumber.IsEmpty() && number != m_strTakenNumber && m_settings.accounts) {
+        // Since the stopped OK the record became an expense or was given a number of its own.
+        m_settings.accounts->GiveBackInvoiceNumber(m_strTakenNumber);
+        m_strTakenNumber.Empty();
     }
     StoreFieldText(af::kNum, number, "");
 }

@@ -34,6 +34,8 @@ public:
     CAccountingGeneralPage(CRecord* pRecord, const CAccountingSheetSettings& settings);
 
     BOOL OnInitDialog() override;
+    // Cancel gives back the invoice number an OK that was stopped took, when no other was taken since.
+    void OnCancel() override;
 
     // Income is chosen on the radio buttons.
     BOOL IsIncomeChosen();
@@ -104,7 +106,8 @@ private:
     // written again only when the user changed either.
     CString m_strShownAmount;
     BOOL m_bShownExpense = FALSE;
-    // The invoice number taken by the OK under way.
+    // The invoice number an OK took: a stopped OK keeps it for the next, so that a question answered No
+    // leaves no gap in the invoices.
     CString m_strTakenNumber;
 };
 

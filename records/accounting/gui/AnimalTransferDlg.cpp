@@ -10,6 +10,7 @@
 #include "records/contacts/ContactSchema.h"
 #include "records/contacts/OwnContacts.h"
 #include "resources/animal_transfer.h"
+#include "resources/record_selector.h"
 #include "store/document/DatabaseDocument.h"
 #include "store/document/RegisterDatabase.h"
 #include "store/records/Record.h"
@@ -19,6 +20,7 @@
 #include "text/TermTable.h"
 #include "ui/drawing/WindowUtilities.h"
 #include "ui/dialogs/MessageHelpers.h"
+#include "ui/entry/SelectRecordDlg.h"
 #include "ui/values/gui/AmountExchange.h"
 #include "ui/values/gui/DateExchange.h"
 
@@ -72,6 +74,10 @@ const CTransferDialogIds& IdsOf(BOOL sale)
     return sale ? kSaleIds : kPurchaseIds;
 }
 
+// The choice of the user's own contact: every contact, a new one may be made.
+constexpr DWORD kOwnContactChoiceFlags = CRecordSelector::kDetailsAllowed | CRecordSelector::kNewAllowed;
+constexpr LPCTSTR kOwnContactChoiceIndex = "d-uniq";
+
 CString Text(UINT id)
 {
     return SubstitutedTerms(LoadedString(id));
@@ -106,15 +112,36 @@ int RunTransferDialog(CRegister& animals, int r, CAnimalTransfer& transfer, CWnd
     return result;
 }
 
+// The user's choice of the contact that holds the user's own name, offered with the animal's owner, who
+// is most often the user; its name becomes one of the user's names. TRUE when the names changed.
+BOOL ChooseOwnContact(CRegister& contacts, int owner)
+{
+    CSelectRecordDlg dialog(IDD_SELECT_RECORD, nullptr, &contacts, Text(IDS_SALE_OWN_CONTACT_NOUN),
+                            kOwnContactChoiceFlags, 0, 0, nullptr, kOwnContactChoiceIndex, nullptr);
+    dialog.m_nSelected = owner;
+    if (dialog.DoModal() != IDOK || dialog.m_nSelected == CSelectRecordDlg::kNoRecord) return FALSE;
+    CRecordPtr held(&contacts, dialog.m_nSelected);
+    return held.Get() && AddOwnNameOf(*held.Get());
+}
+
 // A sale is recorded only for an animal the user owns, which before any name of the user's own has been
-// entered none is: the user is told what is missing and may enter the names at once. TRUE when the
-// animal's owner then is one of the user's own contacts.
+// entered none is: the user is told what is missing and may choose the contact that holds the user's
+// name at once. TRUE when the animal's owner then is one of the user's own contacts.
 BOOL ReadyToSell(CRegister& animals, int r)
 {
     if (HasOwnNames()) return TRUE;
     if (!AskYesNo(nullptr, 0, "%s", LPCTSTR(Text(IDS_SALE_NO_OWN_NAMES)))) return FALSE;
     auto* database = dynamic_cast<CDatabaseDocument*>(DatabaseOf(&animals));
-    if (!database || !database->ConfigureOwnNames()) return FALSE;
+    CRegister* contacts = animals.GetSiblingRegister(kContactTypeIndex);
+    if (!database || !contacts) return FALSE;
+    int currentOwner = CRegister::kNoRecord;
+    {
+        CRecordPtr held(&animals, r);
+        if (!held.Get()) return FALSE;
+        currentOwner =
+            held->GetFieldInt(animal_fields::kOwner, CRegister::kNoRecord, CFieldType::kCurrentValues);
+    }
+    if (!database->ChangeOwnNames([&] { return ChooseOwnContact(*contacts, currentOwner); })) return FALSE;
     CRecordPtr held(&animals, r);
     auto* animal = dynamic_cast<CAnimalRecord*>(held.Get());
     if (!animal || animal->CanRecordSale()) return animal != nullptr;

@@ -34,6 +34,8 @@ public:
     // The placement first, when one is set; then the base layout (the frame) with the index defaulted.
     void Layout(CWnd* pWnd, UINT nId, CRegister* pRegister, DWORD nFlags, int nNewRecordKind, int nEntryFlags,
                 LPCTSTR lpszEmptyText, LPCTSTR lpszIndex, LPCTSTR lpszValidIndex) override;
+    // A link's restriction is a sex here; a new animal's kind is the caller's selector kind.
+    int NewRecordKindFor(int, int nSelectorKind) const override { return nSelectorKind; }
 
     BOOL m_bPlacementSet = FALSE;
     CRect m_rcPlacement;

@@ -53,6 +53,22 @@ TEST(DeleteKey, AWindowThatTakesEveryKeyKeepsIt)
     EXPECT_EQ(GetDeleteKeyCommand(KeyDown(VK_DELETE), &notes, frame.Get(), TRUE), 0u);
 }
 
+// A field of the main window deletes a character with the key, with or without Shift; a read-only one
+// edits nothing, and the record goes.
+TEST(DeleteKey, ATextBoxOfTheMainWindowKeepsIt)
+{
+    CViewTestFrame frame;
+    CEdit field, shown;
+    ASSERT_TRUE(field.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 50, 20), frame.Get(), 100));
+    ASSERT_TRUE(shown.Create(WS_CHILD | WS_VISIBLE | ES_READONLY, CRect(0, 20, 50, 40), frame.Get(), 101));
+    MSG press = KeyDown(VK_DELETE);
+    press.hwnd = field.m_hWnd;
+    EXPECT_EQ(GetDeleteKeyCommand(press, &field, frame.Get(), FALSE), 0u);
+    EXPECT_EQ(GetDeleteKeyCommand(press, &field, frame.Get(), TRUE), 0u);
+    press.hwnd = shown.m_hWnd;
+    EXPECT_EQ(GetDeleteKeyCommand(press, &shown, frame.Get(), FALSE), UINT(ID_RECORD_DELETE));
+}
+
 TEST(DeleteKey, ADialogKeepsTheKey)
 {
     CViewTestFrame frame;

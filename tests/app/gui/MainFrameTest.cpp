@@ -14,6 +14,7 @@
 #include "platform/gui/MiniDockFrame.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QTest>
 #include <QWidget>
 #include <QMenu>
@@ -391,6 +392,25 @@ TEST_F(MainFrameTest, CtrlAGoesToAnimalsFromAnotherRecordType)
     QTest::keyClick(list->GetQWidget(), Qt::Key_A, Qt::ControlModifier);
     PumpPending();
     EXPECT_EQ(bar->CurrentRecordType(), 1);
+}
+
+// A text box of the main window (the quick search box, a field in the forms area) keeps the keys it
+// edits with: Ctrl+A selects its text, so that what is typed next replaces it, and the list in front
+// stays.
+TEST_F(MainFrameTest, CtrlAInATextBoxSelectsItsTextAndTheRecordTypeStays)
+{
+    CMainFrame* frame = OpenFrame();
+    CRecordTypeBar* bar = frame->GetRecordTypeBar();
+    ASSERT_TRUE(bar->SelectPage(bar->FindRecordTypePage(0)));
+    const int shown = bar->CurrentRecordType();
+    CEdit box;
+    ASSERT_TRUE(
+        box.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 80, 20), frame->m_wndSplitter.GetPane(0, 1), 1));
+    box.SetWindowText("Amber");
+    QTest::keyClick(box.GetQWidget(), Qt::Key_A, Qt::ControlModifier);
+    PumpPending();
+    EXPECT_EQ(bar->CurrentRecordType(), shown);
+    EXPECT_EQ(qobject_cast<QLineEdit*>(box.GetQWidget())->selectedText(), QString("Amber"));
 }
 
 // The record views' keys are the main window's wherever its focus is: F10 from the forms area goes

@@ -1,17 +1,19 @@
-// Record Sale before the breeder has entered a name of their own: it says what is missing, offers to
-// open the place where the names are entered, and goes on to the sale once the animal's owner is one of
-// them, or says why it cannot.
+// Record Sale before the breeder has entered a name of their own: it says what is missing, offers the
+// contacts to choose the breeder's own from, the animal's owner first, takes the chosen one's name as
+// one of the breeder's, and goes on to the sale once the animal's owner is the breeder's, or says why it
+// cannot.
 
 #include "tests/app/gui/ProgramTest.h"
 
 #include "records/animals/AnimalFields.h"
 #include "records/animals/gui/LitterMatesDlg.h"
 #include "records/contacts/ContactFields.h"
-#include "store/document/DatabaseConfigure.h"
+#include "records/contacts/OwnContacts.h"
 #include "store/registers/RecordPtr.h"
 #include "store/registers/Register.h"
 #include "tests/records/OwnNamesForTests.h"
 #include "tools/dbgen/HerdRegisters.h"
+#include "ui/entry/SelectRecordDlg.h"
 
 namespace {
 
@@ -28,7 +30,7 @@ class SaleWithoutOwnNames : public ProgramTest
 {
 };
 
-TEST_F(SaleWithoutOwnNames, TheSaleSaysWhatIsMissingAndOpensWhereTheNamesAreEntered)
+TEST_F(SaleWithoutOwnNames, TheSaleSaysWhatIsMissingAndOffersTheContactsTheOwnerFirst)
 {
     ASSERT_NO_FATAL_FAILURE(StartOnHerd("Sale.vdb", 100, 1));
     const CScopedOwnNames none;
@@ -52,21 +54,41 @@ TEST_F(SaleWithoutOwnNames, TheSaleSaysWhatIsMissingAndOpensWhereTheNamesAreEnte
         ownerName = held->GetFieldText(contact_fields::kForenames, CFieldType::kCurrentValues) + ", " +
                     held->GetFieldText(contact_fields::kSurname, CFieldType::kCurrentValues);
     }
-    CString entered;
-    int opened = 0;
-    const CPreferencesEditor previous = SetOwnNamesEditor([&] {
-        ++opened;
-        CScopedOwnNames::Add(entered);
-        return TRUE;
-    });
+    int other = contacts.m_allocated.NextMember(0);
+    if (other == owner) other = contacts.m_allocated.NextMember(other + 1);
+    ASSERT_NE(other, CRegister::kNoRecord);
     SetMessageBoxEntryPoint(SaleAnswer);
     std::vector<CString> dialogs;
+    int offered = CSelectRecordDlg::kNoRecord;
+    // The contact the breeder chooses; kNoRecord takes the one offered with Return.
+    int choice = CRegister::kNoRecord;
     const auto sell = [&] {
         g_saleTexts.clear();
         const auto watch = WhenDialogShows([&](CDialog* shown) {
             CString caption;
             shown->GetWindowText(caption);
             dialogs.push_back(caption);
+            if (auto* chooser = dynamic_cast<CSelectRecordDlg*>(shown)) {
+                offered = chooser->GetSelector()->m_nRecord;
+                if (choice != CRegister::kNoRecord) {
+                    chooser->GetSelector()->SelectRecord(choice);
+                    ClickButton(chooser, IDOK);
+                    return;
+                }
+                // The sale's own dialog, which follows, is cancelled.
+                const auto sale = WhenDialogShows([&](CDialog* shownSale) {
+                    CString saleCaption;
+                    shownSale->GetWindowText(saleCaption);
+                    dialogs.push_back(saleCaption);
+                    ClickButton(shownSale, IDCANCEL);
+                });
+                PressKey(chooser, Qt::Key_Return);
+                if (chooser->m_hWnd && chooser->IsWindowVisible()) {
+                    *sale = true;
+                    ClickButton(chooser, IDCANCEL);
+                }
+                return;
+            }
             ClickButton(shown, IDCANCEL);
         });
         GetLitterMateRoads().recordSale(animals, animal, nullptr);
@@ -78,26 +100,29 @@ TEST_F(SaleWithoutOwnNames, TheSaleSaysWhatIsMissingAndOpensWhereTheNamesAreEnte
     sell();
     ASSERT_EQ(g_saleTexts.size(), 1u);
     EXPECT_NE(g_saleTexts[0].Find("Your Names"), -1) << LPCTSTR(g_saleTexts[0]);
-    EXPECT_EQ(opened, 0);
     EXPECT_TRUE(dialogs.empty());
 
-    // Yes, and a name that is not the owner's: the sale says whose the animal is.
+    // Yes, and another contact than the owner: its name is the breeder's, and the sale says whose the
+    // animal is.
     g_saleAnswer = IDYES;
-    entered = "Somebody, Else";
+    choice = other;
     sell();
-    EXPECT_EQ(opened, 1);
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_EQ(dialogs[0], "Select Contact That Holds Your Own Name");
+    EXPECT_EQ(offered, owner) << "the owner is offered first";
+    EXPECT_TRUE(IsUsersOwnContact(contacts, other));
     ASSERT_EQ(g_saleTexts.size(), 2u);
     EXPECT_NE(g_saleTexts[1].Find(ownerName.Left(ownerName.Find(','))), -1) << LPCTSTR(g_saleTexts[1]);
-    EXPECT_TRUE(dialogs.empty());
 
-    // The owner's own name: the sale goes on to its dialog.
+    // The owner, offered first, taken with Return: the sale goes on to its dialog.
     OwnNames.Empty();
-    entered = ownerName;
+    dialogs.clear();
+    choice = CRegister::kNoRecord;
     sell();
-    EXPECT_EQ(opened, 2);
-    ASSERT_EQ(dialogs.size(), 1u);
-    EXPECT_EQ(dialogs[0].Right(4), "Sale");
-    SetOwnNamesEditor(previous);
+    ASSERT_EQ(dialogs.size(), 2u);
+    EXPECT_EQ(dialogs[1].Right(4), "Sale");
+    EXPECT_TRUE(IsUsersOwnContact(contacts, owner));
+    EXPECT_FALSE(IsUsersOwnContact(contacts, other));
 }
 
 } // namespace

@@ -103,6 +103,17 @@ TEST(DesktopPrintWindows, TheParentIsDisabledWhileADocumentPrintsAndEnabledAgain
     EXPECT_FALSE(parent.IsWindowEnabled());
     windows.EnableWindow(disabled, &parent);
     EXPECT_TRUE(parent.IsWindowEnabled());
+    // The Printing window, opened over the parent before it is disabled, stays usable.
+    {
+        CPrintingDlg printing(FALSE, TRUE);
+        ASSERT_TRUE(printing.Open(&parent, "Pellidor - Report", "Print to PDF on PDF:"));
+        disabled = windows.DisableWindow(&parent);
+        EXPECT_FALSE(parent.IsWindowEnabled());
+        EXPECT_TRUE(printing.IsWindowEnabled());
+        EXPECT_TRUE(printing.GetDlgItem(IDCANCEL)->IsWindowEnabled());
+        EXPECT_TRUE(printing.GetDlgItem(IDCANCEL)->GetQWidget()->isEnabled());
+        windows.EnableWindow(disabled, &parent);
+    }
     // A parent destroyed while the document printed is left alone.
     disabled = windows.DisableWindow(&parent);
     parent.DestroyWindow();

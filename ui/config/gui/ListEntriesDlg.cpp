@@ -121,6 +121,8 @@ int CListEntriesDlg::PlaceRow(const CString& text, int row)
     }
     m_list.SetCurSel(placed);
     UpdateButtons();
+    // Back on the list, Return presses OK rather than the button that opened the entry again.
+    GotoDlgCtrl(&m_list);
     return placed;
 }
 

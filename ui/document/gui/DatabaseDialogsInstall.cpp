@@ -119,12 +119,6 @@ void InstallDatabaseDialogs()
         CPrefsSheet sheet(AfxGetMainWnd());
         return sheet.DoModal() == IDOK;
     });
-    // The Misc page holds "Your Names...".
-    SetOwnNamesEditor([] {
-        CPrefsSheet sheet(AfxGetMainWnd());
-        sheet.SetActivePage(&sheet.m_misc);
-        return sheet.DoModal() == IDOK;
-    });
     SetTerminologyEditor(
         [](int& saveWithDatabase) { return RunTerminologyCommand(AfxGetMainWnd(), saveWithDatabase); });
     InstallLabelSheetTypeEditor();

@@ -207,7 +207,9 @@ TEST_F(AccountingEntrySheet, ANewRecordTakesTheFirstOwnContactAsItsUser)
     EXPECT_EQ(userShown(FALSE), CRecordSelector::kNoRecord);
 }
 
-TEST_F(AccountingEntrySheet, ASaveStoppedAfterTakingANumberSkipsIt)
+// A save stopped by the question after the number was taken keeps the number for the next OK, and a
+// Cancel then gives it back: a question answered No leaves no gap in the invoices.
+TEST_F(AccountingEntrySheet, ASaveStoppedAfterTakingANumberKeepsItForTheNextOk)
 {
     const int r = AddEntry([&](CRecord& record) {
         FillIncome(record);
@@ -221,6 +223,7 @@ TEST_F(AccountingEntrySheet, ASaveStoppedAfterTakingANumberSkipsIt)
         [&](CRecordSheet& sheet, Page& page) {
             ClickButton(&sheet, IDOK);
             shownAfterStop = Text(page, IDC_ACCOUNTING_NUM);
+            ClickButton(&sheet, IDOK);
             recorder.SetAnswer(IDYES);
             ClickButton(&sheet, IDOK);
         },
@@ -228,8 +231,21 @@ TEST_F(AccountingEntrySheet, ASaveStoppedAfterTakingANumberSkipsIt)
             stored = record.GetFieldTextOrDefault(af::kNum, "", CFieldType::kCurrentValues);
         });
     EXPECT_EQ(shownAfterStop, "");
-    EXPECT_EQ(stored, "42");
-    EXPECT_EQ(config.m_nNextInvoiceNumber, 43u);
+    EXPECT_EQ(stored, "41");
+    EXPECT_EQ(config.m_nNextInvoiceNumber, 42u);
+
+    // Stopped, then cancelled: the number goes back.
+    recorder.SetAnswer(IDNO);
+    const int cancelled = AddEntry([&](CRecord& record) {
+        FillIncome(record);
+        record.ClearField(af::kUserContact);
+    });
+    Run(cancelled, FALSE, 0, [&](CRecordSheet& sheet, Page&) {
+        ClickButton(&sheet, IDOK);
+        recorder.SetAnswer(IDYES);
+        ClickButton(&sheet, IDCANCEL);
+    });
+    EXPECT_EQ(config.m_nNextInvoiceNumber, 42u);
 }
 
 TEST_F(AccountingEntrySheet, WithoutNumberingTheTypedNumberStaysAndTypingDisablesTheAutoBox)

@@ -7,19 +7,25 @@
 #include "records/accounting/AccountingRecord.h"
 #include "records/accounting/gui/AccountingEntrySheet.h"
 #include "records/animals/AnimalRegistration.h"
+#include "records/contacts/ContactFields.h"
 #include "records/contacts/ContactRegistration.h"
+#include "records/contacts/gui/ContactEntrySheet.h"
 #include "records/health/VetFields.h"
 #include "records/shows/ShowFields.h"
+#include "resources/contacts_entry.h"
 #include "resources/dialogs_framework.h"
 #include "store/namedlists/NamedItemType.h"
 #include "store/namedlists/VatCodeKind.h"
 #include "tests/records/FollowUpTestDatabase.h"
+#include "tests/support/MessageRecorder.h"
 #include "tests/support/ModalDialogs.h"
 #include "ui/drawing/ButtonImages.h"
 #include "ui/drawing/SystemColours.h"
 #include "ui/dialogs/DialogUiServices.h"
 #include "ui/dialogs/MyMessageBoxDlg.h"
 #include "ui/entry/EntryRoadsInstall.h"
+#include "platform/gui/PropertySheet.h"
+#include "resources/record_selector.h"
 #include "ui/entry/SelectRecordDlg.h"
 
 #include <gtest/gtest.h>
@@ -158,6 +164,37 @@ TEST_F(FollowUpsLook, TheOrganisingBodyIsAskedForInTheSelectionDialog)
     EXPECT_EQ(texts[0], "Do you want to add an accounting record for this entry fee?");
     EXPECT_EQ(texts[1].rfind("You need to specify the organising body in order to do this.", 0), 0u);
     EXPECT_TRUE(Records(Accounts()).empty());
+}
+
+// A club made with the organising body's selection dialog's new-record button is an organising body
+// from the start, and is not asked whether it is a breeder too; the dialog then holds it.
+TEST_F(FollowUpsLook, AnOrganisingBodyMadeInTheSelectionDialogIsOneAndIsNotAskedAboutBreeding)
+{
+    InstallContactEntryWindow();
+    constexpr int kBodySelectorMode = 3, kBodyRole = 16;
+    CSelectRecordDlg choice(IDD_SELECT_RECORD, nullptr, &Contacts(), "organising body", kBodySelectorMode,
+                            kBodyRole, 0, nullptr, "d-uniq", "d-c-showorganisingbodies");
+    // A reminder to tick Breeder would be answered No, which keeps the contact's window open.
+    CMessageRecorder messages(IDNO);
+    int made = CSelectRecordDlg::kNoRecord;
+    WhenDialogShows([&](CDialog* shown) {
+        WhenDialogShows([&](CDialog* contact) {
+            CWnd* general = static_cast<CPropertySheet*>(contact)->GetActivePage();
+            general->SetDlgItemText(IDC_CONTACT_SURNAME, "Northern Club");
+            ClickButton(contact, IDOK);
+            if (contact->m_hWnd && contact->IsWindowVisible()) ClickButton(contact, IDCANCEL);
+        });
+        choice.GetSelector()->OnNewRecord();
+        made = choice.GetSelector()->m_nRecord;
+        ClickButton(shown, made == CSelectRecordDlg::kNoRecord ? IDCANCEL : IDOK);
+    });
+    EXPECT_EQ(choice.DoModal(), made == CSelectRecordDlg::kNoRecord ? IDCANCEL : IDOK);
+    EXPECT_TRUE(messages.Texts().empty()) << messages.Texts()[0];
+    ASSERT_NE(made, CSelectRecordDlg::kNoRecord);
+    EXPECT_EQ(choice.m_nSelected, made);
+    EXPECT_EQ(Contacts().GetRecord(made)->GetFieldInt(contact_fields::kIsShowOrganisingBody, 0,
+                                                      CFieldType::kCurrentValues),
+              1);
 }
 
 } // namespace

@@ -2,10 +2,13 @@
 
 #include "resources/asks.h"
 #include "resources/named_lists.h"
+#include "resources/preferences.h"
 #include "tests/support/ListBoxRows.h"
 #include "tests/support/MessageRecorder.h"
 #include "platform/gui/Messages.h"
 #include "tests/support/ModalDialogs.h"
+
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -134,6 +137,39 @@ TEST(ListEntriesDlg, DeleteSelectsTheNextRowAndDeleteAllNeedsRows)
     EXPECT_STREQ(afterDelete, "b");
     EXPECT_FALSE(deleteAllEmpty);
     EXPECT_EQ(dialog->m_entries.GetSize(), 0);
+}
+
+// After an entry is added the list has the focus, so that Return presses OK and does not open another
+// entry window through the Add button.
+TEST(ListEntriesDlg, ReturnAfterAnAddPressesOk)
+{
+    auto dialog = MakeEntries(IDD_OWN_NAMES, {});
+    int entryWindows = 0;
+    QWidget* focus = nullptr;
+    QWidget* list = nullptr;
+    WhenDialogShows([&](CDialog* open) {
+        WhenDialogShows([&](CDialog* entry) {
+            ++entryWindows;
+            entry->SetDlgItemText(IDC_TE_EDIT, "Mary, Parker");
+            ClickButton(entry, IDOK);
+        });
+        ClickButton(open, IDC_ENTRIES_ADD);
+        focus = open->GetQWidget()->focusWidget();
+        list = static_cast<CListEntriesDlg*>(open)->m_list.GetQWidget();
+        // An entry window that Return opened again is counted and closed, so that the test ends.
+        const auto again = WhenDialogShows([&](CDialog* entry) {
+            ++entryWindows;
+            ClickButton(entry, IDCANCEL);
+        });
+        PressKey(open, Qt::Key_Return);
+        *again = true;
+        if (open->m_hWnd && open->IsWindowVisible()) ClickButton(open, IDCANCEL);
+    });
+    EXPECT_EQ(dialog->DoModal(), IDOK);
+    EXPECT_EQ(focus, list);
+    EXPECT_EQ(entryWindows, 1);
+    ASSERT_EQ(dialog->m_entries.GetSize(), 1);
+    EXPECT_STREQ(dialog->m_entries[0], "Mary, Parker");
 }
 
 } // namespace
