@@ -51,7 +51,7 @@ CMatingPredictionsTextFormType::CMatingPredictionsTextFormType()
 void CMatingPredictionsTextFormType::AdjustForm(CRegister*, CConfigItem& form, int styleId, LPARAM)
 {
     if (auto* textForm = dynamic_cast<CTextForm*>(&form))
-        textForm->m_strText = BuildMatingPredictionsText(styleId);
+        textForm->m_strText = BuildMatingPredictionsText(styleId, false);
 }
 
 void DefineMatingPredictionsForms(CRecordSchema& schema)

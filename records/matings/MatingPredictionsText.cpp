@@ -80,9 +80,9 @@ constexpr LPCTSTR kUnavailable = "unavailable - ";
 
 } // namespace
 
-CString BuildMatingPredictionsText(int stock)
+CString BuildMatingPredictionsText(int stock, bool headed)
 {
-    CString text = "~MatingPredictions~\r\n\r\n";
+    CString text = headed ? "~MatingPredictions~\r\n\r\n" : "";
     if (stock < kPredictGenotypes || stock > kPredictAllInformation)
         return SubstitutedTerms(text + BothParents(true));
     CString sections;

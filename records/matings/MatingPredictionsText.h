@@ -16,5 +16,6 @@ enum EMatingPredictionsStock
 };
 
 // The markup of the stock form, terms substituted; the same for a mating and a trial mating and for
-// document and text forms. A number outside the stock forms gives the parents' details alone.
-CString BuildMatingPredictionsText(int stock);
+// document and text forms. A number outside the stock forms gives the parents' details alone. With
+// `headed` the text begins with its own heading: a text form prints its title above the text instead.
+CString BuildMatingPredictionsText(int stock, bool headed = true);

@@ -50,6 +50,8 @@ TEST(MatingPredictionsText, TheParentsDetailsComeFirstWithTheirTermsSubstituted)
     const CString text = BuildMatingPredictionsText(kPredictCarriedTraits);
     const CString heading = SubstitutedTerms("~MatingPredictions~\r\n\r\n");
     EXPECT_EQ(text.Left(heading.GetLength()), heading);
+    // A text form prints its title above the text: the text does not head itself again.
+    EXPECT_EQ(heading + BuildMatingPredictionsText(kPredictCarriedTraits, false), text);
     // What shows when the pair can be predicted: the parents with their genetics, then the listing.
     const CString predicted = text.Mid(text.ReverseFind('|') + 1);
     const CString start =
@@ -122,7 +124,9 @@ TEST(MatingPredictionsForms, BothPairingsMakeTheSameSixFormsOfEachKind)
                             .MakeStockFormByName(0, name, image, made));
             CTextForm textForm;
             ASSERT_TRUE(textForm.FromText(made));
-            EXPECT_EQ(textForm.m_strText, BuildMatingPredictionsText(form.stock));
+            // The text form prints its own title: its text is not headed again.
+            EXPECT_EQ(textForm.m_strText, BuildMatingPredictionsText(form.stock, false));
+            EXPECT_EQ(textForm.m_options.m_strTitle, "Mating Predictions");
         }
     }
 }
