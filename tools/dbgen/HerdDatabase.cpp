@@ -3,6 +3,7 @@
 #include "platform/base/Archive.h"
 #include "app/RecordTypes.h"
 #include "platform/base/File.h"
+#include "pedigree/charts/AncestorTreeInstall.h"
 #include "records/genetics/engine/GeneticsFormsInstall.h"
 #include "reports/ReportFormsInstall.h"
 #include "store/document/DatabaseFileSave.h"
@@ -17,6 +18,7 @@ void InstallHerdDatabaseServices()
         // saves hold the report and genetics forms the types file then.
         InstallGeneticsForms();
         InstallReportForms();
+        InstallAncestorTreeElement();
         InstallNamedListCollections();
         InstallRecordIndexes();
         return true;
