@@ -273,6 +273,9 @@ int CRecordIndex::InsertRecord(int r, int valueSet)
 
 void CRecordIndex::MoveRecord(int r)
 {
+    // Its values changed, whether or not its entry moves: a kept copy of the old ones would mislead
+    // every later search.
+    m_keyCache.Forget(r);
     const int position = m_withdrawn.Contains(r) ? -1 : FindRecordPosition(r, CFieldType::kPreEditCopies);
     if (position < 0) {
         CRegisterIndex::MoveRecord(r);
