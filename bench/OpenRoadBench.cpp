@@ -7,6 +7,7 @@
 
 #include "app/gui/MainFrame.h"
 #include "app/gui/PellidorApp.h"
+#include "app/gui/ProgramSeams.h"
 #include "bench/BenchMain.h"
 #include "bench/GeneratedDatabase.h"
 #include "bench/PlainFileIo.h"
@@ -57,10 +58,11 @@ void CloseModalWindows()
 {
     auto* closer = new QTimer(qApp);
     QObject::connect(closer, &QTimer::timeout, [] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-            QApplication::sendEvent(modal, &press);
-        }
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->isVisible() && window->isModal()) {
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QApplication::sendEvent(window, &press);
+            }
     });
     closer->start(10);
 }
@@ -71,6 +73,8 @@ class CRunningProgram
 public:
     CRunningProgram()
     {
+        // Installed once by the first call; the start's own call then changes nothing of what follows.
+        InstallProgramSeams();
         SetMessageBoxEntryPoint(AnswerNo);
         CDatabaseDocument::SetSampleDataQuestion([] { return FALSE; });
         CString instance;
@@ -79,7 +83,6 @@ public:
         CStandardRecordSet::SetOptionChooser(TakeEveryOption);
         CloseModalWindows();
         m_started = m_app.InitInstance();
-        CStandardRecordSet::SetOptionChooser(TakeEveryOption);
         AfxPumpPendingMessages();
     }
     ~CRunningProgram()
@@ -167,7 +170,30 @@ void BM_OpenRoadWarm(benchmark::State& state)
 }
 BENCHMARK(BM_OpenRoadWarm)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// Measures: one whole-file read of the same bytes, the warm road's baseline.
+// Measures: the same bytes read through 64 KB buffers, as the open road's archive reads them: the warm
+// road's baseline.
+void BM_PlainRead(benchmark::State& state)
+{
+    CDatabaseWorkload& w = GetDatabaseWorkload();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(PlainRead(w.path));
+}
+BENCHMARK(BM_PlainRead)->Unit(benchmark::kMillisecond);
+
+// Measures: the same with the file's pages dropped first: the cold road's baseline.
+void BM_PlainReadCold(benchmark::State& state)
+{
+    CDatabaseWorkload& w = GetDatabaseWorkload();
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (!DropCachedPages(w.path)) state.SkipWithError("the file's pages were not dropped");
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(PlainRead(w.path));
+    }
+}
+BENCHMARK(BM_PlainReadCold)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Measures: one whole-file read of the same bytes into one new buffer.
 void BM_WholeFileRead(benchmark::State& state)
 {
     CDatabaseWorkload& w = GetDatabaseWorkload();
@@ -176,7 +202,7 @@ void BM_WholeFileRead(benchmark::State& state)
 }
 BENCHMARK(BM_WholeFileRead)->Unit(benchmark::kMillisecond);
 
-// Measures: the same read with the file's pages dropped first, the cold road's baseline.
+// Measures: the same whole-file read with the file's pages dropped first.
 void BM_WholeFileReadCold(benchmark::State& state)
 {
     CDatabaseWorkload& w = GetDatabaseWorkload();
