@@ -209,6 +209,8 @@ BOOL CPellidorApp::InitInstance()
     // new database is made before the window, as its sample-data question comes first.
     const CString startFile = StartDatabaseFile();
     if (startFile.IsEmpty() && !m_pTemplate->OpenDocumentFile(nullptr, FALSE)) return Refuse();
+    // The breeds and titles, with a first use's questions, before the window, as a new database has them.
+    if (!startFile.IsEmpty()) OpenLookupDatabases();
     BOOL hasTutorials = FALSE;
     if (!CreateMainWindow(hasTutorials)) return Refuse();
     if (!startFile.IsEmpty() && !OpenStartDatabase(startFile)) {
