@@ -204,23 +204,45 @@ BOOL CPellidorApp::InitInstance()
 
     RegisterRecordTypes();
     m_pTemplate = std::make_unique<CSingleDocTemplate>(std::make_unique<CProgramDatabaseDocument>());
-    if (!OpenStartDatabase()) return Refuse();
-    if (!CreateMainWindow()) return Refuse();
+    // A database opened at start opens over the main window, shown first, with its opening window and
+    // bar: a breed club's herd takes seconds to read, and the screen must not stay empty meanwhile. A
+    // new database is made before the window, as its sample-data question comes first.
+    const CString startFile = StartDatabaseFile();
+    if (startFile.IsEmpty() && !m_pTemplate->OpenDocumentFile(nullptr, FALSE)) return Refuse();
+    // The breeds and titles, with a first use's questions, before the window, as a new database has them.
+    if (!startFile.IsEmpty()) OpenLookupDatabases();
+    BOOL hasTutorials = FALSE;
+    if (!CreateMainWindow(hasTutorials)) return Refuse();
+    if (!startFile.IsEmpty() && !OpenStartDatabase(startFile)) {
+        m_pFrame->DestroyWindow();
+        m_pFrame = nullptr;
+        m_pMainWnd = nullptr;
+        return Refuse();
+    }
+    ShowSplash();
+    OfferStartupNotes(hasTutorials);
     return TRUE;
 }
 
-BOOL CPellidorApp::OpenStartDatabase()
+CString CPellidorApp::StartDatabaseFile() const
 {
     const CProgramCommandLine& commandLine = ProgramCommandLine();
-    if (commandLine.m_nShellCommand == CCommandLineInfo::FileOpen)
-        return m_pTemplate->OpenDocumentFile(commandLine.m_strFileName, FALSE) != nullptr;
-    if (LoadLastFile && !m_recentFiles.First().IsEmpty() &&
-        m_pTemplate->OpenDocumentFile(m_recentFiles.First(), FALSE) != nullptr)
-        return TRUE;
-    return m_pTemplate->OpenDocumentFile(nullptr, FALSE) != nullptr;
+    if (commandLine.m_nShellCommand == CCommandLineInfo::FileOpen) return commandLine.m_strFileName;
+    return LoadLastFile ? m_recentFiles.First() : CString();
 }
 
-BOOL CPellidorApp::CreateMainWindow()
+BOOL CPellidorApp::OpenStartDatabase(const CString& path)
+{
+    BOOL opened = m_pTemplate->OpenDocumentFile(path, FALSE) != nullptr;
+    // A remembered database that no longer opens gives way to a new one; one named on the command
+    // line ends the start.
+    if (!opened && ProgramCommandLine().m_nShellCommand != CCommandLineInfo::FileOpen)
+        opened = m_pTemplate->OpenDocumentFile(nullptr, FALSE) != nullptr;
+    NoteDocumentPath();
+    return opened;
+}
+
+BOOL CPellidorApp::CreateMainWindow(BOOL& hasTutorials)
 {
     m_pFrame = new CMainFrame;
     if (!m_pFrame->CreateMainWindow(GetDocument())) {
@@ -239,11 +261,10 @@ BOOL CPellidorApp::CreateMainWindow()
     m_pFrame->GetRecordTypeBar()->ShowLastRecordType();
     m_pFrame->SetRecentFiles(m_recentFiles.Files());
     const CStringArray tutorials = FindTutorials(m_strProgramFolder, AmericanEnglish);
+    hasTutorials = tutorials.GetSize() > 0;
     m_pFrame->BuildMenu(tutorials);
     NoteDocumentPath();
     if ((m_pFrame->GetStyle() & WS_VISIBLE) == 0) m_pFrame->ShowWindow(SW_SHOW);
-    ShowSplash();
-    OfferStartupNotes(tutorials.GetSize() > 0);
     return TRUE;
 }
 

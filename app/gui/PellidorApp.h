@@ -74,8 +74,12 @@ protected:
 private:
     BOOL StartTermsAndSettings();
     BOOL CheckScreen();
-    BOOL OpenStartDatabase();
-    BOOL CreateMainWindow();
+    // The database named on the command line, else the last one when the preference says so; empty for
+    // a new database.
+    CString StartDatabaseFile() const;
+    // Opens the start database over the shown main window; FALSE when the program cannot go on.
+    BOOL OpenStartDatabase(const CString& path);
+    BOOL CreateMainWindow(BOOL& hasTutorials);
     // The warning on a screen only 600 pixels high, and the offer of the tutorial when there is one.
     void OfferStartupNotes(BOOL hasTutorials);
     void ReceiveForwardedFile(const CString& file);

@@ -53,6 +53,9 @@ public:
         CString text = message;
         if (title && *title) text = CString(title) + "...\n\n" + message;
         m_window->Show(nullptr, kImportProgressIcon, "", text, kImportProgressWindowFlags);
+        // The long step that follows (the commit's index building) lets nothing else run: the window
+        // is drawn now or not at all.
+        m_window->PumpMessages();
     }
     void Hide()
     {

@@ -26,6 +26,21 @@ CDocument::SavePrompt& InstalledSavePrompt()
     return prompt;
 }
 
+// The open road's archive, which tells the document how far its reading has come.
+class CDocumentReadArchive : public CArchive
+{
+public:
+    CDocumentReadArchive(CFile* file, CDocument& document)
+        : CArchive(file, CArchive::load, CDocument::kArchiveBufferSize), m_document(document)
+    {
+        m_pDocument = &document;
+    }
+    void OnUpdateProgress(int position, int total) override { m_document.OnReadProgress(position, total); }
+
+private:
+    CDocument& m_document;
+};
+
 } // namespace
 
 CDocumentView::~CDocumentView()
@@ -88,8 +103,8 @@ BOOL CDocument::OnOpenDocument(LPCTSTR path)
         // Marked while the contents are read: a read that fails leaves the mark, which tells the
         // document template that the contents were lost (a file that did not open leaves none).
         SetModifiedFlag(TRUE);
-        CArchive ar(&file, CArchive::load, kArchiveBufferSize);
-        ar.m_pDocument = this;
+        CDocumentReadArchive ar(&file, *this);
+        ar.BeginProgress(nullptr);
         Serialize(ar);
         ar.Close();
     } catch (CException& e) {

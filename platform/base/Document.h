@@ -81,6 +81,9 @@ public:
     // document stays marked modified when the file opened but its contents failed to read. The path
     // becomes the document's on success.
     virtual BOOL OnOpenDocument(LPCTSTR path);
+    // Called as the open road reads the file: the bytes read so far of the file's length, some 500
+    // times over a file. Default: nothing.
+    virtual void OnReadProgress(int position, int total) {}
     // The save road: the contents written through SaveFile, to a new file beside path that only then
     // takes its place, so that a failure leaves the old file as it was. Differs from Windows: the
     // framework there writes over the file in place. A failure is reported and answers FALSE;

@@ -25,6 +25,7 @@
 #include "store/namedlists/NamedItemType.h"
 
 #include <algorithm>
+#include <chrono>
 #include <ctime>
 #include <sys/stat.h>
 #include <utility>
@@ -148,6 +149,17 @@ CDatabaseDocument::PreparationStep& InstalledGeneticsStep()
 // The progress window of opening and saving: the busy picture, its animation and no bar.
 constexpr UINT kDatabaseAnimation = 1505;
 constexpr UINT kDatabaseProgressFlags = ProgressIcon;
+// Opening shows a bar as well: a large database takes seconds to read.
+constexpr UINT kOpeningProgressFlags = ProgressIcon | ProgressBar;
+// How often the opening window lets the program repaint while the file is read.
+constexpr LONGLONG kOpeningPumpMilliseconds = 50;
+
+LONGLONG SteadyMilliseconds()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 // The opening window takes half the work area's width, within these bounds, so that a long file name
 // fits on a small screen without the window spreading over a wide one.
 constexpr int kOpeningWidthMin = 500;
@@ -160,12 +172,13 @@ int OpeningProgressWidth()
 
 // Shown for as long as it lives; nothing when the user interface makes no progress windows. A width
 // below 1 leaves the window its usual one.
-std::unique_ptr<CProgressDisplay> ShowDatabaseProgress(const CString& message, int width)
+std::unique_ptr<CProgressDisplay> ShowDatabaseProgress(const CString& message, int width,
+                                                       UINT flags = kDatabaseProgressFlags)
 {
     std::unique_ptr<CProgressDisplay> window = CreateBusyProgressDisplay();
     if (!window) return nullptr;
     if (width > 0) window->SetWidth(width);
-    if (!window->Show(nullptr, kDatabaseAnimation, nullptr, message, kDatabaseProgressFlags)) window.reset();
+    if (!window->Show(nullptr, kDatabaseAnimation, nullptr, message, flags)) window.reset();
     return window;
 }
 
@@ -432,9 +445,14 @@ BOOL CDatabaseDocument::OnOpenDocument(LPCTSTR path)
         LoadStringRaw(IDS_DB_OPENING, format, int(sizeof format));
         CString message;
         message.Format(format, LPCTSTR(" " + FileNameOfPath(path)));
-        progress = ShowDatabaseProgress(message, OpeningProgressWidth());
+        progress = ShowDatabaseProgress(message, OpeningProgressWidth(), kOpeningProgressFlags);
+        // The window is drawn before the reading starts, over a main window already shown.
+        if (progress) progress->PumpMessages();
     }
+    m_pOpeningProgress = progress.get();
+    m_nLastOpeningPump = SteadyMilliseconds();
     const BOOL opened = CRegistersDocument::OnOpenDocument(path);
+    m_pOpeningProgress = nullptr;
     progress.reset();
     if (!IsSecondary()) {
         if (opened) {
@@ -454,6 +472,16 @@ BOOL CDatabaseDocument::OnOpenDocument(LPCTSTR path)
     RestartAutosave();
     if (opened && !IsSecondary() && m_bOwnTerminology) OfferDatabaseTerminology(m_ownTerminology);
     return opened;
+}
+
+void CDatabaseDocument::OnReadProgress(int position, int total)
+{
+    if (!m_pOpeningProgress) return;
+    const LONGLONG now = SteadyMilliseconds();
+    if (now - m_nLastOpeningPump < kOpeningPumpMilliseconds) return;
+    m_nLastOpeningPump = now;
+    // Moving the bar lets the program repaint.
+    m_pOpeningProgress->SetRange(position, total);
 }
 
 void CDatabaseDocument::OnCloseDocument()

@@ -13,6 +13,7 @@
 #include <functional>
 
 class CPartialDate;
+class CProgressDisplay;
 class CRecordPosition;
 class CRecentList;
 
@@ -52,6 +53,9 @@ public:
     // the database's own terminology, when it carries one, is offered to the user last. A secondary
     // document only reads, and takes no lock.
     BOOL OnOpenDocument(LPCTSTR path) override;
+    // While the file is read: the opening window's bar moves and the program repaints, a few times a
+    // second, so that a large database shows how far it has come.
+    void OnReadProgress(int position, int total) override;
     // Saves the settings under the current path before the database closes, and gives up its lock.
     void OnCloseDocument() override;
 
@@ -268,6 +272,9 @@ private:
     CAccountsConfig m_accountsConfig;
     FatalErrorRescue m_previousRescue;
     CFileLock m_lock;
+    // The opening window while a database is read, and when it last let the program repaint.
+    CProgressDisplay* m_pOpeningProgress = nullptr;
+    LONGLONG m_nLastOpeningPump = 0;
     WORD m_nLoadedFormat = kHeaderFormat;
     DWORD m_nLoadedBuild = kWriterBuild;
     BOOL m_bAutosaveArmed = FALSE;

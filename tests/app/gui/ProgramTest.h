@@ -104,6 +104,8 @@ protected:
     static inline std::vector<CString> s_prompts;
     // Their texts.
     static inline std::vector<CString> s_texts;
+    // Whether the main window was up and shown as each was.
+    static inline std::vector<bool> s_framesShown;
     // The captions of the first use's option dialogs.
     static inline std::vector<CString> s_optionCaptions;
 
@@ -118,6 +120,8 @@ private:
     {
         s_texts.emplace_back(text ? text : "");
         s_prompts.emplace_back(prompt ? prompt : "");
+        const CWnd* frame = AfxGetMainWnd();
+        s_framesShown.push_back(frame && frame->m_hWnd && (frame->GetStyle() & WS_VISIBLE) != 0);
         return IDNO;
     }
     static BOOL TakeEveryOption(const CString& caption, const CString&, const CStringArray& entries,

@@ -484,8 +484,12 @@ TEST_F(StartupTest, ADatabaseNamedThatCannotBeOpenedEndsTheProgramWithAnError)
     char* argv[] = {program, file.data()};
     m_app.SetArguments(2, argv);
     s_prompts.clear();
+    s_framesShown.clear();
     EXPECT_FALSE(m_app.InitInstance());
     EXPECT_FALSE(s_prompts.empty()) << "the failure is told";
+    // The database named is read over the main window, shown first, so the failure is told there too.
+    ASSERT_FALSE(s_framesShown.empty());
+    EXPECT_TRUE(s_framesShown.front());
     EXPECT_EQ(m_app.GetMainFrame(), nullptr);
     EXPECT_EQ(m_app.ExitInstance(), CPellidorApp::kRefusedExitCode);
 }

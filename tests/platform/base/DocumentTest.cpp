@@ -60,6 +60,34 @@ TEST_F(Document, SaveAndOpenRoundTripSetPathTitleAndModifiedFlag)
     EXPECT_TRUE(m_reports.empty());
 }
 
+// A document that keeps what the open road told it of its reading.
+class CProgressRecordingDocument : public CTextDocument
+{
+public:
+    void OnReadProgress(int position, int total) override { m_steps.emplace_back(position, total); }
+    std::vector<std::pair<int, int>> m_steps;
+};
+
+// The open road tells the document how far it has read, against the file's length, rising to the end:
+// a large database shows its opening window's bar moving.
+TEST_F(Document, OpeningTellsTheDocumentHowFarTheReadingHasCome)
+{
+    CTextDocument saved;
+    saved.m_strText = CString('x', 200000);
+    ASSERT_TRUE(saved.OnSaveDocument(Path("herd.cav")));
+    const int length = int(std::filesystem::file_size(Path("herd.cav").ToUtf8()));
+
+    CProgressRecordingDocument opened;
+    ASSERT_TRUE(opened.OnOpenDocument(Path("herd.cav")));
+    EXPECT_EQ(saved.m_strText, opened.m_strText);
+    ASSERT_GE(opened.m_steps.size(), 2u);
+    for (size_t n = 0; n < opened.m_steps.size(); ++n) {
+        EXPECT_EQ(opened.m_steps[n].second, length) << n;
+        if (n > 0) EXPECT_GT(opened.m_steps[n].first, opened.m_steps[n - 1].first) << n;
+    }
+    EXPECT_EQ(opened.m_steps.back().first, length);
+}
+
 TEST_F(Document, FailedOpenReportsAndLeavesContentsEmpty)
 {
     std::ofstream(m_folder / "short.cav", std::ios::binary) << std::string("\x05", 1); // length, no text
