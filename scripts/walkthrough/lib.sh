@@ -114,11 +114,12 @@ start_on_herd() {
     cp "$herd" "$road_home/Herd.vdb"
     start_program "$road_home/Herd.vdb"
 }
-# The list pane widened by its splitter, so that the columns show.
-# A drag sent while the program is still drawing comes out short: it waits, and goes in steps.
+# The list pane widened by its splitter, so that the columns show. The splitter starts where the cavies'
+# share of the screen's width ends. A drag sent while the program is still drawing comes out short: it
+# waits, and goes in steps.
 widen_list() {
     settle
-    xdotool mousemove 187 400 mousedown 1
+    xdotool mousemove 352 400 mousedown 1
     sleep 0.2
     xdotool mousemove 600 400
     sleep 0.2

@@ -1,5 +1,7 @@
 #include "tools/dbgen/HerdGenerator.h"
 
+#include "forms/model/DocForm.h"
+#include "pedigree/charts/PedigreeTreeElement.h"
 #include "store/indexes/RecordIndex.h"
 #include "store/records/Record.h"
 #include "store/registers/ConfigListType.h"
@@ -157,6 +159,37 @@ TEST_F(HerdGenerator, TheFormsListsHoldTheReadyMadeReportAndGeneticsForms)
     for (const auto& c : cases) {
         const CConfigListType& forms = database.GetRegister(c.type).GetFormListType(c.kind);
         EXPECT_TRUE(forms.m_items.PLookup(c.form) != nullptr) << c.form;
+    }
+}
+
+// As the program's, the stock certificates saved hold their ancestor trees as their stock data names
+// them: the 5-generation pedigree and the litter certificate each a bracketed tree of its generations.
+TEST_F(HerdGenerator, TheStockCertificatesKeepTheirBracketedTrees)
+{
+    Generate("herd.cav", kMinHerdAnimals, 3);
+    CHerdDatabase database;
+    database.Open(Path("herd.cav"));
+    const struct
+    {
+        int type;
+        const char* form;
+        int generations;
+    } cases[] = {
+        {kHerdAnimals, "Pedigree - 5 G Bracketed, Logo, Inbreeding", 5},
+        {kHerdMatings, "Litter Certificate - 3 G Bracketed, Inbreeding", 3},
+    };
+    for (const auto& c : cases) {
+        CString text;
+        ASSERT_TRUE(
+            database.GetRegister(c.type).GetFormListType(kFormKindDocument).m_items.Lookup(c.form, text))
+            << c.form;
+        CDocForm form;
+        ASSERT_TRUE(form.FromText(text)) << c.form;
+        const auto* tree =
+            dynamic_cast<const CPedigreeTreeElement*>(form.FindBox(CPedigreeTreeElement::kDefaultName));
+        ASSERT_NE(tree, nullptr) << c.form;
+        EXPECT_EQ(tree->m_style.m_nGenerations, c.generations) << c.form;
+        EXPECT_EQ(tree->m_style.m_gridStyle, kGridBracketed) << c.form;
     }
 }
 
