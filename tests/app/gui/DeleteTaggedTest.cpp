@@ -37,7 +37,6 @@ constexpr const char* kPattern = "Willow";
 class DeleteTagged : public ProgramTest
 {
 protected:
-    CMainFrame& Frame() { return *m_app.GetMainFrame(); }
     CRegister& Animals() { return *m_app.GetDocument()->GetRegister(kHerdAnimals); }
     CRecordListView& ShownList()
     {

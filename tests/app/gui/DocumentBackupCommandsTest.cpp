@@ -46,22 +46,6 @@ protected:
         ASSERT_FALSE(Document().IsModified());
     }
 
-    CMainFrame& Frame() { return *m_app.GetMainFrame(); }
-    CDatabaseDocument& Document() { return *m_app.GetDocument(); }
-    void Command(UINT id) { Frame().SendMessage(WM_COMMAND, id); }
-    BOOL Enabled(UINT id)
-    {
-        CCmdUIRecorder state;
-        state.m_nID = id;
-        state.DoUpdate(&Frame(), TRUE);
-        return state.m_bEnabled;
-    }
-    CRecordListView& ShownList()
-    {
-        auto* view = DYNAMIC_DOWNCAST(CRecordListView, Frame().GetRecordTypeBar()->GetCurrentPageWnd());
-        EXPECT_NE(view, nullptr);
-        return *view;
-    }
     CString AnimalName(int r)
     {
         return Document()

@@ -40,27 +40,7 @@ namespace {
 class EndToEndTest : public ProgramTest
 {
 protected:
-    CMainFrame& Frame() { return *m_app.GetMainFrame(); }
-    CDatabaseDocument& Document() { return *m_app.GetDocument(); }
     CRegister& Register(ERecordType type) { return *Document().GetRegister(int(type)); }
-    void Command(UINT id) { Frame().SendMessage(WM_COMMAND, id); }
-    // Whether the menus and toolbars show the command enabled now: its update asked of the window as
-    // the menu asks it.
-    BOOL Enabled(UINT id)
-    {
-        CCmdUIRecorder state;
-        state.m_nID = id;
-        state.DoUpdate(&Frame(), TRUE);
-        return state.m_bEnabled;
-    }
-    // The record list in front.
-    CRecordListView& ShownList()
-    {
-        CWnd* page = Frame().GetRecordTypeBar()->GetCurrentPageWnd();
-        auto* view = DYNAMIC_DOWNCAST(CRecordListView, page);
-        EXPECT_NE(view, nullptr);
-        return *view;
-    }
 
     // Runs a command that opens an entry window, acts on its sheet once it shows and presses OK (or
     // Cancel); the record list's current record afterwards.

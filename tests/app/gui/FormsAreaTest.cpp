@@ -97,7 +97,6 @@ void ListFormItems(CMenu& menu, const CString& path, std::vector<CString>& liste
 class FormsAreaTest : public ProgramTest
 {
 protected:
-    CMainFrame& Frame() { return *m_app.GetMainFrame(); }
     CRecordListView& ShownList()
     {
         return *DYNAMIC_DOWNCAST(CRecordListView, Frame().GetRecordTypeBar()->GetCurrentPageWnd());

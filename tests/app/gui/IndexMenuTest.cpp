@@ -53,21 +53,6 @@ UINT IndexDialogOf(CDialog* dialog)
 class IndexMenu : public ProgramTest
 {
 protected:
-    CMainFrame& Frame() { return *m_app.GetMainFrame(); }
-    void Command(UINT id) { Frame().SendMessage(WM_COMMAND, id); }
-    BOOL Enabled(UINT id)
-    {
-        CCmdUIRecorder state;
-        state.m_nID = id;
-        state.DoUpdate(&Frame(), TRUE);
-        return state.m_bEnabled;
-    }
-    CRecordListView& ShownList()
-    {
-        auto* view = DYNAMIC_DOWNCAST(CRecordListView, Frame().GetRecordTypeBar()->GetCurrentPageWnd());
-        EXPECT_NE(view, nullptr);
-        return *view;
-    }
     // The standard-index question answered Yes, so that the dialog follows.
     static int AnswerYes(LPCTSTR, LPCTSTR, UINT type, UINT, UINT, UINT, LPCTSTR)
     {

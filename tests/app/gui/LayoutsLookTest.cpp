@@ -35,7 +35,6 @@ namespace {
 class BuiltInLayoutsLook : public ProgramTest
 {
 protected:
-    CMainFrame& Frame() { return *m_app.GetMainFrame(); }
     CFormsArea& Area() { return *DYNAMIC_DOWNCAST(CFormsArea, Frame().m_wndSplitter.GetPane(0, 1)); }
     CFormsView& ShownForms() { return *DYNAMIC_DOWNCAST(CFormsView, Area().GetCurrentPageWnd()); }
 

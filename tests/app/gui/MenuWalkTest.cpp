@@ -208,7 +208,6 @@ protected:
         ProgramTest::TearDown();
     }
 
-    CMainFrame& Frame() { return *m_app.GetMainFrame(); }
     CRecordListView* ShownList()
     {
         return DYNAMIC_DOWNCAST(CRecordListView, Frame().GetRecordTypeBar()->GetCurrentPageWnd());

@@ -6,8 +6,10 @@
 #include "app/gui/MainFrame.h"
 #include "app/gui/PellidorApp.h"
 #include "app/gui/ProgramSeams.h"
+#include "app/gui/RecordTypeBar.h"
 #include "app/gui/TipDlg.h"
 #include "lookupfiles/StandardRecordSet.h"
+#include "persist/CmdUIRecorder.h"
 #include "persist/RegistryKey.h"
 #include "platform/base/Registry.h"
 #include "platform/base/String.h"
@@ -19,6 +21,7 @@
 #include "tools/dbgen/HerdDatabase.h"
 #include "tools/dbgen/HerdGenerator.h"
 #include "ui/dialogs/MessageBoxEntry.h"
+#include "ui/recordview/RecordListView.h"
 
 #include <gtest/gtest.h>
 
@@ -92,6 +95,25 @@ protected:
             herd.Save(path);
         }
         ASSERT_TRUE(m_app.OpenDatabase(path));
+    }
+    CMainFrame& Frame() { return *m_app.GetMainFrame(); }
+    CDatabaseDocument& Document() { return *m_app.GetDocument(); }
+    void Command(UINT id) { Frame().SendMessage(WM_COMMAND, id); }
+    // Whether the menus and toolbars show the command enabled now: its update asked of the window as
+    // the menu asks it.
+    BOOL Enabled(UINT id)
+    {
+        CCmdUIRecorder state;
+        state.m_nID = id;
+        state.DoUpdate(&Frame(), TRUE);
+        return state.m_bEnabled;
+    }
+    // The record list in front.
+    CRecordListView& ShownList()
+    {
+        auto* view = DYNAMIC_DOWNCAST(CRecordListView, Frame().GetRecordTypeBar()->GetCurrentPageWnd());
+        EXPECT_NE(view, nullptr);
+        return *view;
     }
     CString Caption() const
     {

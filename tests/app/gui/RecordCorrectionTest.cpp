@@ -64,10 +64,7 @@ protected:
         PumpPending();
     }
 
-    CMainFrame& Frame() { return *m_app.GetMainFrame(); }
-    CDatabaseDocument& Document() { return *m_app.GetDocument(); }
     CRegister& Animals() { return *Document().GetRegister(int(kAnimalRecords)); }
-    void Command(UINT id) { Frame().SendMessage(WM_COMMAND, id); }
     CRecordListView& ShownList()
     {
         return *DYNAMIC_DOWNCAST(CRecordListView, Frame().GetRecordTypeBar()->GetCurrentPageWnd());
