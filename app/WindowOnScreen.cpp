@@ -24,12 +24,15 @@ int KeptStart(int start, int size, int low, int high)
 
 CRect KeepOnScreens(const CRect& rect, const std::vector<CRect>& screens, const CRect& workArea)
 {
-    CRect kept = rect;
-    if (!MeetsAScreen(rect, screens)) {
-        const int width = std::min(rect.Width(), workArea.Width());
-        const int height = std::min(rect.Height(), workArea.Height());
-        kept = CRect(workArea.left, workArea.top, workArea.left + width, workArea.top + height);
-    }
+    if (MeetsAScreen(rect, screens)) return rect;
+    const int width = std::min(rect.Width(), workArea.Width());
+    const int height = std::min(rect.Height(), workArea.Height());
+    return CRect(workArea.left, workArea.top, workArea.left + width, workArea.top + height);
+}
+
+CRect KeepMainWindowOnScreens(const CRect& rect, const std::vector<CRect>& screens, const CRect& workArea)
+{
+    const CRect kept = KeepOnScreens(rect, screens, workArea);
     const int smallestWidth = std::min(kSmallestKeptWindowWidth, workArea.Width());
     const int smallestHeight = std::min(kSmallestKeptWindowHeight, workArea.Height());
     if (kept.Width() >= smallestWidth && kept.Height() >= smallestHeight) return kept;

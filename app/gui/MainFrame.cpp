@@ -240,7 +240,7 @@ void CMainFrame::LoadPlacement()
     CWindowPlacementRecord placement;
     placement.m_bMaximized = TRUE;
     if (OpenFrameStateKey(key)) placement.Read(key, kFullPlacement);
-    placement.m_rect = KeepOnScreens(placement.m_rect, ScreenRects(), WorkArea());
+    placement.m_rect = KeepMainWindowOnScreens(placement.m_rect, ScreenRects(), WorkArea());
     placement.Apply(this, kFullPlacement);
 }
 

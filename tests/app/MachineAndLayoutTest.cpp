@@ -75,23 +75,27 @@ TEST(WindowOnScreenTest, AWindowOffEveryScreenComesBackOntoTheWorkArea)
     EXPECT_EQ(KeepOnScreens(CRect(-4000, 0, 0, 3000), screens, workArea), CRect(0, 30, 1280, 800));
 }
 
-// The rectangle a first start falls back to (490 by 390), kept while no window manager maximised the
-// window, comes back at three quarters of the work area, where it was as far as the work area holds it;
-// a small screen's work area is filled.
+// The main window's rectangle a first start falls back to (490 by 390), kept while no window manager
+// maximised the window, comes back at three quarters of the work area, where it was as far as the work area
+// holds it; a small screen's work area is filled.
 TEST(WindowOnScreenTest, AWindowTooSmallToUseComesBackAtASensibleSize)
 {
     const std::vector<CRect> screens{CRect(0, 0, 1280, 800)};
     const CRect workArea(0, 30, 1280, 800);
-    EXPECT_EQ(KeepOnScreens(CRect(10, 40, 500, 400), screens, workArea), CRect(10, 40, 970, 617));
-    EXPECT_EQ(KeepOnScreens(CRect(10, 10, 500, 400), screens, workArea), CRect(10, 30, 970, 607));
-    EXPECT_EQ(KeepOnScreens(CRect(900, 700, 1800, 900), screens, workArea), CRect(320, 223, 1280, 800))
+    EXPECT_EQ(KeepMainWindowOnScreens(CRect(10, 40, 500, 400), screens, workArea), CRect(10, 40, 970, 617));
+    EXPECT_EQ(KeepMainWindowOnScreens(CRect(10, 10, 500, 400), screens, workArea), CRect(10, 30, 970, 607));
+    EXPECT_EQ(KeepMainWindowOnScreens(CRect(900, 700, 1800, 900), screens, workArea),
+              CRect(320, 223, 1280, 800))
         << "too low, and moved back in";
-    EXPECT_EQ(KeepOnScreens(CRect(5000, 5000, 5300, 5200), screens, workArea), CRect(0, 30, 960, 607))
+    EXPECT_EQ(KeepMainWindowOnScreens(CRect(5000, 5000, 5300, 5200), screens, workArea),
+              CRect(0, 30, 960, 607))
         << "off every screen as well";
-    EXPECT_EQ(KeepOnScreens(CRect(10, 40, 650, 520), screens, workArea), CRect(10, 40, 650, 520));
+    EXPECT_EQ(KeepMainWindowOnScreens(CRect(10, 40, 650, 520), screens, workArea), CRect(10, 40, 650, 520));
     const CRect small(0, 0, 600, 440);
-    EXPECT_EQ(KeepOnScreens(CRect(0, 0, 600, 440), {small}, small), small);
-    EXPECT_EQ(KeepOnScreens(CRect(0, 0, 300, 200), {small}, small), small);
+    EXPECT_EQ(KeepMainWindowOnScreens(CRect(0, 0, 600, 440), {small}, small), small);
+    EXPECT_EQ(KeepMainWindowOnScreens(CRect(0, 0, 300, 200), {small}, small), small);
+    // Other windows, a floating toolbar's, keep their size and place.
+    EXPECT_EQ(KeepOnScreens(CRect(300, 200, 460, 240), screens, workArea), CRect(300, 200, 460, 240));
 }
 
 } // namespace
