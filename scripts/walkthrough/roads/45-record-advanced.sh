@@ -46,7 +46,14 @@ if appears '^Pellidor Cavy$'; then
     window_keys '^Pellidor Cavy$' alt+y
     sleep 1
 fi
-if shows_up '^Pellidor Cavy$' 60 || shows_up "Repair Log" 5; then
+# Over a thousand records, the second question: the repair may take long.
+if shows_up '^Pellidor Cavy$' 10; then
+    sleep 0.5
+    shot herd-repair-long-question
+    window_keys '^Pellidor Cavy$' alt+y
+    sleep 1
+fi
+if shows_up "Repair Log" 60 || shows_up '^Pellidor Cavy$' 60; then
     sleep 0.5
     shot herd-repair-report
     window_keys '^Pellidor Cavy$' Return
