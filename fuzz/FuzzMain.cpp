@@ -5,10 +5,12 @@
 
 #include "platform/base/Exception.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 namespace {
@@ -16,28 +18,37 @@ namespace {
 constexpr const char* kWriteSeedsOption = "-write_seeds=";
 
 // The seeds into the folder, made when missing, as seed-0, seed-1, ...: the same bytes every time.
-void WriteSeeds(const std::filesystem::path& folder)
+// FALSE, with the reason on the error stream, when one could not be written whole.
+bool WriteSeeds(const std::filesystem::path& folder)
 {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     int n = 0;
     for (const FuzzBytes& seed : FuzzSeeds()) {
-        std::ofstream out(folder / ("seed-" + std::to_string(n++)), std::ios::binary);
+        const std::filesystem::path path = folder / ("seed-" + std::to_string(n++));
+        std::ofstream out(path, std::ios::binary);
         out.write(reinterpret_cast<const char*>(seed.data()), std::streamsize(seed.size()));
+        out.close();
+        if (!out) {
+            std::fprintf(stderr, "cannot write the seed %s\n", path.string().c_str());
+            return false;
+        }
     }
+    return true;
 }
 
 // "-write_seeds=<folder>" (an option of ours, read before libFuzzer reads its own): the seeds are
-// written there and the process ends, running no input. The replay of the fixed corpus starts so.
-bool WriteSeedsOnly(int argc, char** argv)
+// written there and the process ends, running no input, with status 1 when a seed could not be
+// written, so that a replay never passes over a corpus it did not get. The replay of the fixed corpus
+// starts so.
+std::optional<int> WriteSeedsOnly(int argc, char** argv)
 {
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
         if (argument.rfind(kWriteSeedsOption, 0) != 0) continue;
-        WriteSeeds(argument.substr(std::strlen(kWriteSeedsOption)));
-        return true;
+        return WriteSeeds(argument.substr(std::strlen(kWriteSeedsOption))) ? 0 : 1;
     }
-    return false;
+    return std::nullopt;
 }
 
 // The first argument that is not an option names the corpus folder; libFuzzer reads it after
@@ -64,7 +75,7 @@ __attribute__((weak)) void FuzzPrepare() {}
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    if (WriteSeedsOnly(*argc, *argv)) std::exit(0);
+    if (const std::optional<int> status = WriteSeedsOnly(*argc, *argv)) std::exit(*status);
     SeedCorpus(*argc, *argv);
     FuzzPrepare();
     return 0;
