@@ -127,7 +127,7 @@ int RunColdRoad(const char* path, const char* folder)
     return opened ? 0 : 1;
 }
 
-// Measures: the open road cold, the first open of a fresh program; against BM_WholeFileReadCold.
+// Measures: the open road cold, the first open of a fresh program; against BM_PlainReadCold.
 void BM_OpenRoadCold(benchmark::State& state)
 {
     CDatabaseWorkload& w = GetDatabaseWorkload();
@@ -192,30 +192,6 @@ void BM_PlainReadCold(benchmark::State& state)
     }
 }
 BENCHMARK(BM_PlainReadCold)->Unit(benchmark::kMillisecond)->Iterations(3);
-
-// Measures: one whole-file read of the same bytes into a buffer made before the timing.
-void BM_WholeFileRead(benchmark::State& state)
-{
-    CDatabaseWorkload& w = GetDatabaseWorkload();
-    std::vector<char> buffer(PlainFileSize(w.path));
-    for (auto _ : state)
-        benchmark::DoNotOptimize(WholeFileRead(w.path, buffer));
-}
-BENCHMARK(BM_WholeFileRead)->Unit(benchmark::kMillisecond);
-
-// Measures: the same whole-file read with the file's pages dropped first.
-void BM_WholeFileReadCold(benchmark::State& state)
-{
-    CDatabaseWorkload& w = GetDatabaseWorkload();
-    std::vector<char> buffer(PlainFileSize(w.path));
-    for (auto _ : state) {
-        state.PauseTiming();
-        if (!DropCachedPages(w.path)) state.SkipWithError("the file's pages were not dropped");
-        state.ResumeTiming();
-        benchmark::DoNotOptimize(WholeFileRead(w.path, buffer));
-    }
-}
-BENCHMARK(BM_WholeFileReadCold)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 
