@@ -167,6 +167,9 @@ protected:
         if (!lacking.empty()) lacking.push_back("in the printed text: " + printed.toStdString());
         return lacking;
     }
+    // The certificate `form` of a cavy with eight known generations, its ancestors given long names and
+    // printed to PDF: each name of the form's `generations` once per place and whole, the page as kept.
+    void ExpectCertificateWhole(LPCTSTR form, int generations, const char* golden);
 
     std::map<int, CString> m_names;
 };
@@ -224,9 +227,7 @@ std::vector<std::pair<CString, int>> ChartForms(const CRecordSchema& schema)
     return forms;
 }
 
-// The 5-generation certificate of a cavy with eight known generations: the fifth generation filled,
-// every name whole.
-TEST_F(PrintedPedigrees, TheFiveGenerationCertificateShowsEveryGenerationAndEveryNameWhole)
+void PrintedPedigrees::ExpectCertificateWhole(LPCTSTR form, int generations, const char* golden)
 {
     ASSERT_NO_FATAL_FAILURE(StartOnHerd("Deep.vdb", 300, 1));
     const int cavy = DeepCavy(kDeepest);
@@ -234,25 +235,23 @@ TEST_F(PrintedPedigrees, TheFiveGenerationCertificateShowsEveryGenerationAndEver
     const CLineage lineage(Animals());
     const auto places = lineage.Places(lineage.Parent(cavy, false), lineage.Parent(cavy, true), kDeepest);
     RenameAll(places, {cavy});
-    const CString pdf = PrintToPdf(kHerdAnimals, cavy, "Pedigree - 5 G Bracketed, Logo, Inbreeding");
-    EXPECT_EQ(Listed(Lacking(PdfText(pdf), places, 5)), "");
-    ExpectLooksAsKept(PdfPageAsPicture(pdf, 1, kPageDpi, m_files.Path("printed")),
-                      "printed-pedigree-5-generations.png");
+    const CString pdf = PrintToPdf(kHerdAnimals, cavy, form);
+    EXPECT_EQ(Listed(Lacking(PdfText(pdf), places, generations)), "");
+    ExpectLooksAsKept(PdfPageAsPicture(pdf, 1, kPageDpi, m_files.Path("printed")), golden);
+}
+
+// The 5-generation certificate of a cavy with eight known generations: the fifth generation filled,
+// every name whole.
+TEST_F(PrintedPedigrees, TheFiveGenerationCertificateShowsEveryGenerationAndEveryNameWhole)
+{
+    ExpectCertificateWhole("Pedigree - 5 G Bracketed, Logo, Inbreeding", 5,
+                           "printed-pedigree-5-generations.png");
 }
 
 // The 3-generation certificate: names wider than their cells wrap or shrink rather than run past it.
 TEST_F(PrintedPedigrees, TheThreeGenerationCertificateShowsEveryNameWhole)
 {
-    ASSERT_NO_FATAL_FAILURE(StartOnHerd("Three.vdb", 300, 1));
-    const int cavy = DeepCavy(kDeepest);
-    ASSERT_NE(cavy, CRegister::kNoRecord);
-    const CLineage lineage(Animals());
-    const auto places = lineage.Places(lineage.Parent(cavy, false), lineage.Parent(cavy, true), kDeepest);
-    RenameAll(places, {cavy});
-    const CString pdf = PrintToPdf(kHerdAnimals, cavy, "Pedigree - 3 G Grid, Logo, Inbreeding");
-    EXPECT_EQ(Listed(Lacking(PdfText(pdf), places, 3)), "");
-    ExpectLooksAsKept(PdfPageAsPicture(pdf, 1, kPageDpi, m_files.Path("printed")),
-                      "printed-pedigree-3-generations.png");
+    ExpectCertificateWhole("Pedigree - 3 G Grid, Logo, Inbreeding", 3, "printed-pedigree-3-generations.png");
 }
 
 // Every ready-made pedigree of a cavy, each filled to its last generation with whole names; and the cover
