@@ -3,6 +3,7 @@
 # runs it with the remaining arguments, the build and the run off cores 0 and 1.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/lib/build-quietly.sh
 if [ $# -lt 1 ]; then
     echo "usage: scripts/bench.sh <benchmark> [benchmark arguments...]" >&2
     exit 2
@@ -12,6 +13,5 @@ shift
 if [ ! -f build/bench/build.ninja ]; then
     cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DPELLIDOR_TESTS=ON >/dev/null
 fi
-taskset -c 2-7 cmake --build build/bench -j3 --target "$name" | grep -v -E '^\[[0-9]+/[0-9]+\] ' || true
-test "${PIPESTATUS[0]}" -eq 0
+build_quietly taskset -c 2-7 cmake --build build/bench -j3 --target "$name"
 exec taskset -c 2-7 build/bench/bench/"$name" "$@"

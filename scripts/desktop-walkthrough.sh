@@ -14,6 +14,7 @@
 #          machine, and each road's output is then in its folder's road.log)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/lib/build-quietly.sh
 . scripts/walkthrough/lib.sh
 
 usage() { sed -n '/^# Usage:/,/^set /p' "$0" | sed '$d; s/^# \{0,1\}//'; }
@@ -100,9 +101,7 @@ scripts/setup.sh desktop
 if [ ! -f build/release/build.ninja ]; then
     cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DPELLIDOR_TESTS=OFF >/dev/null
 fi
-cmake --build build/release --target pellidor pellidor_dbgen pellidor_compuped_files dialogshot -j "$(nproc)" |
-    grep -v -E '^\[[0-9]+/[0-9]+\] ' || true
-test "${PIPESTATUS[0]}" -eq 0
+build_quietly cmake --build build/release --target pellidor pellidor_dbgen pellidor_compuped_files dialogshot -j "$(nproc)"
 
 run_home=$(mktemp -d -t pellidor-walkthrough.XXXXXX)
 trap 'rm -rf "$run_home"' EXIT

@@ -9,6 +9,7 @@
 # longest to hit. The database is made in a temporary folder, removed afterwards.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/lib/build-quietly.sh
 animals=${1:-1000000}
 kills=${2:-100}
 seed=${3:-1}
@@ -16,8 +17,7 @@ seed=${3:-1}
 if [ ! -f build/release/build.ninja ]; then
     cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 fi
-cmake --build build/release --target pellidor_savekill | grep -v -E '^\[[0-9]+/[0-9]+\] ' || true
-test "${PIPESTATUS[0]}" -eq 0
+build_quietly cmake --build build/release --target pellidor_savekill
 
 folder=$(mktemp -d "${TMPDIR:-/tmp}/pellidor-killsave.XXXXXX")
 trap 'rm -rf "$folder"' EXIT

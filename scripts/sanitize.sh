@@ -6,13 +6,13 @@
 # the build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/lib/build-quietly.sh
 build=build/asan
 if [ ! -f $build/build.ninja ]; then
     CC=clang CXX=clang++ cmake -S . -B $build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELLIDOR_TESTS=ON \
         -DPELLIDOR_SANITIZE=ON >/dev/null
 fi
-cmake --build $build --target sanitizer_checks -j "${PELLIDOR_JOBS:-$(nproc)}" | grep -v -E '^\[[0-9]+/[0-9]+\] ' || true
-test "${PIPESTATUS[0]}" -eq 0
+build_quietly cmake --build $build --target sanitizer_checks -j "${PELLIDOR_JOBS:-$(nproc)}"
 [ "${1:-}" = "--build-only" ] && exit 0
 cd $build
 ctest -L sanitizer --output-on-failure -j "${PELLIDOR_JOBS:-$(nproc)}" "$@"
