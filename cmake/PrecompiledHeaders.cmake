@@ -83,7 +83,7 @@ function(pellidor_precompiled_header_holder holder)
     if(ARG_TEST)
         pellidor_compile_as_test(${holder})
     endif()
-    # A header gcc makes goes through the launcher that hands it back only to its own folder (CMakeLists.txt).
+    # A header gcc makes is made in every build folder, never taken from the cache (CMakeLists.txt).
     if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND PELLIDOR_PCH_COMPILER_LAUNCHER
        AND NOT (ARG_TEST AND PELLIDOR_TEST_COMPILER_LAUNCHER))
         set_target_properties(${holder} PROPERTIES CXX_COMPILER_LAUNCHER "${PELLIDOR_PCH_COMPILER_LAUNCHER}")

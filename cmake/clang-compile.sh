@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Compiler launcher of whatever clang compiles: the test folders of a gcc build (cmake/Pellidor.cmake) and
-# everything of a clang build (the sanitizer build). It stands in front of the compiler cache.
+# everything of a clang build (the sanitizer build); and of the precompiled headers gcc makes
+# (cmake/PrecompiledHeaders.cmake), which hold their folders as clang's do and crash gcc when handed
+# from another clone. It stands in front of the compiler cache.
 #
 # Called as: clang-compile.sh <compiler> <source folder> [<launcher>...] -- <configured compiler> <arguments>...
 # where <compiler> replaces the configured compiler, or is "-" to keep it.
@@ -59,7 +61,7 @@ rm -f "$output" "$output.sum"
 # The templates the header's own code uses are instantiated once in its precompiled form, not again in
 # every file that reads it: a test batch at -O0 compiles in about a tenth less. CMake asks for it when
 # clang is the build's compiler; the test folders of a gcc build come here with gcc's arguments.
-if [ $instantiating = no ]; then
+if [ $instantiating = no ] && [[ "$compiler" == *clang* ]]; then
     set -- "$@" -fpch-instantiate-templates
 fi
 "$compiler" "$@"
