@@ -16,7 +16,7 @@ shot herd-tools-menu
 menu_keys 427 "Up Right" herd-tools-advanced
 open_menu 127
 shot herd-record-menu
-menu_keys 127 "Down Down Down Down Down Down Right" herd-record-more-data-entry
+menu_keys 127 "Down Down Down Down Down Right" herd-record-more-data-entry
 # Its Sire submenu, fourth from its foot.
 xdotool key Up Up Up Up Right
 sleep 1
