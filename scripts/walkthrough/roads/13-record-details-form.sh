@@ -1,8 +1,8 @@
 # The cavies' Display menu, by the place of its button over the forms area (beside the wide list): the
-# forms grouped by type, with the help entries of the three categories (show entry forms, registration
-# forms, stud cards). Then a cavy's Record Details document form: the Display menu's fourth entry (the
-# document kind's "All Details" form), the form at "All Pages" (the zoom list's last choice), its context
-# menu on a right click over the form, and "Page Width" chosen again (three choices up). Clicks by place.
+# forms sorted by name, each type's forms in a submenu of its own. Then a cavy's Record Details document
+# form: the Display menu's Record Details submenu (its fourteenth entry) and that submenu's second entry,
+# "All Details"; the form at "All Pages" (the zoom list's last choice), its context menu on a right click
+# over the form, and "Page Width" chosen again (three choices up). Clicks by place.
 start_on_herd
 widen_list
 main_keys Escape ctrl+a
@@ -15,7 +15,13 @@ sleep 0.5
 xdotool mousemove 934 104 click 1
 sleep 1
 shot herd-display-menu
-xdotool key Down Down Down Down Return
+for _ in $(seq 14); do xdotool key Down; done
+xdotool key Right
+sleep 0.8
+xdotool key Down
+sleep 0.3
+shot herd-display-record-details-all-details
+xdotool key Return
 sleep 2
 xdotool mousemove 1228 129 click 1
 sleep 0.8
