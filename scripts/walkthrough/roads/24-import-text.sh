@@ -87,17 +87,9 @@ if appears "^Importing"; then
     xdotool key alt+l
     sleep 2
 fi
-# The questions and counts at the end, each pictured and answered.
-for n in 1 2 3 4; do
-    window=$(other_window) || break
-    case "$(xdotool getwindowname "$window")" in
-    "Import Records From Text File"* | "Importing"*) break ;;
-    esac
-    shot "import-message-$n"
-    xdotool windowfocus --sync "$window"
-    xdotool key Return
-    sleep 1
-done
+# The questions and counts at the end (the program's message boxes, over the Importing window that
+# stays up until they are answered), each pictured and answered.
+answer_boxes import-message Return
 # Whatever a failed step left open is closed, innermost first.
 escape_windows "^Import .*Field" "^New Import Layout" "Import Layouts" "^Importing" "^Import Records From Text File"
 main_keys Escape ctrl+a
