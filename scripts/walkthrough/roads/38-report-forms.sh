@@ -1,8 +1,9 @@
 # The cavies' ready-made reports, chosen with the forms area's Display button: the Ancestors submenu
 # pictured, its "8 G Analysis, By % Of Blood" text report and the first of its Document Forms shown for
 # the first cavy of the list; the Descendants submenu's first report; the Inbreeding Analysis submenu's
-# "Coefficients To 8 16 24 32 G". Entries are reached by their places: Ancestors is the Display menu's
-# second, Descendants its fourth, Inbreeding Analysis its eleventh.
+# "Coefficients To 8 16 24 32 G". The Display button by its place beside the list at its first width;
+# entries by their places: Ancestors is the Display menu's second, Descendants its fourth, Inbreeding
+# Analysis its eleventh.
 start_on_herd
 main_keys Escape ctrl+a
 sleep 1.5
@@ -10,7 +11,7 @@ sleep 1.5
 # submenu at $2), pictured as $3.
 show_report() {
     settle
-    xdotool mousemove 221 104 click 1
+    xdotool mousemove 386 104 click 1
     sleep 1
     for _ in $(seq "$1"); do xdotool key Down; done
     xdotool key Right
