@@ -1,8 +1,9 @@
 # A first sale, before any name of the user's own is entered: Tools > Record Sale on the first cavy
-# (owned by Mary Parker) says what it needs and, answered Yes, opens Preferences on its Misc page; Your
-# Names gets "Mary, Parker", and the sale goes on: a buyer, a price, the accounting record it offers and
-# the invoice it offers, printed through Print Form into a PDF whose page is pictured (the seller's name
-# and address at its head, no reminder of an unset logo); the receipt declined.
+# (owned by Mary Parker) says what it needs and, answered Yes, asks for the contact that holds the
+# user's own name, which offers the owner, Mary Parker; OK makes hers one of the user's names, and the
+# sale goes on: a buyer, a price, the accounting record it offers and the invoice it offers, printed
+# through Print Form into a PDF whose page is pictured (the seller's name and address at its head, no
+# reminder of an unset logo); the receipt declined.
 start_on_herd
 widen_list
 xdotool mousemove 100 190 click 1
@@ -15,24 +16,10 @@ if appears '^Pellidor Cavy$' 10; then
     shot herd-sale-needs-your-names
     window_keys '^Pellidor Cavy$' Return
 fi
-# Preferences is built page by page: on a busy machine it takes its time.
-if appears "^Preferences" 20; then
-    sleep 1
-    shot herd-sale-preferences
-    window_keys "^Preferences" alt+n
-    if appears "^Your Names"; then
-        window_keys "^Your Names" alt+a
-        if appears "^New Name"; then
-            focus_on "^New Name"
-            xdotool type --delay 10 "Mary, Parker"
-            xdotool key Return
-            sleep 1
-        fi
-        shot herd-sale-your-names
-        window_keys "^Your Names" Return
-        sleep 0.5
-    fi
-    window_keys "^Preferences" Return
+if appears "^Select Contact That Holds Your Own Name" 10; then
+    sleep 0.5
+    shot herd-sale-your-own-contact
+    window_keys "^Select Contact That Holds Your Own Name" Return
     sleep 1
 fi
 if appears "Sale$" 10; then
