@@ -433,10 +433,12 @@ new_form_by_wizard() {
     shot "$4-form"
 }
 # The forms area's Display button at $1 on the screen, then its menu's entry $3 places down from its
-# first entry ($2 "top") or up from its New Form entry ($2 "bottom"): the pointer rests on that entry,
-# found from the menu's own size (it grows with the forms; Organise Forms under New Form is offered
-# only at times, so keys alone from the bottom would miss), then the arrow keys; chosen and pictured as
-# $4. With $5 "submenu" the entry is a submenu, opened to the right, and its first form is chosen.
+# first entry ($2 "top", by the arrow keys alone) or up from its New Form entry ($2 "bottom": the
+# pointer rests on that entry, found from the menu's own size (it grows with the forms; Organise Forms
+# under New Form is offered only at times, so keys alone from the bottom would miss), then the arrow
+# keys); chosen and pictured as
+# $4. With $5 "submenu" the entry is a submenu, opened to the right, and its form $6 places down from its
+# first (none when not given) is chosen.
 display_form() {
     local window geometry top=0 height=0
     settle
@@ -459,17 +461,18 @@ display_form() {
         return 1
     fi
     if [ "$2" = top ]; then
-        xdotool mousemove "$(($1 + 40))" "$((top + 8))"
+        # By keys alone: the pointer resting on a first entry that is a submenu would open it, and the
+        # keys would go to the submenu. The menu opened by a click takes Down to its first entry.
+        for _ in $(seq "$(($3 + 1))"); do xdotool key Down; done
     else
         xdotool mousemove "$(($1 + 40))" "$((top + height - 31))"
+        sleep 0.5
+        for _ in $(seq "$3"); do xdotool key Up; done
     fi
-    sleep 0.5
-    for _ in $(seq "$3"); do
-        xdotool key "$([ "$2" = top ] && echo Down || echo Up)"
-    done
     if [ "${5:-}" = submenu ]; then
         xdotool key Right
         sleep 0.8
+        for _ in $(seq "${6:-0}"); do xdotool key Down; done
     fi
     sleep 0.3
     shot "$4-display-menu"

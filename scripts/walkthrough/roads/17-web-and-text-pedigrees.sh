@@ -3,11 +3,12 @@
 # pedigree ("Copy from a template", the Basic Layout of 4 generations, fifth in the list), shown at once
 # in front of the document form that showed, and a text form of the matings from the text litter
 # pedigree of 3 generations (the list's last but one); Display then shows each (the new form's name is
-# last of the cavies' forms, "Litter Tree" the twelfth of the matings'). A contact who owns cavies shows
-# "Cavies Owned By" as text (the text kind's entry, after the document kind's). Buttons and entries are
-# clicked by their places; the prompts the new forms bring are answered. The Display menu's entries are
-# reached by keys (Up from the bottom, Down from the top), not by their places, which move as forms are
-# added. The Configure Form dialog of HTML forms as its template draws it.
+# last of the cavies' forms, "Litter Tree" six above the matings' New Form). A contact who owns cavies
+# shows "Cavies Owned By" as text (the second entry of the Cavies submenu, before its Document Forms
+# submenu). Buttons and entries are clicked by their places; the prompts the new forms bring are
+# answered. The Display menu's entries are reached by keys (Up from the bottom, Down from the top), not
+# by their places, which move as forms are added. The Configure Form dialog of HTML forms as its
+# template draws it.
 start_on_herd
 widen_list
 # Form > New Form from the template at $1 down the templates' list, named $2, its layout chosen by the
@@ -48,11 +49,11 @@ shot herd-new-html-pedigree-shown
 display_form 934 bottom 1 herd-html-pedigree || true
 show_matings
 new_form_from_template 308 "Litter Tree" "End Up" mating-new-text-litter-pedigree || true
-# "Litter Tree", after the Litter submenus, eight entries above New Form.
-display_form 689 bottom 8 mating-text-litter-pedigree || true
+# "Litter Tree", after the Litter submenus, six entries above New Form.
+display_form 689 bottom 6 mating-text-litter-pedigree || true
 show_contacts
 xdotool mousemove 40 241 click 1
 sleep 1
-# The text kind's "Cavies Owned By", the menu's eighth entry.
-display_form 528 top 7 contact-cavies-owned-by || true
+# The text kind's "Cavies Owned By", second in the Cavies submenu (the menu's first entry).
+display_form 528 top 0 contact-cavies-owned-by submenu 1 || true
 draw_dialogs 526
