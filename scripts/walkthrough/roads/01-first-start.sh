@@ -47,6 +47,8 @@ shot quick-search
 # Saved, a new database made, and the saved one opened from the recent list.
 database="$road_home/Meadowsweet.vdb"
 main_keys ctrl+w
+# On a busy machine the key is at times lost while the search still narrows the list: given again.
+shows_up "^Save" 5 || main_keys ctrl+w
 wait_for "^Save"
 # The chooser takes keys only once it has focus: a "/" typed before would be lost.
 sleep 0.5
