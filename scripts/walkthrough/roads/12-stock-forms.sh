@@ -1,9 +1,8 @@
 # The stock forms of the cavies: the Form menu, the ready-made pedigree certificates under Pedigree and
 # "4 G With Watermark" shown, each by the menu's keys (Pedigree nine up from the top, round past the
-# entries of the menu's second column; the certificate the thirteenth of its submenu); then Form > New
-# Form, whose templates (its second page) list the stock forms under their template names ("Pedigree -
-# Custom - ...", found by typing), closed unmade; and the fixed-layout kinds' Configure Form dialog as
-# its template draws it.
+# menu's foot; the certificate the thirteenth of its submenu); then Form > New Form, whose templates
+# (its second page) list the stock forms under their template names ("Pedigree - Custom - ...", found
+# by typing), closed unmade; and the fixed-layout kinds' Configure Form dialog as its template draws it.
 start_on_herd
 widen_list
 main_keys Escape ctrl+a
