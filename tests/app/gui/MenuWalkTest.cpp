@@ -32,9 +32,11 @@
 #include "ui/recordview/RecordListView.h"
 #include "ui/recordview/RecordViewPlaces.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
+#include <QMenu>
 #include <QPointer>
 #include <QTimer>
 
@@ -170,13 +172,13 @@ bool MayDoNothing(UINT id)
 }
 
 // Found silent by this walk and not mended yet: a related-records search that finds nothing says
-// nothing; Design Mode on some record types' forms changes nothing to be seen; an appointment's Mark
-// Complete shows no text. Each still fails the walk once it does something, so that it is taken off.
-bool IsKnownSilent(UINT id, int recordType)
+// nothing; Design Mode on some record types' forms changes nothing to be seen. Each still fails the walk
+// once it does something, so that it is taken off.
+bool IsKnownSilent(UINT id, int /*recordType*/)
 {
     const bool relatedSearch = id == 35013 || id == 35014 || id == 35016 || id == 35018 ||
                                (id >= 35236 && id <= 35238) || id == 35001;
-    return relatedSearch || id == ID_FORM_DESIGN_MODE || (id == 33105 && recordType == kAppointmentRecords);
+    return relatedSearch || id == ID_FORM_DESIGN_MODE;
 }
 
 // The menus whose items depend on the record type shown, by their position on the menu bar's popups'
@@ -234,13 +236,14 @@ protected:
         }
     }
 
-    // What a command can change without opening anything: the records, tags and the database's changed
-    // mark, the place shown and the windows on screen, the clipboard.
+    // What a command can change without opening anything: the records (a change to one counted as the
+    // database commits it), tags and the database's changed mark, the place shown and the windows on
+    // screen, the clipboard.
     CString Fingerprint()
     {
         CString print;
         CDatabaseDocument& doc = *m_app.GetDocument();
-        print.Format("%d|%s|", int(doc.IsModified()), LPCTSTR(doc.GetPathName()));
+        print.Format("%d|%d|%s|", int(doc.IsModified()), doc.GetCommitCount(), LPCTSTR(doc.GetPathName()));
         for (int n = 0; n < doc.GetRegisterCount(); ++n) {
             CRegister& reg = *doc.GetRegister(n);
             CString part;
@@ -330,8 +333,11 @@ protected:
             const UINT id = menu->GetMenuItemID(i);
             if (id == 0) continue;
             m_held.insert(id);
-            CString text;
-            menu->GetMenuString(UINT(i), text, MF_BYPOSITION);
+            // The program's menus are owner-drawn: the item's action carries the text the breeder reads.
+            const QList<QAction*> actions = menu->GetQMenu()->actions();
+            const CString text = i < actions.size() ? FromQString(actions[i]->text()) : CString();
+            EXPECT_FALSE(text.IsEmpty())
+                << "an item without text: " << id << " on record type " << m_nShownType;
             if ((menu->GetMenuState(UINT(i), MF_BYPOSITION) & MF_GRAYED) || IsNeverChosen(id)) continue;
             if (once && m_chosen.count(id)) continue;
             // Going to the list shown goes nowhere.
