@@ -23,6 +23,7 @@
 #include "resources/main_window.h"
 #include "resources/record_list.h"
 #include "store/document/RecordPosition.h"
+#include "store/indexes/RecordIndex.h"
 #include "store/registers/Register.h"
 #include "tests/support/GuiTestSupport.h"
 #include "ui/controls/gui/MyPopupMenu.h"
@@ -171,14 +172,11 @@ bool MayDoNothing(UINT id)
     return id == ID_TAG_ALL_INDEX;
 }
 
-// Found silent by this walk and not mended yet: a related-records search that finds nothing says
-// nothing; Design Mode on some record types' forms changes nothing to be seen. Each still fails the walk
-// once it does something, so that it is taken off.
+// Found silent by this walk and not mended yet: Design Mode on some record types' forms changes nothing
+// to be seen. Each still fails the walk once it does something, so that it is taken off.
 bool IsKnownSilent(UINT id, int /*recordType*/)
 {
-    const bool relatedSearch = id == 35013 || id == 35014 || id == 35016 || id == 35018 ||
-                               (id >= 35236 && id <= 35238) || id == 35001;
-    return relatedSearch || id == ID_FORM_DESIGN_MODE;
+    return id == ID_FORM_DESIGN_MODE;
 }
 
 // The menus whose items depend on the record type shown, by their position on the menu bar's popups'
@@ -220,25 +218,38 @@ protected:
         Frame().SendMessage(WM_COMMAND, list.goTo);
         PumpPending();
         m_nShownType = int(list.type);
+        ShowDefaultIndex();
     }
-    // Back to the list of the type being walked, after a command that went elsewhere or began designing.
+    // The list in the order of its record type's default index (named with the empty text). A search
+    // shows its results in place of any other the list showed, but one run again over the results it
+    // showed before changes nothing, and one of another type's records may have shown them already.
+    void ShowDefaultIndex()
+    {
+        CRecordListView* list = ShownList();
+        if (list && !list->GetActiveIndexName().IsEmpty()) {
+            list->ShowIndex("");
+            PumpPending();
+        }
+    }
+    // Back to the list of the type being walked in its default order, after a command that went
+    // elsewhere, showed search results or began designing.
     void Restore()
     {
         if (IsFormBeingDesigned()) {
             Frame().SendMessage(WM_COMMAND, ID_FORM_DESIGN_MODE);
             PumpPending();
         }
-        CRecordPosition place;
         CRecordListView* list = ShownList();
         if (!list || list->GetRegister() != m_app.GetDocument()->GetRegister(m_nShownType)) {
             for (const CWalkedType& type : kWalkedTypes)
                 if (int(type.type) == m_nShownType) Show(type);
         }
+        ShowDefaultIndex();
     }
 
     // What a command can change without opening anything: the records (a change to one counted as the
-    // database commits it), tags and the database's changed mark, the place shown and the windows on
-    // screen, the clipboard.
+    // database commits it), tags and the database's changed mark, the rows shown, the place shown and the
+    // windows on screen, the clipboard.
     CString Fingerprint()
     {
         CString print;
@@ -250,6 +261,13 @@ protected:
             part.Format("%d/%d/%s/%s/%s/%s|", reg.GetRecordCount(), int(reg.m_tagged.GetCount()),
                         LPCTSTR(reg.GetActiveIndexName()), LPCTSTR(reg.GetSelectedItemName(0)),
                         LPCTSTR(reg.GetSelectedItemName(1)), LPCTSTR(reg.GetSelectedItemName(2)));
+            print += part;
+        }
+        // The rows the list shows and the search that found them.
+        if (CRecordListView* list = ShownList(); list && list->GetActiveIndex()) {
+            const CRecordIndex& index = *list->GetActiveIndex();
+            CString part;
+            part.Format("%d/%s|", index.GetCount(), LPCTSTR(index.m_strSelectionText));
             print += part;
         }
         CRecordPosition place;
@@ -283,6 +301,8 @@ protected:
         const CString print = Fingerprint();
         const size_t messages = s_texts.size();
         const int opened = m_desktop.m_nOpened;
+        // The tip the start-up's watch closes, when it sees the tip before the canceller does.
+        const int tips = m_tipsShown;
         int cancelled = 0;
         {
             CDialogCanceller canceller;
@@ -302,7 +322,7 @@ protected:
         }
         PumpPending();
         const bool acted = cancelled > 0 || left > 0 || s_texts.size() > messages ||
-                           m_desktop.m_nOpened > opened || Fingerprint() != print;
+                           m_desktop.m_nOpened > opened || m_tipsShown > tips || Fingerprint() != print;
         if (IsKnownSilent(id, m_nShownType))
             EXPECT_FALSE(acted) << "now does something: take it off the known silent ones: " << id;
         else if (!MayDoNothing(id))
