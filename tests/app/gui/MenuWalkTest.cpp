@@ -14,6 +14,7 @@
 #include "platform/gui/FrameWnd.h"
 #include "platform/gui/Menu.h"
 #include "platform/gui/QtText.h"
+#include "platform/gui/StatusBarCtrl.h"
 #include "platform/gui/Wnd.h"
 #include "resources/database.h"
 #include "resources/document_commands.h"
@@ -172,13 +173,6 @@ bool MayDoNothing(UINT id)
     return id == ID_TAG_ALL_INDEX;
 }
 
-// Found silent by this walk and not mended yet: Design Mode on some record types' forms changes nothing
-// to be seen. Each still fails the walk once it does something, so that it is taken off.
-bool IsKnownSilent(UINT id, int /*recordType*/)
-{
-    return id == ID_FORM_DESIGN_MODE;
-}
-
 // The menus whose items depend on the record type shown, by their position on the menu bar's popups'
 // first command: Record, Tag, Form, Tools and Index are walked for every type, the others once.
 bool IsRecordTypeMenu(CMenu& popup)
@@ -279,6 +273,13 @@ protected:
         CString caption;
         Frame().GetWindowText(caption);
         print += caption + "|";
+        // The panes of the views' own status bars: a form's Document or Design among them.
+        for (QWidget* widget : Frame().GetQWidget()->findChildren<QWidget*>()) {
+            auto* bar =
+                widget->isVisible() ? dynamic_cast<CStatusBarCtrl*>(CWnd::FromQWidget(widget)) : nullptr;
+            for (int pane = 0; bar && pane < bar->GetParts(0, nullptr); ++pane)
+                print += bar->GetText(pane) + "|";
+        }
         int visible = 0;
         for (QWidget* widget : Frame().GetQWidget()->findChildren<QWidget*>())
             visible += widget->isVisible() ? 1 : 0;
@@ -323,9 +324,7 @@ protected:
         PumpPending();
         const bool acted = cancelled > 0 || left > 0 || s_texts.size() > messages ||
                            m_desktop.m_nOpened > opened || m_tipsShown > tips || Fingerprint() != print;
-        if (IsKnownSilent(id, m_nShownType))
-            EXPECT_FALSE(acted) << "now does something: take it off the known silent ones: " << id;
-        else if (!MayDoNothing(id))
+        if (!MayDoNothing(id))
             EXPECT_TRUE(acted) << "enabled but did nothing: \"" << LPCTSTR(text) << "\" (" << id
                                << ") on record type " << m_nShownType;
         ++m_nRun;
