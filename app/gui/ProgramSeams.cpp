@@ -84,6 +84,7 @@
 #include "ui/pictures/gui/windows/PicturePreviews.h"
 #include "platform/base/Document.h"
 #include "store/document/DatabaseDocument.h"
+#include "store/document/ConfigImport.h"
 #include "store/document/DatabaseRestore.h"
 #include "store/document/FormatElements.h"
 #include "store/document/NamedListCollection.h"
@@ -268,6 +269,11 @@ const Installer kInstallers[] = {
     {"InstallBackupReaderMaker",
      [] {
          SetBackupReaderMaker(
+             [] { return std::unique_ptr<CDatabaseDocument>(new CProgramDatabaseDocument); });
+     }},
+    {"InstallImportSourceMaker",
+     [] {
+         SetImportSourceMaker(
              [] { return std::unique_ptr<CDatabaseDocument>(new CProgramDatabaseDocument); });
      }},
     {"InstallHealthEntrySheets", InstallHealthEntrySheets},

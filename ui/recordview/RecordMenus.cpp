@@ -5,6 +5,7 @@
 #include "store/records/Record.h"
 #include "store/registers/RecordPtr.h"
 #include "store/registers/Register.h"
+#include "ui/controls/gui/MyMenu.h"
 #include "ui/registers/gui/MyRecordMenu.h"
 
 namespace {
@@ -45,11 +46,61 @@ int FindSeparator(const CMenu& menu, int nth)
     return -1;
 }
 
+// The main window's menus are the program's owner-drawn ones, which keep a record (the text shown
+// among it) of each item by position: their items go out and in through them, or the records of the
+// items taken out would stand in the places of the items added, which then show no text.
+CMyMenu* AsMyMenu(CMenu& menu)
+{
+    return DynamicDowncast<CMyMenu>(&menu);
+}
+
 // Removes the items from `position` on, destroying their popups.
 void DeleteFrom(CMenu& menu, int position)
 {
-    while (position >= 0 && menu.GetMenuItemCount() > position)
-        menu.DeleteMenu(UINT(menu.GetMenuItemCount() - 1), MF_BYPOSITION);
+    CMyMenu* owned = AsMyMenu(menu);
+    while (position >= 0 && menu.GetMenuItemCount() > position) {
+        const UINT last = UINT(menu.GetMenuItemCount() - 1);
+        if (!(owned ? owned->RemoveItem(last, MF_BYPOSITION) : menu.DeleteMenu(last, MF_BYPOSITION))) return;
+    }
+}
+
+// Takes the popup at `position` out of the menu, the popup itself kept.
+void DetachPopup(CMenu& menu, int position)
+{
+    if (CMyMenu* owned = AsMyMenu(menu))
+        owned->DetachItem(UINT(position), MF_BYPOSITION);
+    else
+        menu.RemoveMenu(UINT(position), MF_BYPOSITION);
+}
+
+void AppendSeparator(CMenu& menu)
+{
+    if (CMyMenu* owned = AsMyMenu(menu))
+        owned->AppendSeparator();
+    else
+        menu.AppendMenu(MF_SEPARATOR);
+}
+
+// A new empty popup of the menu's own kind; nothing owns it yet.
+HMENU CreateEmptyPopup(CMenu& menu)
+{
+    if (CMyMenu* owned = AsMyMenu(menu)) return owned->CreateSubMenu()->GetSafeHmenu();
+    CMenu made;
+    made.CreatePopupMenu();
+    return made.Detach();
+}
+
+// Appends the popup, greyed when it holds nothing.
+void AppendPopup(CMenu& menu, HMENU popup, LPCTSTR caption)
+{
+    CMyMenu* owned = AsMyMenu(menu);
+    if (CMyMenu* ownedPopup = owned ? DynamicDowncast<CMyMenu>(CMenu::FromHandle(popup)) : nullptr) {
+        // The menu owns the popup's object once it is appended.
+        if (!owned->AppendPopup(MF_STRING, ownedPopup, caption)) delete ownedPopup;
+        return;
+    }
+    const UINT state = CMenu::FromHandle(popup)->GetMenuItemCount() == 0 ? MF_GRAYED : 0;
+    menu.AppendMenu(MF_POPUP | state, UINT_PTR(popup), caption);
 }
 
 void TrimAtSeparator(CMenu& menu, int nth)
@@ -100,15 +151,11 @@ void RebuildRecordMenu(CMenu& menu, ERecordMainMenu which, CRegister& reg, int r
     for (int position = menu.GetMenuItemCount() - 1; position > tailStart && !advanced; --position) {
         if (CMenu* sub = menu.GetSubMenu(position)) {
             advanced = sub->GetSafeHmenu();
-            menu.RemoveMenu(UINT(position), MF_BYPOSITION);
+            DetachPopup(menu, position);
         }
     }
     DeleteFrom(menu, tailStart + 1);
-    if (!advanced) {
-        CMenu made;
-        made.CreatePopupMenu();
-        advanced = made.Detach();
-    }
+    if (!advanced) advanced = CreateEmptyPopup(menu);
     CMenu* advancedMenu = CMenu::FromHandle(advanced);
     TrimAtSeparator(*advancedMenu, recordMenu ? 2 : 1);
     CMenu* dataEntry = recordMenu ? menu.GetSubMenu(kDataEntryPosition) : nullptr;
@@ -116,7 +163,6 @@ void RebuildRecordMenu(CMenu& menu, ERecordMainMenu which, CRegister& reg, int r
 
     AddRecordItems(menu, which, reg, r, dataEntry, *advancedMenu, table);
 
-    if (!IsSeparatorAt(menu, menu.GetMenuItemCount() - 1)) menu.AppendMenu(MF_SEPARATOR);
-    const UINT state = advancedMenu->GetMenuItemCount() == 0 ? MF_GRAYED : 0;
-    menu.AppendMenu(MF_POPUP | state, UINT_PTR(advanced), LoadedString(IDS_RV_ADVANCED_MENU));
+    if (!IsSeparatorAt(menu, menu.GetMenuItemCount() - 1)) AppendSeparator(menu);
+    AppendPopup(menu, advanced, LoadedString(IDS_RV_ADVANCED_MENU));
 }

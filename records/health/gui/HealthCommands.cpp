@@ -3,6 +3,7 @@
 #include "records/health/HealthDefinitions.h"
 #include "records/health/HealthRecord.h"
 #include "resources/health.h"
+#include "ui/controls/gui/MenuCommandRegistry.h"
 #include "ui/recordview/RecordTypeCommands.h"
 
 #include <iterator>
@@ -38,4 +39,6 @@ void InstallHealthCommands()
 {
     SetRecordTypeCommandRouter(kVetTypeIndex, RouteVetCommand);
     SetRecordTypeCommandRouter(kVaccinationTypeIndex, RouteVaccinationCommand);
+    RegisterMenuTexts(IDR_VET_MENU);
+    RegisterMenuTexts(IDR_VACCINATION_MENU);
 }

@@ -19,8 +19,20 @@
 
 namespace {
 
+// The prompts as the resources hold them, whatever an earlier case of the program installed.
+class CUnsubstitutedStrings
+{
+public:
+    CUnsubstitutedStrings() : m_saved(GetLoadedTextSubstituter()) { SetLoadedTextSubstituter(nullptr); }
+    ~CUnsubstitutedStrings() { SetLoadedTextSubstituter(m_saved); }
+
+private:
+    LoadedTextSubstituter m_saved;
+};
+
 TEST(ConfigDataCommands, EachKindHasItsResetAndImportCommandsWithTheirPrompts)
 {
+    CUnsubstitutedStrings unsubstituted;
     struct Case
     {
         int nKind;

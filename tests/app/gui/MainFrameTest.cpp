@@ -5,6 +5,7 @@
 #include "app/SplitterPosition.h"
 #include "app/gui/MenuLookups.h"
 #include "app/gui/RecordTypeBar.h"
+#include "forms/designer/gui/DocFormDesignMode.h"
 #include "persist/RegistryKey.h"
 #include "platform/base/AppProfile.h"
 #include "platform/base/Registry.h"
@@ -318,7 +319,8 @@ TEST_F(MainFrameTest, ClosingIsRefusedWhileAFormIsDesignedOrWhenAChangedDatabase
     m_doc.SetModifiedFlag(FALSE);
     EXPECT_TRUE(frame->CanClose());
     EXPECT_EQ(g_shownMessages.size(), 3u) << "an unchanged database is left without a question";
-    SetFormDesignModeQuery(nullptr);
+    // The designer's own query back: the program's start-up installs it once for the whole process.
+    InstallDocFormDesignModeQuery();
     SetMessageBoxEntryPoint(nullptr);
 }
 

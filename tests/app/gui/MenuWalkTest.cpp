@@ -14,6 +14,7 @@
 #include "platform/gui/FrameWnd.h"
 #include "platform/gui/Menu.h"
 #include "platform/gui/QtText.h"
+#include "platform/gui/StatusBarCtrl.h"
 #include "platform/gui/Wnd.h"
 #include "resources/database.h"
 #include "resources/document_commands.h"
@@ -23,6 +24,7 @@
 #include "resources/main_window.h"
 #include "resources/record_list.h"
 #include "store/document/RecordPosition.h"
+#include "store/indexes/RecordIndex.h"
 #include "store/registers/Register.h"
 #include "tests/support/GuiTestSupport.h"
 #include "ui/controls/gui/MyPopupMenu.h"
@@ -32,9 +34,11 @@
 #include "ui/recordview/RecordListView.h"
 #include "ui/recordview/RecordViewPlaces.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
+#include <QMenu>
 #include <QPointer>
 #include <QTimer>
 
@@ -169,16 +173,6 @@ bool MayDoNothing(UINT id)
     return id == ID_TAG_ALL_INDEX;
 }
 
-// Found silent by this walk and not mended yet: a related-records search that finds nothing says
-// nothing; Design Mode on some record types' forms changes nothing to be seen; an appointment's Mark
-// Complete shows no text. Each still fails the walk once it does something, so that it is taken off.
-bool IsKnownSilent(UINT id, int recordType)
-{
-    const bool relatedSearch = id == 35013 || id == 35014 || id == 35016 || id == 35018 ||
-                               (id >= 35236 && id <= 35238) || id == 35001;
-    return relatedSearch || id == ID_FORM_DESIGN_MODE || (id == 33105 && recordType == kAppointmentRecords);
-}
-
 // The menus whose items depend on the record type shown, by their position on the menu bar's popups'
 // first command: Record, Tag, Form, Tools and Index are walked for every type, the others once.
 bool IsRecordTypeMenu(CMenu& popup)
@@ -218,35 +212,56 @@ protected:
         Frame().SendMessage(WM_COMMAND, list.goTo);
         PumpPending();
         m_nShownType = int(list.type);
+        ShowDefaultIndex();
     }
-    // Back to the list of the type being walked, after a command that went elsewhere or began designing.
+    // The list in the order of its record type's default index (named with the empty text). A search
+    // shows its results in place of any other the list showed, but one run again over the results it
+    // showed before changes nothing, and one of another type's records may have shown them already.
+    void ShowDefaultIndex()
+    {
+        CRecordListView* list = ShownList();
+        if (list && !list->GetActiveIndexName().IsEmpty()) {
+            list->ShowIndex("");
+            PumpPending();
+        }
+    }
+    // Back to the list of the type being walked in its default order, after a command that went
+    // elsewhere, showed search results or began designing.
     void Restore()
     {
         if (IsFormBeingDesigned()) {
             Frame().SendMessage(WM_COMMAND, ID_FORM_DESIGN_MODE);
             PumpPending();
         }
-        CRecordPosition place;
         CRecordListView* list = ShownList();
         if (!list || list->GetRegister() != m_app.GetDocument()->GetRegister(m_nShownType)) {
             for (const CWalkedType& type : kWalkedTypes)
                 if (int(type.type) == m_nShownType) Show(type);
         }
+        ShowDefaultIndex();
     }
 
-    // What a command can change without opening anything: the records, tags and the database's changed
-    // mark, the place shown and the windows on screen, the clipboard.
+    // What a command can change without opening anything: the records (a change to one counted as the
+    // database commits it), tags and the database's changed mark, the rows shown, the place shown and the
+    // windows on screen, the clipboard.
     CString Fingerprint()
     {
         CString print;
         CDatabaseDocument& doc = *m_app.GetDocument();
-        print.Format("%d|%s|", int(doc.IsModified()), LPCTSTR(doc.GetPathName()));
+        print.Format("%d|%d|%s|", int(doc.IsModified()), doc.GetCommitCount(), LPCTSTR(doc.GetPathName()));
         for (int n = 0; n < doc.GetRegisterCount(); ++n) {
             CRegister& reg = *doc.GetRegister(n);
             CString part;
             part.Format("%d/%d/%s/%s/%s/%s|", reg.GetRecordCount(), int(reg.m_tagged.GetCount()),
                         LPCTSTR(reg.GetActiveIndexName()), LPCTSTR(reg.GetSelectedItemName(0)),
                         LPCTSTR(reg.GetSelectedItemName(1)), LPCTSTR(reg.GetSelectedItemName(2)));
+            print += part;
+        }
+        // The rows the list shows and the search that found them.
+        if (CRecordListView* list = ShownList(); list && list->GetActiveIndex()) {
+            const CRecordIndex& index = *list->GetActiveIndex();
+            CString part;
+            part.Format("%d/%s|", index.GetCount(), LPCTSTR(index.m_strSelectionText));
             print += part;
         }
         CRecordPosition place;
@@ -258,6 +273,13 @@ protected:
         CString caption;
         Frame().GetWindowText(caption);
         print += caption + "|";
+        // The panes of the views' own status bars: a form's Document or Design among them.
+        for (QWidget* widget : Frame().GetQWidget()->findChildren<QWidget*>()) {
+            auto* bar =
+                widget->isVisible() ? dynamic_cast<CStatusBarCtrl*>(CWnd::FromQWidget(widget)) : nullptr;
+            for (int pane = 0; bar && pane < bar->GetParts(0, nullptr); ++pane)
+                print += bar->GetText(pane) + "|";
+        }
         int visible = 0;
         for (QWidget* widget : Frame().GetQWidget()->findChildren<QWidget*>())
             visible += widget->isVisible() ? 1 : 0;
@@ -280,6 +302,8 @@ protected:
         const CString print = Fingerprint();
         const size_t messages = s_texts.size();
         const int opened = m_desktop.m_nOpened;
+        // The tip the start-up's watch closes, when it sees the tip before the canceller does.
+        const int tips = m_tipsShown;
         int cancelled = 0;
         {
             CDialogCanceller canceller;
@@ -299,10 +323,8 @@ protected:
         }
         PumpPending();
         const bool acted = cancelled > 0 || left > 0 || s_texts.size() > messages ||
-                           m_desktop.m_nOpened > opened || Fingerprint() != print;
-        if (IsKnownSilent(id, m_nShownType))
-            EXPECT_FALSE(acted) << "now does something: take it off the known silent ones: " << id;
-        else if (!MayDoNothing(id))
+                           m_desktop.m_nOpened > opened || m_tipsShown > tips || Fingerprint() != print;
+        if (!MayDoNothing(id))
             EXPECT_TRUE(acted) << "enabled but did nothing: \"" << LPCTSTR(text) << "\" (" << id
                                << ") on record type " << m_nShownType;
         ++m_nRun;
@@ -330,8 +352,11 @@ protected:
             const UINT id = menu->GetMenuItemID(i);
             if (id == 0) continue;
             m_held.insert(id);
-            CString text;
-            menu->GetMenuString(UINT(i), text, MF_BYPOSITION);
+            // The program's menus are owner-drawn: the item's action carries the text the breeder reads.
+            const QList<QAction*> actions = menu->GetQMenu()->actions();
+            const CString text = i < actions.size() ? FromQString(actions[i]->text()) : CString();
+            EXPECT_FALSE(text.IsEmpty())
+                << "an item without text: " << id << " on record type " << m_nShownType;
             if ((menu->GetMenuState(UINT(i), MF_BYPOSITION) & MF_GRAYED) || IsNeverChosen(id)) continue;
             if (once && m_chosen.count(id)) continue;
             // Going to the list shown goes nowhere.

@@ -114,6 +114,7 @@ TEST_F(StartupTest, EverySeamIsInstalled)
                                  "InstallLogoTextDrawer",
                                  "InstallExportDatabaseMaker",
                                  "InstallBackupReaderMaker",
+                                 "InstallImportSourceMaker",
                                  "InstallAnimalReportFields",
                                  "InstallGeneticsStore",
                                  "InstallAnimalGenetics",

@@ -16,7 +16,9 @@
 #include "store/registers/RegisterTable.h"
 #include "store/schema/RecordSchema.h"
 #include "tests/support/ModalDialogs.h"
+#include "ui/controls/gui/MyMenu.h"
 
+#include <QAction>
 #include <QMenu>
 
 #include <gtest/gtest.h>
@@ -166,6 +168,31 @@ TEST_F(RecordMenus, OpeningTheToolsMenuTwiceLeavesOneSetOfToolsOneSeparatorAndOn
                                 ID_TOOLS_REPAIR_DATABASE, 0, int(kAdvancedItem)}));
     tools->GetQMenu()->adjustSize();
     SaveWidgetShot(tools->GetQMenu(), "tools_menu");
+}
+
+TEST_F(RecordMenus, TheOwnerDrawnMenusShowTheTextsOfTheItemsEachOpeningAdds)
+{
+    // The main window's menu bar is owner-drawn, and each item shows the text its record keeps.
+    CMyMenu main;
+    ASSERT_TRUE(main.LoadMenu(IDR_MAIN_MENU));
+    CMyMenu* tools = nullptr;
+    for (int position = 0; position < main.GetMenuItemCount() && !tools; ++position) {
+        auto* menu = DynamicDowncast<CMyMenu>(main.GetSubMenu(position));
+        if (menu && menu->GetMenuItemID(0) == ID_TOOLS_PRINT_REPORT) tools = menu;
+    }
+    ASSERT_NE(tools, nullptr);
+    for (int r : {7, 3, 7})
+        RebuildRecordMenu(*tools, ERecordMainMenu::Tools, reg, r, commands);
+    EXPECT_EQ(Ids(*tools), (std::vector<int>{ID_TOOLS_PRINT_REPORT, 0, int(kToolItem), 0, -1}));
+    ASSERT_EQ(tools->GetItemCount(), tools->GetMenuItemCount()) << "one record for each item";
+    const QList<QAction*> actions = tools->GetQMenu()->actions();
+    ASSERT_EQ(actions.size(), 5);
+    EXPECT_EQ(actions[2]->text(), "Tool item");
+    EXPECT_EQ(actions[4]->text(), "Advanced");
+    auto* advanced = DynamicDowncast<CMyMenu>(tools->GetSubMenu(4));
+    ASSERT_NE(advanced, nullptr) << "the Advanced popup is still the owner-drawn one";
+    EXPECT_EQ(advanced->GetItemCount(), advanced->GetMenuItemCount());
+    EXPECT_EQ(advanced->GetQMenu()->actions().back()->text(), "Advanced item");
 }
 
 TEST_F(RecordMenus, APopupOfEightToFifteenItemsIsNoSeparator)

@@ -17,6 +17,8 @@
 #include "store/registers/TableTransaction.h"
 #include "tests/persist/RecordingUi.h"
 #include "tests/platform/base/TempSettingsFolder.h"
+#include "text/TermTable.h"
+#include "ui/controls/gui/MenuCommandRegistry.h"
 #include "ui/recordview/RecordTypeCommands.h"
 #include "ui/recordview/RecordViewBar.h"
 #include "ui/recordview/RecordViewPlaces.h"
@@ -24,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -108,6 +111,27 @@ TEST_F(HealthCommandsTest, AVisitOffersTheOtherVisitsOfItsAnimalAndOfItsVet)
     EXPECT_FALSE(
         RouteRecordTypeCommand(Context(first), ID_VACCINATION_TAG_SAME_ANIMAL, int(CN_COMMAND), nullptr))
         << "a vaccination's command is not a visit's";
+}
+
+TEST(HealthCommandTexts, TheMenusShowEveryRelatedRecordCommandInTheUsersWords)
+{
+    AddTerm("Animal", "Cavy", 0);
+    const std::pair<UINT, const char*> expected[] = {
+        {ID_VET_SEARCH_SAME_ANIMAL, "Vet Records Concerning The Same Cavy"},
+        {ID_VET_SEARCH_SAME_VET, "Vet Records Concerning The Same Vet"},
+        {ID_VET_TAG_SAME_ANIMAL, "Vet Records Concerning The Same Cavy"},
+        {ID_VET_TAG_SAME_VET, "Vet Records Concerning The Same Vet"},
+        {ID_VACCINATION_SEARCH_SAME_ANIMAL, "Vaccination Records Concerning The Same Cavy"},
+        {ID_VACCINATION_SEARCH_SAME_VET, "Vaccination Records Concerning The Same Vet"},
+        {ID_VACCINATION_TAG_SAME_ANIMAL, "Vaccination Records Concerning The Same Cavy"},
+        {ID_VACCINATION_TAG_SAME_VET, "Vaccination Records Concerning The Same Vet"},
+    };
+    InstallHealthCommands();
+    for (const auto& [id, text] : expected) {
+        CString shown;
+        EXPECT_TRUE(LookupMenuText(id, shown)) << id;
+        EXPECT_STREQ(shown, text) << id;
+    }
 }
 
 } // namespace
