@@ -224,9 +224,11 @@ int CRecordIndex::FindRecordPosition(int r, int valueSet)
     CRecordPtr sought(m_pRegister, r);
     if (!sought.Get()) return -1;
     // The record number orders complete ties, so only the record's own entry compares equal.
-    // Pre-edit copies live only in a record open for update: every other entry is ordered by its
-    // current values, which a picker keeps, so that moving each record of a bulk change decodes none of
-    // the entries its search probes. One open for update is read through its object.
+    // Pre-edit copies live only in a record open for update, and a picker keeps no values read from such
+    // a record: the values it keeps are those their entries were placed by, so that moving
+    // each record of a bulk change decodes few of the entries its search probes. Only values kept
+    // already are read, as a search by the current values would keep each one it reads: a bulk change
+    // over every record would keep nearly all.
     const BOOL preEdit = valueSet == CFieldType::kPreEditCopies;
     CIndexKeyCache* kept = GetKeyCache(preEdit ? CFieldType::kCurrentValues : valueSet);
     CRecordCursor* entries = kept ? nullptr : GetEntryCursor(valueSet);
@@ -234,7 +236,7 @@ int CRecordIndex::FindRecordPosition(int r, int valueSet)
     while (lo <= hi && found < 0) {
         const int mid = (lo + hi) / 2;
         const int entry = GetAt(mid);
-        const BOOL readKept = kept && !(preEdit && m_pRegister->IsOpenForUpdate(entry));
+        const BOOL readKept = kept && (!preEdit || kept->Holds(entry));
         const int order = entry == r ? 0
                           : readKept ? CompareWithKeptEntry(*sought.Get(), r, mid, *kept, valueSet)
                                      : CompareWithEntry(*sought.Get(), r, mid, valueSet, entries);
@@ -303,12 +305,14 @@ void CRecordIndex::MoveRecord(int r)
     // after it, before the first that does.
     BOOL stays = record.Get() && meets(CFieldType::kCurrentValues);
     if (stays) {
-        // The neighbours are read as InsertRecord reads the entries it probes.
+        // The neighbours' kept values are read where there are any; reading the others does not keep
+        // them, for the same reason as in FindRecordPosition.
         CIndexKeyCache* kept = GetKeyCache(CFieldType::kCurrentValues);
-        CRecordCursor* entries = kept ? nullptr : GetEntryCursor(CFieldType::kCurrentValues);
+        CRecordCursor* entries = GetEntryCursor(CFieldType::kCurrentValues);
         const auto order = [&](int at) {
-            return kept ? CompareWithKeptEntry(*record.Get(), r, at, *kept, CFieldType::kCurrentValues)
-                        : CompareWithEntry(*record.Get(), r, at, CFieldType::kCurrentValues, entries);
+            return kept && kept->Holds(GetAt(at))
+                       ? CompareWithKeptEntry(*record.Get(), r, at, *kept, CFieldType::kCurrentValues)
+                       : CompareWithEntry(*record.Get(), r, at, CFieldType::kCurrentValues, entries);
         };
         stays = (position == 0 || order(position - 1) >= 0) &&
                 (position + 1 >= GetCount() || order(position + 1) < 0);
