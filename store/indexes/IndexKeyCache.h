@@ -30,6 +30,8 @@ public:
     // by the last search are dropped.
     void BeginSearch(const CIdArray& fields);
     void Forget(int r);
+    // Whether record r's values are kept.
+    BOOL Holds(int r) const { return r >= 0 && size_t(r) < m_kept.size() && m_kept[size_t(r)]; }
     void ForgetAll();
 
     // The current value of one of the fields in record r, as a record field reader answers it; valid

@@ -147,7 +147,12 @@ private:
     void Pass();
     // The fields the conditions test and the keys read of this register's records.
     CIdArray ReadFields() const;
-    void FillAndSort(CRecordIndex& index, const CRecordSet& records);
+    // Fills the index with the records in its order, which it answers.
+    std::vector<int> FillAndSort(CRecordIndex& index, const CRecordSet& records);
+    // Whether two indexes list the same records in the same order: the same sort keys, and no
+    // conditions to select differently (a register's list by name, its search results' and its
+    // inbreeding table's are sorted once).
+    static BOOL SameOrder(const CRecordIndex& first, const CRecordIndex& second);
     void SortByRecords(CRecordIndex& index, std::vector<int>& numbers);
     // A link key's placed keys on its level, made when first asked for; null for any other key.
     const CSortKeyBuffer* PlacedKeys(CSortLevel& level, const CFieldItem& key);
@@ -375,7 +380,23 @@ const CSortKeyBuffer* CIndexRebuild::PlacedKeys(CSortLevel& level, const CFieldI
     return level.m_placed.back().second.get();
 }
 
-void CIndexRebuild::FillAndSort(CRecordIndex& index, const CRecordSet& records)
+BOOL CIndexRebuild::SameOrder(const CRecordIndex& first, const CRecordIndex& second)
+{
+    const CIndexConditionList& a = first.m_conditions;
+    const CIndexConditionList& b = second.m_conditions;
+    if (a.m_conditions.GetSize() != 0 || b.m_conditions.GetSize() != 0 || a.m_bMatchAny != b.m_bMatchAny)
+        return FALSE;
+    if (first.m_sortKeys.GetSize() != second.m_sortKeys.GetSize()) return FALSE;
+    for (INT_PTR k = 0; k < first.m_sortKeys.GetSize(); ++k) {
+        const CFieldItem* key = first.m_sortKeys.GetItem(k);
+        const CFieldItem* other = second.m_sortKeys.GetItem(k);
+        if (!key || !other || key->GetRuntimeClass() != other->GetRuntimeClass() || !key->IsEqual(other))
+            return FALSE;
+    }
+    return TRUE;
+}
+
+std::vector<int> CIndexRebuild::FillAndSort(CRecordIndex& index, const CRecordSet& records)
 {
     std::vector<int> numbers;
     for (int r = records.NextMember(0); r < CRecordSet::kNoRecord; r = records.NextMember(r + 1))
@@ -401,6 +422,7 @@ void CIndexRebuild::FillAndSort(CRecordIndex& index, const CRecordSet& records)
             SortByRecords(index, numbers);
     }
     index.SetEntryOrder(numbers);
+    return numbers;
 }
 
 std::vector<CRecordIndex*> CIndexRebuild::Run()
@@ -432,11 +454,29 @@ std::vector<CRecordIndex*> CIndexRebuild::Run()
         }
     }
 
+    // An index in the same order as an earlier one takes its entries; the earlier one's order is kept
+    // until its last such twin has them.
+    std::vector<size_t> firstOfOrder(m_indexes.size()), lastOfOrder(m_indexes.size());
+    for (size_t i = 0; i < m_indexes.size(); ++i) {
+        firstOfOrder[i] = i;
+        for (size_t j = 0; j < i && firstOfOrder[i] == i; ++j)
+            if (firstOfOrder[j] == j && SameOrder(*m_indexes[j], *m_indexes[i])) firstOfOrder[i] = j;
+        lastOfOrder[firstOfOrder[i]] = i;
+    }
+    std::vector<std::optional<std::vector<int>>> orders(m_indexes.size());
+
     std::vector<CRecordIndex*> failed;
     std::vector<std::unique_ptr<CTempFileName>> entryFiles(m_indexes.size());
     for (size_t i = 0; i < m_indexes.size(); ++i) {
         CRecordIndex& index = *m_indexes[i];
-        if (setFiles[i]) {
+        const size_t first = firstOfOrder[i];
+        std::optional<std::vector<int>>& sorted = orders[first];
+        if (sorted) {
+            setFiles[i].reset();
+            m_selected[i]->Clear(TRUE);
+            index.SetEntryOrder(*sorted);
+        }
+        if (!sorted && setFiles[i]) {
             try {
                 ReadSpill(*setFiles[i], [&](CArchive& ar) { m_selected[i]->Serialize(ar); });
             } catch (CException&) {
@@ -446,7 +486,11 @@ std::vector<CRecordIndex*> CIndexRebuild::Run()
             }
             setFiles[i].reset();
         }
-        FillAndSort(index, *m_selected[i]);
+        if (!sorted) {
+            std::vector<int> order = FillAndSort(index, *m_selected[i]);
+            if (lastOfOrder[first] > i) sorted = std::move(order);
+        }
+        if (lastOfOrder[first] == i) sorted.reset();
         m_selected[i]->Clear(TRUE);
         if (m_bSpill && i + 1 < m_indexes.size()) {
             auto name = std::make_unique<CTempFileName>();

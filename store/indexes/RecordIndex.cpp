@@ -173,11 +173,12 @@ CIndexKeyCache* CRecordIndex::GetKeyCache(int valueSet)
     return &m_keyCache;
 }
 
-int CRecordIndex::CompareWithKeptEntry(const CRecord& record, int r, int position, CIndexKeyCache& kept)
+int CRecordIndex::CompareWithKeptEntry(const CRecord& record, int r, int position, CIndexKeyCache& kept,
+                                       int valueSet)
 {
     const int entryNumber = GetAt(position);
     CIndexKeyCache::CEntry entry(kept, *m_pRegister, entryNumber);
-    return CompareEntryOrder(record, r, entry, entryNumber, CFieldType::kCurrentValues);
+    return CompareEntryOrder(record, r, entry, entryNumber, valueSet);
 }
 
 int CRecordIndex::CompareWithEntry(const CRecord& record, int r, int position, int valueSet,
@@ -223,13 +224,22 @@ int CRecordIndex::FindRecordPosition(int r, int valueSet)
     CRecordPtr sought(m_pRegister, r);
     if (!sought.Get()) return -1;
     // The record number orders complete ties, so only the record's own entry compares equal.
-    CIndexKeyCache* kept = GetKeyCache(valueSet);
+    // Pre-edit copies live only in a record open for update, and a picker keeps no values read from such
+    // a record: the values it keeps are those their entries were placed by, so that moving
+    // each record of a bulk change decodes few of the entries its search probes. Only values kept
+    // already are read, as a search by the current values would keep each one it reads: a bulk change
+    // over every record would keep nearly all.
+    const BOOL preEdit = valueSet == CFieldType::kPreEditCopies;
+    CIndexKeyCache* kept = GetKeyCache(preEdit ? CFieldType::kCurrentValues : valueSet);
     CRecordCursor* entries = kept ? nullptr : GetEntryCursor(valueSet);
     int lo = 0, hi = GetCount() - 1, found = -1;
     while (lo <= hi && found < 0) {
         const int mid = (lo + hi) / 2;
-        const int order = kept ? CompareWithKeptEntry(*sought.Get(), r, mid, *kept)
-                               : CompareWithEntry(*sought.Get(), r, mid, valueSet, entries);
+        const int entry = GetAt(mid);
+        const BOOL readKept = kept && (!preEdit || kept->Holds(entry));
+        const int order = entry == r ? 0
+                          : readKept ? CompareWithKeptEntry(*sought.Get(), r, mid, *kept, valueSet)
+                                     : CompareWithEntry(*sought.Get(), r, mid, valueSet, entries);
         if (order == 0)
             found = mid;
         else if (order < 0)
@@ -254,7 +264,7 @@ int CRecordIndex::InsertRecord(int r, int valueSet)
     int lo = 0, hi = GetCount() - 1;
     while (lo <= hi) {
         const int mid = (lo + hi) / 2;
-        const int order = kept ? CompareWithKeptEntry(*record.Get(), r, mid, *kept)
+        const int order = kept ? CompareWithKeptEntry(*record.Get(), r, mid, *kept, valueSet)
                                : CompareWithEntry(*record.Get(), r, mid, valueSet, entries);
         if (order < 0)
             hi = mid - 1;
@@ -276,23 +286,36 @@ void CRecordIndex::MoveRecord(int r)
     // Its values changed, whether or not its entry moves: a kept copy of the old ones would mislead
     // every later search.
     m_keyCache.Forget(r);
-    const int position = m_withdrawn.Contains(r) ? -1 : FindRecordPosition(r, CFieldType::kPreEditCopies);
+    const BOOL withdrawn = m_withdrawn.Contains(r);
+    CRecordPtr record(m_pRegister, r);
+    // A record that met the conditions neither before its edit nor after it has no entry and gets
+    // none: the male animals' picker passes over every female without searching for her twice.
+    const auto meets = [&](int valueSet) {
+        return record->MatchesConditions(m_conditions.m_conditions, m_conditions.m_bMatchAny, valueSet);
+    };
+    if (!withdrawn && record.Get() && HasConditions() && !meets(CFieldType::kPreEditCopies) &&
+        !meets(CFieldType::kCurrentValues))
+        return;
+    const int position = withdrawn ? -1 : FindRecordPosition(r, CFieldType::kPreEditCopies);
     if (position < 0) {
         CRegisterIndex::MoveRecord(r);
         return;
     }
     // Where InsertRecord would put it once its own entry is out: behind every entry that does not sort
     // after it, before the first that does.
-    CRecordPtr record(m_pRegister, r);
-    BOOL stays =
-        record.Get() && record->MatchesConditions(m_conditions.m_conditions, m_conditions.m_bMatchAny,
-                                                  CFieldType::kCurrentValues);
+    BOOL stays = record.Get() && meets(CFieldType::kCurrentValues);
     if (stays) {
+        // The neighbours' kept values are read where there are any; reading the others does not keep
+        // them, for the same reason as in FindRecordPosition.
+        CIndexKeyCache* kept = GetKeyCache(CFieldType::kCurrentValues);
         CRecordCursor* entries = GetEntryCursor(CFieldType::kCurrentValues);
-        stays = (position == 0 || CompareWithEntry(*record.Get(), r, position - 1, CFieldType::kCurrentValues,
-                                                   entries) >= 0) &&
-                (position + 1 >= GetCount() ||
-                 CompareWithEntry(*record.Get(), r, position + 1, CFieldType::kCurrentValues, entries) < 0);
+        const auto order = [&](int at) {
+            return kept && kept->Holds(GetAt(at))
+                       ? CompareWithKeptEntry(*record.Get(), r, at, *kept, CFieldType::kCurrentValues)
+                       : CompareWithEntry(*record.Get(), r, at, CFieldType::kCurrentValues, entries);
+        };
+        stays = (position == 0 || order(position - 1) >= 0) &&
+                (position + 1 >= GetCount() || order(position + 1) < 0);
         if (entries) entries->MoveTo(CRegister::kNoRecord);
     }
     if (stays) {

@@ -229,8 +229,9 @@ private:
     // it probes, made ready for it: a picker's current values, which its entries always follow at once;
     // null otherwise.
     CIndexKeyCache* GetKeyCache(int valueSet);
-    // The order of the record against the entry at a position, read from the kept values.
-    int CompareWithKeptEntry(const CRecord& record, int r, int position, CIndexKeyCache& kept);
+    // The order of the record, by the value set, against the entry at a position, read from the kept
+    // values (its current ones).
+    int CompareWithKeptEntry(const CRecord& record, int r, int position, CIndexKeyCache& kept, int valueSet);
     // Whether the record, by its current values, goes in at the position: after the entry before it
     // and before the entry there.
     BOOL BelongsAt(const CRecord& record, int r, int position, CRecordCursor* entries);

@@ -1,10 +1,11 @@
 #pragma once
 // CPagingFile: the document's file for the pre-update objects that do not fit the cache limit. It is
 // made on first use as a new file in the process's private temporary folder, only the user may read
-// it, and it is closed and deleted after every committed transaction and with the document.
+// it, and it is closed and deleted after every committed transaction and with the document. Its objects
+// are written in batches (CAppendBufferedFile).
 
 #include "persist/TempFileName.h"
-#include "platform/base/File.h"
+#include "store/registers/AppendBufferedFile.h"
 
 #include <memory>
 
@@ -26,5 +27,5 @@ public:
 
 private:
     std::unique_ptr<CTempFileName> m_pName;
-    CFile m_file;
+    CAppendBufferedFile m_file;
 };

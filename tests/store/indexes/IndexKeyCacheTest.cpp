@@ -85,4 +85,55 @@ TEST_F(IndexKeyCache, ARolledBackRenameIsFoundByItsOldName)
     EXPECT_EQ(Find("B"), -1);
 }
 
+TEST_F(IndexKeyCache, ACommittedRenameIsFoundByItsOldNameWhileAProbedRecordIsOpen)
+{
+    m_data.Add(3, "G", 3);
+    m_data.Add(4, "I", 4);
+    // Built afresh, the picker keeps no values yet.
+    m_picker->RebuildFrom(nullptr, nullptr);
+    ASSERT_EQ(Entries(), (std::vector<int>{1, 0, 2, 3, 4}));
+    BeginTableTransaction(m_data.table, 0);
+    // The search for I's entry probes E first, whose edit would send it the wrong way.
+    CRecord* open = m_data.reg.BeginUpdate(2);
+    open->SetFieldText(kIndexedName, "Z");
+    CRecord* copy = m_data.reg.BeginUpdate(4);
+    copy->SetFieldText(kIndexedName, "B");
+    m_data.reg.CommitUpdate(copy);
+    EXPECT_EQ(Entries(), (std::vector<int>{1, 4, 0, 2, 3}));
+    m_data.reg.CommitUpdate(open);
+    EndTableTransaction(m_data.table, TRUE, 0, TRUE);
+    EXPECT_EQ(Entries(), (std::vector<int>{1, 4, 0, 3, 2}));
+    EXPECT_EQ(Find("Z"), 2);
+    EXPECT_EQ(Find("I"), -1);
+}
+
+TEST_F(IndexKeyCache, APickerWithConditionsFollowsRecordsThatEnterLeaveOrStayOutside)
+{
+    // The names "E", by count.
+    CIndexItemList byCount;
+    AddCountKey(byCount, TRUE);
+    CIndexConditionList named(FALSE);
+    CTextFieldType e;
+    e.m_nFieldId = kIndexedName;
+    e.SetText("E");
+    e.AppendEqualCondition(named.m_conditions);
+    CRecordIndex* picker = MakeIndex(m_data.reg, byCount, named, CRecordIndex::kPicker);
+    picker->RebuildFrom(nullptr, nullptr);
+    ASSERT_EQ(picker->GetCount(), 1);
+    BeginTableTransaction(m_data.table, 0);
+    const struct
+    {
+        int r;
+        LPCTSTR name;
+    } renames[] = {{0, "D"}, {1, "E"}, {2, "F"}};
+    for (const auto& rename : renames) {
+        CRecord* copy = m_data.reg.BeginUpdate(rename.r);
+        copy->SetFieldText(kIndexedName, rename.name);
+        m_data.reg.CommitUpdate(copy);
+    }
+    EndTableTransaction(m_data.table, TRUE, 0, TRUE);
+    ASSERT_EQ(picker->GetCount(), 1);
+    EXPECT_EQ(picker->GetAt(0), 1);
+}
+
 } // namespace

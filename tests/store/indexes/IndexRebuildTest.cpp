@@ -251,6 +251,47 @@ TEST(IndexRebuild, WithoutConditionsTheMarkSelects)
     EXPECT_EQ(all->GetCount(), 5);
 }
 
+TEST(IndexRebuild, IndexesOfOneOrderAreSortedOnceAndEachGetsItsEntriesAndTags)
+{
+    // Enough records that the entries of all but the last index wait in spill files.
+    CIndexedRegister data;
+    const char* names[] = {"Clover", "apple", "Bramble", "Apple"};
+    for (int r = 0; r < 10000; ++r)
+        data.Add(r, names[(r * 7) % 4], (r * 7919) % 10007);
+    data.reg.SetTag(17, TRUE);
+    CIndexItemList byName, byCount, byNameDown;
+    AddNameKey(byName, TRUE);
+    AddCountKey(byName, TRUE);
+    AddCountKey(byCount, TRUE);
+    AddNameKey(byNameDown, TRUE);
+    AddCountKey(byNameDown, FALSE);
+    CIndexConditionList apples(FALSE);
+    CTextFieldType apple;
+    apple.m_nFieldId = kIndexedName;
+    apple.SetText("Apple");
+    apple.AppendEqualCondition(apples.m_conditions);
+    CRecordIndex* first = MakeIndex(data.reg, byName, CIndexConditionList(TRUE));
+    CRecordIndex* counted = MakeIndex(data.reg, byCount, CIndexConditionList(TRUE));
+    CRecordIndex* twin = MakeIndex(data.reg, byName, CIndexConditionList(TRUE));
+    CRecordIndex* selected = MakeIndex(data.reg, byName, apples);
+    CRecordIndex* countDown = MakeIndex(data.reg, byNameDown, CIndexConditionList(TRUE));
+    CRecordIndex* last = MakeIndex(data.reg, byName, CIndexConditionList(TRUE));
+    const std::vector<CRecordIndex*> all{first, counted, twin, selected, countDown, last};
+    std::vector<std::vector<int>> alone;
+    for (CRecordIndex* index : all) {
+        index->RebuildFrom(nullptr, nullptr);
+        alone.push_back(EntryList(*index));
+    }
+    CWaitCursorHolder wait;
+    RebuildIndexes(all, nullptr, 0, wait);
+    for (size_t i = 0; i < all.size(); ++i) {
+        EXPECT_EQ(EntryList(*all[i]), alone[i]) << "index " << i;
+        EXPECT_EQ(all[i]->GetTaggedCount(), 1) << "index " << i;
+    }
+    EXPECT_NE(alone[4], alone[0]);
+    EXPECT_EQ(alone[3].size(), 5000u);
+}
+
 class CWaitCount : public CUiServices
 {
 public:
