@@ -1,5 +1,6 @@
 #include "pedigree/analysis/InbreedingCoefficient.h"
 
+#include "pedigree/analysis/KnownCoefficients.h"
 #include "pedigree/analysis/ParentLinks.h"
 
 #include <algorithm>
@@ -59,9 +60,11 @@ private:
 };
 
 // The subject and its ancestors, the subject first and every parent after all of its children, so
-// that the relationship of an entry with an older one expands the younger.
+// that the relationship of an entry with an older one expands the younger. The subject's animal is
+// "none": its coefficient is the same whichever animal (or prospective offspring) has its parents.
 struct CCoefficientPedigree
 {
+    std::vector<int> animal;
     std::vector<int> father;
     std::vector<int> mother;
 };
@@ -131,10 +134,12 @@ CCoefficientPedigree CollectCoefficientPedigree(const CParentLinks& links, const
             if (p != kUnknownEntry && --children[size_t(p)] == 0) order.push_back(p);
     }
     CCoefficientPedigree pedigree;
+    pedigree.animal.resize(order.size());
     pedigree.father.resize(order.size());
     pedigree.mother.resize(order.size());
     for (size_t k = 0; k < order.size(); ++k) {
         const size_t s = size_t(order[k]);
+        pedigree.animal[k] = s == 0 ? CParentLinks::kNone : animals[s];
         pedigree.father[k] = fatherSlot[s] == kUnknownEntry ? kUnknownEntry : rank[size_t(fatherSlot[s])];
         pedigree.mother[k] = motherSlot[s] == kUnknownEntry ? kUnknownEntry : rank[size_t(motherSlot[s])];
     }
@@ -196,10 +201,28 @@ private:
 // report asks thousands of coefficients in a row, and allocating them anew took a good part of each.
 struct CMeuwissenLuoWork
 {
-    std::vector<int> father, mother, longestPath;
+    std::vector<int> father, mother, longestPath, node;
     std::vector<std::vector<int>> buckets;
     std::vector<double> f, d, l;
 };
+
+// The nodes of the entries (parents before children) as `known` keeps them; the subject, the last
+// entry, gets none, its coefficient being the caller's to keep.
+void InternEntries(const CCoefficientPedigree& pedigree, CMeuwissenLuoWork& work, CKnownCoefficients& known)
+{
+    const size_t n = pedigree.father.size();
+    work.node.resize(n);
+    const auto parentNode = [&](int p) {
+        return p == kUnknownEntry ? CKnownCoefficients::kNoNode : work.node[size_t(p)];
+    };
+    for (size_t i = 0; i + 1 < n; ++i) {
+        const int animal = pedigree.animal[n - 1 - i];
+        const int father = work.father[i], mother = work.mother[i];
+        work.node[i] = father == kUnknownEntry && mother == kUnknownEntry
+                           ? CKnownCoefficients::FounderNode(animal)
+                           : known.Intern(animal, parentNode(father), parentNode(mother));
+    }
+}
 
 // Meuwissen and Luo: the F of every entry, oldest first, each from the contributions of its ancestors
 // reached from it (L) and their Mendelian sampling variances (D). Linear in memory. The ancestors are
@@ -207,7 +230,9 @@ struct CMeuwissenLuoWork
 // sorted list: every parent's path is shorter than its child's, so a bucket is complete when its turn
 // comes. An entry whose two parents are distinct and have no parents of their own, as at the last
 // generation but one of a limited pedigree, has F = 0 without the visit, which would sum to exactly 0.
-double MeuwissenLuoCoefficient(const CCoefficientPedigree& pedigree)
+// The order of the visits, and so every addition, follows from the entry's own part of the pedigree
+// alone: an entry whose part `known` holds takes its F from there, and the F computed are kept there.
+double MeuwissenLuoCoefficient(const CCoefficientPedigree& pedigree, CKnownCoefficients* known)
 {
     static thread_local CMeuwissenLuoWork work;
     const size_t n = pedigree.father.size();
@@ -225,6 +250,7 @@ double MeuwissenLuoCoefficient(const CCoefficientPedigree& pedigree)
         for (const int p : {father[i], mother[i]})
             if (p != kUnknownEntry) longestPath[i] = std::max(longestPath[i], longestPath[size_t(p)] + 1);
     }
+    if (known) InternEntries(pedigree, work, *known);
     std::vector<std::vector<int>>& buckets = work.buckets;
     const size_t levels = size_t(*std::max_element(longestPath.begin(), longestPath.end())) + 1;
     if (buckets.size() < levels) buckets.resize(levels);
@@ -239,6 +265,8 @@ double MeuwissenLuoCoefficient(const CCoefficientPedigree& pedigree)
         d[i] = 0.5 - 0.25 * (parentF(father[i]) + parentF(mother[i]));
         if (father[i] == kUnknownEntry || mother[i] == kUnknownEntry) continue;
         if (longestPath[i] == 1 && father[i] != mother[i]) continue;
+        const BOOL kept = known && i + 1 < n;
+        if (kept && known->FindCoefficient(work.node[i], f[i])) continue;
         double sum = -1;
         l[i] = 1;
         buckets[size_t(longestPath[i])].push_back(int(i));
@@ -256,6 +284,7 @@ double MeuwissenLuoCoefficient(const CCoefficientPedigree& pedigree)
             bucket.clear();
         }
         f[i] = sum;
+        if (kept) known->KeepCoefficient(work.node[i], sum);
     }
     return f[n - 1];
 }
@@ -263,18 +292,37 @@ double MeuwissenLuoCoefficient(const CCoefficientPedigree& pedigree)
 } // namespace
 
 BOOL ComputeInbreedingCoefficient(const CParentLinks& links, const CWalkRequest& request, int optimisation,
-                                  size_t workMemoryBytes, double& coefficient)
+                                  size_t workMemoryBytes, double& coefficient, CKnownCoefficients* known)
 {
     coefficient = 0;
     const BOOL strict = IsStrictOptimisation(optimisation);
-    const CCoefficientPedigree pedigree = CollectCoefficientPedigree(links, request, optimisation == 3);
+    const BOOL keepLastParents = optimisation == 3;
+    const auto withinLimits = [&](size_t ancestors) {
+        return ancestors < size_t(kMaxWalkAncestors) &&
+               (strict || RelaxedEntriesFit(ancestors, workMemoryBytes));
+    };
+    if (known && !strict) {
+        known->Trim();
+        const CKnownCoefficients::COffspring* offspring = known->FindOffspring(
+            request.m_nMother, request.m_nFather, request.m_nGenerations, keepLastParents);
+        if (offspring) {
+            if (!withinLimits(size_t(offspring->m_nAncestors))) return FALSE;
+            coefficient = offspring->m_dCoefficient;
+            return TRUE;
+        }
+    }
+    const CCoefficientPedigree pedigree = CollectCoefficientPedigree(links, request, keepLastParents);
+    const size_t ancestors = pedigree.father.size() - 1;
+    if (!withinLimits(ancestors)) return FALSE;
     if (strict) {
         CStrictRelationship relationship(pedigree, optimisation == 1);
         const int g = request.m_nGenerations;
         coefficient = relationship.Get(0, g, 0, g) - 1;
         return TRUE;
     }
-    if (!RelaxedEntriesFit(pedigree.father.size() - 1, workMemoryBytes)) return FALSE;
-    coefficient = MeuwissenLuoCoefficient(pedigree);
+    coefficient = MeuwissenLuoCoefficient(pedigree, known);
+    if (known)
+        known->KeepOffspring(request.m_nMother, request.m_nFather, request.m_nGenerations, keepLastParents,
+                             {coefficient, int(ancestors)});
     return TRUE;
 }
