@@ -2,6 +2,9 @@
 
 #include "pedigree/analysis/ParentLinks.h"
 
+#include <cmath>
+#include <limits>
+
 namespace {
 
 constexpr size_t kFirstIndexCells = 1024;
@@ -22,14 +25,22 @@ void CKnownCoefficients::Follow(const CParentLinks& links)
     m_index.clear();
     m_index.shrink_to_fit();
     m_offspring.clear();
+    m_cutBlocks.assign(links.GetCount(), kNoNode);
+    m_cutBlocks.shrink_to_fit();
+    m_cutCoefficients.clear();
+    m_cutCoefficients.shrink_to_fit();
+    m_cutBlockCount = 0;
 }
 
 void CKnownCoefficients::Trim()
 {
-    if (m_nodes.size() < kMaxNodes) return;
+    if (m_nodes.size() < kMaxNodes && m_cutBlockCount < kMaxCutBlocks) return;
     m_nodes.clear();
     m_index.assign(m_index.size(), kNoNode);
     m_offspring.clear();
+    std::fill(m_cutBlocks.begin(), m_cutBlocks.end(), kNoNode);
+    m_cutCoefficients.clear();
+    m_cutBlockCount = 0;
 }
 
 size_t CKnownCoefficients::CellOf(int animal, int fatherNode, int motherNode) const
@@ -70,6 +81,15 @@ int CKnownCoefficients::Intern(int animal, int fatherNode, int motherNode)
 
 BOOL CKnownCoefficients::FindCoefficient(int node, double& coefficient) const
 {
+    if (node < 0) {
+        const int code = -2 - node;
+        const int animal = code / kCutPedigreeLimit;
+        if (size_t(animal) >= m_cutBlocks.size() || m_cutBlocks[size_t(animal)] == kNoNode) return FALSE;
+        const double kept = m_cutCoefficients[size_t(m_cutBlocks[size_t(animal)] + code % kCutPedigreeLimit)];
+        if (std::isnan(kept)) return FALSE;
+        coefficient = kept;
+        return TRUE;
+    }
     const CNode& entry = m_nodes[size_t(node)];
     if (!entry.m_bComputed) return FALSE;
     coefficient = entry.m_dCoefficient;
@@ -78,6 +98,19 @@ BOOL CKnownCoefficients::FindCoefficient(int node, double& coefficient) const
 
 void CKnownCoefficients::KeepCoefficient(int node, double coefficient)
 {
+    if (node < 0) {
+        const int code = -2 - node;
+        const size_t animal = size_t(code / kCutPedigreeLimit);
+        if (animal >= m_cutBlocks.size()) m_cutBlocks.resize(animal + 1, kNoNode);
+        if (m_cutBlocks[animal] == kNoNode) {
+            m_cutBlocks[animal] = int(m_cutCoefficients.size());
+            m_cutCoefficients.resize(m_cutCoefficients.size() + kCutPedigreeLimit,
+                                     std::numeric_limits<double>::quiet_NaN());
+            ++m_cutBlockCount;
+        }
+        m_cutCoefficients[size_t(m_cutBlocks[animal] + code % kCutPedigreeLimit)] = coefficient;
+        return;
+    }
     CNode& entry = m_nodes[size_t(node)];
     entry.m_bComputed = TRUE;
     entry.m_dCoefficient = coefficient;

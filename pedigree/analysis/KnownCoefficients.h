@@ -4,12 +4,15 @@
 // each ancestor's pedigree once and not once for every row that reaches it.
 //
 // Within the generations asked, an ancestor's coefficient depends on the part of the subject's limited
-// pedigree above it: which animals it holds and where the limit cut their parents off. That part is
-// kept as a node: the animal and the nodes of its father and mother, one node for each distinct part,
-// so that two nodes are one exactly when their pedigrees are the same animals linked the same way. The
-// method of Meuwissen and Luo gives the coefficient of such a pedigree by one fixed sequence of
-// additions, so a node's coefficient, computed in any subject's pedigree, is the one every other
-// subject's computation would give it, bit for bit.
+// pedigree above it: which animals it holds and where the limit cut their parents off. The method of
+// Meuwissen and Luo gives the coefficient of such a pedigree by one fixed sequence of additions, so a
+// part's coefficient, computed in any subject's pedigree, is the one every other subject's computation
+// would give it, bit for bit. A part is named by a node, two nodes being one exactly when their
+// pedigrees are the same animals linked the same way:
+// - most parts are the animal's own pedigree up to a number of generations (its ancestors within them,
+//   those at the last one without parents): such a node is the animal and that number, kept in a small
+//   block of the animal's;
+// - any other part is a node made for it: the animal and the nodes of its father and mother.
 //
 // The coefficient of an offspring is kept too, under its parents, the generations and whether the
 // parents of the last generation stay linked: an animal's own walk and its litter's, or a litter's
@@ -28,14 +31,19 @@ class CKnownCoefficients
 public:
     // The parent of a node that has none in the limited pedigree.
     static constexpr int kNoNode = -1;
-    // Past this many nodes everything kept is forgotten before the next computation: a list scrolled
-    // through a large herd would otherwise keep a node for every ancestor at every generation limit.
-    static constexpr size_t kMaxNodes = size_t(1) << 21;
+    // Past this many nodes, or blocks of cut pedigrees, everything kept is forgotten before the next
+    // computation: a list scrolled through a very large herd would otherwise keep them for every animal.
+    static constexpr size_t kMaxNodes = size_t(1) << 20;
+    static constexpr size_t kMaxCutBlocks = size_t(1) << 18;
 
-    // A node of an animal without parents in the limited pedigree (a founder, or cut off by the limit):
-    // no entry needed, its coefficient is 0.
-    static int FounderNode(int animal) { return -2 - animal; }
-    static BOOL IsFounderNode(int node) { return node <= -2; }
+    // The animal's own pedigree up to `generations` (below kCutPedigreeLimit) generations; with 0, an
+    // animal without parents in the limited pedigree (a founder, or cut off by the limit), whose
+    // coefficient is 0.
+    static constexpr int kCutPedigreeLimit = 16;
+    static int CutPedigreeNode(int animal, int generations)
+    {
+        return -2 - (animal * kCutPedigreeLimit + generations);
+    }
 
     // Whether what is kept belongs to the links at their present revision.
     BOOL IsCurrentFor(const CParentLinks& links) const;
@@ -61,7 +69,9 @@ public:
     void KeepOffspring(int mother, int father, int generations, BOOL keepLastParents,
                        const COffspring& offspring);
 
+    // The nodes made for parts of other shapes, and the animals with a block of cut pedigrees.
     size_t GetNodeCount() const { return m_nodes.size(); }
+    size_t GetCutPedigreeAnimals() const { return m_cutBlockCount; }
 
 private:
     struct CNode
@@ -83,4 +93,9 @@ private:
     // Open addressing over the nodes' numbers (kNoNode for an empty cell), kept at most half full.
     std::vector<int> m_index;
     std::unordered_map<std::uint64_t, COffspring> m_offspring;
+    // By record number, the first of the animal's kCutPedigreeLimit places in the coefficients of cut
+    // pedigrees (NaN until computed), or kNoNode.
+    std::vector<int> m_cutBlocks;
+    std::vector<double> m_cutCoefficients;
+    size_t m_cutBlockCount = 0;
 };

@@ -96,6 +96,8 @@ TEST(KnownCoefficientsTest, SharedAncestorsGiveEachRowsOwnFigures)
          {0, 0, 2, 3, 3, 0, 6},
          {2, 3, 4}},
     };
+    // Parts of both kinds were kept: animals' own pedigrees cut at a budget, and parts of other shapes.
+    size_t shapedNodes = 0, cutPedigrees = 0;
     for (const CSharedAncestryCase& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_EQ(c.sires.size(), c.dams.size());
@@ -107,8 +109,11 @@ TEST(KnownCoefficientsTest, SharedAncestorsGiveEachRowsOwnFigures)
         const int inbred = CompareEveryAnimal(links, 1, last, c.limits, known);
         CompareEveryAnimal(links, last, 1, c.limits, known);
         EXPECT_GT(inbred, 0);
-        EXPECT_GT(known.GetNodeCount(), 0u);
+        shapedNodes += known.GetNodeCount();
+        cutPedigrees += known.GetCutPedigreeAnimals();
     }
+    EXPECT_GT(shapedNodes, 0u);
+    EXPECT_GT(cutPedigrees, 0u);
 }
 
 // A generated herd, deep enough that ten generations cut every old animal's pedigree: every animal,
