@@ -20,10 +20,10 @@ void CKnownCoefficients::Follow(const CParentLinks& links)
 {
     m_pLinks = &links;
     m_nRevision = links.GetRevision();
-    m_nodes.clear();
-    m_nodes.shrink_to_fit();
     m_index.clear();
     m_index.shrink_to_fit();
+    m_coefficients.clear();
+    m_coefficients.shrink_to_fit();
     m_offspring.clear();
     m_cutBlocks.assign(links.GetCount(), kNoNode);
     m_cutBlocks.shrink_to_fit();
@@ -34,9 +34,9 @@ void CKnownCoefficients::Follow(const CParentLinks& links)
 
 void CKnownCoefficients::Trim()
 {
-    if (m_nodes.size() < kMaxNodes && m_cutBlockCount < kMaxCutBlocks) return;
-    m_nodes.clear();
-    m_index.assign(m_index.size(), kNoNode);
+    if (m_coefficients.size() < kMaxNodes && m_cutBlockCount < kMaxCutBlocks) return;
+    std::fill(m_index.begin(), m_index.end(), kEmptyCell);
+    m_coefficients.clear();
     m_offspring.clear();
     std::fill(m_cutBlocks.begin(), m_cutBlocks.end(), kNoNode);
     m_cutCoefficients.clear();
@@ -51,69 +51,64 @@ size_t CKnownCoefficients::CellOf(int animal, int fatherNode, int motherNode) co
     h ^= h >> 29;
     const size_t mask = m_index.size() - 1;
     for (size_t cell = size_t(h) & mask;; cell = (cell + 1) & mask) {
-        const int node = m_index[cell];
-        if (node == kNoNode) return cell;
-        const CNode& entry = m_nodes[size_t(node)];
-        if (entry.m_nAnimal == animal && entry.m_nFather == fatherNode && entry.m_nMother == motherNode)
+        const CCell& entry = m_index[cell];
+        if (entry.m_nNode == kNoNode ||
+            (entry.m_nAnimal == animal && entry.m_nFather == fatherNode && entry.m_nMother == motherNode))
             return cell;
     }
 }
 
 void CKnownCoefficients::GrowIndex()
 {
-    std::vector<int> cells(m_index.empty() ? kFirstIndexCells : m_index.size() * 2, kNoNode);
+    std::vector<CCell> cells(m_index.empty() ? kFirstIndexCells : m_index.size() * 2, kEmptyCell);
     m_index.swap(cells);
-    for (size_t node = 0; node < m_nodes.size(); ++node) {
-        const CNode& entry = m_nodes[node];
-        m_index[CellOf(entry.m_nAnimal, entry.m_nFather, entry.m_nMother)] = int(node);
-    }
+    for (const CCell& entry : cells)
+        if (entry.m_nNode != kNoNode)
+            m_index[CellOf(entry.m_nAnimal, entry.m_nFather, entry.m_nMother)] = entry;
 }
 
 int CKnownCoefficients::Intern(int animal, int fatherNode, int motherNode)
 {
-    if (2 * (m_nodes.size() + 1) > m_index.size()) GrowIndex();
-    const size_t cell = CellOf(animal, fatherNode, motherNode);
-    if (m_index[cell] != kNoNode) return m_index[cell];
-    m_index[cell] = int(m_nodes.size());
-    m_nodes.push_back({animal, fatherNode, motherNode, FALSE, 0});
-    return m_index[cell];
+    if (4 * (m_coefficients.size() + 1) > 3 * m_index.size()) GrowIndex();
+    CCell& entry = m_index[CellOf(animal, fatherNode, motherNode)];
+    if (entry.m_nNode != kNoNode) return entry.m_nNode;
+    entry = {animal, fatherNode, motherNode, int(m_coefficients.size())};
+    m_coefficients.push_back(std::numeric_limits<double>::quiet_NaN());
+    return entry.m_nNode;
 }
 
 BOOL CKnownCoefficients::FindCoefficient(int node, double& coefficient) const
 {
+    double kept = 0;
     if (node < 0) {
         const int code = -2 - node;
         const int animal = code / kCutPedigreeLimit;
         if (size_t(animal) >= m_cutBlocks.size() || m_cutBlocks[size_t(animal)] == kNoNode) return FALSE;
-        const double kept = m_cutCoefficients[size_t(m_cutBlocks[size_t(animal)] + code % kCutPedigreeLimit)];
-        if (std::isnan(kept)) return FALSE;
-        coefficient = kept;
-        return TRUE;
+        kept = m_cutCoefficients[size_t(m_cutBlocks[size_t(animal)] + code % kCutPedigreeLimit)];
+    } else {
+        kept = m_coefficients[size_t(node)];
     }
-    const CNode& entry = m_nodes[size_t(node)];
-    if (!entry.m_bComputed) return FALSE;
-    coefficient = entry.m_dCoefficient;
+    if (std::isnan(kept)) return FALSE;
+    coefficient = kept;
     return TRUE;
 }
 
 void CKnownCoefficients::KeepCoefficient(int node, double coefficient)
 {
-    if (node < 0) {
-        const int code = -2 - node;
-        const size_t animal = size_t(code / kCutPedigreeLimit);
-        if (animal >= m_cutBlocks.size()) m_cutBlocks.resize(animal + 1, kNoNode);
-        if (m_cutBlocks[animal] == kNoNode) {
-            m_cutBlocks[animal] = int(m_cutCoefficients.size());
-            m_cutCoefficients.resize(m_cutCoefficients.size() + kCutPedigreeLimit,
-                                     std::numeric_limits<double>::quiet_NaN());
-            ++m_cutBlockCount;
-        }
-        m_cutCoefficients[size_t(m_cutBlocks[animal] + code % kCutPedigreeLimit)] = coefficient;
+    if (node >= 0) {
+        m_coefficients[size_t(node)] = coefficient;
         return;
     }
-    CNode& entry = m_nodes[size_t(node)];
-    entry.m_bComputed = TRUE;
-    entry.m_dCoefficient = coefficient;
+    const int code = -2 - node;
+    const size_t animal = size_t(code / kCutPedigreeLimit);
+    if (animal >= m_cutBlocks.size()) m_cutBlocks.resize(animal + 1, kNoNode);
+    if (m_cutBlocks[animal] == kNoNode) {
+        m_cutBlocks[animal] = int(m_cutCoefficients.size());
+        m_cutCoefficients.resize(m_cutCoefficients.size() + kCutPedigreeLimit,
+                                 std::numeric_limits<double>::quiet_NaN());
+        ++m_cutBlockCount;
+    }
+    m_cutCoefficients[size_t(m_cutBlocks[animal] + code % kCutPedigreeLimit)] = coefficient;
 }
 
 std::uint64_t CKnownCoefficients::OffspringKey(int mother, int father, int generations, BOOL keepLastParents)

@@ -18,6 +18,7 @@
 // parents of the last generation stay linked: an animal's own walk and its litter's, or a litter's
 // full sibs, then share one computation.
 
+#include "pedigree/analysis/WalkRequest.h"
 #include "platform/base/Types.h"
 
 #include <cstdint>
@@ -33,7 +34,9 @@ public:
     static constexpr int kNoNode = -1;
     // Past this many nodes, or blocks of cut pedigrees, everything kept is forgotten before the next
     // computation: a list scrolled through a very large herd would otherwise keep them for every animal.
-    static constexpr size_t kMaxNodes = size_t(1) << 20;
+    // The index of the nodes then stays within 16 MB, however many one computation adds.
+    static constexpr size_t kMaxIndexCells = size_t(1) << 20;
+    static constexpr size_t kMaxNodes = kMaxIndexCells / 4 * 3 - kMaxWalkAncestors;
     static constexpr size_t kMaxCutBlocks = size_t(1) << 18;
 
     // The animal's own pedigree up to `generations` (below kCutPedigreeLimit) generations; with 0, an
@@ -70,18 +73,20 @@ public:
                        const COffspring& offspring);
 
     // The nodes made for parts of other shapes, and the animals with a block of cut pedigrees.
-    size_t GetNodeCount() const { return m_nodes.size(); }
+    size_t GetNodeCount() const { return m_coefficients.size(); }
     size_t GetCutPedigreeAnimals() const { return m_cutBlockCount; }
 
 private:
-    struct CNode
+    // A cell of the index: a node's animal and parents' nodes, and its number (kNoNode for an empty
+    // cell), so that a search reads one cell per probe.
+    struct CCell
     {
         int m_nAnimal;
         int m_nFather;
         int m_nMother;
-        BOOL m_bComputed;
-        double m_dCoefficient;
+        int m_nNode;
     };
+    static constexpr CCell kEmptyCell{0, 0, 0, kNoNode};
 
     size_t CellOf(int animal, int fatherNode, int motherNode) const;
     void GrowIndex();
@@ -89,9 +94,10 @@ private:
 
     const CParentLinks* m_pLinks = nullptr;
     std::uint64_t m_nRevision = 0;
-    std::vector<CNode> m_nodes;
-    // Open addressing over the nodes' numbers (kNoNode for an empty cell), kept at most half full.
-    std::vector<int> m_index;
+    // Open addressing, kept at most three quarters full.
+    std::vector<CCell> m_index;
+    // By node, its coefficient; NaN until computed.
+    std::vector<double> m_coefficients;
     std::unordered_map<std::uint64_t, COffspring> m_offspring;
     // By record number, the first of the animal's kCutPedigreeLimit places in the coefficients of cut
     // pedigrees (NaN until computed), or kNoNode.
