@@ -4,6 +4,7 @@
 #include "pedigree/analysis/ParentLinks.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <unordered_map>
@@ -199,6 +200,7 @@ private:
 struct CMeuwissenLuoWork
 {
     std::vector<int> father, mother, longestPath, node;
+    std::vector<CKnownCoefficients::CPlace> place;
     // Of each entry whose part of the pedigree is the animal's own up to R generations, the range of R.
     std::vector<int> fewestGenerations, mostGenerations;
     std::vector<std::vector<int>> buckets;
@@ -220,7 +222,9 @@ void InternEntries(const CCoefficientPedigree& pedigree, CMeuwissenLuoWork& work
     constexpr int kNoEnd = std::numeric_limits<int>::max();
     constexpr int kNotCut = -1;
     const size_t n = pedigree.father.size();
+    known.Reserve(n);
     work.node.resize(n);
+    work.place.resize(n);
     work.fewestGenerations.resize(n);
     work.mostGenerations.resize(n);
     const auto parentNode = [&](int p) {
@@ -250,8 +254,13 @@ void InternEntries(const CCoefficientPedigree& pedigree, CMeuwissenLuoWork& work
         work.fewestGenerations[i] = fewest;
         work.mostGenerations[i] = most;
         const int animal = pedigree.animal[entry];
-        work.node[i] = fewest != kNotCut ? CKnownCoefficients::CutPedigreeNode(animal, fewest)
-                                         : known.Intern(animal, parentNode(father), parentNode(mother));
+        if (fewest == kNotCut) {
+            work.node[i] = known.Intern(animal, parentNode(father), parentNode(mother), work.place[i]);
+        } else {
+            work.node[i] = CKnownCoefficients::CutPedigreeNode(animal, fewest);
+            // A part without parents has F = 0 and needs no place.
+            if (fewest > 0) work.place[i] = known.PlaceCutPedigree(animal, fewest);
+        }
     }
 }
 
@@ -297,7 +306,13 @@ double MeuwissenLuoCoefficient(const CCoefficientPedigree& pedigree, CKnownCoeff
         if (father[i] == kUnknownEntry || mother[i] == kUnknownEntry) continue;
         if (longestPath[i] == 1 && father[i] != mother[i]) continue;
         const BOOL kept = known && i + 1 < n;
-        if (kept && known->FindCoefficient(work.node[i], f[i])) continue;
+        if (kept) {
+            const double coefficient = known->GetCoefficient(work.place[i]);
+            if (!std::isnan(coefficient)) {
+                f[i] = coefficient;
+                continue;
+            }
+        }
         double sum = -1;
         l[i] = 1;
         buckets[size_t(longestPath[i])].push_back(int(i));
@@ -315,7 +330,7 @@ double MeuwissenLuoCoefficient(const CCoefficientPedigree& pedigree, CKnownCoeff
             bucket.clear();
         }
         f[i] = sum;
-        if (kept) known->KeepCoefficient(work.node[i], sum);
+        if (kept) known->KeepCoefficient(work.place[i], sum);
     }
     return f[n - 1];
 }

@@ -2,7 +2,6 @@
 
 #include "pedigree/analysis/ParentLinks.h"
 
-#include <cmath>
 #include <limits>
 
 namespace {
@@ -10,6 +9,8 @@ namespace {
 constexpr size_t kFirstIndexCells = 1024;
 
 } // namespace
+
+const CKnownCoefficients::CCell CKnownCoefficients::kEmptyCell{0, 0, 0, kNoNode, 0};
 
 BOOL CKnownCoefficients::IsCurrentFor(const CParentLinks& links) const
 {
@@ -22,8 +23,7 @@ void CKnownCoefficients::Follow(const CParentLinks& links)
     m_nRevision = links.GetRevision();
     m_index.clear();
     m_index.shrink_to_fit();
-    m_coefficients.clear();
-    m_coefficients.shrink_to_fit();
+    m_nNodes = 0;
     m_offspring.clear();
     m_cutBlocks.assign(links.GetCount(), kNoNode);
     m_cutBlocks.shrink_to_fit();
@@ -34,9 +34,9 @@ void CKnownCoefficients::Follow(const CParentLinks& links)
 
 void CKnownCoefficients::Trim()
 {
-    if (m_coefficients.size() < kMaxNodes && m_cutBlockCount < kMaxCutBlocks) return;
+    if (m_nNodes < kMaxNodes && m_cutBlockCount < kMaxCutBlocks) return;
     std::fill(m_index.begin(), m_index.end(), kEmptyCell);
-    m_coefficients.clear();
+    m_nNodes = 0;
     m_offspring.clear();
     std::fill(m_cutBlocks.begin(), m_cutBlocks.end(), kNoNode);
     m_cutCoefficients.clear();
@@ -67,48 +67,32 @@ void CKnownCoefficients::GrowIndex()
             m_index[CellOf(entry.m_nAnimal, entry.m_nFather, entry.m_nMother)] = entry;
 }
 
-int CKnownCoefficients::Intern(int animal, int fatherNode, int motherNode)
+void CKnownCoefficients::Reserve(size_t nodes)
 {
-    if (4 * (m_coefficients.size() + 1) > 3 * m_index.size()) GrowIndex();
-    CCell& entry = m_index[CellOf(animal, fatherNode, motherNode)];
-    if (entry.m_nNode != kNoNode) return entry.m_nNode;
-    entry = {animal, fatherNode, motherNode, int(m_coefficients.size())};
-    m_coefficients.push_back(std::numeric_limits<double>::quiet_NaN());
+    while (4 * (m_nNodes + nodes) > 3 * m_index.size())
+        GrowIndex();
+}
+
+int CKnownCoefficients::Intern(int animal, int fatherNode, int motherNode, CPlace& place)
+{
+    Reserve(1);
+    place = CellOf(animal, fatherNode, motherNode);
+    CCell& entry = m_index[place];
+    if (entry.m_nNode == kNoNode)
+        entry = {animal, fatherNode, motherNode, int(m_nNodes++), std::numeric_limits<double>::quiet_NaN()};
     return entry.m_nNode;
 }
 
-BOOL CKnownCoefficients::FindCoefficient(int node, double& coefficient) const
+CKnownCoefficients::CPlace CKnownCoefficients::PlaceCutPedigree(int animal, int generations)
 {
-    double kept = 0;
-    if (node < 0) {
-        const int code = -2 - node;
-        const int animal = code / kCutPedigreeLimit;
-        if (size_t(animal) >= m_cutBlocks.size() || m_cutBlocks[size_t(animal)] == kNoNode) return FALSE;
-        kept = m_cutCoefficients[size_t(m_cutBlocks[size_t(animal)] + code % kCutPedigreeLimit)];
-    } else {
-        kept = m_coefficients[size_t(node)];
-    }
-    if (std::isnan(kept)) return FALSE;
-    coefficient = kept;
-    return TRUE;
-}
-
-void CKnownCoefficients::KeepCoefficient(int node, double coefficient)
-{
-    if (node >= 0) {
-        m_coefficients[size_t(node)] = coefficient;
-        return;
-    }
-    const int code = -2 - node;
-    const size_t animal = size_t(code / kCutPedigreeLimit);
-    if (animal >= m_cutBlocks.size()) m_cutBlocks.resize(animal + 1, kNoNode);
-    if (m_cutBlocks[animal] == kNoNode) {
-        m_cutBlocks[animal] = int(m_cutCoefficients.size());
+    if (size_t(animal) >= m_cutBlocks.size()) m_cutBlocks.resize(size_t(animal) + 1, kNoNode);
+    if (m_cutBlocks[size_t(animal)] == kNoNode) {
+        m_cutBlocks[size_t(animal)] = int(m_cutCoefficients.size());
         m_cutCoefficients.resize(m_cutCoefficients.size() + kCutPedigreeLimit,
                                  std::numeric_limits<double>::quiet_NaN());
         ++m_cutBlockCount;
     }
-    m_cutCoefficients[size_t(m_cutBlocks[animal] + code % kCutPedigreeLimit)] = coefficient;
+    return (size_t(m_cutBlocks[size_t(animal)]) + size_t(generations)) | kCutPlace;
 }
 
 std::uint64_t CKnownCoefficients::OffspringKey(int mother, int father, int generations, BOOL keepLastParents)

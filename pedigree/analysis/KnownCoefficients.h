@@ -34,7 +34,7 @@ public:
     static constexpr int kNoNode = -1;
     // Past this many nodes, or blocks of cut pedigrees, everything kept is forgotten before the next
     // computation: a list scrolled through a very large herd would otherwise keep them for every animal.
-    // The index of the nodes then stays within 16 MB, however many one computation adds.
+    // The index of the nodes then stays within 24 MB, however many one computation adds.
     static constexpr size_t kMaxIndexCells = size_t(1) << 20;
     static constexpr size_t kMaxNodes = kMaxIndexCells / 4 * 3 - kMaxWalkAncestors;
     static constexpr size_t kMaxCutBlocks = size_t(1) << 18;
@@ -56,11 +56,25 @@ public:
     // of one computation stay valid to its end.
     void Trim();
 
-    // The node of `animal` with the parents' nodes (at least one of them a node), made when new.
-    int Intern(int animal, int fatherNode, int motherNode);
-    // The coefficient of the node, when computed.
-    BOOL FindCoefficient(int node, double& coefficient) const;
-    void KeepCoefficient(int node, double coefficient);
+    // Where a node's coefficient is kept (NaN until computed): valid while the nodes made stay within
+    // what was reserved.
+    using CPlace = size_t;
+    // Room for `nodes` more nodes without moving the places of those made.
+    void Reserve(size_t nodes);
+    // The node of `animal` with the parents' nodes (at least one of them a node), made when new, and
+    // the place of its coefficient.
+    int Intern(int animal, int fatherNode, int motherNode, CPlace& place);
+    // The place of a cut pedigree's coefficient (a node of CutPedigreeNode, `generations` above 0).
+    CPlace PlaceCutPedigree(int animal, int generations);
+    double GetCoefficient(CPlace place) const
+    {
+        return place & kCutPlace ? m_cutCoefficients[place & ~kCutPlace] : m_index[place].m_dCoefficient;
+    }
+    void KeepCoefficient(CPlace place, double coefficient)
+    {
+        (place & kCutPlace ? m_cutCoefficients[place & ~kCutPlace] : m_index[place].m_dCoefficient) =
+            coefficient;
+    }
 
     struct COffspring
     {
@@ -73,20 +87,22 @@ public:
                        const COffspring& offspring);
 
     // The nodes made for parts of other shapes, and the animals with a block of cut pedigrees.
-    size_t GetNodeCount() const { return m_coefficients.size(); }
+    size_t GetNodeCount() const { return m_nNodes; }
     size_t GetCutPedigreeAnimals() const { return m_cutBlockCount; }
 
 private:
-    // A cell of the index: a node's animal and parents' nodes, and its number (kNoNode for an empty
-    // cell), so that a search reads one cell per probe.
+    static constexpr CPlace kCutPlace = CPlace(1) << (sizeof(CPlace) * 8 - 1);
+    // A cell of the index: a node's animal and parents' nodes, its number (kNoNode for an empty cell)
+    // and its coefficient, so that finding both reads one cell.
     struct CCell
     {
         int m_nAnimal;
         int m_nFather;
         int m_nMother;
         int m_nNode;
+        double m_dCoefficient;
     };
-    static constexpr CCell kEmptyCell{0, 0, 0, kNoNode};
+    static const CCell kEmptyCell;
 
     size_t CellOf(int animal, int fatherNode, int motherNode) const;
     void GrowIndex();
@@ -96,8 +112,7 @@ private:
     std::uint64_t m_nRevision = 0;
     // Open addressing, kept at most three quarters full.
     std::vector<CCell> m_index;
-    // By node, its coefficient; NaN until computed.
-    std::vector<double> m_coefficients;
+    size_t m_nNodes = 0;
     std::unordered_map<std::uint64_t, COffspring> m_offspring;
     // By record number, the first of the animal's kCutPedigreeLimit places in the coefficients of cut
     // pedigrees (NaN until computed), or kNoNode.
