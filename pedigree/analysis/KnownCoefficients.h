@@ -9,10 +9,11 @@
 // part's coefficient, computed in any subject's pedigree, is the one every other subject's computation
 // would give it, bit for bit. A part is named by a node, two nodes being one exactly when their
 // pedigrees are the same animals linked the same way:
-// - most parts are the animal's own pedigree up to a number of generations (its ancestors within them,
-//   those at the last one without parents): such a node is the animal and that number, kept in a small
-//   block of the animal's;
-// - any other part is a node made for it: the animal and the nodes of its father and mother.
+// - a part that is the animal's own pedigree up to a number of generations (its ancestors within them,
+//   those at the last one without parents) is the animal and that number, kept in a small block of the
+//   animal's;
+// - any other part (in an inbred herd, most: an ancestor met again by a shorter path keeps its parents)
+//   is a node made for it: the animal and the nodes of its father and mother, found in an index.
 //
 // The coefficient of an offspring is kept too, under its parents, the generations and whether the
 // parents of the last generation stay linked: an animal's own walk and its litter's, or a litter's
@@ -82,6 +83,9 @@ public:
         // The ancestors of the offspring in the limited pedigree.
         int m_nAncestors = 0;
     };
+    // The key of an offspring's coefficient: its parents, the generations and whether the parents of the
+    // last generation stay linked.
+    static std::uint64_t OffspringKey(int mother, int father, int generations, BOOL keepLastParents);
     const COffspring* FindOffspring(int mother, int father, int generations, BOOL keepLastParents) const;
     void KeepOffspring(int mother, int father, int generations, BOOL keepLastParents,
                        const COffspring& offspring);
@@ -106,7 +110,6 @@ private:
 
     size_t CellOf(int animal, int fatherNode, int motherNode) const;
     void GrowIndex();
-    static std::uint64_t OffspringKey(int mother, int father, int generations, BOOL keepLastParents);
 
     const CParentLinks* m_pLinks = nullptr;
     std::uint64_t m_nRevision = 0;

@@ -29,13 +29,6 @@ constexpr int kLinkTableFormatUnknown = 2;
 
 using CWalkClock = std::chrono::steady_clock;
 
-// A litter's coefficient is the same for every optimisation but 3 that is not strict.
-std::uint64_t LitterKey(int mother, int father, int generations, int optimisation)
-{
-    return std::uint64_t(std::uint32_t(mother)) << 29 | std::uint64_t(std::uint32_t(father)) << 8 |
-           std::uint64_t(generations) << 1 | (optimisation == 3 ? 1u : 0u);
-}
-
 } // namespace
 
 CParentLinkTable::CParentLinkTable(CRegister* pRegister) : CRegisterHook(pRegister) {}
@@ -278,7 +271,8 @@ BOOL CParentLinkTable::ComputeLitterCoefficient(int animal, int generations, int
         result = *pCached;
         return TRUE;
     }
-    const auto [litter, added] = m_litters.try_emplace(LitterKey(mother, father, g, optimisation));
+    const auto [litter, added] =
+        m_litters.try_emplace(CKnownCoefficients::OffspringKey(mother, father, g, optimisation == 3));
     if (added)
         litter->second.m_bError = !ComputeInbreedingCoefficient(
             m_committed, {kNone, mother, father, g}, optimisation, InbreedingWorkMemory(),
