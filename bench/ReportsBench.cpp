@@ -12,10 +12,13 @@
 //   Inbreed% cell, the result cache emptied before each run) and the compact deduplicated reverse
 //   pedigree of the founder with the most descendants at 30 generations, against
 //   BM_PassOverDescendants, one pass reading the name and date of birth of each of those descendants
-//   through a record cursor (goals: under 5 s and under 2 s); the counter "rows" gives report rows per
-//   second.
+//   through a record cursor (goals: under 3 s and under 2 s, the Descendants Analysis's peak memory
+//   under 3x the database file); the counter "rows" gives report rows per second, "peak_x_file" the
+//   peak resident memory of the run (the opened herd included, the generator's freed memory given
+//   back first) over the file's size.
 
 #include "BenchMain.h"
+#include "ProcessMemory.h"
 #include "bench/GeneratedDatabase.h"
 #include "pedigree/analysis/AncestorCollector.h"
 #include "pedigree/analysis/AncestorEntries.h"
@@ -33,6 +36,7 @@
 #include "tools/dbgen/HerdRegisters.h"
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -234,16 +238,25 @@ void RunDescendantsReport(benchmark::State& state, LPCTSTR key)
     arguments.Add("Name");
     arguments.Add("30");
     size_t rows = 0;
+    double peakRatio = 0;
     for (auto _ : state) {
         state.PauseTiming();
         workload.EmptyInbreedingCache();
+        // The generator's and the set-up's freed memory goes back first, so that the peak is that of
+        // the opened herd and the report, as in the program.
+        malloc_trim(0);
+        ResetPeakResident();
         state.ResumeTiming();
         CDescendantsReportSettings settings;
         settings.Parse(key, arguments);
         const CString text = settings.RunForAnimal(workload.animals, workload.busiestFounder);
         rows = settings.m_descendants.size();
         benchmark::DoNotOptimize(text.GetLength());
+        state.PauseTiming();
+        peakRatio = double(PeakResidentBytes()) / double(GetDatabaseWorkload().bytes);
+        state.ResumeTiming();
     }
+    state.counters["peak_x_file"] = peakRatio;
     state.counters["descendants"] = double(rows);
     state.counters["rows"] = benchmark::Counter(double(rows), benchmark::Counter::kIsIterationInvariantRate);
 }

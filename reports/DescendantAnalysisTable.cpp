@@ -108,18 +108,17 @@ CString BuildDescendantAnalysisTable(CRegister& animals, const std::vector<CDesc
                                      int sortCode, const CString& lineTemplate)
 {
     const auto columns = DescendantColumns(sortCode, !lineTemplate.IsEmpty());
-    std::vector<std::vector<CString>> rows;
-    rows.reserve(descendants.size() + 1);
-    rows.emplace_back();
+    CPaddedTable table;
     for (const EDescendantColumn column : columns)
-        rows.back().push_back(MarkupToPlainText(DescendantColumnHeader(column)));
+        table.AddCell(MarkupToPlainText(DescendantColumnHeader(column)));
+    table.EndRow();
     CDescendantDetailsReader reader(animals, lineTemplate);
     for (const CDescendantTally& entry : descendants) {
         const CDescendantDetails details = reader.Read(entry.m_counts.record);
         animals.ReleaseLoadedClusters(FALSE);
-        rows.emplace_back();
         for (const EDescendantColumn column : columns)
-            rows.back().push_back(MarkupToPlainText(DescendantCell(column, entry, details)));
+            table.AddCell(MarkupToPlainText(DescendantCell(column, entry, details)));
+        table.EndRow();
     }
-    return FormatPaddedTable(rows);
+    return table.Format();
 }

@@ -7,3 +7,20 @@
 #include <vector>
 
 CString FormatPaddedTable(const std::vector<std::vector<CString>>& rows);
+
+// The same table gathered cell by cell, the cells kept in one text with their lengths beside it, so
+// that a report of many thousand rows holds no string for each cell.
+class CPaddedTable
+{
+public:
+    void AddCell(const CString& cell);
+    void EndRow();
+    CString Format() const;
+
+private:
+    CString m_cells;
+    std::vector<int> m_cellLengths;
+    std::vector<int> m_rowEnds;
+    std::vector<int> m_widths;
+    int m_nColumn = 0;
+};

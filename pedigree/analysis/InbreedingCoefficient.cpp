@@ -1,9 +1,12 @@
 #include "pedigree/analysis/InbreedingCoefficient.h"
 
+#include "pedigree/analysis/KnownCoefficients.h"
 #include "pedigree/analysis/ParentLinks.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <unordered_map>
 #include <vector>
 
@@ -11,79 +14,75 @@ namespace {
 
 constexpr int kUnknownEntry = -1;
 
-// The slots of the ancestors collected, by record number: open addressing in a table kept at most half
-// full, since a map's node for every ancestor cost more than the coefficient's arithmetic.
+// The slots of the ancestors collected, by record number, in marks stamped with the collection they
+// belong to, so that nothing is cleared between collections; kept by the thread, since a report asks
+// the coefficients of thousands of animals in a row.
 class CAncestorSlots
 {
 public:
-    CAncestorSlots() : m_cells(64, kEmptyCell) {}
-
+    void Start()
+    {
+        if (++m_nStamp != 0) return;
+        std::fill(m_marks.begin(), m_marks.end(), CMark{});
+        m_nStamp = 1;
+    }
     int Find(int animal) const
     {
-        for (size_t cell = Hash(animal);; cell = (cell + 1) & (m_cells.size() - 1)) {
-            if (m_cells[cell].first == animal) return m_cells[cell].second;
-            if (m_cells[cell].first == kEmptyCell.first) return kUnknownEntry;
-        }
+        if (size_t(animal) >= m_marks.size() || m_marks[size_t(animal)].m_nStamp != m_nStamp)
+            return kUnknownEntry;
+        return m_marks[size_t(animal)].m_nSlot;
     }
     void Add(int animal, int slot)
     {
-        if (2 * (m_nUsed + 1) > m_cells.size()) Grow();
-        Place(animal, slot);
-        ++m_nUsed;
+        // Room for the register's growth without a resize at every new number.
+        if (size_t(animal) >= m_marks.size()) m_marks.resize(size_t(animal) + 1 + size_t(animal) / 4);
+        m_marks[size_t(animal)] = {m_nStamp, slot};
     }
 
 private:
-    static constexpr std::pair<int, int> kEmptyCell{-1, kUnknownEntry};
-
-    size_t Hash(int animal) const
+    struct CMark
     {
-        return (size_t(animal) * 0x9E3779B97F4A7C15ull >> 20) & (m_cells.size() - 1);
-    }
-    void Place(int animal, int slot)
-    {
-        size_t cell = Hash(animal);
-        while (m_cells[cell].first != kEmptyCell.first)
-            cell = (cell + 1) & (m_cells.size() - 1);
-        m_cells[cell] = {animal, slot};
-    }
-    void Grow()
-    {
-        std::vector<std::pair<int, int>> old(m_cells.size() * 2, kEmptyCell);
-        old.swap(m_cells);
-        for (const auto& [animal, slot] : old)
-            if (animal != kEmptyCell.first) Place(animal, slot);
-    }
-
-    std::vector<std::pair<int, int>> m_cells;
-    size_t m_nUsed = 0;
+        std::uint32_t m_nStamp = 0;
+        int m_nSlot = kUnknownEntry;
+    };
+    std::vector<CMark> m_marks;
+    std::uint32_t m_nStamp = 0;
 };
 
 // The subject and its ancestors, the subject first and every parent after all of its children, so
-// that the relationship of an entry with an older one expands the younger.
+// that the relationship of an entry with an older one expands the younger. The subject's animal is
+// "none": its coefficient is the same whichever animal (or prospective offspring) has its parents.
+// An entry's budget is the generations the limit leaves above it along its shortest path.
 struct CCoefficientPedigree
 {
+    std::vector<int> animal;
     std::vector<int> father;
     std::vector<int> mother;
+    std::vector<int> budget;
 };
 
 // The ancestors within g generations, found breadth first so that each has its smallest generation;
 // locked ancestors are left out, as the walk leaves them. An ancestor at the last generation keeps
-// the parents found through shorter paths only when `keepLastParents`.
-CCoefficientPedigree CollectCoefficientPedigree(const CParentLinks& links, const CWalkRequest& request,
-                                                BOOL keepLastParents)
+// the parents found through shorter paths only when `keepLastParents`. The pedigree is the thread's,
+// valid until its next collection.
+const CCoefficientPedigree& CollectCoefficientPedigree(const CParentLinks& links, const CWalkRequest& request,
+                                                       BOOL keepLastParents)
 {
     // The collection's lists, kept by the thread from one coefficient to the next as Meuwissen and
     // Luo's arrays are.
     static thread_local struct
     {
         std::vector<int> animals, generation, fatherSlot, motherSlot, children, order, rank;
+        CAncestorSlots slotOf;
+        CCoefficientPedigree pedigree;
     } work;
     const int g = request.m_nGenerations;
     std::vector<int>& animals = work.animals;
     std::vector<int>& generation = work.generation;
     animals.assign(1, request.m_nSubject);
     generation.assign(1, 0);
-    CAncestorSlots slotOf;
+    CAncestorSlots& slotOf = work.slotOf;
+    slotOf.Start();
     const auto fatherOf = [&](size_t s) { return s == 0 ? request.m_nFather : links.GetFather(animals[s]); };
     const auto motherOf = [&](size_t s) { return s == 0 ? request.m_nMother : links.GetMother(animals[s]); };
     const auto slotOfParent = [&](int parent, BOOL add, int parentGeneration) {
@@ -130,13 +129,17 @@ CCoefficientPedigree CollectCoefficientPedigree(const CParentLinks& links, const
         for (const int p : {fatherSlot[s], motherSlot[s]})
             if (p != kUnknownEntry && --children[size_t(p)] == 0) order.push_back(p);
     }
-    CCoefficientPedigree pedigree;
+    CCoefficientPedigree& pedigree = work.pedigree;
+    pedigree.animal.resize(order.size());
     pedigree.father.resize(order.size());
     pedigree.mother.resize(order.size());
+    pedigree.budget.resize(order.size());
     for (size_t k = 0; k < order.size(); ++k) {
         const size_t s = size_t(order[k]);
+        pedigree.animal[k] = s == 0 ? CParentLinks::kNone : animals[s];
         pedigree.father[k] = fatherSlot[s] == kUnknownEntry ? kUnknownEntry : rank[size_t(fatherSlot[s])];
         pedigree.mother[k] = motherSlot[s] == kUnknownEntry ? kUnknownEntry : rank[size_t(motherSlot[s])];
+        pedigree.budget[k] = g - generation[s];
     }
     return pedigree;
 }
@@ -196,10 +199,70 @@ private:
 // report asks thousands of coefficients in a row, and allocating them anew took a good part of each.
 struct CMeuwissenLuoWork
 {
-    std::vector<int> father, mother, longestPath;
+    std::vector<int> father, mother, longestPath, node;
+    std::vector<CKnownCoefficients::CPlace> place;
+    // Of each entry whose part of the pedigree is the animal's own up to R generations, the range of R.
+    std::vector<int> fewestGenerations, mostGenerations;
     std::vector<std::vector<int>> buckets;
     std::vector<double> f, d, l;
 };
+
+// The nodes of the entries (parents before children) as `known` keeps them; the subject, the last
+// entry, gets none, its coefficient being the caller's to keep. Most entries' parts of the pedigree are
+// the animal's own pedigree up to some generations R: its ancestors within R, those at R without
+// parents. An entry's part is that for every R of a range: for an entry without parents in the limited
+// pedigree, from 0 to 0 (cut off at the limit) or to no end (no known parents, so every R gives its
+// pedigree whole); for one below the limit, the R one more than its parents' ranges allow together,
+// its part being itself and its parents' parts (an animal reached through both has one place in the
+// limited pedigree, so the parts agree on it). Such a part is named by the animal and the least R
+// without a search; any other (its parents' ranges apart, or a parent linked past the limit) is looked
+// up whole.
+void InternEntries(const CCoefficientPedigree& pedigree, CMeuwissenLuoWork& work, CKnownCoefficients& known)
+{
+    constexpr int kNoEnd = std::numeric_limits<int>::max();
+    constexpr int kNotCut = -1;
+    const size_t n = pedigree.father.size();
+    known.Reserve(n);
+    work.node.resize(n);
+    work.place.resize(n);
+    work.fewestGenerations.resize(n);
+    work.mostGenerations.resize(n);
+    const auto parentNode = [&](int p) {
+        return p == kUnknownEntry ? CKnownCoefficients::kNoNode : work.node[size_t(p)];
+    };
+    for (size_t i = 0; i + 1 < n; ++i) {
+        const size_t entry = n - 1 - i;
+        const int father = work.father[i], mother = work.mother[i];
+        int fewest = 0, most = kNoEnd;
+        if (father == kUnknownEntry && mother == kUnknownEntry) {
+            if (pedigree.budget[entry] == 0) most = 0;
+        } else if (pedigree.budget[entry] == 0) {
+            fewest = kNotCut;
+        } else {
+            for (const int p : {father, mother}) {
+                if (p == kUnknownEntry) continue;
+                if (work.fewestGenerations[size_t(p)] == kNotCut) {
+                    fewest = kNotCut;
+                    break;
+                }
+                fewest = std::max(fewest, work.fewestGenerations[size_t(p)] + 1);
+                const int parentMost = work.mostGenerations[size_t(p)];
+                most = std::min(most, parentMost == kNoEnd ? kNoEnd : parentMost + 1);
+            }
+            if (fewest > most || fewest >= CKnownCoefficients::kCutPedigreeLimit) fewest = kNotCut;
+        }
+        work.fewestGenerations[i] = fewest;
+        work.mostGenerations[i] = most;
+        const int animal = pedigree.animal[entry];
+        if (fewest == kNotCut) {
+            work.node[i] = known.Intern(animal, parentNode(father), parentNode(mother), work.place[i]);
+        } else {
+            work.node[i] = CKnownCoefficients::CutPedigreeNode(animal, fewest);
+            // A part without parents has F = 0 and needs no place.
+            if (fewest > 0) work.place[i] = known.PlaceCutPedigree(animal, fewest);
+        }
+    }
+}
 
 // Meuwissen and Luo: the F of every entry, oldest first, each from the contributions of its ancestors
 // reached from it (L) and their Mendelian sampling variances (D). Linear in memory. The ancestors are
@@ -207,7 +270,9 @@ struct CMeuwissenLuoWork
 // sorted list: every parent's path is shorter than its child's, so a bucket is complete when its turn
 // comes. An entry whose two parents are distinct and have no parents of their own, as at the last
 // generation but one of a limited pedigree, has F = 0 without the visit, which would sum to exactly 0.
-double MeuwissenLuoCoefficient(const CCoefficientPedigree& pedigree)
+// The order of the visits, and so every addition, follows from the entry's own part of the pedigree
+// alone: an entry whose part `known` holds takes its F from there, and the F computed are kept there.
+double MeuwissenLuoCoefficient(const CCoefficientPedigree& pedigree, CKnownCoefficients* known)
 {
     static thread_local CMeuwissenLuoWork work;
     const size_t n = pedigree.father.size();
@@ -225,6 +290,7 @@ double MeuwissenLuoCoefficient(const CCoefficientPedigree& pedigree)
         for (const int p : {father[i], mother[i]})
             if (p != kUnknownEntry) longestPath[i] = std::max(longestPath[i], longestPath[size_t(p)] + 1);
     }
+    if (known) InternEntries(pedigree, work, *known);
     std::vector<std::vector<int>>& buckets = work.buckets;
     const size_t levels = size_t(*std::max_element(longestPath.begin(), longestPath.end())) + 1;
     if (buckets.size() < levels) buckets.resize(levels);
@@ -239,6 +305,14 @@ double MeuwissenLuoCoefficient(const CCoefficientPedigree& pedigree)
         d[i] = 0.5 - 0.25 * (parentF(father[i]) + parentF(mother[i]));
         if (father[i] == kUnknownEntry || mother[i] == kUnknownEntry) continue;
         if (longestPath[i] == 1 && father[i] != mother[i]) continue;
+        const BOOL kept = known && i + 1 < n;
+        if (kept) {
+            const double coefficient = known->GetCoefficient(work.place[i]);
+            if (!std::isnan(coefficient)) {
+                f[i] = coefficient;
+                continue;
+            }
+        }
         double sum = -1;
         l[i] = 1;
         buckets[size_t(longestPath[i])].push_back(int(i));
@@ -256,6 +330,7 @@ double MeuwissenLuoCoefficient(const CCoefficientPedigree& pedigree)
             bucket.clear();
         }
         f[i] = sum;
+        if (kept) known->KeepCoefficient(work.place[i], sum);
     }
     return f[n - 1];
 }
@@ -263,18 +338,37 @@ double MeuwissenLuoCoefficient(const CCoefficientPedigree& pedigree)
 } // namespace
 
 BOOL ComputeInbreedingCoefficient(const CParentLinks& links, const CWalkRequest& request, int optimisation,
-                                  size_t workMemoryBytes, double& coefficient)
+                                  size_t workMemoryBytes, double& coefficient, CKnownCoefficients* known)
 {
     coefficient = 0;
     const BOOL strict = IsStrictOptimisation(optimisation);
-    const CCoefficientPedigree pedigree = CollectCoefficientPedigree(links, request, optimisation == 3);
+    const BOOL keepLastParents = optimisation == 3;
+    const auto withinLimits = [&](size_t ancestors) {
+        return ancestors < size_t(kMaxWalkAncestors) &&
+               (strict || RelaxedEntriesFit(ancestors, workMemoryBytes));
+    };
+    if (known && !strict) {
+        known->Trim();
+        const CKnownCoefficients::COffspring* offspring = known->FindOffspring(
+            request.m_nMother, request.m_nFather, request.m_nGenerations, keepLastParents);
+        if (offspring) {
+            if (!withinLimits(size_t(offspring->m_nAncestors))) return FALSE;
+            coefficient = offspring->m_dCoefficient;
+            return TRUE;
+        }
+    }
+    const CCoefficientPedigree& pedigree = CollectCoefficientPedigree(links, request, keepLastParents);
+    const size_t ancestors = pedigree.father.size() - 1;
+    if (!withinLimits(ancestors)) return FALSE;
     if (strict) {
         CStrictRelationship relationship(pedigree, optimisation == 1);
         const int g = request.m_nGenerations;
         coefficient = relationship.Get(0, g, 0, g) - 1;
         return TRUE;
     }
-    if (!RelaxedEntriesFit(pedigree.father.size() - 1, workMemoryBytes)) return FALSE;
-    coefficient = MeuwissenLuoCoefficient(pedigree);
+    coefficient = MeuwissenLuoCoefficient(pedigree, known);
+    if (known)
+        known->KeepOffspring(request.m_nMother, request.m_nFather, request.m_nGenerations, keepLastParents,
+                             {coefficient, int(ancestors)});
     return TRUE;
 }

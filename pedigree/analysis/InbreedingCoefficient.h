@@ -18,6 +18,7 @@
 
 #include <cstddef>
 
+class CKnownCoefficients;
 class CParentLinks;
 
 // The bytes an entry of the relaxed methods' table takes in the work memory.
@@ -34,7 +35,12 @@ inline BOOL RelaxedEntriesFit(size_t ancestors, size_t workMemoryBytes)
     return kInbreedingEntryBytes * (ancestors + 2) < workMemoryBytes;
 }
 
-// The request's coefficient, its generations already clamped. FALSE, with the coefficient 0, when a
-// relaxed method's entry table does not fit in `workMemoryBytes`. The ancestors must hold no loop.
+// The request's coefficient, its generations already clamped. FALSE, with the coefficient 0, when the
+// ancestors are more than a walk tells apart or a relaxed method's entry table does not fit in
+// `workMemoryBytes`. The ancestors must hold no loop. With `known` (the relaxed methods), the
+// coefficients of ancestors whose part of the limited pedigree was met before are taken from there
+// instead of traced again, and those traced are kept, as is the request's own under its parents: the
+// same figures, bit for bit, as without it.
 BOOL ComputeInbreedingCoefficient(const CParentLinks& links, const CWalkRequest& request, int optimisation,
-                                  size_t workMemoryBytes, double& coefficient);
+                                  size_t workMemoryBytes, double& coefficient,
+                                  CKnownCoefficients* known = nullptr);

@@ -67,7 +67,7 @@ void CParentLinkTable::Serialize(CArchive& ar)
         throw;
     }
     m_sexes.Forget();
-    m_cache.RemoveAll();
+    EmptyResultCache();
 }
 
 void CParentLinkTable::BeginUpdate(int mode)
@@ -109,7 +109,7 @@ void CParentLinkTable::EndUpdate(int mode)
     if (!IsInUpdate()) m_bWorkingCopied = FALSE;
     if (m_bSexesTouched) m_sexes.Forget();
     m_bSexesTouched = FALSE;
-    m_cache.RemoveAll();
+    EmptyResultCache();
 }
 
 void CParentLinkTable::UpdateEntry(int r)
@@ -164,7 +164,7 @@ void CParentLinkTable::RecordDeleted(int r)
     m_committed.ClearEntry(r);
     if (m_bWorkingCopied) m_working.ClearEntry(r);
     m_sexes.Clear(r);
-    m_cache.RemoveAll();
+    EmptyResultCache();
 }
 
 void CParentLinkTable::AllRecordsDeleted()
@@ -172,7 +172,7 @@ void CParentLinkTable::AllRecordsDeleted()
     m_committed.Reset(0);
     if (m_bWorkingCopied) m_working.Reset(0);
     m_sexes.Forget();
-    m_cache.RemoveAll();
+    EmptyResultCache();
 }
 
 void CParentLinkTable::ComputeInbreeding(int animal, int generations, int optimisation,
@@ -257,7 +257,30 @@ BOOL CParentLinkTable::ComputeLitterCoefficient(int animal, int generations, int
 {
     if (IsInUpdate() || animal == kNone || IsInbreedingLocked(animal) || !CurrentPopulation().Has(animal))
         return FALSE;
-    ComputeRelationship(kNone, GetMother(animal), GetFather(animal), generations, optimisation, result);
+    const int mother = GetMother(animal), father = GetFather(animal);
+    const int g = std::clamp(generations, kMinGenerations, kMaxGenerations);
+    // The strict methods, and a pedigree wholly within the generations, whose coefficient is the kept one
+    // once the walk has counted its ancestors, take the walk.
+    if (IsStrictOptimisation(optimisation) || CurrentPopulation().GetDepth(animal) <= g) {
+        ComputeRelationship(kNone, mother, father, generations, optimisation, result);
+        return TRUE;
+    }
+    // Kept as the walk's result would be: until the links change or the cache is emptied, whatever work
+    // memory is set meanwhile.
+    if (const CInbreedingResult* pCached = m_cache.Find({kNone, mother, father, generations, optimisation})) {
+        result = *pCached;
+        return TRUE;
+    }
+    const auto [litter, added] =
+        m_litters.try_emplace(CKnownCoefficients::OffspringKey(mother, father, g, optimisation == 3));
+    if (added)
+        litter->second.m_bError = !ComputeInbreedingCoefficient(
+            m_committed, {kNone, mother, father, g}, optimisation, InbreedingWorkMemory(),
+            litter->second.m_dCoefficient, &CurrentKnownCoefficients());
+    result = CInbreedingResult();
+    result.m_nGenerations = g;
+    result.m_dCoefficient = litter->second.m_dCoefficient;
+    result.m_bError = litter->second.m_bError;
     return TRUE;
 }
 
@@ -283,13 +306,27 @@ BOOL CParentLinkTable::ComputeCoefficient(const CWalkRequest& request, int optim
             return TRUE;
         }
     }
-    return ComputeInbreedingCoefficient(m_committed, request, optimisation, workMemory, coefficient);
+    return ComputeInbreedingCoefficient(m_committed, request, optimisation, workMemory, coefficient,
+                                        IsStrictOptimisation(optimisation) ? nullptr
+                                                                           : &CurrentKnownCoefficients());
 }
 
 CPopulationInbreeding& CParentLinkTable::CurrentPopulation()
 {
     if (!m_population.IsCurrentFor(m_committed)) m_population.Prepare(m_committed);
     return m_population;
+}
+
+void CParentLinkTable::EmptyResultCache()
+{
+    m_cache.RemoveAll();
+    m_litters.clear();
+}
+
+CKnownCoefficients& CParentLinkTable::CurrentKnownCoefficients()
+{
+    if (!m_known.IsCurrentFor(m_committed)) m_known.Follow(m_committed);
+    return m_known;
 }
 
 const CChildLists* CParentLinkTable::GetChildLists()

@@ -11,10 +11,14 @@
 #include "pedigree/analysis/AnimalLinkFields.h"
 #include "pedigree/analysis/AnimalSexes.h"
 #include "pedigree/analysis/ChildLists.h"
+#include "pedigree/analysis/KnownCoefficients.h"
 #include "pedigree/analysis/ParentLinks.h"
 #include "pedigree/analysis/PopulationInbreeding.h"
 #include "pedigree/analysis/RelationshipKey.h"
 #include "store/registers/RegisterHook.h"
+
+#include <cstdint>
+#include <unordered_map>
 
 class CRecord;
 class CRecordSet;
@@ -85,10 +89,12 @@ public:
     // only a walk can answer. A list column, an export or a report of every animal takes this road.
     BOOL FindKeptCoefficient(int animal, int generations, int optimisation, double& coefficient);
     // The animal's coefficient and error as its litter shares them: those of the prospective offspring
-    // of its parents, walked once for all its full sibs and kept with the other results. The walk from
-    // the animal finds the same ancestors, so the same figures, wherever no loop runs through its
-    // pedigree: FALSE, and nothing computed, for an animal on or below a loop, a locked one or while
-    // an update is open. The other counts (generations found, time taken) are not the animal's own.
+    // of its parents, computed once for all its full sibs. The walk from the animal finds the same
+    // ancestors, so the same figures, wherever no loop runs through its pedigree: FALSE, and nothing
+    // computed, for an animal on or below a loop, a locked one or while an update is open. With no loop
+    // to find, a relaxed optimisation needs no walk: the coefficient's own collection of the ancestors
+    // counts them for the walk's limits, and the coefficients of the ancestors met in earlier rows are
+    // kept (CKnownCoefficients). The other counts of the result are not the animal's own.
     BOOL ComputeLitterCoefficient(int animal, int generations, int optimisation, CInbreedingResult& result);
     // Runs one walk of the kind (EWalkKind) for the key; collecting kinds add to the set. A collection of
     // all ancestors counts only the unique ones (CAncestorWalk::CollectNearest).
@@ -127,6 +133,8 @@ private:
     // ancestors the walk found. FALSE when the relaxed methods' entries exceed the work memory.
     BOOL ComputeCoefficient(const CWalkRequest& request, int optimisation, double& coefficient);
     CPopulationInbreeding& CurrentPopulation();
+    CKnownCoefficients& CurrentKnownCoefficients();
+    void EmptyResultCache();
 
     CParentLinks m_committed;
     CParentLinks m_working;
@@ -134,8 +142,16 @@ private:
     CAncestorWalk m_walk;
     CWalkOutcome m_outcome;
     CRelationshipResultTable m_cache;
+    // The coefficients of litters found without a walk, emptied with the cache.
+    struct CLitterCoefficient
+    {
+        double m_dCoefficient = 0;
+        BOOL m_bError = FALSE;
+    };
+    std::unordered_map<std::uint64_t, CLitterCoefficient> m_litters;
     std::uint64_t m_nWorkingRevision = 0;
     CPopulationInbreeding m_population;
+    CKnownCoefficients m_known;
     CChildLists m_children;
     CAnimalSexes m_sexes;
     // An animal was added or changed in the open update: the sexes are read again once it ends, from

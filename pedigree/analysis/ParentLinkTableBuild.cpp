@@ -46,7 +46,7 @@ void CParentLinkTable::Rebuild()
                              StoredFieldNumber(reader, kAnimalInbreedingLockField, 0) != 0);
     }
     m_sexes.Forget();
-    m_cache.RemoveAll();
+    EmptyResultCache();
 }
 
 void CParentLinkTable::BuildFromRecords(CArchive& ar)
