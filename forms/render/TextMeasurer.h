@@ -10,7 +10,10 @@ struct CLayoutFontMetrics
     int ascent = 0;
     int descent = 0;
     int height = 0;
-    int averageCharWidth = 0;
+    int averageCharWidth = 0; // tab stops and indents count in it
+    // The font's own average width, as a width asked of a font counts it: drawing asks for it scaled,
+    // so that a box drawn larger or smaller than its text was laid out stretches the text with it.
+    int fontWidth = 0;
 };
 
 struct CTextExtent

@@ -27,13 +27,31 @@ QFont MakeStyleQFont(const CTextStyle& style, int yResolution)
                      flags & CStyleFlags::kUnderline);
 }
 
+// The average character width that tab stops and indents are counted in: the advances of the lower-case
+// letters weighted by how often each occurs in text, with the space, as TrueType fonts first recorded
+// it. The stand-in faces share the advances of the faces they stand for but record a plain average over
+// all their glyphs, about two fifths wider, which would push the columns of a form past its page.
+double TextAverageCharWidth(const QFontMetricsF& metrics)
+{
+    // Per thousand letters of text, from "a" to "z"; the space takes the rest.
+    constexpr int kLetterWeights[26] = {64, 14, 27, 35, 100, 20, 14, 42, 63, 3,  6, 35, 20,
+                                        56, 56, 17, 4,  49,  56, 71, 31, 10, 18, 3, 18, 2};
+    constexpr int kSpaceWeight = 166;
+    constexpr int kTotalWeight = 1000;
+    double sum = kSpaceWeight * metrics.horizontalAdvance(QChar(' '));
+    for (int letter = 0; letter < 26; ++letter)
+        sum += kLetterWeights[letter] * metrics.horizontalAdvance(QChar('a' + letter));
+    return sum / kTotalWeight;
+}
+
 CLayoutFontMetrics ReadLayoutMetrics(const QFontMetricsF& metrics)
 {
     CLayoutFontMetrics layout;
     layout.ascent = int(std::ceil(metrics.ascent()));
     layout.descent = int(std::ceil(metrics.descent()));
     layout.height = layout.ascent + layout.descent;
-    layout.averageCharWidth = std::max(int(std::lround(metrics.averageCharWidth())), 1);
+    layout.averageCharWidth = std::max(int(std::lround(TextAverageCharWidth(metrics))), 1);
+    layout.fontWidth = std::max(int(std::lround(metrics.averageCharWidth())), 1);
     return layout;
 }
 

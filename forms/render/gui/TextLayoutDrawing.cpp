@@ -251,7 +251,7 @@ CFont* CLayoutDrawing::MakeDrawFont(int font)
     // whole pixels: a box the size of the extents then draws with the very font that was measured.
     LOGFONT logFont{};
     logFont.lfHeight = -std::max(ScaleY(-GetStyleFontHeight(style, m_layout.m_yResolution, 1.0)), 1);
-    logFont.lfWidth = std::max(ScaleX(laidOut.averageCharWidth), 1);
+    logFont.lfWidth = std::max(ScaleX(laidOut.fontWidth), 1);
     logFont.lfEscapement = logFont.lfOrientation = m_layout.m_rotated ? kUprightEscapement : 0;
     const WORD styleFlags = style.m_style.m_flags;
     logFont.lfWeight = (styleFlags & CStyleFlags::kBold) ? FW_BOLD : FW_NORMAL;

@@ -16,11 +16,8 @@ CDetailsWizardPages CoverSheetWizardPages()
 
 CDetailsWizardPages HutchCardWizardPages()
 {
-    // A card's one details box shows nothing until an animal fills it: its preview shows where it lies
-    // on the label.
-    return {
-        IDD_HUTCH_CARD_LAYOUT,  IDD_HUTCH_CARD_DETAILS,       "These are the details that will be displayed.",
-        IDC_HUTCH_CARD_DETAILS, IDC_HUTCH_CARD_DETAILS_RESET, TRUE};
+    return {IDD_HUTCH_CARD_LAYOUT, IDD_HUTCH_CARD_DETAILS, "These are the details that will be displayed.",
+            IDC_HUTCH_CARD_DETAILS, IDC_HUTCH_CARD_DETAILS_RESET};
 }
 
 CCoverSheetLayoutPage::CCoverSheetLayoutPage(CCoverSheetWizard& sheet, CRegister* reg,
@@ -82,7 +79,9 @@ CCoverSheetWizard::CCoverSheetWizard(CCoverSheetFormType& type, CRegister* reg, 
       m_layoutPage(*this, reg, type, layoutName, styleId, isForm, pages.layoutTemplate),
       m_detailsPage(type.GetLayoutCode(), m_layoutPage.GetOverallStyle(), pages)
 {
-    m_layoutPage.m_bPreviewBoxes = pages.previewBoxes;
+    // The details box of a sheet or card shows nothing until a record fills it, and a picture box
+    // nothing until it has a picture: the preview shows where each box lies on the page or label.
+    m_layoutPage.m_bPreviewBoxes = TRUE;
     AddPage(&m_layoutPage);
     AddPage(&m_detailsPage);
     m_pMainPage = &m_layoutPage;

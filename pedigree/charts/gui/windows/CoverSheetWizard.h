@@ -21,8 +21,6 @@ struct CDetailsWizardPages
     // The Details page's description display (its "Change" button follows it) and its "Reset" button.
     UINT detailsDisplay;
     UINT detailsReset;
-    // The layout's preview shows its boxes as their placeholders.
-    BOOL previewBoxes = FALSE;
 };
 // The hutch card wizard's: Layout 420, Details 421.
 CDetailsWizardPages CoverSheetWizardPages();

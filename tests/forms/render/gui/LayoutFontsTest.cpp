@@ -82,3 +82,16 @@ TEST(LayoutFonts, MeasuredLinesGrowWithTheirTextAndBreakToTheWidth)
     EXPECT_GT(bigger.m_lines[0].m_right, width);
     EXPECT_EQ(LayOut(dc, "Champion Rosette", width - 1).m_lines.size(), 2u);
 }
+
+// Tab stops count in the average width of the letters of text: at 10 points on 75 dots per inch,
+// 4.2 dots for the serif face of the forms, not the 5.9 its stand-in records for all its glyphs, which
+// pushed a form's last column past its page.
+TEST(LayoutFonts, TabStopsCountInTheAverageWidthOfTheLettersOfText)
+{
+    CResolutionDC dc;
+    const auto width = [&](LPCTSTR text) {
+        const CTextLayout layout = LayOut(dc, text);
+        return layout.m_lines.empty() ? 0 : layout.m_lines[0].m_right - layout.m_lines[0].m_left;
+    };
+    EXPECT_EQ(width("{fTimes New Roman,10}{T10}{t}x") - width("{fTimes New Roman,10}x"), 40);
+}

@@ -1,9 +1,10 @@
 // The pedigree cover sheet wizard: untouched it makes what a ready-made sheet's choice makes; another
 // overall style on the Layout page starts the Details page again from that style's details; the
-// Layout page previews the chosen layout.
+// Layout page previews the chosen layout with its boxes, even those that show nothing without a record.
 
 #include "pedigree/charts/gui/windows/CoverSheetWizard.h"
 
+#include "forms/designer/gui/DocFormWnd.h"
 #include "forms/model/CoverSheetElement.h"
 #include "forms/model/DocForm.h"
 #include "pedigree/forms/PedigreeColumnStyles.h"
@@ -22,7 +23,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QWidget>
+
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -80,6 +85,52 @@ protected:
 };
 
 CHerdDatabase* CoverSheetWizardTest::s_herd = nullptr;
+
+// The pixels of the preview, as shown, that are drawn (not white) where the box named `name` lies.
+int InkOfBox(CDocFormWnd& preview, LPCTSTR name)
+{
+    const QImage shown = preview.GetQWidget()->grab().toImage();
+    int ink = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            const CFormBox* box = preview.HitTest(CPoint(x, y) + preview.GetScrollPosition());
+            if (box && box->m_geometry.m_name == name && shown.pixel(x, y) != qRgb(255, 255, 255)) ++ink;
+        }
+    return ink;
+}
+
+// Each layout of the list previews its details box, which shows nothing until a record fills it, and
+// its other boxes beside it.
+TEST_F(CoverSheetWizardTest, EachLayoutsPreviewDrawsItsDetailsBox)
+{
+    std::vector<CString> previewed, blank;
+    WhenDialogShows([&](CDialog* dialog) {
+        auto* page =
+            static_cast<CCoverSheetLayoutPage*>(static_cast<CPropertySheet*>(dialog)->GetActivePage());
+        auto* combo = static_cast<CComboBox*>(page->GetDlgItem(IDC_FORM_WIZARD_LAYOUT));
+        CDocFormWnd* preview = page->m_printerPaper.GetSample();
+        EXPECT_NE(preview, nullptr);
+        for (int i = 0; preview && i < combo->GetCount(); ++i) {
+            combo->SetCurSel(i);
+            page->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_FORM_WIZARD_LAYOUT, CBN_SELCHANGE),
+                              LPARAM(combo->m_hWnd));
+            PumpPending();
+            CString layout;
+            combo->GetLBText(i, layout);
+            previewed.push_back(layout);
+            if (InkOfBox(*preview, "Details") == 0) blank.push_back(layout);
+            if (layout == "Unfolded") SaveShot(dialog, "cover_sheet_wizard_unfolded");
+        }
+        dialog->EndDialog(IDCANCEL);
+    });
+    CCoverSheetWizard sheet(Type(), Animals(), "Unfolded", kStyle, nullptr, TRUE);
+    sheet.DoModal();
+    EXPECT_GT(previewed.size(), 1u);
+    CString blanks;
+    for (const CString& layout : blank)
+        blanks += " \"" + layout + "\"";
+    EXPECT_TRUE(blank.empty()) << "previewed without their details box:" << LPCTSTR(blanks);
+}
 
 TEST_F(CoverSheetWizardTest, UntouchedItMakesWhatTheReadyMadeChoiceMakes)
 {
