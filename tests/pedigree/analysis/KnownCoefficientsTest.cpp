@@ -121,11 +121,8 @@ TEST(KnownCoefficientsTest, SharedAncestorsGiveEachRowsOwnFigures)
 TEST(KnownCoefficientsTest, AGeneratedHerdGivesEachRowsOwnFigures)
 {
     constexpr int kAnimals = 3000;
-    CHerdDatabase database;
-    GenerateHerd(database, {kAnimals, 1});
-    CParentLinkTable table(&database.GetRegister(kHerdAnimals));
-    table.Rebuild();
-    const CParentLinks& links = table.GetCommitted();
+    const CGeneratedHerdLinks herd(kAnimals);
+    const CParentLinks& links = herd.Links();
     CKnownCoefficients known;
     known.Follow(links);
     const std::vector<int> limits{4, 7, 10};

@@ -302,11 +302,8 @@ TEST(PopulationInbreedingTest, KeptUntilTheLinksChange)
 TEST(PopulationInbreedingTest, AGeneratedHerdAgreesWithThePublishedMethod)
 {
     constexpr int kAnimals = 10000;
-    CHerdDatabase database;
-    GenerateHerd(database, {kAnimals, 1});
-    CParentLinkTable table(&database.GetRegister(kHerdAnimals));
-    table.Rebuild();
-    const CParentLinks& links = table.GetCommitted();
+    CGeneratedHerdLinks herd(kAnimals);
+    const CParentLinks& links = herd.Links();
     ASSERT_EQ(links.GetCount(), UINT(kAnimals));
     // The herd is numbered parents first, so record r is the reference's entry r + 1.
     std::vector<int> sires, dams;
@@ -321,7 +318,7 @@ TEST(PopulationInbreedingTest, AGeneratedHerdAgreesWithThePublishedMethod)
     int inbred = 0;
     for (int r = 0; r < kAnimals; ++r) {
         CInbreedingResult result;
-        table.ComputeInbreeding(r, 60, r % 2 == 0 ? 3 : 4, result);
+        herd.table.ComputeInbreeding(r, 60, r % 2 == 0 ? 3 : 4, result);
         ASSERT_FALSE(result.HasError()) << r;
         ASSERT_NEAR(result.m_dCoefficient, reference.f[size_t(r) + 1], 1e-8) << r;
         if (result.m_dCoefficient > 0) ++inbred;

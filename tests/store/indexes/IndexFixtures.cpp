@@ -123,6 +123,14 @@ void AddCountKey(CIndexItemList& keys, BOOL ascending)
     keys.m_items.Add(key);
 }
 
+void AddNameEquals(CIndexConditionList& conditions, LPCTSTR name)
+{
+    CTextFieldType value;
+    value.m_nFieldId = kIndexedName;
+    value.SetText(name);
+    value.AppendEqualCondition(conditions.m_conditions);
+}
+
 CRecordIndex* MakeIndex(CRegister& reg, const CIndexItemList& keys, const CIndexConditionList& conditions,
                         int kind)
 {

@@ -60,6 +60,9 @@ public:
 void AddNameKey(CIndexItemList& keys, BOOL ascending);
 void AddCountKey(CIndexItemList& keys, BOOL ascending);
 
+// Adds the condition that the name is the one given.
+void AddNameEquals(CIndexConditionList& conditions, LPCTSTR name);
+
 // A new index of the register with the keys and conditions, added to the register's list.
 CRecordIndex* MakeIndex(CRegister& reg, const CIndexItemList& keys, const CIndexConditionList& conditions,
                         int kind = CRecordIndex::kOrdinary);

@@ -113,10 +113,7 @@ TEST_F(IndexKeyCache, APickerWithConditionsFollowsRecordsThatEnterLeaveOrStayOut
     CIndexItemList byCount;
     AddCountKey(byCount, TRUE);
     CIndexConditionList named(FALSE);
-    CTextFieldType e;
-    e.m_nFieldId = kIndexedName;
-    e.SetText("E");
-    e.AppendEqualCondition(named.m_conditions);
+    AddNameEquals(named, "E");
     CRecordIndex* picker = MakeIndex(m_data.reg, byCount, named, CRecordIndex::kPicker);
     picker->RebuildFrom(nullptr, nullptr);
     ASSERT_EQ(picker->GetCount(), 1);

@@ -266,10 +266,7 @@ TEST(IndexRebuild, IndexesOfOneOrderAreSortedOnceAndEachGetsItsEntriesAndTags)
     AddNameKey(byNameDown, TRUE);
     AddCountKey(byNameDown, FALSE);
     CIndexConditionList apples(FALSE);
-    CTextFieldType apple;
-    apple.m_nFieldId = kIndexedName;
-    apple.SetText("Apple");
-    apple.AppendEqualCondition(apples.m_conditions);
+    AddNameEquals(apples, "Apple");
     CRecordIndex* first = MakeIndex(data.reg, byName, CIndexConditionList(TRUE));
     CRecordIndex* counted = MakeIndex(data.reg, byCount, CIndexConditionList(TRUE));
     CRecordIndex* twin = MakeIndex(data.reg, byName, CIndexConditionList(TRUE));
@@ -386,10 +383,7 @@ TEST(IndexRebuild, ANewDefinitionRebuildsFromTheNarrowestSource)
     names->RebuildFrom(nullptr, nullptr);
     CRecordIndex* index = MakeIndex(data.reg, byCount, CIndexConditionList(TRUE));
     CIndexConditionList apples(FALSE);
-    CTextFieldType apple;
-    apple.m_nFieldId = kIndexedName;
-    apple.SetText("Apple");
-    apple.AppendEqualCondition(apples.m_conditions);
+    AddNameEquals(apples, "Apple");
     index->SetDefinition(byCount, apples, nullptr);
     EXPECT_EQ(EntryList(*index), (std::vector<int>{9, 6, 3, 0}));
     index->SetConditions(CIndexConditionList(TRUE), nullptr);

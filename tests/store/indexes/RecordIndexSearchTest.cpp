@@ -73,15 +73,6 @@ public:
     int m_nLocks = 0;
 };
 
-void AddNameEquals(CIndexConditionList& criteria, LPCTSTR name)
-{
-    CTextFieldType value;
-    value.m_nFieldId = kIndexedName;
-    value.m_strText = name;
-    value.m_bEmpty = FALSE;
-    value.AppendEqualCondition(criteria.m_conditions);
-}
-
 void AddCountEquals(CIndexConditionList& criteria, int count)
 {
     CIntFieldType value;
