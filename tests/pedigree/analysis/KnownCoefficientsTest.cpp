@@ -1,3 +1,4 @@
+#include "GeneratedHerdLinks.h"
 #include "PedigreeFixtures.h"
 
 #include "pedigree/analysis/InbreedingCoefficient.h"

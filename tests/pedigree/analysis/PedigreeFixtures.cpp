@@ -2,7 +2,6 @@
 
 #include "store/registers/BackReferences.h"
 #include "store/schema/RecordSchema.h"
-#include "tools/dbgen/HerdGenerator.h"
 
 #include <algorithm>
 
@@ -56,22 +55,6 @@ CAnimalRegister::CAnimalRegister()
 }
 
 CAnimalRegister::~CAnimalRegister() = default;
-
-namespace {
-
-// The animals of a herd generated into the database (declared before the table that reads them).
-CRegister* GeneratedAnimals(CHerdDatabase& database, int animals)
-{
-    GenerateHerd(database, {animals, 1});
-    return &database.GetRegister(kHerdAnimals);
-}
-
-} // namespace
-
-CGeneratedHerdLinks::CGeneratedHerdLinks(int animals) : table(GeneratedAnimals(database, animals))
-{
-    table.Rebuild();
-}
 
 CRecord* AddTestAnimal(CRegister& reg, int r, const char* name, int father, int mother, BOOL locked)
 {

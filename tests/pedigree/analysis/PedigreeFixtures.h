@@ -7,7 +7,6 @@
 #include "store/records/Record.h"
 #include "store/registers/Register.h"
 #include "store/registers/RegisterTable.h"
-#include "tools/dbgen/HerdDatabase.h"
 
 #include <vector>
 
@@ -48,17 +47,6 @@ public:
 
     CRegisterTable table;
     CRegister reg;
-};
-
-// A generated herd of one breeder's animals, with its parent-linkage table built.
-class CGeneratedHerdLinks
-{
-public:
-    explicit CGeneratedHerdLinks(int animals);
-    const CParentLinks& Links() const { return table.GetCommitted(); }
-
-    CHerdDatabase database;
-    CParentLinkTable table;
 };
 
 // Entries 1 to n with their sires and dams, parents before offspring, 0 for unknown: the F and D of
