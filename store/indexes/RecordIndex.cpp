@@ -114,6 +114,7 @@ void CRecordIndex::Clear()
     // What fills the index next takes every record that is there.
     m_withdrawn.Clear(TRUE);
     m_withdrawnPlaces.clear();
+    m_absent.Clear(TRUE);
     m_keyCache.ForgetAll();
 }
 
@@ -274,6 +275,7 @@ int CRecordIndex::InsertRecord(int r, int valueSet)
     if (entries) entries->MoveTo(CRegister::kNoRecord);
     const int position = lo;
     m_withdrawn.Remove(r);
+    m_absent.Remove(r);
     ++m_nInsertions;
     m_entries.InsertAt(UINT(position), DWORD(r));
     m_nFirstStaleBalance = std::min(m_nFirstStaleBalance, position);
@@ -339,6 +341,7 @@ BOOL CRecordIndex::RemoveRecord(int r, int valueSet)
         ~CForget() { kept.Forget(r); }
     } forget{m_keyCache, r};
     if (m_withdrawn.Remove(r)) return TRUE;
+    if (m_absent.Remove(r)) return FALSE;
     const int position = FindRecordPosition(r, valueSet);
     if (position < 0) return FALSE;
     m_entries.RemoveAt(UINT(position));

@@ -268,6 +268,10 @@ private:
     BOOL m_bLoadedDamaged = FALSE;
     // The records taken out by WithdrawRecords whose removal has not come yet.
     CRecordSet m_withdrawn;
+    // The records a withdrawal was asked for that had no entry, while none has come in: removing one
+    // needs no search. Deleting many records of a register passes each through every index, and the
+    // search for one an index's conditions keep out cost a tenth of the deletion.
+    CRecordSet m_absent;
     // Where WithdrawRecords took each record from, in record number order: the entry it followed among
     // those kept (kNoRecord at the front), its position among all the entries then (which orders records
     // that followed the same one), and the count of insertions made so far. A record put back unchanged

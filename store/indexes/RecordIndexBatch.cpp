@@ -34,8 +34,16 @@ void CRecordIndex::WithdrawRecords(const CRecordSet& records)
             kept.push_back(r);
         }
     });
-    if (places.empty()) return;
+    // Taking entries out leaves out those that were out already.
+    CRecordSet absent(m_absent);
+    for (int r = records.NextMember(0); r != CRecordSet::kNoRecord; r = records.NextMember(r + 1))
+        if (!m_withdrawn.Contains(r)) absent.Add(r);
+    if (places.empty()) {
+        m_absent = absent;
+        return;
+    }
     SetEntryOrder(kept);
+    m_absent = absent;
     // The tag bits are taken again from the register's tags, in the same pass's order.
     FinishRebuild(nullptr);
     for (CWithdrawnPlace& place : places)
@@ -47,9 +55,23 @@ void CRecordIndex::WithdrawRecords(const CRecordSet& records)
     const auto byRecord = [](const CWithdrawnPlace& a, const CWithdrawnPlace& b) {
         return a.record < b.record;
     };
-    std::sort(places.begin(), places.end(), byRecord);
+    // Into number order: a large deletion withdraws tens of thousands of records linking to the
+    // deleted ones from each index, put in order by their numbers themselves rather than sorted.
     const auto earlier = std::ptrdiff_t(m_withdrawnPlaces.size());
-    m_withdrawnPlaces.insert(m_withdrawnPlaces.end(), places.begin(), places.end());
+    int highest = 0;
+    for (const CWithdrawnPlace& place : places)
+        highest = std::max(highest, place.record);
+    if (places.size() < size_t(highest) / 16) {
+        std::sort(places.begin(), places.end(), byRecord);
+        m_withdrawnPlaces.insert(m_withdrawnPlaces.end(), places.begin(), places.end());
+    } else {
+        std::vector<int> placeOf(size_t(highest) + 1, -1);
+        for (size_t i = 0; i < places.size(); ++i)
+            placeOf[size_t(places[i].record)] = int(i);
+        m_withdrawnPlaces.reserve(m_withdrawnPlaces.size() + places.size());
+        for (const int i : placeOf)
+            if (i >= 0) m_withdrawnPlaces.push_back(places[size_t(i)]);
+    }
     std::inplace_merge(m_withdrawnPlaces.begin(), m_withdrawnPlaces.begin() + earlier,
                        m_withdrawnPlaces.end(), byRecord);
 }
@@ -110,16 +132,15 @@ void CRecordIndex::InsertRecords(const CRecordSet& records, const CIdArray* chan
         CRegisterIndex::InsertRecords(records, changedFields);
         return;
     }
-    // The entry each withdrawn record followed, where it stands now: the record goes in behind it.
-    std::vector<std::pair<int, int>> behind;
+    // The entry each withdrawn record followed, where it stands now, by that entry's number (looked up
+    // once for every record put back, in every index): the record goes in behind it.
+    std::vector<int> behind(size_t(std::max(followed.GetHighestMember(), 0)) + 1, -1);
     m_entries.ForEach([&](UINT p, DWORD r) {
-        if (followed.Contains(int(r))) behind.emplace_back(int(r), int(p) + 1);
+        if (followed.Contains(int(r))) behind[size_t(r)] = int(p) + 1;
     });
-    std::sort(behind.begin(), behind.end());
     const auto positionBehind = [&](int after) {
         if (after == CRecordSet::kNoRecord) return 0;
-        const auto entry = std::lower_bound(behind.begin(), behind.end(), std::pair<int, int>(after, 0));
-        return entry != behind.end() && entry->first == after ? entry->second : -1;
+        return after >= 0 && size_t(after) < behind.size() ? behind[size_t(after)] : -1;
     };
     // A record whose keys cannot have changed goes back behind the entry it followed, in the order it
     // was withdrawn, while no entry has come in since; others are checked there against the two

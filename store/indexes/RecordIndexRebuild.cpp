@@ -119,6 +119,7 @@ void CRecordIndex::Rebuild(CRecordIndex* source, CProgressDisplay* progress, int
 void CRecordIndex::SetEntryOrder(const std::vector<int>& numbers)
 {
     m_entries.Assign(numbers);
+    m_absent.Clear(TRUE);
     m_keyCache.ForgetAll();
     m_nFirstStaleBalance = 0;
     ++m_nInsertions;

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -645,6 +646,34 @@ TEST_F(RecordDeletionTest, ManyEmptiedLinksLeaveEveryIndexAsARebuildWould)
     }
     EXPECT_EQ(LinkOf(matings, 3, kDelLinkA), CRegister::kNoRecord);
     EXPECT_EQ(LinkOf(matings, 4, kDelLinkA), 4);
+}
+
+TEST_F(RecordDeletionTest, ARecordWithdrawnWithoutAnEntryIsFoundOnceItComesIn)
+{
+    // A withdrawal remembers the chosen records an index had no entry for, so that their deletion does
+    // not search for them; an entry made afterwards, one by one or by a rebuild, must still go.
+    Put(animals, 1, "Bramble");
+    Put(animals, 2, "Clover");
+    const std::vector<std::function<void(int)>> entryComesIn = {
+        [&](int r) { animals.UpdateIndexes(r, CRegister::kInsertIntoIndexes, CRegister::kAllIndexes, 0); },
+        [&](int) { static_cast<CRecordIndex&>(*animals.GetIndex(0)).Build(); },
+    };
+    for (size_t c = 0; c < entryComesIn.size(); ++c) {
+        // Record r exists without an entry when the deletion begins.
+        const int r = 5 + int(c);
+        CRecord* pRecord = animals.CreateRecordObject();
+        pRecord->SetFieldText(kDelName, "Acorn");
+        animals.m_allocated.Add(r);
+        animals.PlaceRecord(CRegister::kAddRecord, r, pRecord);
+        CRecordSet chosen;
+        chosen.Add(r);
+        animals.WithdrawFromIndexes(chosen);
+        entryComesIn[c](r);
+        EXPECT_EQ(Entries(animals), (std::vector<int>{r, 1, 2})) << c;
+        animals.RemoveRecordByNumber(r, CRegister::kNoRecord);
+        animals.RestoreWithdrawnToIndexes();
+        EXPECT_EQ(Entries(animals), (std::vector<int>{1, 2})) << c;
+    }
 }
 
 TEST_F(RecordDeletionTest, OneChosenRecordGoesTheSingleDeleteRoad)
