@@ -163,6 +163,8 @@ void CRecordIndex::ReloadSpill(LPCTSTR spillFile)
     CFile file(spillFile, CFile::modeRead | CFile::shareDenyWrite | CFile::typeBinary);
     CArchive ar(&file, CArchive::load, kSpillBufferSize);
     m_keyCache.ForgetAll();
+    // The entries come back as they were spilled, whatever was withdrawn from the empty index since.
+    m_absent.Clear(TRUE);
     m_entries.SerializeEntryNumbers(ar);
     m_tagBits.Serialize(ar);
     ar.Close();
