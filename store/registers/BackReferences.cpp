@@ -99,10 +99,15 @@ BOOL LinksDiffer(const CRecord& before, const CRecord& after)
 BOOL ChangeBackReference(const CRecord& linking, CRegister& targetRegister, int target, int linkId, int mode)
 {
     if (!linking.m_pRegister) return FALSE;
+    return ChangeBackReferenceEntry(
+        targetRegister, target,
+        MakeBackReference(linking.m_nRecordNumber, linking.m_pRegister->GetTypeIndex(), linkId), mode);
+}
+
+BOOL ChangeBackReferenceEntry(CRegister& targetRegister, int target, DWORD entry, int mode)
+{
     CRecord* pTarget = targetRegister.GetRecord(target);
     if (!pTarget) return FALSE;
-    const DWORD entry =
-        MakeBackReference(linking.m_nRecordNumber, linking.m_pRegister->GetTypeIndex(), linkId);
     if (mode == kAddBackReference)
         AddEntry(*pTarget, entry);
     else

@@ -53,6 +53,8 @@ BOOL LinksDiffer(const CRecord& before, const CRecord& after);
 // changed, when the target number has no record; a removal of an entry the list does not hold changes
 // nothing.
 BOOL ChangeBackReference(const CRecord& linking, CRegister& targetRegister, int target, int linkId, int mode);
+// The same for an entry made already (MakeBackReference), when the linking record is not at hand.
+BOOL ChangeBackReferenceEntry(CRegister& targetRegister, int target, DWORD entry, int mode);
 // For every link of the record that holds a value, adds (kAddBackReference) or removes
 // (kRemoveBackReference) the record's entry in the linked record: in the record's own register when the
 // link points at its own type, else in the register of the link's target type. A link to a number

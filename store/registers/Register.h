@@ -554,6 +554,10 @@ private:
     void SettleTransactionLinksTo(int n, int replacement);
     void CommitChanged(BOOL release);
     void CommitAdded(BOOL release);
+    // The back-references of the added records' links, made in their targets target by target.
+    void AddBackReferencesOfAdded(BOOL release);
+    // Whether number r has a record: allocated, and not taken out in the transaction.
+    BOOL HoldsRecordObject(int r) const;
     void RestoreChanged(BOOL release);
     void RemoveAdded(BOOL release);
     void ClearTransactionLists();

@@ -5,12 +5,16 @@
 #include "platform/base/File.h"
 #include "store/records/Record.h"
 #include "store/registers/BackReferences.h"
+#include "store/registers/Cluster.h"
 #include "store/registers/PagedRecord.h"
+#include "store/registers/RecordCursor.h"
 #include "store/registers/Register.h"
 #include "store/registers/RegisterTable.h"
 #include "store/registers/TransactionHost.h"
+#include "store/schema/RecordSchema.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -381,13 +385,16 @@ void CRegister::CommitChanged(BOOL release)
 
 void CRegister::CommitAdded(BOOL release)
 {
+    AddBackReferencesOfAdded(release);
+    // Only the History line needs the added record's object: without it, none is unpacked again.
+    const BOOL history = KeepsHistoryLines();
     int count = 0;
     for (int r = m_added.NextMember(0); r != kNoRecord; r = m_added.NextMember(r + 1)) {
-        if (count++ % kTrimInterval == 0) ReleaseAllLoadedClusters(release);
-        CRecord* pRecord = GetRecord(r);
-        if (!pRecord) continue;
-        UpdateBackReferences(*pRecord, kAddBackReference);
-        WriteCreationHistory(*pRecord);
+        if (!HoldsRecordObject(r)) continue;
+        if (history) {
+            if (count++ % kTrimInterval == 0) ReleaseAllLoadedClusters(release);
+            if (CRecord* pRecord = GetRecord(r)) WriteCreationHistory(*pRecord);
+        }
         // The deferred indexes take the added records with the pending ones, in one merge each rather
         // than one insertion each (an import adds thousands); a rebuild takes them whatever it reads.
         m_bPendingLinksOnly = FALSE;
@@ -396,6 +403,57 @@ void CRegister::CommitAdded(BOOL release)
     }
     m_added.Clear(TRUE);
     m_notifyAdded.Clear(TRUE);
+}
+
+BOOL CRegister::HoldsRecordObject(int r) const
+{
+    int slot;
+    const CCluster* pCluster = FindRecordCluster(r, slot);
+    // A loaded slot without an object is a record taken out in the transaction.
+    return pCluster && (!pCluster->IsLoaded(slot) || pCluster->GetSlotRecord(slot));
+}
+
+void CRegister::AddBackReferencesOfAdded(BOOL release)
+{
+    // The links are read from the packed entries, and the entries are then made target by target: an
+    // import's parents and breeders are linked to by many added records each, and each is unpacked
+    // once rather than once for each record that links to it. A stable sort keeps, for each target,
+    // the order of the added records, so that its list comes out as a pass record by record makes it.
+    struct CNewEntry
+    {
+        int type;
+        int target;
+        DWORD entry;
+    };
+    std::vector<CNewEntry> entries;
+    const CRecordSchema& schema = *m_pSchema;
+    CIdArray linkFields;
+    for (INT_PTR i = 0; i < schema.m_linkOrder.GetSize(); ++i)
+        linkFields.Add(DWORD(schema.m_fieldByLinkId[schema.m_linkOrder[i]]));
+    {
+        CRecordCursor links(*this, linkFields);
+        for (int r = m_added.NextMember(0); r != kNoRecord; r = m_added.NextMember(r + 1)) {
+            if (!HoldsRecordObject(r) || !links.MoveTo(r)) continue;
+            for (INT_PTR i = 0; i < schema.m_linkOrder.GetSize(); ++i) {
+                const int linkId = int(schema.m_linkOrder[i]);
+                const int target = links.GetInt(schema.m_fieldByLinkId[linkId], kNoLinkedRecord);
+                if (target == kNoLinkedRecord) continue;
+                entries.push_back(
+                    {schema.m_targetByLinkId[linkId], target, MakeBackReference(r, m_nTypeIndex, linkId)});
+            }
+        }
+    }
+    std::stable_sort(entries.begin(), entries.end(), [](const CNewEntry& a, const CNewEntry& b) {
+        return a.type != b.type ? a.type < b.type : a.target < b.target;
+    });
+    int count = 0;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const CNewEntry& e = entries[i];
+        const BOOL newTarget = i == 0 || e.type != entries[i - 1].type || e.target != entries[i - 1].target;
+        if (newTarget && count++ % kTrimInterval == 0) ReleaseAllLoadedClusters(release);
+        CRegister* pTarget = e.type == m_nTypeIndex ? this : GetSiblingRegister(e.type);
+        if (pTarget) ChangeBackReferenceEntry(*pTarget, e.target, e.entry, kAddBackReference);
+    }
 }
 
 void CRegister::RestoreChanged(BOOL release)

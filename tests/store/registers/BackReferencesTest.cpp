@@ -10,8 +10,11 @@
 #include "store/registers/FieldValueRef.h"
 #include "store/registers/Register.h"
 #include "store/registers/RegisterTable.h"
+#include "store/registers/TableTransaction.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -238,6 +241,55 @@ TEST_F(BackReferencesTest, PendingMarksSkipEntriesThatNameNoRecord)
     EXPECT_TRUE(animals.m_pending.Contains(3));
     EXPECT_FALSE(animals.m_pending.Contains(500));
     EXPECT_EQ(animals.m_pending.GetCount(), 1);
+}
+
+// The records a transaction adds (an import adds thousands) get their entries in their targets at the
+// commit: each target's list comes out as adding the records one by one makes it, its free slots
+// filled first, whether the added record was packed meanwhile or is still loaded.
+TEST_F(BackReferencesTest, CommittedAddedRecordsEnterTheirTargetsInRecordOrder)
+{
+    ChangeBackReference(*animals.GetRecord(2), contacts, 1, kTestSireLinkId, kAddBackReference);
+    ChangeBackReference(*animals.GetRecord(3), contacts, 1, kTestSireLinkId, kAddBackReference);
+    ChangeBackReference(*animals.GetRecord(2), contacts, 1, kTestSireLinkId, kRemoveBackReference);
+    BeginTableTransaction(table, 0);
+    auto add = [](CRegister& reg, int sire, int line) {
+        CRecord* pRecord = reg.CreateRecord(nullptr, nullptr, 0, nullptr);
+        const int r = pRecord->m_nRecordNumber;
+        if (sire != kNoLinkedRecord) pRecord->SetFieldLink(kTestSireLink, sire);
+        if (line != kNoLinkedRecord) pRecord->SetFieldLink(kTestLineLink, line);
+        reg.CommitNewRecord(pRecord);
+        return r;
+    };
+    const int a = add(animals, 1, 2);
+    const int b = add(animals, 2, 1);
+    // Packed, as an import's trims pack its records as it goes.
+    animals.GetCluster(0)->Pack(animals.m_allocated.GetWord(0));
+    ASSERT_EQ(animals.PeekRecord(b), nullptr);
+    // 500 names no record: no entry anywhere.
+    const int c = add(animals, 1, 500);
+    const int d = add(contacts, 1, kNoLinkedRecord);
+    // A link to a record added in the same transaction, in the record's own register.
+    const int e = add(contacts, d, kNoLinkedRecord);
+    EndTableTransaction(table, TRUE, 0, TRUE);
+
+    auto listOf = [](CRegister& reg, int r) {
+        const CRecord& record = *reg.GetRecord(r);
+        std::vector<DWORD> list(record.m_backReferences.GetData(),
+                                record.m_backReferences.GetData() + record.m_backReferences.GetSize());
+        list.push_back(record.m_nBackReferenceCount);
+        return list;
+    };
+    // Each list, then its live count.
+    EXPECT_EQ(listOf(contacts, 1), (std::vector<DWORD>{MakeBackReference(d, 0, kTestSireLinkId),
+                                                       MakeBackReference(3, 1, kTestSireLinkId),
+                                                       MakeBackReference(a, 1, kTestSireLinkId),
+                                                       MakeBackReference(b, 1, kTestLineLinkId),
+                                                       MakeBackReference(c, 1, kTestSireLinkId), 5}));
+    EXPECT_EQ(listOf(contacts, 2), (std::vector<DWORD>{MakeBackReference(a, 1, kTestLineLinkId),
+                                                       MakeBackReference(b, 1, kTestSireLinkId), 2}));
+    EXPECT_EQ(listOf(contacts, d), (std::vector<DWORD>{MakeBackReference(e, 0, kTestSireLinkId), 1}));
+    EXPECT_EQ(listOf(contacts, e), (std::vector<DWORD>{0}));
+    EXPECT_EQ(listOf(animals, c), (std::vector<DWORD>{0}));
 }
 
 } // namespace
