@@ -14,6 +14,7 @@
 #include "store/schema/FieldType.h"
 #include "store/schema/FormType.h"
 #include "store/schema/RecordSchema.h"
+#include "text/TermTable.h"
 #include "tools/dbgen/HerdRegisters.h"
 
 #include <QRegularExpression>
@@ -167,6 +168,23 @@ protected:
         if (!lacking.empty()) lacking.push_back("in the printed text: " + printed.toStdString());
         return lacking;
     }
+    // The animals of a mating's litter list.
+    std::vector<int> Young(int mating)
+    {
+        std::vector<CString> names;
+        for (int n = 1; n <= 15; ++n) {
+            CString reference;
+            reference.Format("<LitterMate%dName>", n);
+            const CString name = Field(kHerdMatings, mating, reference);
+            if (!name.IsEmpty()) names.push_back(name);
+        }
+        std::vector<int> young;
+        for (int r = Animals().m_allocated.NextMember(0); r != CRegister::kNoRecord;
+             r = Animals().m_allocated.NextMember(r + 1))
+            for (const CString& name : names)
+                if (Field(kHerdAnimals, r, "<Name>") == name) young.push_back(r);
+        return young;
+    }
     // The certificate `form` of a cavy with eight known generations, its ancestors given long names and
     // printed to PDF: each name of the form's `generations` once per place and whole, the page as kept.
     void ExpectCertificateWhole(LPCTSTR form, int generations, const char* golden);
@@ -185,25 +203,45 @@ std::string Listed(const std::vector<std::string>& texts)
 // The least room, in points, that keeps two columns of a printed list apart.
 constexpr double kColumnGapPoints = 3.0;
 
-// Each word of the printed file's first page that is one of `words`, with the room between it and the
-// word before it on its line (pdftotext's word boxes); words that begin their line are left out.
-std::vector<std::pair<QString, double>> GapsBefore(const CString& pdf, const QStringList& words)
+// A word of a printed page as pdftotext reads it, with its box in points from the page's top left.
+struct CWordBox
+{
+    QString text;
+    double left, top, right, bottom;
+};
+
+// The words of the printed file's first page in reading order.
+std::vector<CWordBox> WordBoxes(const CString& pdf)
 {
     QProcess boxes;
     boxes.start("pdftotext", {"-bbox", "-f", "1", "-l", "1", QString::fromUtf8(LPCTSTR(pdf)), "-"});
     if (!boxes.waitForFinished(60000)) return {};
     static const QRegularExpression kWord(
-        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"[0-9.]+\">([^<]*)</word>");
-    std::vector<std::pair<QString, double>> gaps;
-    double lastRight = 0, lastTop = -1;
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>");
+    std::vector<CWordBox> words;
     for (const QRegularExpressionMatch& match :
-         kWord.globalMatch(QString::fromUtf8(boxes.readAllStandardOutput()))) {
-        const double left = match.captured(1).toDouble(), top = match.captured(2).toDouble();
-        const bool sameLine = lastTop >= 0 && std::abs(top - lastTop) < 2 && left > lastRight - 1;
-        if (sameLine && words.contains(match.captured(4)))
-            gaps.emplace_back(match.captured(4), left - lastRight);
-        lastRight = match.captured(3).toDouble();
-        lastTop = top;
+         kWord.globalMatch(QString::fromUtf8(boxes.readAllStandardOutput())))
+        words.push_back({match.captured(5), match.captured(1).toDouble(), match.captured(2).toDouble(),
+                         match.captured(3).toDouble(), match.captured(4).toDouble()});
+    return words;
+}
+
+// Whether two words stand on one line.
+bool OnOneLine(const CWordBox& a, const CWordBox& b)
+{
+    return std::abs(a.top - b.top) < 2;
+}
+
+// Each word of the printed file's first page that is one of `words`, with the room between it and the
+// word before it on its line; words that begin their line are left out.
+std::vector<std::pair<QString, double>> GapsBefore(const CString& pdf, const QStringList& words)
+{
+    std::vector<std::pair<QString, double>> gaps;
+    const std::vector<CWordBox> boxes = WordBoxes(pdf);
+    for (size_t i = 1; i < boxes.size(); ++i) {
+        const CWordBox &before = boxes[i - 1], &word = boxes[i];
+        if (OnOneLine(before, word) && word.left > before.right - 1 && words.contains(word.text))
+            gaps.emplace_back(word.text, word.left - before.right);
     }
     return gaps;
 }
@@ -290,18 +328,7 @@ TEST_F(PrintedPedigrees, TheLitterCertificateShowsLongNamesWholeWithItsColumnsAp
         if (lineage.KnowsAll(father, 2) && lineage.KnowsAll(mother, 2)) mating = r;
     }
     ASSERT_NE(mating, CRegister::kNoRecord) << "a litter of three or more of parents with known grandparents";
-    std::vector<CString> youngNames;
-    for (int n = 1; n <= 15; ++n) {
-        CString reference;
-        reference.Format("<LitterMate%dName>", n);
-        const CString name = Field(kHerdMatings, mating, reference);
-        if (!name.IsEmpty()) youngNames.push_back(name);
-    }
-    std::vector<int> young;
-    for (int r = Animals().m_allocated.NextMember(0); r != CRegister::kNoRecord;
-         r = Animals().m_allocated.NextMember(r + 1))
-        for (const CString& name : youngNames)
-            if (Field(kHerdAnimals, r, "<Name>") == name) young.push_back(r);
+    const std::vector<int> young = Young(mating);
     const auto places = lineage.Places(father, mother, 3);
     RenameAll(places, young);
     const CString pdf = PrintToPdf(kHerdMatings, mating, "Litter Certificate - 3 G Bracketed, Inbreeding");
@@ -315,6 +342,136 @@ TEST_F(PrintedPedigrees, TheLitterCertificateShowsLongNamesWholeWithItsColumnsAp
         EXPECT_GE(gap, kColumnGapPoints) << word.toStdString();
     ExpectLooksAsKept(PdfPageAsPicture(pdf, 1, kPageDpi, m_files.Path("printed")),
                       "printed-litter-certificate-long-names.png");
+}
+
+// Where a litter-list row's values stand against the list's headings: each value ("" for none) starts
+// under its own heading, and the name keeps to its column, its words on the row's line and, wrapped, on
+// the lines below it. What is out of place, "" when nothing is.
+std::string Misplaced(const std::vector<CWordBox>& words, const std::vector<CString>& headings,
+                      const std::vector<CString>& values)
+{
+    auto wordsOf = [](const CString& text) {
+        return QString::fromUtf8(LPCTSTR(text)).split(' ', Qt::SkipEmptyParts);
+    };
+    // The columns begin where their headings do.
+    std::vector<double> starts;
+    size_t at = 0;
+    for (; at < words.size() && starts.empty(); ++at)
+        if (words[at].text == wordsOf(headings[0]).front()) {
+            starts = {words[at].left};
+            for (size_t h = 1; h < headings.size(); ++h)
+                for (const CWordBox& word : words)
+                    if (OnOneLine(word, words[at]) && word.left > starts.back() &&
+                        word.text == wordsOf(headings[h]).front()) {
+                        starts.push_back(word.left);
+                        break;
+                    }
+            if (starts.size() < headings.size()) starts.clear();
+        }
+    if (starts.empty()) return "no headings";
+    constexpr double kSlack = 0.5;
+    auto column = [&](double left) {
+        int c = -1;
+        while (c + 1 < int(starts.size()) && left >= starts[size_t(c + 1)] - kSlack)
+            ++c;
+        return c;
+    };
+    const double nameEnd = starts[1] - kSlack;
+    // The name's words from `first` on, in reading order: each the next part of the name, whole or broken
+    // between its letters, and any other word right of the name's column (the row's other values). The
+    // words that are the name's; none when the name is not there.
+    const QString name = QString::fromUtf8(LPCTSTR(values[0])).remove(' ');
+    auto nameFrom = [&](size_t first) {
+        std::vector<size_t> taken;
+        QString rest = name;
+        for (size_t i = first; i < words.size() && !rest.isEmpty(); ++i) {
+            if (!words[i].text.isEmpty() && rest.startsWith(words[i].text)) {
+                taken.push_back(i);
+                rest.remove(0, words[i].text.size());
+            } else if (words[i].left < nameEnd) {
+                return std::vector<size_t>();
+            }
+        }
+        return rest.isEmpty() ? taken : std::vector<size_t>();
+    };
+    std::vector<size_t> taken;
+    for (size_t first = at; first < words.size() && taken.empty(); ++first)
+        taken = nameFrom(first);
+    if (taken.empty()) return "no row of " + std::string(LPCTSTR(values[0]));
+    const size_t row = taken.front();
+    std::string misplaced;
+    for (const size_t i : taken)
+        if (column(words[i].left) != 0 || words[i].right > nameEnd)
+            misplaced += " '" + words[i].text.toStdString() + "' of the name outside its column";
+    // The other values' first words on the row's line, each under its heading.
+    for (size_t c = 1; c < values.size(); ++c) {
+        if (values[c].IsEmpty()) continue;
+        const QString first = wordsOf(values[c]).front();
+        bool found = false;
+        for (const CWordBox& word : words)
+            if (OnOneLine(word, words[row]) && word.left > words[row].left && word.text == first) {
+                found = true;
+                if (column(word.left) != int(c))
+                    misplaced +=
+                        " '" + first.toStdString() + "' under " +
+                        (column(word.left) < 0 ? "no heading"
+                                               : std::string(LPCTSTR(headings[size_t(column(word.left))])));
+                break;
+            }
+        if (!found) misplaced += " '" + first.toStdString() + "' not on the row's line";
+    }
+    return misplaced.empty() ? "" : std::string(LPCTSTR(values[0])) + ":" + misplaced;
+}
+
+// A litter whose young have names longer than the name column, of wide letters, of narrow ones and of
+// words: each value of a row stands under its own heading, and each name within its column.
+TEST_F(PrintedPedigrees, TheLitterListKeepsEachValueUnderItsHeading)
+{
+    ASSERT_NO_FATAL_FAILURE(StartOnHerd("Columns.vdb", 300, 1));
+    CRegister& matings = Register(kHerdMatings);
+    int mating = CRegister::kNoRecord;
+    std::vector<int> young;
+    for (int r = matings.m_allocated.NextMember(0); r != CRegister::kNoRecord;
+         r = matings.m_allocated.NextMember(r + 1))
+        if (std::vector<int> litter = Young(r); litter.size() > young.size()) {
+            mating = r;
+            young = std::move(litter);
+        }
+    ASSERT_GE(young.size(), 3u) << "a litter of three or more";
+    const std::vector<CString> names = {"Hollinsmead Cinnamon Toffee Satin Boy",
+                                        "Hollinsmead Primrose Saffron Dalmatian",
+                                        CString('W', 30),
+                                        CString('W', 45),
+                                        CString('i', 45),
+                                        "WWWWWWW MMMMMMMM WWWWWWW MMMMMMMM WWWWWW",
+                                        "Lilliput Little Iliffe Ilfracombe Lilywhite"};
+    const std::vector<CString> headings = {SubstitutedTerms("~Name~"), SubstitutedTerms("~Sex~"),
+                                           SubstitutedTerms("~ShortRegistrationNo~"),
+                                           SubstitutedTerms("~FullBreed~")};
+    for (size_t batch = 0; batch < names.size(); batch += young.size()) {
+        for (size_t k = 0; k < young.size(); ++k)
+            Change(kHerdAnimals, young[k], [&](CRecord& record) {
+                record.SetFieldText(animal_fields::kName, names[(batch + k) % names.size()]);
+                CString number;
+                number.Format("HM%d", int(1000 + batch + k));
+                record.SetFieldText(animal_fields::kRegNo, number);
+            });
+        const CString pdf =
+            PrintToPdf(kHerdMatings, mating, "Litter Certificate - 3 G Bracketed, Inbreeding");
+        const std::vector<CWordBox> words = WordBoxes(pdf);
+        for (int n = 1; n <= 15; ++n) {
+            std::vector<CString> values;
+            for (const LPCTSTR field : {"Name", "Sex", "RegNo", "AbbrevType"}) {
+                CString reference;
+                reference.Format("<LitterMate%d%s>", n, field);
+                values.push_back(Field(kHerdMatings, mating, reference));
+            }
+            if (!values[0].IsEmpty()) EXPECT_EQ(Misplaced(words, headings, values), "");
+        }
+        if (batch == 0)
+            ExpectLooksAsKept(PdfPageAsPicture(pdf, 1, kPageDpi, m_files.Path("printed")),
+                              "printed-litter-list-columns.png");
+    }
 }
 
 } // namespace
