@@ -8,7 +8,13 @@
 #include "tests/app/gui/PrintedForms.h"
 
 #include "records/animals/AnimalFields.h"
+#include "records/animals/gui/AnimalGeneralPages.h"
 #include "records/matings/MatingFields.h"
+#include "records/matings/gui/MatingEntrySheet.h"
+#include "resources/animal_entry.h"
+#include "resources/main_window.h"
+#include "resources/records.h"
+#include "store/document/TitleHighlightStyles.h"
 #include "store/records/RecordSet.h"
 #include "store/registers/RecordPtr.h"
 #include "store/schema/FieldType.h"
@@ -472,6 +478,89 @@ TEST_F(PrintedPedigrees, TheLitterListKeepsEachValueUnderItsHeading)
             ExpectLooksAsKept(PdfPageAsPicture(pdf, 1, kPageDpi, m_files.Path("printed")),
                               "printed-litter-list-columns.png");
     }
+}
+
+// The ink of the words of a printed page that are `word`, counted in the page's picture at `dpi`: the
+// pixels of the colour given (each channel within a quarter of the range) and the dark grey to black
+// ones.
+struct CInk
+{
+    int coloured = 0;
+    int black = 0;
+};
+CInk InkOf(const QImage& page, int dpi, const std::vector<CWordBox>& words, const QString& word,
+           COLORREF colour)
+{
+    CInk ink;
+    const double scale = dpi / 72.0;
+    for (const CWordBox& box : words) {
+        if (box.text != word) continue;
+        const int left = int(box.left * scale), right = int(box.right * scale);
+        const int top = int(box.top * scale), bottom = int(box.bottom * scale);
+        for (int y = std::max(top, 0); y < std::min(bottom, page.height()); ++y)
+            for (int x = std::max(left, 0); x < std::min(right, page.width()); ++x) {
+                const QColor pixel = page.pixelColor(x, y);
+                if (std::abs(pixel.red() - GetRValue(colour)) < 64 &&
+                    std::abs(pixel.green() - GetGValue(colour)) < 64 &&
+                    std::abs(pixel.blue() - GetBValue(colour)) < 64)
+                    ++ink.coloured;
+                else if (std::max({pixel.red(), pixel.green(), pixel.blue()}) < 96)
+                    ++ink.black;
+            }
+    }
+    return ink;
+}
+
+// A breeder's first cavies entered through the entry window into a new database, an untitled boar and a
+// titled sow, and their litter: the untitled cavy's name is plain in the mating window's pickers and on
+// the printed litter certificate, the titled one's in the colour of the style the window gives a new
+// cavy's title.
+TEST_F(PrintedPedigrees, OnlyATitledCavyShowsInItsTitleHighlightColour)
+{
+    ASSERT_TRUE(m_app.InitInstance());
+    PumpPending();
+    Command(ID_FILE_NEW);
+    Command(ID_GOTO_ANIMALS);
+    auto enterCavy = [&](LPCTSTR name, bool male, LPCTSTR title) {
+        return Enter(ID_RECORD_ADD, [&](CPropertySheet& sheet) {
+            auto& page = *dynamic_cast<CAnimalGeneralPageBase*>(sheet.GetActivePage());
+            page.m_name.SetWindowText(name);
+            ClickButton(&page, male ? IDC_ANIMAL_SEX_MALE : IDC_ANIMAL_SEX);
+            page.SetDlgItemText(IDC_ANIMAL_FULL_TITLE, title);
+        });
+    };
+    const int boar = enterCavy("Hill Top Bramble", true, "");
+    const int sow = enterCavy("Hill Top Clover", false, "Champion");
+    ASSERT_GE(boar, 0);
+    ASSERT_GE(sow, 0);
+    const COLORREF champion =
+        GetOpenDatabaseTitleHighlightColour(Field(kHerdAnimals, sow, "<TitleHighlightStyle,text>"));
+    ASSERT_NE(champion, DEFAULT_COLOUR) << "the titled cavy has a style of a colour";
+
+    Command(ID_GOTO_MATINGS);
+    COLORREF boarShown = 0, sowShown = 0;
+    const int mating = Enter(ID_RECORD_ADD, [&](CPropertySheet& sheet) {
+        auto& page = *dynamic_cast<CMatingGeneralPage*>(sheet.GetActivePage());
+        page.m_father.SelectRecord(boar);
+        page.m_mother.SelectRecord(sow);
+        boarShown = page.m_father.m_field.m_crText;
+        sowShown = page.m_mother.m_field.m_crText;
+    });
+    ASSERT_GE(mating, 0);
+    EXPECT_EQ(boarShown, CColourButton::kUnsetColour);
+    EXPECT_EQ(sowShown, champion);
+
+    const CString pdf = PrintToPdf(kHerdMatings, mating, "Litter Certificate - 3 G Bracketed, Inbreeding");
+    constexpr int kDpi = 150;
+    const QImage page = PdfPageAsPicture(pdf, 1, kDpi, m_files.Path("printed"));
+    ASSERT_FALSE(page.isNull());
+    const std::vector<CWordBox> words = WordBoxes(pdf);
+    const CInk bramble = InkOf(page, kDpi, words, "Bramble", champion);
+    const CInk clover = InkOf(page, kDpi, words, "Clover", champion);
+    EXPECT_GT(bramble.black, 0);
+    EXPECT_EQ(bramble.coloured, 0) << "the untitled cavy's name in the champion's colour";
+    EXPECT_GT(clover.coloured, 0);
+    EXPECT_EQ(clover.black, 0) << "the titled cavy's name in black";
 }
 
 } // namespace
