@@ -139,8 +139,9 @@ protected:
         return m_names;
     }
 
-    // What the printed text lacks: each ancestor of the form's generations whose full name is not there
-    // once for every place the form gives it, and every name of theirs cut short with "...".
+    // What the printed text lacks: each animal of the form's generations whose full name is not there
+    // once for every place the form gives it, and every name of theirs cut short with "...". Names in
+    // small capitals print as capitals: letters are compared in either case.
     std::vector<std::string> Lacking(const QString& printed, const std::vector<std::vector<int>>& places,
                                      int generations)
     {
@@ -156,7 +157,7 @@ protected:
         std::vector<std::string> lacking;
         for (const auto& [r, count] : placesOf) {
             const QString name = QString::fromUtf8(LPCTSTR(m_names[r]));
-            const int shown = int(flat.count(name));
+            const int shown = int(flat.count(name, Qt::CaseInsensitive));
             if (shown < count)
                 lacking.push_back(std::string(LPCTSTR(m_names[r])) + " " + std::to_string(shown) + " of " +
                                   std::to_string(count));
@@ -165,7 +166,7 @@ protected:
         for (const auto& [r, count] : placesOf) {
             const QString whole = QString::fromUtf8(LPCTSTR(m_names[r]));
             for (int length = 3; length < whole.size(); ++length)
-                if (flat.contains(whole.left(length).trimmed() + "...")) {
+                if (flat.contains(whole.left(length).trimmed() + "...", Qt::CaseInsensitive)) {
                     lacking.push_back("a name cut short: " + whole.left(length).trimmed().toStdString() +
                                       "...");
                     break;
@@ -253,8 +254,8 @@ std::vector<std::pair<QString, double>> GapsBefore(const CString& pdf, const QSt
 }
 
 // The ready-made pedigrees and cover sheets of a record type, by title, with the generations each charts
-// (none for a cover sheet, whose pages show no ancestors' chart), read from its stock data ("k5" a
-// 5-generation bracketed tree). A circular pedigree bends its names along its rings as drawn shapes,
+// (none for a cover sheet, whose pages name the cavy alone and chart no ancestors), read from its stock data
+// ("k5" a 5-generation bracketed tree). A circular pedigree bends its names along its rings as drawn shapes,
 // which a PDF's text does not hold.
 std::vector<std::pair<CString, int>> ChartForms(const CRecordSchema& schema)
 {
@@ -298,8 +299,8 @@ TEST_F(PrintedPedigrees, TheThreeGenerationCertificateShowsEveryNameWhole)
     ExpectCertificateWhole("Pedigree - 3 G Grid, Logo, Inbreeding", 3, "printed-pedigree-3-generations.png");
 }
 
-// Every ready-made pedigree of a cavy, each filled to its last generation with whole names; and the cover
-// sheets with nothing cut.
+// Every ready-made pedigree of a cavy, each filled to its last generation with whole names; and each cover
+// sheet with the cavy's own name whole.
 TEST_F(PrintedPedigrees, EveryReadyMadeChartFillsEveryGenerationItNames)
 {
     ASSERT_NO_FATAL_FAILURE(StartOnHerd("Charts.vdb", 300, 1));
@@ -310,10 +311,17 @@ TEST_F(PrintedPedigrees, EveryReadyMadeChartFillsEveryGenerationItNames)
     RenameAll(places, {cavy});
     const auto forms = ChartForms(*Animals().GetSchema());
     ASSERT_FALSE(forms.empty());
+    int coverSheets = 0;
     for (const auto& [title, generations] : forms) {
         const CString pdf = PrintToPdf(kHerdAnimals, cavy, title);
-        EXPECT_EQ(Listed(Lacking(PdfText(pdf), places, generations)), "") << LPCTSTR(title);
+        if (generations == 0) {
+            ++coverSheets;
+            EXPECT_EQ(Listed(Lacking(PdfText(pdf), {{cavy}}, 1)), "") << LPCTSTR(title);
+        } else {
+            EXPECT_EQ(Listed(Lacking(PdfText(pdf), places, generations)), "") << LPCTSTR(title);
+        }
     }
+    EXPECT_GT(coverSheets, 0);
 }
 
 // The litter certificate of a litter whose parents, grandparents, great-grandparents and young have long
