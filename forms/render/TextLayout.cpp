@@ -70,9 +70,33 @@ public:
     void LayoutEmpty(int lineBreak, int spacingPoints);
 
 private:
+    // Characters of the marked-up text laid out as one piece of a line.
+    struct Piece
+    {
+        int first;
+        int length;
+    };
+    using Pieces = std::vector<Piece>;
+
     int IndentOffset() { return m_indent * m_context.measurer.GetMetrics(m_lastFont).averageCharWidth; }
     void SizePicture(CInlineItem& item, CTextLine& line, int availableHeight);
     void Place(CTextLine& line);
+    // The paragraph's largest width and overhangs into the layout's extents.
+    void Finish();
+
+    // A row of a table laid out cell by cell, when a text before one of its tabs runs into the next
+    // column; FALSE, with nothing laid out, for any other paragraph.
+    bool LayoutRow(int first, int end, int spacingPoints, int availableHeight);
+    void Append(CTextLine& line, const Piece& piece);
+    // The room the pieces take on a line of their own, with their ink or as far as the next text
+    // would start.
+    int Width(const Pieces& pieces, bool ink = true);
+    // The words broken into lines no wider than `width`; with `breakWords` a word wider than that
+    // alone is broken between its letters, else it stays whole on its line.
+    std::vector<Pieces> Wrap(const std::vector<Word>& words, int width, bool breakWords);
+    // The words' fonts made smaller until they fit `width` on one line, where the device can make them.
+    void Shrink(const std::vector<Word>& words, int width);
+    int ShrunkFont(int font, int size);
 
     CTextLayout& m_layout;
     const CMarkedUpText& m_marked;
@@ -86,6 +110,11 @@ private:
     int m_widest = 0;
     int m_leftOverhang = 0;
     int m_rightOverhang = 0;
+    // The fonts of the row being laid out by cells, from its first character: a cell shrunk to its
+    // column takes smaller ones.
+    int m_rowFirst = 0;
+    std::vector<int> m_rowFonts;
+    std::vector<std::pair<std::pair<int, int>, int>> m_shrunkFonts; // (font, size) to font
 };
 
 void CParagraphBreaker::LayoutEmpty(int lineBreak, int spacingPoints)
@@ -132,8 +161,232 @@ void CParagraphBreaker::Place(CTextLine& line)
     m_layout.m_lines.push_back(std::move(line));
 }
 
+void CParagraphBreaker::Finish()
+{
+    m_layout.m_leftOverhang = std::max(m_layout.m_leftOverhang, m_leftOverhang);
+    m_layout.m_rightOverhang = std::max(m_layout.m_rightOverhang, m_rightOverhang);
+    m_layout.m_extentWidth =
+        std::max(m_layout.m_extentWidth,
+                 AddLayoutUnits(m_layout.m_leftOverhang, AddLayoutUnits(m_widest, m_layout.m_rightOverhang)));
+}
+
+void CParagraphBreaker::Append(CTextLine& line, const Piece& piece)
+{
+    line.Append(LPCTSTR(m_marked.m_text) + piece.first, &m_rowFonts[size_t(piece.first - m_rowFirst)],
+                &m_marked.m_items[size_t(piece.first)], piece.length);
+}
+
+int CParagraphBreaker::Width(const Pieces& pieces, bool ink)
+{
+    CTextLine line(0, 0);
+    for (const Piece& piece : pieces)
+        Append(line, piece);
+    const CLineMeasure measure = line.Measure(m_context);
+    if (!ink) return measure.width;
+    return AddLayoutUnits(measure.leftOverhang, AddLayoutUnits(measure.width, measure.rightOverhang));
+}
+
+std::vector<CParagraphBreaker::Pieces> CParagraphBreaker::Wrap(const std::vector<Word>& words, int width,
+                                                               bool breakWords)
+{
+    std::vector<Pieces> lines(1);
+    CTextLine line(0, 0);
+    auto fits = [&] {
+        const CLineMeasure measure = line.Measure(m_context);
+        return AddLayoutUnits(measure.leftOverhang, AddLayoutUnits(measure.width, measure.rightOverhang)) <=
+               width;
+    };
+    auto dropTrailingBlanks = [&](Pieces& pieces) {
+        while (!pieces.empty() && IsAnsiSpace(m_marked.m_text[pieces.back().first]))
+            pieces.pop_back();
+    };
+    for (const Word& word : words) {
+        if (word.blank) {
+            // Only the text's own first line starts with its blanks.
+            if (!lines.back().empty() || lines.size() == 1) {
+                Append(line, {word.first, word.length});
+                lines.back().push_back({word.first, word.length});
+            }
+            continue;
+        }
+        Append(line, {word.first, word.length});
+        if (fits()) {
+            lines.back().push_back({word.first, word.length});
+            continue;
+        }
+        line.UndoLastAppend();
+        dropTrailingBlanks(lines.back());
+        if (!lines.back().empty()) {
+            lines.emplace_back();
+            line = CTextLine(0, 0);
+        }
+        // Alone on its line, the word keeps what fits of it there, a letter at the least.
+        Piece rest{word.first, word.length};
+        while (breakWords && rest.length > 1 && Width({rest}) > width) {
+            int low = 1, high = rest.length - 1;
+            while (low < high) {
+                const int middle = (low + high + 1) / 2;
+                if (Width({{rest.first, middle}}) <= width)
+                    low = middle;
+                else
+                    high = middle - 1;
+            }
+            lines.back().push_back({rest.first, low});
+            lines.emplace_back();
+            rest = {rest.first + low, rest.length - low};
+        }
+        Append(line, rest);
+        lines.back().push_back(rest);
+    }
+    dropTrailingBlanks(lines.back());
+    return lines;
+}
+
+int CParagraphBreaker::ShrunkFont(int font, int size)
+{
+    for (const auto& [key, shrunk] : m_shrunkFonts)
+        if (key == std::make_pair(font, size)) return shrunk;
+    CTextStyle style = m_layout.m_fontStyles[size_t(font)];
+    style.m_size = size;
+    const int added = m_context.measurer.AddFont(style);
+    if (added != int(m_layout.m_fontStyles.size())) return -1;
+    m_layout.m_fontStyles.push_back(style);
+    m_layout.m_fontMetrics.push_back(m_context.measurer.GetMetrics(added));
+    m_shrunkFonts.push_back({{font, size}, added});
+    return added;
+}
+
+void CParagraphBreaker::Shrink(const std::vector<Word>& words, int width)
+{
+    if (words.empty()) return;
+    const int from = words.front().first - m_rowFirst;
+    const int to = words.back().first + words.back().length - m_rowFirst;
+    const std::vector<int> own(m_rowFonts.begin() + from, m_rowFonts.begin() + to);
+    const Pieces whole{{words.front().first, to - from}};
+    const int natural = Width(whole);
+    int largest = 0;
+    for (const int font : own)
+        largest = std::max(largest, m_layout.m_fontStyles[size_t(font)].m_size);
+    if (natural <= width || largest <= 1) return;
+    // Each font in proportion to the largest, at the size that would just fit were widths proportional
+    // to sizes, and smaller again, by a point at least, while it does not fit.
+    int measured = natural;
+    for (int points = largest; points > 1 && measured > width;) {
+        points = std::max(std::min<int>(points - 1, int(1LL * points * width / measured)), 1);
+        for (size_t i = 0; i < own.size(); ++i) {
+            const int size = std::max(m_layout.m_fontStyles[size_t(own[i])].m_size * points / largest, 1);
+            const int font = ShrunkFont(own[i], size);
+            if (font < 0) return;
+            m_rowFonts[size_t(from) + i] = font;
+        }
+        measured = Width(whole);
+    }
+}
+
+bool CParagraphBreaker::LayoutRow(int first, int end, int spacingPoints, int availableHeight)
+{
+    const std::vector<int>& stops = m_context.tabStops;
+    if (stops.empty()) return false;
+    // The texts between the tabs; a picture makes no table.
+    std::vector<std::vector<Word>> cells(1);
+    std::vector<Word> tabs;
+    int indent = m_indent;
+    for (const Word& word : CutWords(m_marked, first, end)) {
+        if (word.item == kNoInlineItem) {
+            cells.back().push_back(word);
+            continue;
+        }
+        const CInlineItem& item = m_context.items[size_t(word.item)];
+        if (item.m_kind == EInlineItemKind::kIndent) {
+            indent = item.m_indent;
+        } else if (item.m_kind == EInlineItemKind::kTab) {
+            tabs.push_back(word);
+            cells.emplace_back();
+        } else {
+            return false;
+        }
+    }
+    // Past the last stop there are no columns.
+    if (tabs.empty() || tabs.size() > stops.size()) return false;
+    m_rowFirst = first;
+    m_rowFonts.assign(m_marked.m_fonts.begin() + first, m_marked.m_fonts.begin() + end);
+
+    // Each text before a tab has the column up to the tab's stop, less the room the tab keeps.
+    const int start = IndentOffset();
+    std::vector<int> columns;
+    int left = start;
+    bool overflows = false;
+    for (size_t k = 0; k < tabs.size(); ++k) {
+        const int average =
+            m_context.measurer.GetMetrics(m_marked.m_fonts[size_t(tabs[k].first)]).averageCharWidth;
+        const int stop = AddLayoutUnits(1LL * stops[k] * average, 0);
+        const int room = AddLayoutUnits(AddLayoutUnits(stop, -MinimumTabGap(average)), -left);
+        if (room <= 0) return false;
+        Pieces text;
+        for (const Word& word : cells[k])
+            text.push_back({word.first, word.length});
+        overflows |= AddLayoutUnits(left, Width(text, false)) > AddLayoutUnits(stop, -MinimumTabGap(average));
+        columns.push_back(room);
+        left = stop;
+    }
+    if (!overflows) return false;
+
+    // The texts wrapped in their columns, the last one in the rest of the box.
+    std::vector<std::vector<Pieces>> lines;
+    auto wrapAll = [&] {
+        lines.clear();
+        for (size_t k = 0; k < cells.size(); ++k)
+            lines.push_back(k < columns.size() ? Wrap(cells[k], columns[k], true)
+                                               : Wrap(cells[k], std::max(m_width - left, 1), false));
+    };
+    wrapAll();
+    size_t rowLines = 0;
+    for (size_t k = 0; k < columns.size(); ++k)
+        rowLines = std::max(rowLines, lines[k].size());
+    // Where the box has no room for the further lines, the texts shrink to one line each instead.
+    if (rowLines > 1 && availableHeight >= 0) {
+        int lineHeight = 0;
+        for (const int font : m_rowFonts)
+            lineHeight = std::max(lineHeight, m_context.measurer.GetMetrics(font).height);
+        const int spacing = spacingPoints * m_layout.m_yResolution / 72;
+        if (AddLayoutUnits(spacing, 1LL * lineHeight * int(rowLines)) > availableHeight) {
+            for (size_t k = 0; k < columns.size(); ++k)
+                if (lines[k].size() > 1) Shrink(cells[k], columns[k]);
+            wrapAll();
+        }
+    }
+
+    const int spacing = spacingPoints * m_layout.m_yResolution / 72;
+    m_pages.Take(spacing);
+    m_accumulated = 0;
+    m_widest = m_leftOverhang = m_rightOverhang = 0;
+    size_t count = 0;
+    for (const std::vector<Pieces>& cell : lines)
+        count = std::max(count, cell.size());
+    for (size_t j = 0; j < count; ++j) {
+        CTextLine line(j == 0 ? AddLayoutUnits(m_layout.m_extentHeight, spacing) : m_layout.m_extentHeight,
+                       start);
+        // The first line has every tab; the others as far as their last text.
+        size_t last = j == 0 ? cells.size() - 1 : 0;
+        for (size_t k = 0; k < cells.size(); ++k)
+            if (j < lines[k].size() && !lines[k][j].empty()) last = std::max(last, k);
+        for (size_t k = 0; k <= last; ++k) {
+            if (j < lines[k].size())
+                for (const Piece& piece : lines[k][j])
+                    Append(line, piece);
+            if (k < last) Append(line, {tabs[k].first, tabs[k].length});
+        }
+        Place(line);
+    }
+    m_indent = indent;
+    if (end > first) m_lastFont = m_marked.m_fonts[size_t(end - 1)];
+    Finish();
+    return true;
+}
+
 void CParagraphBreaker::Layout(int first, int end, int spacingPoints, int availableHeight)
 {
+    if (LayoutRow(first, end, spacingPoints, availableHeight)) return;
     const int spacing = spacingPoints * m_layout.m_yResolution / 72;
     CTextLine line(AddLayoutUnits(m_layout.m_extentHeight, spacing), IndentOffset());
     m_pages.Take(spacing);
@@ -177,11 +430,7 @@ void CParagraphBreaker::Layout(int first, int end, int spacingPoints, int availa
         }
     }
     Place(line);
-    m_layout.m_leftOverhang = std::max(m_layout.m_leftOverhang, m_leftOverhang);
-    m_layout.m_rightOverhang = std::max(m_layout.m_rightOverhang, m_rightOverhang);
-    m_layout.m_extentWidth =
-        std::max(m_layout.m_extentWidth,
-                 AddLayoutUnits(m_layout.m_leftOverhang, AddLayoutUnits(m_widest, m_layout.m_rightOverhang)));
+    Finish();
 }
 
 } // namespace

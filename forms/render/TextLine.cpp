@@ -13,7 +13,7 @@ namespace {
 // alone. Columns so never run into each other, even where a value fills its column to the next stop.
 int TabWidth(const CLineContext& context, int averageCharWidth, int x)
 {
-    const int gap = std::max(averageCharWidth / 2, 1);
+    const int gap = MinimumTabGap(averageCharWidth);
     const int from = x + gap; // stops and widths are small: no overflow
     if (context.tabStops.empty()) {
         const int interval = std::max(averageCharWidth * context.tabInterval, 1);
@@ -26,6 +26,11 @@ int TabWidth(const CLineContext& context, int averageCharWidth, int x)
 }
 
 } // namespace
+
+int MinimumTabGap(int averageCharWidth)
+{
+    return std::max(averageCharWidth / 2, 1);
+}
 
 CString MapMarkupCharacters(const CString& text)
 {

@@ -95,5 +95,8 @@ private:
     bool m_closed = false;
 };
 
+// The least room a tab leaves after the text before it, half an average character of the tab's font.
+int MinimumTabGap(int averageCharWidth);
+
 // The markup's stand-ins as drawn: "_" a blank, the codes 1 and 2 "_" and ",".
 CString MapMarkupCharacters(const CString& text);

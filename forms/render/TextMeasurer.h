@@ -4,6 +4,7 @@
 // fonts it makes for a device context; tests answer with fixed widths.
 
 #include "platform/base/String.h"
+#include "values/TextStyle.h"
 
 struct CLayoutFontMetrics
 {
@@ -31,6 +32,9 @@ public:
     virtual CLayoutFontMetrics GetMetrics(int font) = 0;
     // The text as drawn: the markup's stand-ins already mapped.
     virtual CTextExtent MeasureText(int font, const CString& text) = 0;
+    // A further font of the style, measured as the text's own ones, for a text shrunk to fit its room;
+    // its index, the next after the fonts already known, or -1 where the device cannot add one.
+    virtual int AddFont(const CTextStyle& /*style*/) { return -1; }
     // The natural size of a named picture in layout units; FALSE while it cannot be loaded.
     virtual BOOL GetPictureSize(const CString& /*name*/, int& /*width*/, int& /*height*/) { return FALSE; }
 };

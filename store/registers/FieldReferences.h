@@ -8,6 +8,7 @@
 #include "platform/base/String.h"
 #include "store/registers/FieldConversion.h"
 
+class CFieldType;
 class CRecordSchema;
 class CRegister;
 
@@ -35,8 +36,16 @@ struct CFieldReferenceParts
     int fieldId = 0;
     // The reference asks for the field's name ("Key,name") rather than its value.
     BOOL namesField = FALSE;
+    // For the highlighting of a title highlight style field (its markup, HTML colour or effects): the
+    // fields of the titles the style is for. A style highlights a title, so a record without any of
+    // them shows none, whatever style it keeps.
+    int titleFields[2] = {0, 0};
+    BOOL HighlightsTitles() const { return titleFields[0] != 0; }
     BOOL IsDocumentField() const { return !name.IsEmpty() && name[0] == '$'; }
 };
+// Whether a title field's value shows a title: not empty nor blank.
+BOOL IsTitleShown(const CFieldType* title, const CRecordSchema& schema, int r);
+
 // `reference` must not be empty.
 void SplitFieldReference(const CRegister& reg, LPCTSTR reference, CFieldReferenceParts& parts);
 

@@ -20,8 +20,16 @@
 
 namespace {
 
-// The title highlight style fields, which take the argument "titlehighlight" when given none.
-constexpr int kTitleHighlightFields[] = {84, 462};
+// The title highlight style fields, which take the argument "titlehighlight" when given none, each with
+// the title fields it highlights: the main title, full and short, and the additional titles.
+struct CHighlightedTitles
+{
+    int style;
+    int titles[2];
+};
+constexpr CHighlightedTitles kTitleHighlightFields[] = {{84, {82, 83}}, {462, {85, 85}}};
+// The outputs of a style field that highlight; "text" and the rest show the style's name.
+constexpr LPCTSTR kHighlightOutputs[] = {"titlehighlight", "htmlcolour", "htmleffectson", "htmleffectsoff"};
 constexpr char kConversionPrefix[] = "cnv=";
 constexpr int kConversionPrefixLength = 4;
 
@@ -123,6 +131,14 @@ CString CRegister::GetRecordDescription(int r)
     return ExpandNameMarkup(FormatRecordName(r, m_pSchema->GetDescriptionFormat(), "", nullptr, 0));
 }
 
+BOOL IsTitleShown(const CFieldType* title, const CRecordSchema& schema, int r)
+{
+    if (!title || title->m_bEmpty) return FALSE;
+    CString text;
+    title->GetOutputText(text, schema, r, CStringArray(), 0);
+    return TrimText(text) > 0;
+}
+
 void SplitFieldReference(const CRegister& reg, LPCTSTR reference, CFieldReferenceParts& parts)
 {
     SplitReference(reference, parts.name, parts.arguments);
@@ -141,9 +157,15 @@ void SplitFieldReference(const CRegister& reg, LPCTSTR reference, CFieldReferenc
     }
     parts.fieldId = reg.FindFieldByKey(parts.name);
     if (parts.fieldId == 0) return;
-    if (parts.arguments.GetSize() == 0)
-        for (int id : kTitleHighlightFields)
-            if (parts.fieldId == id) parts.arguments.Add("titlehighlight");
+    for (const CHighlightedTitles& highlighted : kTitleHighlightFields) {
+        if (parts.fieldId != highlighted.style) continue;
+        if (parts.arguments.GetSize() == 0) parts.arguments.Add("titlehighlight");
+        for (LPCTSTR output : kHighlightOutputs)
+            if (parts.arguments[0].CompareNoCase(output) == 0) {
+                parts.titleFields[0] = highlighted.titles[0];
+                parts.titleFields[1] = highlighted.titles[1];
+            }
+    }
     parts.namesField = parts.arguments.GetSize() > 0 && parts.arguments[0].CompareNoCase("name") == 0;
 }
 
@@ -170,7 +192,20 @@ CString CRegister::ResolveFieldReference(int r, LPCTSTR reference, int options)
                 ref = std::make_unique<CFieldValueRef>(*this, r, fieldId, CFieldType::kCurrentValues);
                 pValue = ref->Get();
             }
-            if (pValue && !pValue->m_bEmpty)
+            BOOL titled = TRUE;
+            if (parts.HighlightsTitles()) {
+                titled = FALSE;
+                for (const int title : parts.titleFields) {
+                    if (prototype) {
+                        titled |= IsTitleShown(
+                            m_pPrototype->PeekFieldValue(title, CFieldType::kCurrentValues), *m_pSchema, r);
+                    } else {
+                        const CFieldValueRef titleValue(*this, r, title, CFieldType::kCurrentValues);
+                        titled |= IsTitleShown(titleValue.Get(), *m_pSchema, r);
+                    }
+                }
+            }
+            if (pValue && !pValue->m_bEmpty && titled)
                 pValue->GetOutputText(result, *m_pSchema, r, parts.arguments, options);
         }
     } else if (parts.name.CompareNoCase("RecordID") == 0) {

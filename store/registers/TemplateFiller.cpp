@@ -155,6 +155,9 @@ int CTemplateFiller::Compile(const CString& field)
             schema.m_linkCountFields.IndexOf(fieldId) >= 0)
             return -1;
         wanted.Add(DWORD(fieldId));
+        if (stored.parts.HighlightsTitles())
+            for (const int title : stored.parts.titleFields)
+                if (schema.m_storedFields.IndexOf(title) >= 0) wanted.Add(DWORD(title));
     }
     CIdArray& fields = m_nodes[size_t(node)].fields;
     for (INT_PTR i = 0; i < wanted.GetSize(); ++i)
@@ -205,7 +208,14 @@ void CTemplateFiller::AppendField(CString& out, const CPiece& piece)
             value = Compute(node, stored);
         } else if (node.hasRecord) {
             const CFieldType* pValue = node.cursor->GetValue(stored.parts.fieldId);
-            if (pValue && !pValue->m_bEmpty)
+            BOOL titled = TRUE;
+            if (stored.parts.HighlightsTitles()) {
+                titled = FALSE;
+                for (const int title : stored.parts.titleFields)
+                    titled |= IsTitleShown(node.cursor->GetValue(title), *node.reg->GetSchema(),
+                                           node.cursor->GetRecordNumber());
+            }
+            if (pValue && !pValue->m_bEmpty && titled)
                 pValue->GetOutputText(value, *node.reg->GetSchema(), node.cursor->GetRecordNumber(),
                                       stored.parts.arguments, m_nOptions);
         }

@@ -155,8 +155,20 @@ CDCTextMeasurer::CDCTextMeasurer(CDC& dc, const std::vector<CTextStyle>& fontSty
 const CLayoutFont& CDCTextMeasurer::Font(int font)
 {
     const CLayoutFont*& made = m_fonts[size_t(font)];
-    if (!made) made = &CLayoutFontCache::Of(m_dc).GetFont(m_dc, m_fontStyles[size_t(font)]);
+    if (!made) {
+        const size_t own = m_fontStyles.size();
+        const CTextStyle& style =
+            size_t(font) < own ? m_fontStyles[size_t(font)] : m_addedStyles[size_t(font) - own];
+        made = &CLayoutFontCache::Of(m_dc).GetFont(m_dc, style);
+    }
     return *made;
+}
+
+int CDCTextMeasurer::AddFont(const CTextStyle& style)
+{
+    m_addedStyles.push_back(style);
+    m_fonts.push_back(nullptr);
+    return int(m_fonts.size()) - 1;
 }
 
 CLayoutFontMetrics CDCTextMeasurer::GetMetrics(int font)

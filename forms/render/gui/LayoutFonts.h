@@ -81,12 +81,14 @@ public:
     CTextExtent MeasureText(int font, const CString& text) override;
     // The picture's size at the DC's layout resolution, loaded through the picture cache.
     BOOL GetPictureSize(const CString& name, int& width, int& height) override;
+    int AddFont(const CTextStyle& style) override;
 
 private:
     const CLayoutFont& Font(int font);
 
     CDC& m_dc;
     const std::vector<CTextStyle>& m_fontStyles;
+    std::vector<CTextStyle> m_addedStyles; // after the text's own
     std::vector<const CLayoutFont*> m_fonts;
 };
 

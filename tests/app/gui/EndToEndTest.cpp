@@ -42,31 +42,6 @@ class EndToEndTest : public ProgramTest
 protected:
     CRegister& Register(ERecordType type) { return *Document().GetRegister(int(type)); }
 
-    // Runs a command that opens an entry window, acts on its sheet once it shows and presses OK (or
-    // Cancel); the record list's current record afterwards.
-    int Enter(UINT command, const std::function<void(CPropertySheet&)>& fill, int button = IDOK)
-    {
-        bool shown = false;
-        WhenDialogShows([&](CDialog* dialog) {
-            auto* sheet = dynamic_cast<CPropertySheet*>(dialog);
-            ASSERT_NE(sheet, nullptr);
-            shown = true;
-            fill(*sheet);
-            ClickButton(sheet, button);
-            // A refused OK leaves the sheet open: the test fails, and Cancel ends it.
-            if (sheet->m_hWnd && sheet->IsWindowVisible()) {
-                std::string told;
-                for (const CString& prompt : s_prompts)
-                    told += std::string(prompt) + "; ";
-                ADD_FAILURE() << "the entry window stayed open; prompts: " << told;
-                ClickButton(sheet, IDCANCEL);
-            }
-        });
-        Command(command);
-        EXPECT_TRUE(shown);
-        PumpPending();
-        return ShownList().GetCurrentRecordNumber();
-    }
     int AddContact(LPCTSTR surname, LPCTSTR cattery)
     {
         Command(ID_GOTO_CONTACTS);

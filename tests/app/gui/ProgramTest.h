@@ -14,8 +14,10 @@
 #include "platform/base/Registry.h"
 #include "platform/base/String.h"
 #include "platform/gui/IdleLoop.h"
+#include "platform/gui/PropertySheet.h"
 #include "store/document/DatabaseDocument.h"
 #include "tests/platform/base/TempSettingsFolder.h"
+#include "tests/support/GuiTestSupport.h"
 #include "tests/support/ModalDialogs.h"
 #include "tests/support/ScratchFolder.h"
 #include "tools/dbgen/HerdDatabase.h"
@@ -27,7 +29,9 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <memory>
+#include <string>
 #include <unistd.h>
 #include <vector>
 
@@ -120,6 +124,32 @@ protected:
         CString caption;
         m_app.GetMainFrame()->GetWindowText(caption);
         return caption;
+    }
+
+    // Runs a command that opens an entry window, acts on its sheet once it shows and presses OK (or
+    // Cancel); the record list's current record afterwards.
+    int Enter(UINT command, const std::function<void(CPropertySheet&)>& fill, int button = IDOK)
+    {
+        bool shown = false;
+        WhenDialogShows([&](CDialog* dialog) {
+            auto* sheet = dynamic_cast<CPropertySheet*>(dialog);
+            ASSERT_NE(sheet, nullptr);
+            shown = true;
+            fill(*sheet);
+            ClickButton(sheet, button);
+            // A refused OK leaves the sheet open: the test fails, and Cancel ends it.
+            if (sheet->m_hWnd && sheet->IsWindowVisible()) {
+                std::string told;
+                for (const CString& prompt : s_prompts)
+                    told += std::string(prompt) + "; ";
+                ADD_FAILURE() << "the entry window stayed open; prompts: " << told;
+                ClickButton(sheet, IDCANCEL);
+            }
+        });
+        Command(command);
+        EXPECT_TRUE(shown);
+        PumpPending();
+        return ShownList().GetCurrentRecordNumber();
     }
 
     // The prompts of the message boxes shown, each answered No.

@@ -24,7 +24,25 @@ public:
     int measured = 0;
 };
 
-CTextLayout Layout(LPCTSTR text, int width, int height = -1, int flags = 0)
+// The same for the text's own font, of 10 points; the fonts added to it as wide as their size makes them.
+class CSizedMeasurer : public CFixedMeasurer
+{
+public:
+    CLayoutFontMetrics GetMetrics(int font) override { return {8, 2, 10, kCharWidth * Size(font) / 10}; }
+    CTextExtent MeasureText(int font, const CString& text) override
+    {
+        return {kCharWidth * text.GetLength() * Size(font) / 10, 0, 0};
+    }
+    int AddFont(const CTextStyle& style) override
+    {
+        sizes.push_back(style.m_size);
+        return int(sizes.size()) - 1;
+    }
+    int Size(int font) const { return sizes[size_t(font)]; }
+    std::vector<int> sizes{10};
+};
+
+CTextLayout Layout(LPCTSTR text, int width, int height = -1, int flags = 0, CTextMeasurer* given = nullptr)
 {
     CTextLayoutRequest request;
     request.markup.styleName = "Times New Roman,10";
@@ -32,7 +50,8 @@ CTextLayout Layout(LPCTSTR text, int width, int height = -1, int flags = 0)
     request.width = width;
     request.height = height;
     request.flags = flags;
-    CFixedMeasurer measurer;
+    CFixedMeasurer fixed;
+    CTextMeasurer& measurer = given ? *given : fixed;
     CTextLayout layout;
     layout.LayoutText(text, request, measurer);
     return layout;
@@ -83,16 +102,17 @@ TEST(TextLayout, TabsAdvanceToTheIntervalOrTheNextStop)
     struct Case
     {
         const char* text;
-        int tabWidth;
+        int tabWidth; // the last tab's
     } cases[] = {
         {"{t}x", 56},
-        {"aaaaaaaa{t}x", 56},                   // from 56 to 112
-        {"aaa{t}x", 35},                        // from 21 to 56
-        {"{T10,20}aaaaaaaaaaaaaaa{t}x", 35},    // not quite: 105 to 140
-        {"{T10,20}aaaaaaaaaaaaaaaaaaa{t}x", 7}, // from 133 to 140, a gap and more
+        {"aaaaaaaa{t}x", 56},                            // from 56 to 112
+        {"aaa{t}x", 35},                                 // from 21 to 56
+        {"{T10,20}aaaaa{t}x", 35},                       // from 35 to 70
+        {"{T10,20}a{t}bbbbbbbbb{t}x", 7},                // from 133 to 140, a gap and more
+        {"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa{t}x", 35}, // no stops, no columns: from 245 to 280
         // At or past the last stop the columns still keep half an average character apart.
-        {"{T10,20}aaaaaaaaaaaaaaaaaaaa{t}x", 3},
-        {"{T10,20}aaaaaaaaaaaaaaaaaaaaaaaa{t}x", 3},
+        {"{T10,20}a{t}bbbbbbbbb{t}c{t}x", 3},
+        {"{T10,20}a{t}b{t}cccccccccccccc{t}x", 3},
         {"{T2}{t}x", 14},
     };
     for (const Case& c : cases) {
@@ -100,10 +120,63 @@ TEST(TextLayout, TabsAdvanceToTheIntervalOrTheNextStop)
         ASSERT_EQ(layout.m_lines.size(), 1u) << c.text;
         const std::vector<CTextRun>& runs = layout.m_lines[0].m_runs;
         const auto tab =
-            std::find_if(runs.begin(), runs.end(), [](const CTextRun& run) { return run.item >= 0; });
-        ASSERT_NE(tab, runs.end()) << c.text;
+            std::find_if(runs.rbegin(), runs.rend(), [](const CTextRun& run) { return run.item >= 0; });
+        ASSERT_NE(tab, runs.rend()) << c.text;
         EXPECT_EQ(tab->width, c.tabWidth) << c.text;
     }
+}
+
+// The widths of a line's tabs in turn.
+std::vector<int> TabWidths(const CTextLine& line)
+{
+    std::vector<int> widths;
+    for (const CTextRun& run : line.m_runs)
+        if (run.item >= 0) widths.push_back(run.width);
+    return widths;
+}
+
+TEST(TextLayout, ATextRunningIntoTheNextColumnWrapsWithinItsOwn)
+{
+    // The name column ends at 70, less the tab's gap of 3: the name wraps there and the next value
+    // keeps to its column, with the name's further line below the row.
+    const CTextLayout name = Layout("{T10,20}aaaa bbbb cccc{t}x{t}y", 1000);
+    ASSERT_EQ(name.m_lines.size(), 2u);
+    EXPECT_EQ(LineText(name.m_lines[0]), "aaaa bbbb!x!y");
+    EXPECT_EQ(TabWidths(name.m_lines[0]), (std::vector<int>{7, 63}));
+    EXPECT_EQ(LineText(name.m_lines[1]), "cccc");
+    EXPECT_EQ(name.m_lines[1].m_firstRunOffset, 0);
+    EXPECT_EQ(name.m_lines[1].m_top, 10);
+
+    // A word wider than its column (35 less 3) breaks between its letters.
+    const CTextLayout word = Layout("{T5,20}aaaaaaaaaa{t}x", 1000);
+    ASSERT_EQ(word.m_lines.size(), 3u);
+    EXPECT_EQ(LineText(word.m_lines[0]), "aaaa!x");
+    EXPECT_EQ(LineText(word.m_lines[1]), "aaaa");
+    EXPECT_EQ(LineText(word.m_lines[2]), "aa");
+
+    // Two columns wrap: their further lines keep to their columns, the empty one between tabbed past.
+    const CTextLayout two = Layout("{T10,20,30}aaaa bbbb cccc{t}x{t}dddd eeee ffff{t}z", 1000);
+    ASSERT_EQ(two.m_lines.size(), 2u);
+    EXPECT_EQ(LineText(two.m_lines[0]), "aaaa bbbb!x!dddd eeee!z");
+    EXPECT_EQ(LineText(two.m_lines[1]), "cccc!!ffff");
+    EXPECT_EQ(TabWidths(two.m_lines[1]), (std::vector<int>{42, 70}));
+}
+
+TEST(TextLayout, ATextRunningIntoTheNextColumnShrinksWhereTheBoxHasNoRoomForMoreLines)
+{
+    CSizedMeasurer measurer;
+    const CTextLayout layout = Layout("{T10,20}aaaa bbbb cccc{t}x", 1000, 15, 0, &measurer);
+    ASSERT_EQ(layout.m_lines.size(), 1u);
+    EXPECT_EQ(LineText(layout.m_lines[0]), "aaaa bbbb cccc!x");
+    // 98 wide at 10 points, 58 at 6, within the column's 67.
+    ASSERT_EQ(layout.m_fontStyles.size(), 2u);
+    EXPECT_EQ(layout.m_fontStyles[1].m_size, 6);
+    EXPECT_EQ(layout.m_lines[0].m_runs[0].font, 1);
+    EXPECT_EQ(TabWidths(layout.m_lines[0]), (std::vector<int>{70 - 58}));
+    EXPECT_EQ(layout.m_lines[0].m_runs.back().font, 0) << "the next column keeps its size";
+
+    // With room for the second line it wraps instead.
+    EXPECT_EQ(Layout("{T10,20}aaaa bbbb cccc{t}x", 1000, 20, 0, &measurer).m_lines.size(), 2u);
 }
 
 TEST(TextLayout, AnIndentMovesTheLinesBegunAfterIt)

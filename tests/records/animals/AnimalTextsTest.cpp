@@ -5,9 +5,12 @@
 #include "records/contacts/ContactFields.h"
 #include "records/contacts/ContactSchema.h"
 #include "store/registers/Register.h"
+#include "store/registers/TemplateFiller.h"
 #include "store/registers/RegisterTable.h"
 #include "store/registers/TableTransaction.h"
 #include "store/schema/RecordSchema.h"
+#include "store/schema/TitleHighlightOutput.h"
+#include "text/NumberText.h"
 #include "text/TermTable.h"
 
 #include <gtest/gtest.h>
@@ -149,6 +152,54 @@ struct CHerd
     CRegister contacts;
     CRegister animals;
 };
+
+CString RenderStyleName(const CString& style, ETitleHighlightOutput output)
+{
+    return "(" + IntToString(int(output)) + style + ")";
+}
+
+// A style highlights a title: an animal without one, or with a blank one, shows no highlight whatever
+// style it keeps; its style's name still reads as text. The same read one record at a time and through a
+// template filled record by record, the animal's own and its mother's.
+TEST(AnimalTexts, OnlyATitledAnimalTakesItsTitleHighlight)
+{
+    const TitleHighlightRenderer previous = SetTitleHighlightRenderer(RenderStyleName);
+    CHerd herd;
+    BeginTableTransaction(herd.table, 0);
+    auto add = [&](LPCTSTR name, LPCTSTR fullTitle, LPCTSTR shortTitle, int mother) {
+        CRecord* added = herd.animals.CreateRecord(nullptr, nullptr, 0, nullptr);
+        added->SetFieldText(kName, name);
+        added->SetFieldText(kFullTitle, fullTitle);
+        added->SetFieldText(kShortTitle, shortTitle);
+        added->SetFieldText(kTitleHighlightStyle, "Default");
+        if (mother != CRegister::kNoRecord) added->SetFieldLink(kMother, mother);
+        const int r = added->m_nRecordNumber;
+        herd.animals.CommitNewRecord(added);
+        return r;
+    };
+    const int champion = add("Clover", "Champion", "", CRegister::kNoRecord);
+    const int shortly = add("Hazel", "", "Ch", champion);
+    const int untitled = add("Bramble", "", "", shortly);
+    const int blank = add("Briar", " ", "", untitled);
+    EndTableTransaction(herd.table, TRUE, 0, FALSE);
+
+    const LPCTSTR text = "<TitleHighlightStyle>|<TitleHighlightStyle,htmlcolour>|<TitleHighlightStyle,text>|"
+                         "<MotherTitleHighlightStyle>";
+    const std::pair<int, LPCTSTR> cases[] = {
+        {champion, "(0Default)|(1Default)|Default|"},
+        {shortly, "(0Default)|(1Default)|Default|(0Default)"},
+        {untitled, "||Default|(0Default)"},
+        {blank, "||Default|"},
+    };
+    CTemplateFiller filler(herd.animals, "", nullptr, 0);
+    const int filled = filler.Add(text);
+    for (const auto& [r, expected] : cases) {
+        EXPECT_STREQ(herd.animals.FormatRecordName(r, text, "", nullptr, 0), expected) << r;
+        filler.MoveTo(r);
+        EXPECT_STREQ(filler.Fill(filled), expected) << r;
+    }
+    SetTitleHighlightRenderer(previous);
+}
 
 TEST(AnimalTexts, BreederAndOwnerListsAndCountsReadTheLinkedRecordsByNumber)
 {

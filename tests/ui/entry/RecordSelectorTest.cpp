@@ -438,12 +438,14 @@ COLORREF SelectorChampionColour(const CString& style)
     return style == "champion" ? RGB(200, 0, 0) : CColourButton::kUnsetColour;
 }
 
-TEST_F(RecordSelectorTest, AnAnimalWithATitleHighlightStyleShowsInItsColour)
+TEST_F(RecordSelectorTest, ATitledAnimalShowsInItsTitleHighlightStyleColour)
 {
     SetTitleHighlightLookup(SelectorChampionColour);
     for (const BOOL asAnimals : {TRUE, FALSE}) {
         CSelectorCavies own(asAnimals);
+        own.reg.GetRecord(2)->SetFieldText(kSelectorTitle, "Champion");
         own.reg.GetRecord(2)->SetFieldText(kSelectorTitleStyle, "champion");
+        own.reg.GetRecord(3)->SetFieldText(kSelectorTitleStyle, "champion");
         CRecordSelector sel;
         sel.Setup(&host, kSelectorFirstField, &own.reg, 0, 0, 0, nullptr, "d-uniq", "");
         int shown = 2;
@@ -451,6 +453,8 @@ TEST_F(RecordSelectorTest, AnAnimalWithATitleHighlightStyleShowsInItsColour)
         EXPECT_EQ(sel.m_field.m_crText, asAnimals ? RGB(200, 0, 0) : CColourButton::kUnsetColour);
         sel.SelectRecord(1);
         EXPECT_EQ(sel.m_field.m_crText, CColourButton::kUnsetColour) << "a record without a style";
+        sel.SelectRecord(3);
+        EXPECT_EQ(sel.m_field.m_crText, CColourButton::kUnsetColour) << "a style without a title";
         sel.DetachWindows();
     }
     SetTitleHighlightLookup(nullptr);

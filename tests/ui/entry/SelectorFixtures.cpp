@@ -87,6 +87,7 @@ const CRecordSchema& SelectorCavySchema()
         made->AddTextField(kSelectorName, 0, "Name\nName\nName\nName\n20", "");
         made->AddTextField(kSelectorSex, 0, "Sex\nSex\nSex\nSex\n2", "");
         made->AddCountField(kSelectorRing, 0, "Ring\nRing\nRing\nRing\n6");
+        made->AddTextField(kSelectorTitle, 0, "Title\nTitle\nTitle\nTitle\n20", "");
         made->AddTextField(kSelectorTitleStyle, 0, "Style\nStyle\nStyle\nStyle\n20", "");
         made->AddLinkField(kSelectorFather, 0, "Father\nFather\nFather\nFather\n20", 0, 1, "father", 1, 0);
         made->AddLinkField(kSelectorMother, 0, "Mother\nMother\nMother\nMother\n20", 0, 2, "mother", 2, 0);

@@ -23,6 +23,7 @@ inline constexpr int kSelectorMother = 28;
 inline constexpr int kSelectorDateUpdated = 438;
 // Records are named by their ring number ("Ring 100" for record 0).
 inline constexpr int kSelectorRing = 393;
+inline constexpr int kSelectorTitle = 82;
 inline constexpr int kSelectorTitleStyle = 84;
 
 // Cavies 0 to 5: Amber (f), Bramble (m), Cobnut (m), Damson (f), Elder (m), Fennel (f), rings 100 to 105.

@@ -449,7 +449,7 @@ TEST_F(RecordListWnd, TheRowLineShowsEachFieldOnceWithItsSeparator)
     EXPECT_EQ(list.TitleColour(0), 0xFF000000u) << "no highlight until the titles are installed";
     SetTitleHighlightLookup(HighlightChampions);
     EXPECT_EQ(list.TitleColour(0), RGB(200, 0, 0));
-    EXPECT_EQ(list.TitleColour(2), RGB(200, 0, 0)) << "the style counts wherever the title column is";
+    EXPECT_EQ(list.TitleColour(2), 0xFF000000u) << "a style without a title highlights nothing";
     EXPECT_EQ(list.TitleColour(1), 0xFF000000u);
 
     list.m_bFirstColumnOnly = TRUE;
