@@ -16,12 +16,14 @@
 #include "store/document/DatabaseDocument.h"
 #include "store/document/DatabaseFileSave.h"
 #include "store/document/LookupDatabaseFiles.h"
+#include "persist/FileChooserFolder.h"
 #include "store/schema/LinkedRecords.h"
 #include "text/FileTimes.h"
 #include "text/Path.h"
 #include "text/TermTable.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <utility>
@@ -237,6 +239,17 @@ BOOL ReadDatabaseBackup(const CString& path)
     return read;
 }
 
+// Until the breeder chooses a restore folder, a backup goes back beside the database it came from:
+// the open database's folder, or with none the folder that new databases are saved in.
+CString DefaultRestoreFolder(const CDatabaseDocument& document)
+{
+    if (!document.GetPathName().IsEmpty()) return GetFolderPart(document.GetPathName());
+    const CString chooser = GetFileChooserFolder();
+    if (!chooser.IsEmpty()) return chooser;
+    const char* home = std::getenv("HOME");
+    return home && *home ? CString::FromUtf8(home) : CString("/");
+}
+
 } // namespace
 
 BackupReaderMaker SetBackupReaderMaker(BackupReaderMaker maker)
@@ -246,7 +259,8 @@ BackupReaderMaker SetBackupReaderMaker(BackupReaderMaker maker)
 
 BOOL RestoreDatabase(CDatabaseDocument& document, CWnd* parent)
 {
-    CRestoreChoice choice{LoadedString(IDS_RESTORE_CAPTION), BackupDeviceDir, RestoreDir, TRUE};
+    const CString restoreFolder = RestoreDir.IsEmpty() ? DefaultRestoreFolder(document) : RestoreDir;
+    CRestoreChoice choice{LoadedString(IDS_RESTORE_CAPTION), BackupDeviceDir, restoreFolder, TRUE};
     CBackupScan scan;
     if (!RunRestoreDialog(choice) || !ScanBackups(choice.m_strBackupFolder, scan)) return FALSE;
     // A backup that does not read would replace the database with a file that cannot be opened: it is

@@ -23,6 +23,7 @@
 #include "ui/dialogs/MessageBoxButtons.h"
 #include "ui/document/gui/BackupDialogs.h"
 #include "ui/recordview/RecordListView.h"
+#include "text/Path.h"
 #include "values/PartialDate.h"
 
 #include <filesystem>
@@ -231,7 +232,7 @@ TEST_F(BackupCommands, ABackupRestoredOverTheChangedHerdBringsBackItsSavedBytes)
     EXPECT_EQ(Document().GetPathName(), m_database);
     EXPECT_FALSE(Document().IsModified());
     EXPECT_EQ(AnimalName(r), name);
-    EXPECT_EQ(RestoreDir, m_files.Path("")) << "the dialog keeps the folder";
+    EXPECT_TRUE(RestoreDir.IsEmpty()) << "the folder offered, taken as it was, is no choice to keep";
 }
 
 TEST_F(BackupCommands, TestBackupPassesAWholeBackupAndReportsADamagedOne)
@@ -338,6 +339,46 @@ TEST_F(BackupCommands, ACopyThatFailsLeavesTheHerdsFilesAndTheOpenHerdAsTheyWere
         EXPECT_FALSE(Document().IsModified());
         EXPECT_EQ(AnimalName(r), "Saved Twice");
     }
+}
+
+TEST_F(BackupCommands, TheRestoreFolderIsTheHerdsOwnUntilTheBreederChoosesAnother)
+{
+    Backup();
+    ASSERT_EQ(s_told.back(), "Backup completed");
+    std::filesystem::create_directory(m_files / "chosen");
+    // The dialog's offer taken (or, with `choose`, another folder typed over it).
+    const auto restore = [&](const CString& choose) {
+        CString offered;
+        WhenDialogShows([&](CDialog* dialog) {
+            dialog->SetDlgItemText(IDC_BACKUP_FOLDER, m_files.Path("backups"));
+            dialog->GetDlgItemText(IDC_RESTORE_FOLDER, offered);
+            if (!choose.IsEmpty()) dialog->SetDlgItemText(IDC_RESTORE_FOLDER, choose);
+            ClickButton(dialog, IDOK);
+        });
+        s_told.clear();
+        Command(ID_DATABASE_RESTORE);
+        PumpPending();
+        return NormalisePath(offered);
+    };
+
+    // Never chosen: the open herd's folder, and the herd is restored over itself there.
+    EXPECT_EQ(restore(""), m_files.Path(""));
+    EXPECT_TRUE(Told("There is already a database file Herd.vdb in the folder " + m_files.Path("")));
+    EXPECT_EQ(Document().GetPathName(), m_database);
+    EXPECT_TRUE(RestoreDir.IsEmpty()) << "an offer taken is no choice";
+
+    // With no database open, the folder that new databases are saved in.
+    Command(ID_FILE_NEW);
+    EXPECT_EQ(restore(""), m_files.Path(""));
+
+    // A folder the breeder chooses is kept and offered from then on, wherever the open database is.
+    Command(ID_FILE_NEW);
+    EXPECT_EQ(restore(m_files.Path("chosen")), m_files.Path(""));
+    EXPECT_EQ(RestoreDir, m_files.Path("chosen"));
+    EXPECT_EQ(Document().GetPathName(), m_files.Path("chosen/Herd.vdb"));
+    ASSERT_TRUE(m_app.OpenDatabase(m_database));
+    EXPECT_EQ(restore(""), m_files.Path("chosen"));
+    EXPECT_EQ(RestoreDir, m_files.Path("chosen"));
 }
 
 } // namespace
