@@ -1,5 +1,6 @@
 #include "store/document/DatabaseRestore.h"
 
+#include "persist/FileChooserFolder.h"
 #include "persist/FileCopier.h"
 #include "persist/LoadSaveDriver.h"
 #include "persist/PathParts.h"
@@ -16,7 +17,6 @@
 #include "store/document/DatabaseDocument.h"
 #include "store/document/DatabaseFileSave.h"
 #include "store/document/LookupDatabaseFiles.h"
-#include "persist/FileChooserFolder.h"
 #include "store/schema/LinkedRecords.h"
 #include "text/FileTimes.h"
 #include "text/Path.h"
