@@ -192,6 +192,7 @@ BOOL CFileCopier::Execute(CWnd* parent, LPCTSTR title, UINT animationId)
     // The pairs copied whole take their places, unless a failed batch is to leave nothing behind:
     // then their new files go and every destination stays as it was.
     if (failed && m_bDeleteCopiesOnFailure) return FALSE;
+    if (!finished.empty() && m_beforePlacing && !m_beforePlacing()) return FALSE;
     size_t placed = 0;
     CString notFlushed; // told once for the batch, however many of its folders could not be flushed
     for (; placed < finished.size(); ++placed) {

@@ -7,6 +7,8 @@
 #include "platform/base/Object.h"
 #include "platform/base/String.h"
 
+#include <functional>
+
 class CWnd;
 
 class CFileCopier : public CObject
@@ -32,4 +34,9 @@ public:
     // An existing destination is replaced only after the user agrees.
     BOOL m_bConfirmOverwrite = TRUE;
     BOOL m_bDeleteCopiesOnFailure = FALSE;
+    // Called once every copy is whole, before the first takes its destination's place, so that the
+    // files about to be replaced can be kept first (a restore's previous versions): kept only after
+    // the copies were made, they are not taken for what an interrupted copy left behind. FALSE, the
+    // caller having told why, leaves every destination as it was and the copies go.
+    std::function<BOOL()> m_beforePlacing;
 };

@@ -59,6 +59,10 @@
 #define IDS_TEST_BACKUP_OK 9426
 // The progress window of the read of a backup file (its path given).
 #define IDS_TEST_BACKUP_TESTING 9431
+// Restore refusing a backup that does not read: of the database (its path given), of a lookup database
+// (its path and the lookup database's term given).
+#define IDS_RESTORE_UNREADABLE 9432
+#define IDS_RESTORE_LOOKUP_UNREADABLE 9433
 
 // Backup Database (411): the backup folder with its browse button, the two options.
 #define IDD_BACKUP 411

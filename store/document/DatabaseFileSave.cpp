@@ -172,6 +172,23 @@ void CVersionRotation::Undo()
     m_strDropped.Empty();
 }
 
+BOOL CVersionRotation::PutBack(LPCTSTR path)
+{
+    if (m_strMadeFirst.IsEmpty()) {
+        Undo();
+        return FALSE;
+    }
+    try {
+        CFile::Rename(m_strMadeFirst, path);
+    } catch (CFileException&) {
+        Finish();
+        throw;
+    }
+    m_strMadeFirst.Empty();
+    Undo();
+    return TRUE;
+}
+
 CString CVersionRotation::Finish()
 {
     m_strMadeFirst.Empty();

@@ -49,6 +49,11 @@ public:
     void Rotate(LPCTSTR path, int backupCount);
     // Best effort, never raises: version 1 goes, the moved versions move back.
     void Undo();
+    // The file at path was replaced after the rotation (a restored file that would not open): version 1
+    // goes back under the file's name, over what replaced it, and the moved versions move back as with
+    // Undo. FALSE when no version 1 was made. Raises CFileException when version 1 cannot go back; the
+    // rotation then stands, version 1 holding the file.
+    BOOL PutBack(LPCTSTR path);
     // The rotation stands: the dropped version is removed. Where that fails, the hidden file it waited
     // in is left, and named in the answer (empty when nothing is left).
     CString Finish();

@@ -1,5 +1,6 @@
 #include "store/document/DatabaseRestore.h"
 
+#include "persist/FileChooserFolder.h"
 #include "persist/FileCopier.h"
 #include "persist/LoadSaveDriver.h"
 #include "persist/PathParts.h"
@@ -22,7 +23,9 @@
 #include "text/TermTable.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <utility>
 
 namespace {
@@ -69,12 +72,16 @@ BOOL KeepPreviousVersion(CVersionRotation& rotation, const CString& path)
 }
 
 // One copy that replaces the destination only when whole. The user agreed to the replacement
-// before the copy, so the copier does not ask again.
-BOOL CopyBackup(const CString& backup, const CString& destination, CWnd* parent, const CString& title)
+// before the copy, so the copier does not ask again. `keep` keeps the file about to be replaced once
+// the copy is whole, just before it takes the file's place: kept before the copy, the version set
+// aside to be dropped would look to the copy like what an interrupted copy left, and go.
+BOOL CopyBackup(const CString& backup, const CString& destination, CWnd* parent, const CString& title,
+                std::function<BOOL()> keep)
 {
     CFileCopier copier;
     copier.m_bConfirmOverwrite = FALSE;
     copier.m_bDeleteCopiesOnFailure = TRUE;
+    copier.m_beforePlacing = std::move(keep);
     copier.AddPair(backup, destination);
     return copier.Execute(parent, title, IDR_DATABASE_ANIMATION);
 }
@@ -96,22 +103,31 @@ EStep RestoreLookupDatabase(const CLookupDatabaseFile& lookup, const CString& fo
     question.Format(LoadedString(IDS_RESTORE_LOOKUP_QUESTION), LPCTSTR(term), LPCTSTR(folder),
                     LPCTSTR(FormatFileTime(time)));
     if (!UserAskYesNo(question)) return EStep::goOn;
+    if (lookup.m_test && !lookup.m_test(backup)) {
+        CString refusal;
+        refusal.Format(LoadedString(IDS_RESTORE_LOOKUP_UNREADABLE), LPCTSTR(backup), LPCTSTR(term));
+        ShowWarningText(refusal);
+        return EStep::stop;
+    }
 
     CVersionRotation rotation;
-    const BOOL keeps = BackupTargetExists(current);
-    if (keeps) {
-        if (!KeepPreviousVersion(rotation, current)) return EStep::stop;
-        CString kept;
-        kept.Format(LoadedString(IDS_RESTORE_LOOKUP_KEPT), LPCTSTR(term), LPCTSTR(GetFileNamePart(current)),
+    BOOL kept = FALSE;
+    const auto keep = [&] {
+        if (!BackupTargetExists(current)) return TRUE;
+        if (!KeepPreviousVersion(rotation, current)) return FALSE;
+        kept = TRUE;
+        CString text;
+        text.Format(LoadedString(IDS_RESTORE_LOOKUP_KEPT), LPCTSTR(term), LPCTSTR(GetFileNamePart(current)),
                     LPCTSTR(GetFileNamePart(GetDatabaseVersionPath(current, 1))),
                     LPCTSTR(lookup.m_strFolder));
-        ShowRestoreInformation(kept);
-    }
+        ShowRestoreInformation(text);
+        return TRUE;
+    };
     CString title;
     title.Format(LoadedString(IDS_RESTORE_LOOKUP_TITLE), LPCTSTR(termCapital));
-    if (!CopyBackup(backup, current, parent, title)) {
+    if (!CopyBackup(backup, current, parent, title, keep)) {
         rotation.Undo();
-        if (keeps) {
+        if (kept) {
             CString putBack;
             putBack.Format(LoadedString(IDS_RESTORE_LOOKUP_PUT_BACK), LPCTSTR(term));
             ShowRestoreInformation(putBack);
@@ -127,6 +143,24 @@ EStep RestoreLookupDatabase(const CLookupDatabaseFile& lookup, const CString& fo
     if (lookup.m_open) lookup.m_open();
     GetUiServices().EndWaitCursor();
     return EStep::goOn;
+}
+
+// After the restored file failed to open: the file it replaced goes back (a file that was not there
+// before goes), and the database that was open is opened again from its file.
+void GiveBackOpenDatabase(CDatabaseDocument& document, CVersionRotation& rotation, BOOL keeps,
+                          const CString& target, const CString& openPath)
+{
+    if (keeps) {
+        try {
+            if (rotation.PutBack(target)) ShowRestoreInformation(LoadedString(IDS_RESTORE_PUT_BACK));
+        } catch (CException& e) {
+            ShowWarningText(e.GetErrorMessage());
+        }
+    } else {
+        std::error_code ignored;
+        std::filesystem::remove(target.ToUtf8(), ignored);
+    }
+    if (!openPath.IsEmpty() && document.OnOpenDocument(openPath)) document.SetPathName(openPath);
 }
 
 BOOL RestoreMainDatabase(CDatabaseDocument& document, const CRestoreChoice& choice, const CString& name,
@@ -149,22 +183,33 @@ BOOL RestoreMainDatabase(CDatabaseDocument& document, const CRestoreChoice& choi
         question.Format(LoadedString(IDS_RESTORE_OVERWRITE), LPCTSTR(targetName),
                         LPCTSTR(choice.m_strRestoreFolder));
         if (!UserAskYesNo(question)) return FALSE;
-        if (!KeepPreviousVersion(rotation, target)) return FALSE;
-        CString kept;
-        kept.Format(LoadedString(IDS_RESTORE_KEPT), LPCTSTR(target),
-                    LPCTSTR(GetDatabaseVersionPath(target, 1)));
-        ShowRestoreInformation(kept);
     }
-    if (!CopyBackup(backup, target, parent, LoadedString(IDS_RESTORE_TITLE))) {
+    BOOL kept = FALSE;
+    const auto keep = [&] {
+        if (!keeps) return TRUE;
+        if (!KeepPreviousVersion(rotation, target)) return FALSE;
+        kept = TRUE;
+        CString text;
+        text.Format(LoadedString(IDS_RESTORE_KEPT), LPCTSTR(target),
+                    LPCTSTR(GetDatabaseVersionPath(target, 1)));
+        ShowRestoreInformation(text);
+        return TRUE;
+    };
+    if (!CopyBackup(backup, target, parent, LoadedString(IDS_RESTORE_TITLE), keep)) {
         rotation.Undo();
-        if (keeps) ShowRestoreInformation(LoadedString(IDS_RESTORE_PUT_BACK));
+        if (kept) ShowRestoreInformation(LoadedString(IDS_RESTORE_PUT_BACK));
         return FALSE;
     }
-    rotation.Finish();
     // The open database is given up without a save question: the restored one takes its place.
+    const CString openPath = document.GetPathName();
     document.m_bAutosaved = FALSE;
     document.SetModifiedFlag(FALSE);
-    if (!document.OnOpenDocument(target)) return FALSE;
+    if (!document.OnOpenDocument(target)) {
+        GiveBackOpenDatabase(document, rotation, kept, target, openPath);
+        return FALSE;
+    }
+    // The versions stand only once the restored database is open.
+    rotation.Finish();
     document.SetPathName(target);
     return TRUE;
 }
@@ -176,6 +221,35 @@ CString BackupFolderText(UINT id, LPCTSTR path)
     return text;
 }
 
+// Reads a database backup through the reader that opens a database, into a document of its own that
+// is never attached to views, never writes settings and takes no lock; FALSE, after the reader told
+// why, when it does not read. The document would make itself the holder of the links that link fields
+// read: the open database stays that.
+BOOL ReadDatabaseBackup(const CString& path)
+{
+    CLinkedRecords* links = GetLinkedRecords();
+    std::unique_ptr<CDatabaseDocument> tested =
+        InstalledReaderMaker() ? InstalledReaderMaker()() : std::make_unique<CDatabaseDocument>();
+    SetLinkedRecords(links);
+    tested->SetSecondary(TRUE);
+    const BOOL read =
+        LoadWithProgress(path, path, tested.get(), LoadedString(IDS_TEST_BACKUP_TESTING), kIconTesting);
+    tested.reset();
+    SetLinkedRecords(links);
+    return read;
+}
+
+// Until the breeder chooses a restore folder, a backup goes back beside the database it came from:
+// the open database's folder, or with none the folder that new databases are saved in.
+CString DefaultRestoreFolder(const CDatabaseDocument& document)
+{
+    if (!document.GetPathName().IsEmpty()) return GetFolderPart(document.GetPathName());
+    const CString chooser = GetFileChooserFolder();
+    if (!chooser.IsEmpty()) return chooser;
+    const char* home = std::getenv("HOME");
+    return home && *home ? CString::FromUtf8(home) : CString("/");
+}
+
 } // namespace
 
 BackupReaderMaker SetBackupReaderMaker(BackupReaderMaker maker)
@@ -185,9 +259,17 @@ BackupReaderMaker SetBackupReaderMaker(BackupReaderMaker maker)
 
 BOOL RestoreDatabase(CDatabaseDocument& document, CWnd* parent)
 {
-    CRestoreChoice choice{LoadedString(IDS_RESTORE_CAPTION), BackupDeviceDir, RestoreDir, TRUE};
+    const CString restoreFolder = RestoreDir.IsEmpty() ? DefaultRestoreFolder(document) : RestoreDir;
+    CRestoreChoice choice{LoadedString(IDS_RESTORE_CAPTION), BackupDeviceDir, restoreFolder, TRUE};
     CBackupScan scan;
     if (!RunRestoreDialog(choice) || !ScanBackups(choice.m_strBackupFolder, scan)) return FALSE;
+    // A backup that does not read would replace the database with a file that cannot be opened: it is
+    // refused before anything is saved, rotated or replaced.
+    const CString backup = GetBackupPath(choice.m_strBackupFolder, scan.m_strName);
+    if (!ReadDatabaseBackup(backup)) {
+        ShowWarningText(BackupFolderText(IDS_RESTORE_UNREADABLE, backup));
+        return FALSE;
+    }
     if (document.IsModified()) {
         const int answer =
             UserAskYesNoCancel(nullptr, BackupFolderText(IDS_RESTORE_SAVE_QUESTION, document.GetTitle()));
@@ -216,20 +298,7 @@ BOOL TestBackup()
         failed = TRUE;
         if (!UserAskYesNo(LoadedString(IDS_TEST_BACKUP_CONTINUE))) return FALSE;
     }
-    {
-        // A document of its own, never attached to views, never writing settings or taking a lock. It
-        // would make itself the holder of the links that link fields read: the open database stays that.
-        CLinkedRecords* links = GetLinkedRecords();
-        std::unique_ptr<CDatabaseDocument> tested =
-            InstalledReaderMaker() ? InstalledReaderMaker()() : std::make_unique<CDatabaseDocument>();
-        SetLinkedRecords(links);
-        tested->SetSecondary(TRUE);
-        const CString path = GetBackupPath(choice.m_strBackupFolder, scan.m_strName);
-        if (!LoadWithProgress(path, path, tested.get(), LoadedString(IDS_TEST_BACKUP_TESTING), kIconTesting))
-            failed = TRUE;
-        tested.reset();
-        SetLinkedRecords(links);
-    }
+    if (!ReadDatabaseBackup(GetBackupPath(choice.m_strBackupFolder, scan.m_strName))) failed = TRUE;
     if (failed) {
         ShowWarningText(LoadedString(IDS_TEST_BACKUP_ERRORS));
         return FALSE;

@@ -3,10 +3,13 @@
 // finds them).
 //
 // Restore brings back the lookup databases whose backups are present, each after its own question,
-// then the database, into the restore-to folder, and opens it in place of the open database. A file
-// that a restore replaces is first kept as its version 1, with the save road's version naming
-// ("Herd.ca1"); the backup is copied into a new file beside it that takes its place only once whole,
-// so a failed copy leaves the file as it was, and the kept version goes again.
+// then the database, into the restore-to folder (until the breeder chooses one, the open database's),
+// and opens it in place of the open database. Every backup is read through first, as Test Backup
+// reads it: one that does not read is refused before anything is saved, kept or replaced. The backup
+// is copied into a new file beside the file it replaces; once whole, the file is kept as its version
+// 1, with the save road's version naming ("Herd.ca1"), and the copy takes its place. A failed copy
+// leaves the file and its versions as they were; a restored database that does not open goes again,
+// the kept file back in its place and the database that was open opened again.
 //
 // Test Backup reads every backup file through the reader that opens it (the lookup databases' own,
 // the database document's in a secondary document thrown away afterwards); nothing on disk and

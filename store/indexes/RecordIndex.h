@@ -187,7 +187,7 @@ public:
     void SetEntryOrder(const std::vector<int>& numbers);
 
     int GetCount() const override { return int(m_entries.GetCount()); }
-    int GetAt(int position) const { return int(m_entries.GetAt(UINT(position))); }
+    int GetAt(int position) const override { return int(m_entries.GetAt(UINT(position))); }
     CRegister* GetRegister() const { return m_pRegister; }
 
     // The stored form: format 3 written, 0 to 3 read. A failed read resets the columns before the

@@ -19,6 +19,7 @@
 #include "store/words/WordDictionary.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 class CArchive;
@@ -495,6 +496,13 @@ public:
     // An index was found damaged when read, or could not be rebuilt: the document runs its check and
     // repair, whose index phase clears it.
     BOOL m_bRebuildIndexes = FALSE;
+    // What the check found as it began, so that the log can tell what its rebuilding mended rather
+    // than only that it rebuilt: the records allocated then (those it removes are logged already), and
+    // every record's back-references as they were, each record's entries sorted, one after another.
+    BOOL m_bCheckStartKept = FALSE;
+    CRecordSet m_checkAllocated;
+    std::vector<std::pair<int, size_t>> m_checkReferenceStarts; // record, first of its entries
+    std::vector<DWORD> m_checkReferences;
     int m_nChangeCaseField = 0;
     int m_nChangeCaseCode = 1;
 
@@ -578,6 +586,15 @@ private:
     void FinalAdjustments(CCheckProgress& progress);
     // The members of cluster c's numbers that are allocated.
     DWORD GetAllocationWord(int c) const;
+    // Whether record r was allocated as the check began and the check removed it.
+    BOOL WasRemovedByCheck(int r) const
+    {
+        return m_bCheckStartKept && m_checkAllocated.Contains(r) && !m_allocated.Contains(r);
+    }
+    // Logs the records whose back-references the relinking changed, once every register has relinked.
+    void LogMendedBackReferences(CStringArray& log);
+    // Logs the indexes whose entries the rebuild changed, given their entries before it.
+    void LogMendedIndexes(const std::vector<std::vector<int>>& before, CStringArray& log);
 
     const CRecordSchema* m_pSchema = nullptr;
     std::unique_ptr<CRegisterHook> m_pHook;

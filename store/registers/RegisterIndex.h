@@ -28,6 +28,8 @@ public:
     // Narrows lower..upper to the entries whose records can meet the criteria; FALSE when none can.
     virtual BOOL NarrowRange(const CIndexConditionList& criteria, int& lower, int& upper, int valueSet) = 0;
     virtual int GetCount() const = 0;
+    // The record number of the entry at a position (0 to GetCount() - 1).
+    virtual int GetAt(int position) const = 0;
     // Upkeep by the values of a value set: the position taken (-1 when the record does not meet the
     // conditions), respectively whether an entry was removed.
     virtual int InsertRecord(int r, int valueSet) = 0;

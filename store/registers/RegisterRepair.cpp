@@ -13,7 +13,9 @@
 #include "store/schema/RecordSchema.h"
 #include "store/schema/ReferenceField.h"
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -28,11 +30,55 @@ constexpr const char* kInvalidLinkLine = "E%s: record %d(%s) had invalid %s link
 constexpr const char* kMissingFieldLine =
     "E%s: record %d(%s) had missing/empty '%s' field which may not be missing/empty - record deleted";
 constexpr const char* kInvalidTagsLine = "E%s: %d invalid tag(s) seen; fixed";
+// What the rebuilding mended: an index whose entries were out of order, missing or doubled (or named
+// records it does not hold), and records whose back-references did not match the links to them.
+constexpr const char* kMendedIndexLine = "E%s: index '%s' had %s; rebuilt";
+constexpr const char* kMisplacedEntries = "%d entr%s out of order";
+constexpr const char* kMissingEntries = "%d entr%s missing";
+constexpr const char* kSurplusEntries = "%d entr%s too many";
+constexpr const char* kMendedBackReferencesLine =
+    "E%s: %d record(s) had %d wrong back-reference entr%s; relinked";
 
 void (*g_indexRebuilder)(CRegister& reg) = nullptr;
 
 // Every cluster number a record number can fall in, whether or not the table reaches it.
 constexpr int kPossibleClusters = CRecordSet::kNoRecord / CCluster::kSlots;
+
+// "y" or "ies", for "entry" and "entries".
+const char* EntryEnding(int count)
+{
+    return count == 1 ? "y" : "ies";
+}
+
+// The record's back-reference entries in use (free slots are 0), sorted.
+void GetBackReferenceEntries(const CRecord& record, std::vector<DWORD>& entries)
+{
+    entries.clear();
+    for (INT_PTR i = 0; i < record.m_backReferences.GetSize(); ++i)
+        if (record.m_backReferences[i] != 0) entries.push_back(record.m_backReferences[i]);
+    std::sort(entries.begin(), entries.end());
+}
+
+// The entries in one sorted list and not in the other, counted in both directions.
+int CountDifferentEntries(const std::vector<DWORD>& first, const std::vector<DWORD>& second)
+{
+    int count = 0;
+    auto a = first.begin();
+    auto b = second.begin();
+    while (a != first.end() || b != second.end()) {
+        if (b == second.end() || (a != first.end() && *a < *b)) {
+            ++count;
+            ++a;
+        } else if (a == first.end() || *b < *a) {
+            ++count;
+            ++b;
+        } else {
+            ++a;
+            ++b;
+        }
+    }
+    return count;
+}
 
 } // namespace
 
@@ -98,6 +144,11 @@ void CRegister::CheckDamagedRecords(CCheckProgress& progress, CStringArray& log)
     // from its packed entry below.
     for (int c = 0; c <= m_nHighestCluster; ++c)
         if (CCluster* pCluster = GetCluster(c)) pCluster->Pack(GetAllocationWord(c));
+    m_bCheckStartKept = TRUE;
+    m_checkAllocated = m_allocated;
+    m_checkReferenceStarts.clear();
+    m_checkReferences.clear();
+    std::vector<DWORD> entries;
 
     CString line;
     for (int c = 0; c < kPossibleClusters; ++c) {
@@ -115,6 +166,11 @@ void CRegister::CheckDamagedRecords(CCheckProgress& progress, CStringArray& log)
                 } else if (pCluster->UnpackEntry(s, FALSE)) {
                     // Back-references are rebuilt from the links in the relinking phase.
                     CRecord* pRecord = pCluster->GetSlotRecord(s);
+                    GetBackReferenceEntries(*pRecord, entries);
+                    if (!entries.empty()) {
+                        m_checkReferenceStarts.emplace_back(r, m_checkReferences.size());
+                        m_checkReferences.insert(m_checkReferences.end(), entries.begin(), entries.end());
+                    }
                     pRecord->m_nBackReferenceCount = 0;
                     pRecord->m_backReferences.RemoveAll();
                     pCluster->MarkChanged(s);
@@ -205,9 +261,108 @@ void CRegister::Relink(CCheckProgress& progress)
         if (CRegister* pRegister = m_pTable->GetAt(t)) pRegister->ReleaseLoadedClusters(FALSE);
 }
 
+void CRegister::LogMendedBackReferences(CStringArray& log)
+{
+    if (!m_bCheckStartKept) return;
+    int records = 0, wrong = 0;
+    size_t k = 0;
+    std::vector<DWORD> before, now;
+    for (int r = m_allocated.NextMember(0); r != kNoRecord; r = m_allocated.NextMember(r + 1)) {
+        before.clear();
+        while (k < m_checkReferenceStarts.size() && m_checkReferenceStarts[k].first < r)
+            ++k;
+        if (k < m_checkReferenceStarts.size() && m_checkReferenceStarts[k].first == r) {
+            const size_t end = k + 1 < m_checkReferenceStarts.size() ? m_checkReferenceStarts[k + 1].second
+                                                                     : m_checkReferences.size();
+            for (size_t i = m_checkReferenceStarts[k].second; i < end; ++i) {
+                // Entries of records that the check removed went with them, as they should.
+                const DWORD entry = m_checkReferences[i];
+                const int type = BackReferenceType(entry);
+                const CRegister* pOwner = type == m_nTypeIndex ? this : GetSiblingRegister(type);
+                if (!pOwner || !pOwner->WasRemovedByCheck(BackReferenceRecord(entry)))
+                    before.push_back(entry);
+            }
+        }
+        const CRecord* pRecord = GetRecord(r);
+        if (pRecord)
+            GetBackReferenceEntries(*pRecord, now);
+        else
+            now.clear();
+        const int different = CountDifferentEntries(before, now);
+        if (different == 0) continue;
+        ++records;
+        wrong += different;
+    }
+    ReleaseLoadedClusters(FALSE);
+    if (records == 0) return;
+    CString line;
+    line.Format(kMendedBackReferencesLine, LPCTSTR(m_strDisplayName), records, wrong, EntryEnding(wrong));
+    log.Add(line);
+}
+
+void CRegister::LogMendedIndexes(const std::vector<std::vector<int>>& before, CStringArray& log)
+{
+    for (int i = 0; i < GetIndexCount() && size_t(i) < before.size(); ++i) {
+        const CRegisterIndex& index = *GetIndex(i);
+        std::vector<int> now(size_t(index.GetCount()));
+        CRecordSet listed;
+        for (int p = 0; p < index.GetCount(); ++p) {
+            now[size_t(p)] = index.GetAt(p);
+            listed.Add(now[size_t(p)]);
+        }
+        // The entries before that the index still holds, each once, in their old order: compared with
+        // the new entries of the same records, they show what was out of order.
+        CRecordSet kept;
+        std::vector<int> keptBefore;
+        int surplus = 0;
+        for (const int r : before[size_t(i)]) {
+            if (listed.Contains(r) && !kept.Contains(r)) {
+                kept.Add(r);
+                keptBefore.push_back(r);
+            } else if (!WasRemovedByCheck(r)) {
+                ++surplus;
+            }
+        }
+        int missing = 0, misplaced = 0;
+        size_t n = 0;
+        for (const int r : now) {
+            if (!kept.Contains(r))
+                ++missing;
+            else if (n >= keptBefore.size() || keptBefore[n++] != r)
+                ++misplaced;
+        }
+        CStringArray parts;
+        CString part;
+        for (const auto& [count, format] :
+             {std::pair{misplaced, kMisplacedEntries}, std::pair{missing, kMissingEntries},
+              std::pair{surplus, kSurplusEntries}}) {
+            if (count == 0) continue;
+            part.Format(format, count, EntryEnding(count));
+            parts.Add(part);
+        }
+        if (parts.GetSize() == 0) continue;
+        CString found = parts[0];
+        for (INT_PTR k = 1; k < parts.GetSize(); ++k)
+            found += (k + 1 == parts.GetSize() ? " and " : ", ") + parts[k];
+        const CString& name = index.GetDescription().IsEmpty() ? index.GetName() : index.GetDescription();
+        CString line;
+        line.Format(kMendedIndexLine, LPCTSTR(m_strDisplayName), LPCTSTR(name), LPCTSTR(found));
+        log.Add(line);
+    }
+}
+
 void CRegister::RebuildIndexesAndTags(CCheckProgress& progress, CStringArray& log)
 {
+    // Every register has relinked by now.
+    LogMendedBackReferences(log);
     if (GetIndexCount() > 0) {
+        std::vector<std::vector<int>> before(static_cast<size_t>(GetIndexCount()));
+        for (int i = 0; i < GetIndexCount(); ++i) {
+            const CRegisterIndex& index = *GetIndex(i);
+            before[size_t(i)].reserve(size_t(index.GetCount()));
+            for (int p = 0; p < index.GetCount(); ++p)
+                before[size_t(i)].push_back(index.GetAt(p));
+        }
         if (g_indexRebuilder) {
             g_indexRebuilder(*this);
         } else {
@@ -215,6 +370,7 @@ void CRegister::RebuildIndexesAndTags(CCheckProgress& progress, CStringArray& lo
                 pIndex->Build();
         }
         progress.Advance(GetIndexCount() * (m_allocated.GetCount() + 1));
+        LogMendedIndexes(before, log);
     }
     m_bRebuildIndexes = FALSE;
     int invalid = 0;
@@ -234,4 +390,9 @@ void CRegister::FinalAdjustments(CCheckProgress& progress)
 {
     if (m_pHook) m_pHook->FinalAdjust();
     progress.Advance(1);
+    // Every register has logged what it mended.
+    m_bCheckStartKept = FALSE;
+    m_checkAllocated.Clear(TRUE);
+    std::vector<std::pair<int, size_t>>().swap(m_checkReferenceStarts);
+    std::vector<DWORD>().swap(m_checkReferences);
 }

@@ -282,7 +282,9 @@ void ExchangeUnpagedRows(const CPrefsExchange& x)
     x.Flag("LastTitleSel", kNoLastSelection, LastTitleSel, nullptr);
     // Differs from Windows: there is no floppy drive to back up to; the home folder stands in.
     x.Text("BackupDeviceDir", HomeFolder(), BackupDeviceDir, nullptr);
-    x.Text("RestoreDir", HomeFolder(), RestoreDir, nullptr);
+    // Empty until the breeder chooses a restore folder: a restore then goes to the open database's
+    // folder, where the database it brings back came from.
+    x.Text("RestoreDir", "", RestoreDir, nullptr);
     x.Flag("BackupBreedsAndTitles", 1, BackupBreedsAndTitles, nullptr);
     x.Flag("WarnWhenOverwritingBackups", 1, WarnWhenOverwritingBackups, nullptr);
     x.Flag("AnimalDetailsUseShortAdditionalTitles", 1, AnimalDetailsUseShortAdditionalTitles, nullptr);

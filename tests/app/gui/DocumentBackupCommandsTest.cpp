@@ -8,6 +8,7 @@
 #include "app/gui/RecordTypeBar.h"
 #include "persist/CmdUIRecorder.h"
 #include "persist/PreferenceValues.h"
+#include "platform/base/File.h"
 #include "platform/gui/Menu.h"
 #include "records/animals/AnimalFields.h"
 #include "resources/backups.h"
@@ -22,9 +23,11 @@
 #include "ui/dialogs/MessageBoxButtons.h"
 #include "ui/document/gui/BackupDialogs.h"
 #include "ui/recordview/RecordListView.h"
+#include "text/Path.h"
 #include "values/PartialDate.h"
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -46,12 +49,11 @@ protected:
         ASSERT_FALSE(Document().IsModified());
     }
 
+    // The empty text when the open database has no such record.
     CString AnimalName(int r)
     {
-        return Document()
-            .GetRegister(kAnimalRecords)
-            ->GetRecord(r)
-            ->GetFieldTextOrDefault(animal_fields::kName, "", 0);
+        CRecord* record = Document().GetRegister(kAnimalRecords)->GetRecord(r);
+        return record ? record->GetFieldTextOrDefault(animal_fields::kName, "", 0) : CString();
     }
     void RenameAnimal(int r, LPCTSTR name)
     {
@@ -101,9 +103,38 @@ protected:
         return false;
     }
 
+    // Every file of the herd's folder (its versions and lock with it) and its bytes.
+    std::map<std::string, std::string> HerdFolderFiles() const
+    {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator(m_files / "")) {
+            if (entry.is_regular_file())
+                files[entry.path().filename().string()] = ReadBytes(CString::FromUtf8(entry.path().string()));
+        }
+        return files;
+    }
+    // The herd saved twice more with one animal renamed, so that both previous versions are there
+    // and the database differs from a backup made before; the animal's record number.
+    int SaveTwiceMore()
+    {
+        Command(ID_GOTO_ANIMALS);
+        PumpPending();
+        const int r = ShownList().GetCurrentRecordNumber();
+        EXPECT_GE(r, 0);
+        for (const char* name : {"Saved Once", "Saved Twice"}) {
+            RenameAnimal(r, name);
+            Command(ID_FILE_SAVE);
+        }
+        EXPECT_TRUE(std::filesystem::exists(m_files / "Herd.vd2"));
+        return r;
+    }
+
     CString m_database;
     // The texts of the message boxes shown, in order.
     static inline std::vector<CString> s_told;
+    // The file operation that fails once, armed as a message beginning with s_faultAt shows.
+    static inline CString s_faultAt;
+    static inline CFileFault s_fault = CFileFault::write;
 
 private:
     // OK to "ready?", No to restoring a lookup database and to saving before a restore, Yes to the
@@ -112,6 +143,10 @@ private:
     {
         const CString told = text ? text : "";
         s_told.push_back(told);
+        if (!s_faultAt.IsEmpty() && told.Find(s_faultAt) == 0) {
+            FailFileOperationForTests(s_fault, 1);
+            s_faultAt.Empty();
+        }
         switch (type & MB_TYPEMASK) {
         case MB_OKCANCEL:
             return IDOK;
@@ -197,7 +232,7 @@ TEST_F(BackupCommands, ABackupRestoredOverTheChangedHerdBringsBackItsSavedBytes)
     EXPECT_EQ(Document().GetPathName(), m_database);
     EXPECT_FALSE(Document().IsModified());
     EXPECT_EQ(AnimalName(r), name);
-    EXPECT_EQ(RestoreDir, m_files.Path("")) << "the dialog keeps the folder";
+    EXPECT_TRUE(RestoreDir.IsEmpty()) << "the folder offered, taken as it was, is no choice to keep";
 }
 
 TEST_F(BackupCommands, TestBackupPassesAWholeBackupAndReportsADamagedOne)
@@ -224,6 +259,126 @@ TEST_F(BackupCommands, TestBackupPassesAWholeBackupAndReportsADamagedOne)
     EXPECT_TRUE(ReadBytes(m_database) == saved);
     EXPECT_TRUE(ReadBytes(m_files.Path("backups/Herd.bak")) == damaged);
     EXPECT_FALSE(Document().IsModified());
+}
+
+TEST_F(BackupCommands, ABackupThatDoesNotReadIsRefusedAndTheHerdAndItsFilesStayAsTheyWere)
+{
+    Backup();
+    ASSERT_EQ(s_told.back(), "Backup completed");
+    const std::string whole = ReadBytes(m_files.Path("backups/Herd.bak"));
+    const int r = SaveTwiceMore();
+    ASSERT_NO_FATAL_FAILURE(RenameAnimal(r, "Not Saved"));
+    const std::map<std::string, std::string> before = HerdFolderFiles();
+    const int animals = Document().GetRegister(kAnimalRecords)->GetRecordCount();
+
+    // Flipped where a read checks it: the file's header, and the registers' part under a check value (a
+    // byte of a packed record is checked only as the record is unpacked).
+    const auto flipped = [&whole](size_t at) {
+        std::string bytes = whole;
+        bytes[at] = char(bytes[at] ^ 0xFF);
+        return bytes;
+    };
+    const std::string png(
+        "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x01\0\0\0\x01\x08\x06\0\0\0\x1f\x15\xc4\x89"
+        "\0\0\0\rIDATx\x9c\x63\xf8\x0f\0\0\x01\x01\0\x05\x18\xd8N\0\0\0\0IEND\xae\x42\x60\x82",
+        67);
+    struct Case
+    {
+        const char* what;
+        std::string bytes;
+    };
+    for (const Case& c : {Case{"cut short", whole.substr(0, whole.size() / 2)}, Case{"empty", ""},
+                          Case{"a header byte flipped", flipped(0)},
+                          Case{"a byte of the records flipped", flipped(whole.size() * 2 / 5)},
+                          Case{"a picture", png}, Case{"a text file", "Herd notes\nSow 3 due in May.\n"}}) {
+        SCOPED_TRACE(c.what);
+        m_files.Write("backups/Herd.bak", c.bytes);
+        s_told.clear();
+        RunBackupFolderDialog(ID_DATABASE_RESTORE);
+        const CString refusal = "The backup " + m_files.Path("backups/Herd.bak") + " cannot be read";
+        EXPECT_TRUE(Told(refusal));
+        // Refused before the save question and the lookup databases' questions.
+        EXPECT_FALSE(Told("Changes have been made to the currently open database"));
+        EXPECT_FALSE(Told("There is a backup of the "));
+        EXPECT_TRUE(HerdFolderFiles() == before) << "the database, its versions and its lock as they were";
+        EXPECT_EQ(Document().GetPathName(), m_database);
+        EXPECT_TRUE(Document().IsModified()) << "the unsaved change kept";
+        EXPECT_EQ(AnimalName(r), "Not Saved");
+        EXPECT_EQ(Document().GetRegister(kAnimalRecords)->GetRecordCount(), animals);
+    }
+}
+
+TEST_F(BackupCommands, ACopyThatFailsLeavesTheHerdsFilesAndTheOpenHerdAsTheyWere)
+{
+    Backup();
+    ASSERT_EQ(s_told.back(), "Backup completed");
+    const int r = SaveTwiceMore();
+    ASSERT_FALSE(Document().IsModified());
+    const std::map<std::string, std::string> before = HerdFolderFiles();
+    struct Case
+    {
+        const char* what;
+        CFileFault fault;
+        const char* armedAt;
+        bool keptFileBack;
+    };
+    // The copy fails on a full disk, or once it is whole and the database kept as its version 1,
+    // as it takes the database's place.
+    for (const Case& c : {Case{"write", CFileFault::write, "There is already a database file", false},
+                          Case{"rename", CFileFault::rename, "The existing database, ", true}}) {
+        SCOPED_TRACE(c.what);
+        const CFileFaultScope disarm(c.fault, 0);
+        s_fault = c.fault;
+        s_faultAt = c.armedAt;
+        s_told.clear();
+        RunBackupFolderDialog(ID_DATABASE_RESTORE);
+        EXPECT_TRUE(s_faultAt.IsEmpty()) << "the fault was armed";
+        EXPECT_EQ(Told("Existing database restored"), c.keptFileBack);
+        EXPECT_TRUE(HerdFolderFiles() == before) << "the database and both versions as they were";
+        EXPECT_EQ(Document().GetPathName(), m_database);
+        EXPECT_FALSE(Document().IsModified());
+        EXPECT_EQ(AnimalName(r), "Saved Twice");
+    }
+}
+
+TEST_F(BackupCommands, TheRestoreFolderIsTheHerdsOwnUntilTheBreederChoosesAnother)
+{
+    Backup();
+    ASSERT_EQ(s_told.back(), "Backup completed");
+    std::filesystem::create_directory(m_files / "chosen");
+    // The dialog's offer taken (or, with `choose`, another folder typed over it).
+    const auto restore = [&](const CString& choose) {
+        CString offered;
+        WhenDialogShows([&](CDialog* dialog) {
+            dialog->SetDlgItemText(IDC_BACKUP_FOLDER, m_files.Path("backups"));
+            dialog->GetDlgItemText(IDC_RESTORE_FOLDER, offered);
+            if (!choose.IsEmpty()) dialog->SetDlgItemText(IDC_RESTORE_FOLDER, choose);
+            ClickButton(dialog, IDOK);
+        });
+        s_told.clear();
+        Command(ID_DATABASE_RESTORE);
+        PumpPending();
+        return NormalisePath(offered);
+    };
+
+    // Never chosen: the open herd's folder, and the herd is restored over itself there.
+    EXPECT_EQ(restore(""), m_files.Path(""));
+    EXPECT_TRUE(Told("There is already a database file Herd.vdb in the folder " + m_files.Path("")));
+    EXPECT_EQ(Document().GetPathName(), m_database);
+    EXPECT_TRUE(RestoreDir.IsEmpty()) << "an offer taken is no choice";
+
+    // With no database open, the folder that new databases are saved in.
+    Command(ID_FILE_NEW);
+    EXPECT_EQ(restore(""), m_files.Path(""));
+
+    // A folder the breeder chooses is kept and offered from then on, wherever the open database is.
+    Command(ID_FILE_NEW);
+    EXPECT_EQ(restore(m_files.Path("chosen")), m_files.Path(""));
+    EXPECT_EQ(RestoreDir, m_files.Path("chosen"));
+    EXPECT_EQ(Document().GetPathName(), m_files.Path("chosen/Herd.vdb"));
+    ASSERT_TRUE(m_app.OpenDatabase(m_database));
+    EXPECT_EQ(restore(""), m_files.Path("chosen"));
+    EXPECT_EQ(RestoreDir, m_files.Path("chosen"));
 }
 
 } // namespace

@@ -5,12 +5,14 @@
 #include "platform/base/Archive.h"
 #include "resources/resource.h"
 #include "store/document/DatabaseDocument.h"
+#include "store/indexes/RecordIndex.h"
 #include "store/records/Record.h"
 #include "store/registers/BackReferences.h"
 #include "store/registers/Register.h"
 #include "store/registers/RegisterHook.h"
 #include "store/schema/FieldFlags.h"
 #include "store/schema/RecordSchema.h"
+#include "store/schema/TextField.h"
 #include "tests/persist/RecordingUi.h"
 #include "tests/store/document/StubIndex.h"
 #include "tests/support/ScratchFolder.h"
@@ -91,11 +93,14 @@ public:
         UpdateBackReferences(*pRecord, kAddBackReference);
         return pRecord;
     }
-    // Records 0 to count - 1: record 0 the child of record 1, every other one the child of record 0.
-    void Fill(int count)
+    // Records 0 to count - 1: record 0 the child of record 1, every other one the child of record 0;
+    // named by `names` as far as it goes, else "C".
+    void Fill(int count, const std::vector<const char*>& names = {})
     {
         for (int r = 0; r < count; ++r)
-            Put(r, "C", r == 0 ? 1 : 0);
+            Put(r, size_t(r) < names.size() ? names[size_t(r)] : "C", r == 0 ? 1 : 0);
+        // Record 1 was not there yet to take record 0's back-reference.
+        if (count > 1) UpdateBackReferences(*m_register.GetRecord(0), kAddBackReference);
     }
     CRegister m_register;
 };
@@ -255,7 +260,8 @@ TEST_F(DatabaseRepairTest, APassStillFindingProblemsStopsAfterTenRunsAndSaysSo)
 {
     // Each run of the reference pass removes the last of the chain, whose removal empties the
     // required parent link of the one before it.
-    for (int r = 0; r < 13; ++r)
+    // Made from the end, so that each parent is there to take its child's back-reference.
+    for (int r = 12; r >= 0; --r)
         m_doc.Put(r, r == 12 ? "" : "C", r == 12 ? r : r + 1);
     EXPECT_TRUE(m_doc.CheckAndRepair(TRUE));
     ASSERT_FALSE(m_log.empty());
@@ -351,6 +357,89 @@ TEST_F(DatabaseRepairTest, AnIndexFoundDamagedWhileReadingRepairsTheOpenedDataba
         m_doc.DeleteContents();
     }
     CRegister::SetIndexMaker(nullptr);
+}
+
+// The log says what the rebuilding mended, index by index and in the back-references, with the count;
+// a database with nothing to mend still gets the all-clear.
+TEST_F(DatabaseRepairTest, TheLogNamesTheIndexesAndBackReferencesMendedWithTheirCounts)
+{
+    const int type = m_doc.m_register.GetTypeIndex();
+    const auto entry = [type](int linking) {
+        return MakeBackReference(linking, type, kDocRepairParentLinkId);
+    };
+    struct Case
+    {
+        const char* what;
+        std::vector<int> entries;          // of the index by name, empty for as it is
+        std::vector<DWORD> backReferences; // of record 0, empty for as they are
+        std::vector<std::string> log;
+    };
+    // Sorted by name, the index lists records 4, 3, 2, 1, 0; records 1 to 4 link to record 0.
+    const std::vector<Case> cases = {
+        {"healthy", {}, {}, {}},
+        {"swapped", {3, 4, 2, 1, 0}, {}, {"ECavies: index 'By name' had 2 entries out of order; rebuilt"}},
+        {"dropped", {4, 3, 1, 0}, {}, {"ECavies: index 'By name' had 1 entry missing; rebuilt"}},
+        {"doubled", {4, 3, 3, 2, 1, 0}, {}, {"ECavies: index 'By name' had 1 entry too many; rebuilt"}},
+        {"reversed", {0, 1, 2, 3, 4}, {}, {"ECavies: index 'By name' had 4 entries out of order; rebuilt"}},
+        {"all three",
+         {3, 4, 2, 2, 0, 7},
+         {},
+         {"ECavies: index 'By name' had 2 entries out of order, 1 entry missing and 2 entries too many; "
+          "rebuilt"}},
+        {"wrong back-references",
+         {},
+         {entry(2), 0, entry(9)},
+         {"ECavies: 1 record(s) had 4 wrong back-reference entries; relinked"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CDocRepairDocument doc;
+        doc.Fill(5, {"E", "D", "C", "B", "A"});
+        CIndexItemList keys;
+        keys.m_items.Add(CTextFieldType().CreateItem(kDocRepairName));
+        auto* pIndex =
+            new CRecordIndex("byname", "By name", &doc.m_register, keys, CIndexConditionList{TRUE},
+                             CRecordIndex::kOrdinary, nullptr, TRUE, CRecordIndex::kUserIndexImage);
+        doc.m_register.AddIndex(pIndex);
+        pIndex->Build();
+        if (!c.entries.empty()) pIndex->SetEntryOrder(c.entries);
+        if (!c.backReferences.empty()) {
+            CRecord& mother = *doc.m_register.GetRecord(0);
+            mother.m_backReferences.RemoveAll();
+            for (const DWORD e : c.backReferences)
+                mother.m_backReferences.Add(e);
+        }
+        m_log.clear();
+        s_notes.clear();
+        EXPECT_TRUE(doc.CheckAndRepair(TRUE));
+        EXPECT_EQ(m_log, c.log);
+        EXPECT_EQ(s_notes, c.log.empty() ? std::vector<std::string>{"No errors found. Indexes rebuilt."}
+                                         : std::vector<std::string>{});
+        std::vector<int> rebuilt;
+        for (int p = 0; p < pIndex->GetCount(); ++p)
+            rebuilt.push_back(pIndex->GetAt(p));
+        EXPECT_EQ(rebuilt, (std::vector<int>{4, 3, 2, 1, 0}));
+    }
+}
+
+// A record the check removes takes its index entry and the back-references it gave with it: the log
+// tells of the removal, not of entries mended.
+TEST_F(DatabaseRepairTest, WhatARemovedRecordTookWithItIsNotToldAsMended)
+{
+    m_doc.Fill(3);
+    CIndexItemList keys;
+    keys.m_items.Add(CTextFieldType().CreateItem(kDocRepairName));
+    auto* pIndex = new CRecordIndex("byname", "By name", &m_doc.m_register, keys, CIndexConditionList{TRUE},
+                                    CRecordIndex::kOrdinary, nullptr, TRUE, CRecordIndex::kUserIndexImage);
+    m_doc.m_register.AddIndex(pIndex);
+    pIndex->Build();
+    // Record 2, a child of record 0, loses its required name.
+    m_doc.m_register.GetRecord(2)->ClearField(kDocRepairName);
+    EXPECT_TRUE(m_doc.CheckAndRepair(TRUE));
+    EXPECT_EQ(m_log,
+              std::vector<std::string>{"ECavies: record 2(No. 2) had missing/empty 'Name' field which may "
+                                       "not be missing/empty - record deleted"});
+    EXPECT_EQ(pIndex->GetCount(), 2);
 }
 
 TEST_F(DatabaseRepairTest, ClearingHistoryAsksAndEmptiesEveryHistoryField)

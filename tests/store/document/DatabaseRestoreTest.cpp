@@ -1,18 +1,23 @@
 #include "store/document/DatabaseRestore.h"
 
+#include "persist/FileFormatException.h"
 #include "persist/PreferenceValues.h"
 #include "persist/UserPrompts.h"
 #include "platform/base/File.h"
+#include "platform/base/Archive.h"
 #include "platform/base/FileLock.h"
 #include "store/document/BackupScan.h"
 #include "store/document/DatabaseDocument.h"
 #include "tests/store/document/BackupFixture.h"
 #include "tests/store/document/ConfigDocumentFixture.h"
+#include "resources/resource.h"
 #include "text/TermTable.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
+#include <map>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -66,6 +71,15 @@ protected:
         }
         std::sort(names.begin(), names.end());
         return names;
+    }
+
+    // Every file of the folder, the lock of an open database left out, with its bytes.
+    std::map<std::string, std::string> FolderBytes(const char* folder) const
+    {
+        std::map<std::string, std::string> files;
+        for (const std::string& name : Folder(folder))
+            files[name] = ReadBytes(m_folder.Path(std::string(folder) + "/" + name));
+        return files;
     }
 
     std::vector<CRestoreChoice> m_choices;
@@ -135,7 +149,8 @@ TEST_F(BackupFolders, ARestoredLookupKeepsTheReplacedFileAsVersionOneAndIsOpened
     ASSERT_TRUE(RestoreDatabase(doc, nullptr));
     EXPECT_EQ(ReadBytes(m_folder.Path("lookup/vuvizuzivi.dat")), "breeds backup");
     EXPECT_EQ(ReadBytes(m_folder.Path("lookup/vuvizuzivi.da1")), "breeds bytes");
-    EXPECT_EQ(m_lookupEvents, Names({"close 0", "open 0"}));
+    // Read through before anything is replaced.
+    EXPECT_EQ(m_lookupEvents, Names({"test 0", "close 0", "open 0"}));
     EXPECT_EQ(ReadBytes(m_folder.Path("lookup/cavytitles.dat")), "titles bytes");
 }
 
@@ -234,8 +249,73 @@ TEST_F(BackupFolders, AFailedCopyLeavesTheTargetAsItWas)
     }
     EXPECT_EQ(Folder("restore"), Names({"Herd.cav"}));
     EXPECT_EQ(ReadBytes(m_folder.Path("restore/Herd.cav")), "old herd");
-    EXPECT_EQ(Messages().back(), "Existing database restored");
+    // The file is kept only once the copy is whole: nothing was kept, so nothing is put back.
+    EXPECT_EQ(Messages().back().rfind("Failed to write to file ", 0), 0u) << Messages().back();
     EXPECT_TRUE(doc.GetPathName().IsEmpty());
+}
+
+TEST_F(BackupFolders, ALookupBackupThatDoesNotReadIsRefusedBeforeItsFileIsKeptOrReplaced)
+{
+    WriteDatabase("backup/Herd.bak");
+    m_folder.Write("backup/vuvizuzivi.bak", "damaged breeds");
+    CDatabaseDocument doc;
+    CScriptedQuestions questions({kAnswerYes});
+    EXPECT_FALSE(RestoreDatabase(doc, nullptr));
+    EXPECT_EQ(questions.m_questions.size(), 1u) << "the breeds question only";
+    EXPECT_EQ(m_lookupEvents, Names({"test 0"}));
+    EXPECT_EQ(Folder("lookup"), Names({"cavytitles.dat", "vuvizuzivi.dat"}));
+    EXPECT_EQ(ReadBytes(m_folder.Path("lookup/vuvizuzivi.dat")), "breeds bytes");
+    EXPECT_EQ(Messages().back(), "The backup " + m_folder.Path("backup/vuvizuzivi.bak").Str() +
+                                     " cannot be read, so the " + SubstitutedTerms("~breed~").Str() +
+                                     " database has not been restored, and the restore ends here.");
+    // The restore ended there: the database was not restored either.
+    EXPECT_EQ(Folder("restore"), Names());
+    EXPECT_TRUE(doc.GetPathName().IsEmpty());
+}
+
+// Reads nothing while told to fail, as a disk failing after the copy would leave a restored file.
+class CFailingOpenDocument : public CDatabaseDocument
+{
+public:
+    void Serialize(CArchive& ar) override
+    {
+        CDatabaseDocument::Serialize(ar);
+        if (!ar.IsStoring() && m_nFailures > 0) {
+            --m_nFailures;
+            ThrowFileFormatError(IDS_FILE_INVALID_CLUSTER, 1);
+        }
+    }
+    int m_nFailures = 0;
+};
+
+TEST_F(BackupFolders, ARestoredFileThatWillNotOpenGoesAndTheOpenDatabaseIsOpenAgain)
+{
+    WriteDatabase("backup/Herd.bak", 0x100);
+    // The open database is the restore's target, or one elsewhere while the target is new.
+    for (const char* open : {"restore/Herd.cav", "data/Open.cav"}) {
+        SCOPED_TRACE(open);
+        std::filesystem::remove_all(m_folder / "restore");
+        std::filesystem::create_directory(m_folder / "restore");
+        const CString path = WriteDatabase(open, 0x200);
+        if (std::string(open).find("restore") == 0) {
+            m_folder.Write("restore/Herd.ca1", "version 1");
+            m_folder.Write("restore/Herd.ca2", "version 2");
+        }
+        const std::map<std::string, std::string> before = FolderBytes("restore");
+        CFailingOpenDocument doc;
+        ASSERT_TRUE(doc.OnOpenDocument(path));
+        doc.SetPathName(path);
+        doc.m_nFailures = 1;
+        CScriptedQuestions questions({kAnswerYes});
+        EXPECT_FALSE(RestoreDatabase(doc, nullptr));
+        EXPECT_EQ(FolderBytes("restore"), before);
+        EXPECT_EQ(doc.GetPathName(), path);
+        EXPECT_EQ(doc.GetDatabaseFlags(), 0x200u) << "the open database read again";
+        const bool kept = std::string(open).find("restore") == 0;
+        const Names told = Messages();
+        EXPECT_EQ(std::count(told.begin(), told.end(), "Existing database restored"), kept ? 1 : 0);
+        m_ui.m_messages.clear();
+    }
 }
 
 TEST_F(BackupFolders, TestBackupReadsEveryFileAndChangesNothing)

@@ -15,6 +15,7 @@ public:
     BOOL HasConditions() const override { return FALSE; }
     BOOL NarrowRange(const CIndexConditionList&, int&, int&, int) override { return TRUE; }
     int GetCount() const override { return 0; }
+    int GetAt(int) const override { return -1; }
     int InsertRecord(int, int) override { return -1; }
     BOOL RemoveRecord(int, int) override { return FALSE; }
     void OnTagChanged(int, BOOL) override {}

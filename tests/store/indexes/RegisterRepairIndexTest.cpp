@@ -39,7 +39,8 @@ TEST(RegisterRepairIndex, TheIndexPhaseRebuildsEveryIndexFromTheRecords)
     reg.RunCheckPhase(CRegister::kCheckRebuildIndexes, progress, ok, repeat, log);
     EXPECT_TRUE(ok);
     EXPECT_FALSE(repeat);
-    EXPECT_EQ(log.GetSize(), 0);
+    ASSERT_EQ(log.GetSize(), 1);
+    EXPECT_EQ(CString(log[0]), "ECavies: index 'By name' had 1 entry too many; rebuilt");
     ASSERT_EQ(pIndex->GetCount(), 2);
     EXPECT_EQ(pIndex->GetAt(0), 0);
     EXPECT_EQ(pIndex->GetAt(1), 2);

@@ -262,7 +262,9 @@ TEST_F(RegisterRepairTest, BackReferencesAreRebuiltFromTheLinks)
     sire.m_backReferences.Add(MakeBackReference(9, 0, kRepairFatherLinkId));
     sire.m_nBackReferenceCount = 7;
 
-    EXPECT_EQ(RunRepair().GetSize(), 0);
+    // The stray entry and the two lost ones.
+    EXPECT_EQ(Lines(RunRepair()),
+              (std::vector<CString>{"EAnimals: 1 record(s) had 3 wrong back-reference entries; relinked"}));
     const CRecord& rebuilt = *animals.GetRecord(0);
     EXPECT_EQ(rebuilt.m_nBackReferenceCount, 2u);
     ASSERT_EQ(rebuilt.m_backReferences.GetSize(), 2);

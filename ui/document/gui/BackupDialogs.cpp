@@ -6,6 +6,7 @@
 #include "platform/gui/DataExchange.h"
 #include "platform/gui/ListBox.h"
 #include "resources/backups.h"
+#include "text/Path.h"
 
 IMPLEMENT_DYNAMIC(CBackupDlg, CMyDialog)
 IMPLEMENT_DYNAMIC(CRestoreDlg, CMyDialog)
@@ -53,6 +54,7 @@ CRestoreDlg::CRestoreDlg(CWnd* pParent) : CMyDialog(IDD_RESTORE, pParent) {}
 
 BOOL CRestoreDlg::OnInitDialog()
 {
+    m_strOfferedRestoreFolder = NormalisePath(m_choice.m_strRestoreFolder);
     const BOOL result = CMyDialog::OnInitDialog();
     SetWindowText(m_choice.m_strCaption);
     return result;
@@ -77,7 +79,10 @@ void CRestoreDlg::OnOK()
 {
     if (!UpdateData(TRUE)) return;
     SetTextSetting(BackupDeviceDir, m_choice.m_strBackupFolder, TRUE);
-    if (m_choice.m_bRestoreToInUse) SetTextSetting(RestoreDir, m_choice.m_strRestoreFolder, TRUE);
+    // A folder taken as offered is not a choice: while the breeder has chosen none, the offer follows
+    // the open database.
+    if (m_choice.m_bRestoreToInUse && m_choice.m_strRestoreFolder != m_strOfferedRestoreFolder)
+        SetTextSetting(RestoreDir, m_choice.m_strRestoreFolder, TRUE);
     ConfirmSaveSettings(FALSE);
     EndDialog(IDOK);
 }

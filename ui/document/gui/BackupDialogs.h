@@ -41,6 +41,8 @@ protected:
 private:
     CFolderButton m_backupButton;
     CFolderButton m_restoreButton;
+    // The restore-to folder as offered: kept as the breeder's choice only once changed.
+    CString m_strOfferedRestoreFolder;
 };
 
 class CSelectBackupDlg : public CMyDialog
