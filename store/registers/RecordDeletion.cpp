@@ -94,13 +94,13 @@ int CRegister::RemoveRecord(CRecord* pRecord, int replacement)
     const BOOL outermost = !m_pTable || m_pTable->SuspendDeferredIndexes() == 1;
     const BOOL unwithdrawn = m_pending.Contains(n) && !m_withdrawn.Contains(n);
 
-    // Inside a transaction a committed change is known to the deferred indexes by its values at the
-    // start, and a record added in it is in no deferred index yet.
-    const BOOL changed = m_bInTransaction && m_changed.Contains(n);
+    // Inside a transaction the deferred indexes know every record by its values at the start (a
+    // committed change, and the records its entries are compared with, among them), and a record added
+    // in it is in no deferred index yet.
     const BOOL added = m_bInTransaction && m_added.Contains(n);
     if (m_pending.Contains(n) || added) {
         UpdateIndexes(n, kRemoveFromIndexes, kImmediateIndexes, 0);
-    } else if (changed) {
+    } else if (m_bInTransaction) {
         UpdateIndexes(n, kRemoveFromIndexes, kImmediateIndexes, 0);
         UpdateIndexes(n, kRemoveFromIndexes, kDeferredIndexes, CFieldType::kSecondValueSet);
     } else {

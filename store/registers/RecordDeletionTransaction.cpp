@@ -77,13 +77,15 @@ void CRegister::RepointPreUpdateLinks(int r, int linkId, CRegister& target, int 
         }
         return TRUE;
     };
+    BOOL repointed = FALSE;
     for (const auto& pOld : m_keptPreUpdates)
-        if (pOld && pOld->m_nRecordNumber == r) repoint(*pOld);
+        if (pOld && pOld->m_nRecordNumber == r) repointed |= repoint(*pOld);
     for (const auto& pOld : m_editObjects)
         if (pOld && pOld->m_nRecordNumber == r) repoint(*pOld);
     ForEachPagedPreUpdateOf(r, [&](CFile& file, size_t i) {
         std::unique_ptr<CRecord> pOld = ReadPagedRecord(file, m_pagedOffsets[i], *this);
         if (!repoint(*pOld)) return;
+        repointed = TRUE;
         // The entry is written anew at the end; one that cannot be written stays in memory.
         DWORD offset = 0;
         if (WritePagedRecord(file, *pOld, *this, offset)) {
@@ -94,6 +96,13 @@ void CRegister::RepointPreUpdateLinks(int r, int linkId, CRegister& target, int 
         pOld->m_pCluster = nullptr;
         m_keptPreUpdates.push_back(std::move(pOld));
     });
+    // The committed copy carries the start values the deferred indexes place it by: they must lose the
+    // link as the kept object did, or the record goes back under the deleted one's values.
+    CRecord* pNow = repointed ? PeekRecord(r) : nullptr;
+    if (pNow && pNow->m_secondValues.GetSize() > 0) {
+        pNow->m_secondValues.DeleteAll();
+        RecallStartValues(*pNow);
+    }
 }
 
 void CRegister::SettleTransactionLinksTo(int n, int replacement)
