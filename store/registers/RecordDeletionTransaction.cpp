@@ -86,15 +86,7 @@ void CRegister::RepointPreUpdateLinks(int r, int linkId, CRegister& target, int 
         std::unique_ptr<CRecord> pOld = ReadPagedRecord(file, m_pagedOffsets[i], *this);
         if (!repoint(*pOld)) return;
         repointed = TRUE;
-        // The entry is written anew at the end; one that cannot be written stays in memory.
-        DWORD offset = 0;
-        if (WritePagedRecord(file, *pOld, *this, offset)) {
-            m_pagedOffsets[i] = offset;
-            return;
-        }
-        m_pagedOffsets.erase(m_pagedOffsets.begin() + std::ptrdiff_t(i));
-        pOld->m_pCluster = nullptr;
-        m_keptPreUpdates.push_back(std::move(pOld));
+        RewritePagedPreUpdate(file, i, std::move(pOld));
     });
     // The committed copy carries the start values the deferred indexes place it by: they must lose the
     // link as the kept object did, or the record goes back under the deleted one's values.
@@ -149,4 +141,21 @@ void CRegister::SettleTransactionLinksTo(int n, int replacement)
             }
         }
     }
+}
+
+void CRegister::RewritePagedPreUpdate(CFile& file, size_t index, std::unique_ptr<CRecord> pOld)
+{
+    DWORD offset = 0;
+    if (WritePagedRecord(file, *pOld, *this, offset)) {
+        m_pagedOffsets[index] = offset;
+        return;
+    }
+    m_pagedOffsets.erase(m_pagedOffsets.begin() + std::ptrdiff_t(index));
+    // The entries paged after it moved up by one.
+    for (DWORD& place : m_preUpdatePlaces)
+        if (place % 2 == 1 && (place - 1) / 2 > index) place -= 2;
+    const int r = pOld->m_nRecordNumber;
+    pOld->m_pCluster = nullptr;
+    m_keptPreUpdates.push_back(std::move(pOld));
+    NotePreUpdatePlace(r, m_keptPreUpdates.size() - 1, FALSE);
 }

@@ -25,6 +25,7 @@ class CArchive;
 struct AFX_CMDHANDLERINFO;
 class CCheckProgress;
 class CCluster;
+class CFile;
 class CFieldCondition;
 class CFieldReplace;
 class CFieldType;
@@ -547,6 +548,9 @@ private:
     void ReleasePreUpdateBackReferences(int r);
     void RepointPreUpdateLinks(int r, int linkId, CRegister& target, int oldTarget, int newTarget,
                                BOOL addEntry);
+    // Writes paged pre-update object `index` anew at the end of the paging file; one that cannot be
+    // written stays in memory.
+    void RewritePagedPreUpdate(CFile& file, size_t index, std::unique_ptr<CRecord> pOld);
     // The paged pre-update objects of record r, each with its position in the list of offsets.
     template <class F> void ForEachPagedPreUpdateOf(int r, F visit);
     // Links to record n (of this register) set in the open transaction, which no back-reference

@@ -1,6 +1,8 @@
 #include "IndexFixtures.h"
 
 #include "persist/UiServices.h"
+#include "platform/base/Exception.h"
+#include "platform/base/MemFile.h"
 #include "store/indexes/RecordScope.h"
 #include "store/indexes/ScopeDeletion.h"
 #include "store/records/RecordSet.h"
@@ -401,6 +403,64 @@ TEST_F(RecordDeletionTest, PagedOutObjectsOfTheTransactionLetGoOfTheDeletedRecor
         EXPECT_EQ(animals.GetRecord(0)->m_nBackReferenceCount, 0u) << commit;
         table.SetTransactionHost(nullptr);
     }
+}
+
+// A paging file in memory whose writes fail once it is full, as they do on a full disk.
+class CDelFillingFile : public CMemFile
+{
+public:
+    void Write(const void* data, UINT count) override
+    {
+        if (m_bFull) AfxThrowFileException(CFileException::diskFull);
+        CMemFile::Write(data, count);
+    }
+    BOOL m_bFull = FALSE;
+};
+
+class CDelFillingHost : public CDelPagingHost
+{
+public:
+    CFile* GetPagingFile() override { return &m_file; }
+    CDelFillingFile m_file;
+};
+
+// A paged object whose link a deletion empties cannot be written again and stays in memory: the objects
+// paged after it move up in the list, and each must still be found where its record's start values
+// are read from.
+TEST_F(RecordDeletionTest, APagedObjectThatCannotBeWrittenAgainLeavesTheOthersFound)
+{
+    CDelFillingHost host;
+    host.m_pTable = &table;
+    table.SetTransactionHost(&host);
+    Put(animals, 0, "Bramble");
+    Put(animals, 1, "Clover");
+    const char* const names[] = {"Ann", "Kit", "Bea", "Zoe"};
+    for (int m = 0; m < 4; ++m)
+        Put(matings, m, names[m], {{kDelLinkA, m < 3 ? 0 : 1}});
+    // The first change stays in memory; then mating 2's object is paged first and mating 0's last,
+    // so that the deletion, which settles the matings from the last that links, rewrites the first
+    // entry first.
+    matings.SetCacheLimit(1);
+    BeginTableTransaction(table, 0);
+    for (const int m : {3, 2, 1, 0}) {
+        CRecord* pCopy = matings.BeginUpdate(m);
+        pCopy->SetFieldText(kDelName, "Renamed");
+        matings.CommitUpdate(pCopy);
+    }
+    ASSERT_EQ(matings.GetPagedPreUpdateCount(), 3);
+    host.m_file.m_bFull = TRUE;
+    animals.RemoveRecordByNumber(0, CRegister::kNoRecord);
+    EXPECT_EQ(matings.GetPagedPreUpdateCount(), 0);
+    EndTableTransaction(table, FALSE, 0, TRUE);
+    table.SetTransactionHost(nullptr);
+
+    for (int m = 0; m < 4; ++m)
+        EXPECT_EQ(matings.GetRecord(m)->GetFieldText(kDelName, CFieldType::kCurrentValues), names[m]) << m;
+    auto& index = static_cast<CRecordIndex&>(*matings.GetIndex(0));
+    const std::vector<int> held = Entries(matings);
+    index.Build();
+    EXPECT_EQ(held, Entries(matings));
+    EXPECT_EQ(held, (std::vector<int>{0, 2, 1, 3}));
 }
 
 } // namespace
