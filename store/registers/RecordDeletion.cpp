@@ -109,6 +109,7 @@ int CRegister::RemoveRecord(CRecord* pRecord, int replacement)
 
     // The entries in the linked records are those of the object before a change of this transaction.
     UpdateBackReferences(*pRecord, kRemoveBackReference);
+    if (m_bInTransaction) ChangeLinkedPreUpdateEntries(*pRecord, kRemoveBackReference);
     ReleasePreUpdateBackReferences(n);
 
     if (MarkLinkingRecordsPending(*pRecord) || outermost || unwithdrawn)
@@ -133,6 +134,11 @@ int CRegister::RemoveRecord(CRecord* pRecord, int replacement)
             continue;
         }
         const BOOL repointed = RepointLinkById(*pLinkingRecord, *this, n, linkId, replacement);
+        // The replacement's entry for the link, in the object a roll-back gives back to it too.
+        if (repointed && replacement != kNoRecord &&
+            LinkedRecordOf(*pLinkingRecord, pLinkingRecord->m_pSchema->m_fieldByLinkId[linkId]) ==
+                replacement)
+            ChangePreUpdateBackReference(replacement, entry, kAddBackReference);
         // A roll-back brings back the object from before the transaction's change: it must not
         // link to a number that is free now. When the record itself no longer links here, the
         // replacement's entry is the old object's.

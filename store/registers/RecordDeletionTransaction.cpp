@@ -53,13 +53,16 @@ template <class F> void CRegister::ForEachPagedPreUpdateOf(int r, F visit)
 
 void CRegister::ReleasePreUpdateBackReferences(int r)
 {
+    const auto release = [this](const CRecord& old) {
+        UpdateBackReferences(old, kRemoveBackReference);
+        ChangeLinkedPreUpdateEntries(old, kRemoveBackReference);
+    };
     for (const auto& pOld : m_keptPreUpdates)
-        if (pOld && pOld->m_nRecordNumber == r) UpdateBackReferences(*pOld, kRemoveBackReference);
+        if (pOld && pOld->m_nRecordNumber == r) release(*pOld);
     for (const auto& pOld : m_editObjects)
-        if (pOld && pOld->m_nRecordNumber == r) UpdateBackReferences(*pOld, kRemoveBackReference);
-    ForEachPagedPreUpdateOf(r, [&](CFile& file, size_t i) {
-        UpdateBackReferences(*ReadPagedRecord(file, m_pagedOffsets[i], *this), kRemoveBackReference);
-    });
+        if (pOld && pOld->m_nRecordNumber == r) release(*pOld);
+    ForEachPagedPreUpdateOf(
+        r, [&](CFile& file, size_t i) { release(*ReadPagedRecord(file, m_pagedOffsets[i], *this)); });
 }
 
 void CRegister::RepointPreUpdateLinks(int r, int linkId, CRegister& target, int oldTarget, int newTarget,
@@ -73,7 +76,9 @@ void CRegister::RepointPreUpdateLinks(int r, int linkId, CRegister& target, int 
             old.ClearField(fieldId);
         } else {
             old.SetFieldLink(fieldId, newTarget);
-            if (addEntry) ChangeBackReference(old, target, newTarget, linkId, kAddBackReference);
+            if (addEntry && ChangeBackReference(old, target, newTarget, linkId, kAddBackReference))
+                target.ChangePreUpdateBackReference(newTarget, MakeBackReference(r, m_nTypeIndex, linkId),
+                                                    kAddBackReference);
         }
         return TRUE;
     };
@@ -158,4 +163,39 @@ void CRegister::RewritePagedPreUpdate(CFile& file, size_t index, std::unique_ptr
     pOld->m_pCluster = nullptr;
     m_keptPreUpdates.push_back(std::move(pOld));
     NotePreUpdatePlace(r, m_keptPreUpdates.size() - 1, FALSE);
+}
+
+void CRegister::ChangePreUpdateBackReference(int r, DWORD entry, int mode)
+{
+    if (!m_bInTransaction) return;
+    for (const auto& pOld : m_editObjects)
+        if (pOld && pOld->m_nRecordNumber == r) ChangeBackReferenceInObject(*pOld, entry, mode);
+    const DWORD place = r >= 0 && size_t(r) < m_preUpdatePlaces.size() ? m_preUpdatePlaces[size_t(r)] : 0;
+    if (place == 0) return;
+    const size_t index = (place - 1) / 2;
+    if (place % 2 == 0) {
+        if (CRecord* pOld = m_keptPreUpdates[index].get()) ChangeBackReferenceInObject(*pOld, entry, mode);
+        return;
+    }
+    CTransactionHost* pHost = GetTransactionHost();
+    CFile* pFile = pHost ? pHost->GetPagingFile() : nullptr;
+    if (!pFile) AfxThrowFileException(CFileException::fileNotFound);
+    std::unique_ptr<CRecord> pOld = ReadPagedRecord(*pFile, m_pagedOffsets[index], *this);
+    ChangeBackReferenceInObject(*pOld, entry, mode);
+    RewritePagedPreUpdate(*pFile, index, std::move(pOld));
+}
+
+void CRegister::ChangeLinkedPreUpdateEntries(const CRecord& linking, int mode)
+{
+    const CRecordSchema& schema = *m_pSchema;
+    for (INT_PTR i = 0; i < schema.m_linkOrder.GetSize(); ++i) {
+        const int linkId = int(schema.m_linkOrder[i]);
+        const int target = LinkedRecordOf(linking, schema.m_fieldByLinkId[linkId]);
+        if (target == kNoLinkedRecord) continue;
+        const int type = schema.m_targetByLinkId[linkId];
+        CRegister* pTarget = type == m_nTypeIndex ? this : GetSiblingRegister(type);
+        if (pTarget)
+            pTarget->ChangePreUpdateBackReference(
+                target, MakeBackReference(linking.m_nRecordNumber, m_nTypeIndex, linkId), mode);
+    }
 }
