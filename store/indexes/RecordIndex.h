@@ -106,7 +106,7 @@ public:
     // them go in with one pass over the entries, rather than each shifting the entries behind it. A
     // record withdrawn by WithdrawRecords whose keys cannot have changed (no sort key or condition
     // reads a changed field) goes back behind the entry it followed, without a comparison.
-    void InsertRecords(const CRecordSet& records, const CIdArray* changedFields) override;
+    void InsertRecords(const CRecordSet& records, const CIdArray* changedFields, int valueSet) override;
     // Each field read must be a stored field of the record type and not among `fields`.
     BOOL KeysIgnore(const CIdArray& fields) const override;
     BOOL TracksTags() const { return m_bTrackTags; }
@@ -232,9 +232,9 @@ private:
     // The order of the record, by the value set, against the entry at a position, read from the kept
     // values (its current ones).
     int CompareWithKeptEntry(const CRecord& record, int r, int position, CIndexKeyCache& kept, int valueSet);
-    // Whether the record, by its current values, goes in at the position: after the entry before it
-    // and before the entry there.
-    BOOL BelongsAt(const CRecord& record, int r, int position, CRecordCursor* entries);
+    // Whether the record, by the value set, goes in at the position: after the entry before it and
+    // before the entry there.
+    BOOL BelongsAt(const CRecord& record, int r, int position, int valueSet, CRecordCursor* entries);
     void InsertTagBit(int position, BOOL tagged);
     void RemoveTagBit(int position, BOOL tagged);
     void RecomputeFirstTagged();
@@ -301,15 +301,16 @@ private:
     // Places a batch whose keys and conditions read no changed field without reading a record: FALSE,
     // leaving the rest to PlaceRead, when one of them has no place that still holds.
     BOOL PlaceUnread(const CRecordSet& records, const std::vector<CWithdrawnPlace>& withdrawnFrom,
-                     const std::function<int(int)>& positionBehind, std::vector<CInsertion>& insertions);
+                     const std::function<int(int)>& positionBehind, int valueSet,
+                     std::vector<CInsertion>& insertions);
     // Places a batch through the records' objects: each checked at its old place, the rest searched
     // for. The insertions come in the order of their places.
     void PlaceRead(const CRecordSet& records, const std::vector<CWithdrawnPlace>& withdrawnFrom,
-                   const std::function<int(int)>& positionBehind, BOOL unchangedKeys,
+                   const std::function<int(int)>& positionBehind, BOOL unchangedKeys, int valueSet,
                    std::vector<CInsertion>& insertions);
-    // Sorts held records, given in number order, into the index's order by their sort keys read once;
-    // FALSE, leaving them as they are, when a sort field has no key buffers.
-    BOOL SortByLoadedKeys(std::vector<CInsertion>& insertions) const;
+    // Sorts held records, given in number order, into the index's order by their sort keys (of the
+    // value set) read once; FALSE, leaving them as they are, when a sort field has no key buffers.
+    BOOL SortByLoadedKeys(std::vector<CInsertion>& insertions, int valueSet) const;
 };
 
 // Lets registers read their indexes and favourite searches from files; called once at start-up.

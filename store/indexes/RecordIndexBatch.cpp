@@ -80,7 +80,7 @@ void CRecordIndex::RestoreWithdrawn()
 {
     const CRecordSet withdrawn(m_withdrawn);
     m_withdrawn.Clear(TRUE);
-    InsertRecords(withdrawn, nullptr);
+    InsertRecords(withdrawn, nullptr, CFieldType::kCurrentValues);
     m_withdrawnPlaces.clear();
 }
 
@@ -97,16 +97,14 @@ BOOL CRecordIndex::KeysIgnore(const CIdArray& fields) const
     return TRUE;
 }
 
-BOOL CRecordIndex::BelongsAt(const CRecord& record, int r, int position, CRecordCursor* entries)
+BOOL CRecordIndex::BelongsAt(const CRecord& record, int r, int position, int valueSet, CRecordCursor* entries)
 {
     if (position < 0 || position > GetCount()) return FALSE;
-    if (position > 0 && CompareWithEntry(record, r, position - 1, CFieldType::kCurrentValues, entries) <= 0)
-        return FALSE;
-    return position == GetCount() ||
-           CompareWithEntry(record, r, position, CFieldType::kCurrentValues, entries) < 0;
+    if (position > 0 && CompareWithEntry(record, r, position - 1, valueSet, entries) <= 0) return FALSE;
+    return position == GetCount() || CompareWithEntry(record, r, position, valueSet, entries) < 0;
 }
 
-void CRecordIndex::InsertRecords(const CRecordSet& records, const CIdArray* changedFields)
+void CRecordIndex::InsertRecords(const CRecordSet& records, const CIdArray* changedFields, int valueSet)
 {
     // A few records cost less placed one by one than a pass over every entry.
     constexpr int kFewRecords = 8;
@@ -129,7 +127,7 @@ void CRecordIndex::InsertRecords(const CRecordSet& records, const CIdArray* chan
         std::erase_if(m_withdrawnPlaces,
                       [&](const CWithdrawnPlace& p) { return records.Contains(p.record); });
     if (records.GetCount() <= kFewRecords) {
-        CRegisterIndex::InsertRecords(records, changedFields);
+        CRegisterIndex::InsertRecords(records, changedFields, valueSet);
         return;
     }
     // The entry each withdrawn record followed, where it stands now, by that entry's number (looked up
@@ -147,8 +145,8 @@ void CRecordIndex::InsertRecords(const CRecordSet& records, const CIdArray* chan
     // neighbours.
     const BOOL unchangedKeys = changedFields && KeysIgnore(*changedFields);
     std::vector<CInsertion> insertions;
-    if (!unchangedKeys || !PlaceUnread(records, withdrawnFrom, positionBehind, insertions))
-        PlaceRead(records, withdrawnFrom, positionBehind, unchangedKeys, insertions);
+    if (!unchangedKeys || !PlaceUnread(records, withdrawnFrom, positionBehind, valueSet, insertions))
+        PlaceRead(records, withdrawnFrom, positionBehind, unchangedKeys, valueSet, insertions);
     if (insertions.empty()) return;
 
     std::vector<int> merged;
@@ -167,7 +165,7 @@ void CRecordIndex::InsertRecords(const CRecordSet& records, const CIdArray* chan
 }
 
 BOOL CRecordIndex::PlaceUnread(const CRecordSet& records, const std::vector<CWithdrawnPlace>& withdrawnFrom,
-                               const std::function<int(int)>& positionBehind,
+                               const std::function<int(int)>& positionBehind, int valueSet,
                                std::vector<CInsertion>& insertions)
 {
     // Neither keys nor conditions read a field that changed: a withdrawn record still belongs where it
@@ -181,8 +179,8 @@ BOOL CRecordIndex::PlaceUnread(const CRecordSet& records, const std::vector<CWit
         if (!m_pRegister->HasRecord(r)) continue;
         if (place == withdrawnFrom.end() || place->record != r) {
             const CRecordPtr record(m_pRegister, r);
-            if (record.Get() && record->MatchesConditions(m_conditions.m_conditions, m_conditions.m_bMatchAny,
-                                                          CFieldType::kCurrentValues))
+            if (record.Get() &&
+                record->MatchesConditions(m_conditions.m_conditions, m_conditions.m_bMatchAny, valueSet))
                 return FALSE;
             continue;
         }
@@ -197,7 +195,7 @@ BOOL CRecordIndex::PlaceUnread(const CRecordSet& records, const std::vector<CWit
 }
 
 void CRecordIndex::PlaceRead(const CRecordSet& records, const std::vector<CWithdrawnPlace>& withdrawnFrom,
-                             const std::function<int(int)>& positionBehind, BOOL unchangedKeys,
+                             const std::function<int(int)>& positionBehind, BOOL unchangedKeys, int valueSet,
                              std::vector<CInsertion>& insertions)
 {
     insertions.clear();
@@ -205,15 +203,15 @@ void CRecordIndex::PlaceRead(const CRecordSet& records, const std::vector<CWithd
     // the entries they are placed among are read from the stored records.
     std::deque<CRecordPtr> held;
     std::vector<CInsertion> placed, unplaced;
-    CRecordCursor* entries = GetEntryCursor(CFieldType::kCurrentValues);
+    CRecordCursor* entries = GetEntryCursor(valueSet);
     auto place = withdrawnFrom.begin();
     for (int r = records.NextMember(0); r != CRecordSet::kNoRecord; r = records.NextMember(r + 1)) {
         while (place != withdrawnFrom.end() && place->record < r)
             ++place;
         held.emplace_back(m_pRegister, r);
         CRecord* record = held.back().Get();
-        if (!record || !record->MatchesConditions(m_conditions.m_conditions, m_conditions.m_bMatchAny,
-                                                  CFieldType::kCurrentValues)) {
+        if (!record ||
+            !record->MatchesConditions(m_conditions.m_conditions, m_conditions.m_bMatchAny, valueSet)) {
             held.pop_back();
             continue;
         }
@@ -225,18 +223,18 @@ void CRecordIndex::PlaceRead(const CRecordSet& records, const std::vector<CWithd
                 continue;
             }
         }
-        if (BelongsAt(*record, r, position, entries))
+        if (BelongsAt(*record, r, position, valueSet, entries))
             placed.push_back({r, record, position, -1});
         else
             unplaced.push_back({r, record, 0, -1});
     }
     const auto inOrder = [&](const CInsertion& a, const CInsertion& b) {
-        return CompareEntryOrder(*a.record, a.r, *b.record, b.r, CFieldType::kCurrentValues) < 0;
+        return CompareEntryOrder(*a.record, a.r, *b.record, b.r, valueSet) < 0;
     };
     // The rest are sorted, so that their places rise with them and each one's search is bounded by
     // the places of those found before it: the middle one first, then each half within its side. The
     // search itself is InsertRecord's.
-    if (!SortByLoadedKeys(unplaced)) std::sort(unplaced.begin(), unplaced.end(), inOrder);
+    if (!SortByLoadedKeys(unplaced, valueSet)) std::sort(unplaced.begin(), unplaced.end(), inOrder);
     const auto search = [&](auto& self, int first, int last, int lower, int upper) -> void {
         if (first > last) return;
         const int middle = first + (last - first) / 2;
@@ -244,8 +242,7 @@ void CRecordIndex::PlaceRead(const CRecordSet& records, const std::vector<CWithd
         int lo = lower, hi = upper - 1;
         while (lo <= hi) {
             const int mid = lo + (hi - lo) / 2;
-            if (CompareWithEntry(*insertion.record, insertion.r, mid, CFieldType::kCurrentValues, entries) <
-                0)
+            if (CompareWithEntry(*insertion.record, insertion.r, mid, valueSet, entries) < 0)
                 hi = mid - 1;
             else
                 lo = mid + 1;
@@ -269,10 +266,10 @@ void CRecordIndex::PlaceRead(const CRecordSet& records, const std::vector<CWithd
     // The objects are held no longer, nor the last entry the cursor read.
     for (CInsertion& insertion : insertions)
         insertion.record = nullptr;
-    entries->MoveTo(CRegister::kNoRecord);
+    if (entries) entries->MoveTo(CRegister::kNoRecord);
 }
 
-BOOL CRecordIndex::SortByLoadedKeys(std::vector<CInsertion>& insertions) const
+BOOL CRecordIndex::SortByLoadedKeys(std::vector<CInsertion>& insertions, int valueSet) const
 {
     // Comparing two records reads every sort field of both, through their links too, at each of the
     // sort's comparisons; their keys are read once instead, as a rebuild reads them, and a rebuild's
@@ -296,7 +293,7 @@ BOOL CRecordIndex::SortByLoadedKeys(std::vector<CInsertion>& insertions) const
     }
     for (int i = 0; i < count; ++i)
         for (size_t c = 0; c < loaders.size(); ++c)
-            loaders[c]->LoadKey(*keys[c], i, *insertions[size_t(i)].record, CFieldType::kCurrentValues);
+            loaders[c]->LoadKey(*keys[c], i, *insertions[size_t(i)].record, valueSet);
     std::vector<int> order(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i)
         order[size_t(i)] = i;

@@ -5,6 +5,7 @@
 #include "store/indexes/RecordIndex.h"
 
 #include "store/registers/Register.h"
+#include "store/schema/FieldType.h"
 
 #include <algorithm>
 
@@ -132,6 +133,10 @@ void CRecordIndex::InvertTags()
 void CRecordIndex::OnTagChanged(int r, BOOL on)
 {
     if (!m_bTrackTags) return;
-    const int position = FindRecordPosition(r, 0);
+    // Inside a transaction an ordinary index knows its records by their values at the start: one
+    // changed since is found only by those.
+    const int valueSet = m_nKind != kPicker && m_pRegister->IsInTransaction() ? CFieldType::kSecondValueSet
+                                                                              : CFieldType::kCurrentValues;
+    const int position = FindRecordPosition(r, valueSet);
     if (position >= 0) SetTagAt(position, on);
 }

@@ -108,12 +108,17 @@ BOOL ChangeBackReferenceEntry(CRegister& targetRegister, int target, DWORD entry
 {
     CRecord* pTarget = targetRegister.GetRecord(target);
     if (!pTarget) return FALSE;
-    if (mode == kAddBackReference)
-        AddEntry(*pTarget, entry);
-    else
-        RemoveEntry(*pTarget, entry);
+    ChangeBackReferenceInObject(*pTarget, entry, mode);
     if (pTarget->m_pCluster) pTarget->m_pCluster->MarkChanged(target % CCluster::kSlots);
     return TRUE;
+}
+
+void ChangeBackReferenceInObject(CRecord& target, DWORD entry, int mode)
+{
+    if (mode == kAddBackReference)
+        AddEntry(target, entry);
+    else
+        RemoveEntry(target, entry);
 }
 
 void UpdateBackReferences(const CRecord& record, int mode)

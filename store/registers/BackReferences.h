@@ -55,6 +55,8 @@ BOOL LinksDiffer(const CRecord& before, const CRecord& after);
 BOOL ChangeBackReference(const CRecord& linking, CRegister& targetRegister, int target, int linkId, int mode);
 // The same for an entry made already (MakeBackReference), when the linking record is not at hand.
 BOOL ChangeBackReferenceEntry(CRegister& targetRegister, int target, DWORD entry, int mode);
+// Adds or removes the entry in the list of this object alone, one kept outside its cluster.
+void ChangeBackReferenceInObject(CRecord& target, DWORD entry, int mode);
 // For every link of the record that holds a value, adds (kAddBackReference) or removes
 // (kRemoveBackReference) the record's entry in the linked record: in the record's own register when the
 // link points at its own type, else in the register of the link's target type. A link to a number

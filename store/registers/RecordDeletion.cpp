@@ -94,13 +94,13 @@ int CRegister::RemoveRecord(CRecord* pRecord, int replacement)
     const BOOL outermost = !m_pTable || m_pTable->SuspendDeferredIndexes() == 1;
     const BOOL unwithdrawn = m_pending.Contains(n) && !m_withdrawn.Contains(n);
 
-    // Inside a transaction a committed change is known to the deferred indexes by its values at the
-    // start, and a record added in it is in no deferred index yet.
-    const BOOL changed = m_bInTransaction && m_changed.Contains(n);
+    // Inside a transaction the deferred indexes know every record by its values at the start (a
+    // committed change, and the records its entries are compared with, among them), and a record added
+    // in it is in no deferred index yet.
     const BOOL added = m_bInTransaction && m_added.Contains(n);
     if (m_pending.Contains(n) || added) {
         UpdateIndexes(n, kRemoveFromIndexes, kImmediateIndexes, 0);
-    } else if (changed) {
+    } else if (m_bInTransaction) {
         UpdateIndexes(n, kRemoveFromIndexes, kImmediateIndexes, 0);
         UpdateIndexes(n, kRemoveFromIndexes, kDeferredIndexes, CFieldType::kSecondValueSet);
     } else {
@@ -109,6 +109,7 @@ int CRegister::RemoveRecord(CRecord* pRecord, int replacement)
 
     // The entries in the linked records are those of the object before a change of this transaction.
     UpdateBackReferences(*pRecord, kRemoveBackReference);
+    if (m_bInTransaction) ChangeLinkedPreUpdateEntries(*pRecord, kRemoveBackReference);
     ReleasePreUpdateBackReferences(n);
 
     if (MarkLinkingRecordsPending(*pRecord) || outermost || unwithdrawn)
@@ -133,6 +134,11 @@ int CRegister::RemoveRecord(CRecord* pRecord, int replacement)
             continue;
         }
         const BOOL repointed = RepointLinkById(*pLinkingRecord, *this, n, linkId, replacement);
+        // The replacement's entry for the link, in the object a roll-back gives back to it too.
+        if (repointed && replacement != kNoRecord &&
+            LinkedRecordOf(*pLinkingRecord, pLinkingRecord->m_pSchema->m_fieldByLinkId[linkId]) ==
+                replacement)
+            ChangePreUpdateBackReference(replacement, entry, kAddBackReference);
         // A roll-back brings back the object from before the transaction's change: it must not
         // link to a number that is free now. When the record itself no longer links here, the
         // replacement's entry is the old object's.

@@ -53,13 +53,16 @@ template <class F> void CRegister::ForEachPagedPreUpdateOf(int r, F visit)
 
 void CRegister::ReleasePreUpdateBackReferences(int r)
 {
+    const auto release = [this](const CRecord& old) {
+        UpdateBackReferences(old, kRemoveBackReference);
+        ChangeLinkedPreUpdateEntries(old, kRemoveBackReference);
+    };
     for (const auto& pOld : m_keptPreUpdates)
-        if (pOld && pOld->m_nRecordNumber == r) UpdateBackReferences(*pOld, kRemoveBackReference);
+        if (pOld && pOld->m_nRecordNumber == r) release(*pOld);
     for (const auto& pOld : m_editObjects)
-        if (pOld && pOld->m_nRecordNumber == r) UpdateBackReferences(*pOld, kRemoveBackReference);
-    ForEachPagedPreUpdateOf(r, [&](CFile& file, size_t i) {
-        UpdateBackReferences(*ReadPagedRecord(file, m_pagedOffsets[i], *this), kRemoveBackReference);
-    });
+        if (pOld && pOld->m_nRecordNumber == r) release(*pOld);
+    ForEachPagedPreUpdateOf(
+        r, [&](CFile& file, size_t i) { release(*ReadPagedRecord(file, m_pagedOffsets[i], *this)); });
 }
 
 void CRegister::RepointPreUpdateLinks(int r, int linkId, CRegister& target, int oldTarget, int newTarget,
@@ -73,27 +76,30 @@ void CRegister::RepointPreUpdateLinks(int r, int linkId, CRegister& target, int 
             old.ClearField(fieldId);
         } else {
             old.SetFieldLink(fieldId, newTarget);
-            if (addEntry) ChangeBackReference(old, target, newTarget, linkId, kAddBackReference);
+            if (addEntry && ChangeBackReference(old, target, newTarget, linkId, kAddBackReference))
+                target.ChangePreUpdateBackReference(newTarget, MakeBackReference(r, m_nTypeIndex, linkId),
+                                                    kAddBackReference);
         }
         return TRUE;
     };
+    BOOL repointed = FALSE;
     for (const auto& pOld : m_keptPreUpdates)
-        if (pOld && pOld->m_nRecordNumber == r) repoint(*pOld);
+        if (pOld && pOld->m_nRecordNumber == r) repointed |= repoint(*pOld);
     for (const auto& pOld : m_editObjects)
         if (pOld && pOld->m_nRecordNumber == r) repoint(*pOld);
     ForEachPagedPreUpdateOf(r, [&](CFile& file, size_t i) {
         std::unique_ptr<CRecord> pOld = ReadPagedRecord(file, m_pagedOffsets[i], *this);
         if (!repoint(*pOld)) return;
-        // The entry is written anew at the end; one that cannot be written stays in memory.
-        DWORD offset = 0;
-        if (WritePagedRecord(file, *pOld, *this, offset)) {
-            m_pagedOffsets[i] = offset;
-            return;
-        }
-        m_pagedOffsets.erase(m_pagedOffsets.begin() + std::ptrdiff_t(i));
-        pOld->m_pCluster = nullptr;
-        m_keptPreUpdates.push_back(std::move(pOld));
+        repointed = TRUE;
+        RewritePagedPreUpdate(file, i, std::move(pOld));
     });
+    // The committed copy carries the start values the deferred indexes place it by: they must lose the
+    // link as the kept object did, or the record goes back under the deleted one's values.
+    CRecord* pNow = repointed ? PeekRecord(r) : nullptr;
+    if (pNow && pNow->m_secondValues.GetSize() > 0) {
+        pNow->m_secondValues.DeleteAll();
+        RecallStartValues(*pNow);
+    }
 }
 
 void CRegister::SettleTransactionLinksTo(int n, int replacement)
@@ -139,5 +145,57 @@ void CRegister::SettleTransactionLinksTo(int n, int replacement)
                 if (pRecord->m_pCluster) pRecord->m_pCluster->MarkChanged(r % CCluster::kSlots);
             }
         }
+    }
+}
+
+void CRegister::RewritePagedPreUpdate(CFile& file, size_t index, std::unique_ptr<CRecord> pOld)
+{
+    DWORD offset = 0;
+    if (WritePagedRecord(file, *pOld, *this, offset)) {
+        m_pagedOffsets[index] = offset;
+        return;
+    }
+    m_pagedOffsets.erase(m_pagedOffsets.begin() + std::ptrdiff_t(index));
+    // The entries paged after it moved up by one.
+    for (DWORD& place : m_preUpdatePlaces)
+        if (place % 2 == 1 && (place - 1) / 2 > index) place -= 2;
+    const int r = pOld->m_nRecordNumber;
+    pOld->m_pCluster = nullptr;
+    m_keptPreUpdates.push_back(std::move(pOld));
+    NotePreUpdatePlace(r, m_keptPreUpdates.size() - 1, FALSE);
+}
+
+void CRegister::ChangePreUpdateBackReference(int r, DWORD entry, int mode)
+{
+    if (!m_bInTransaction) return;
+    for (const auto& pOld : m_editObjects)
+        if (pOld && pOld->m_nRecordNumber == r) ChangeBackReferenceInObject(*pOld, entry, mode);
+    const DWORD place = r >= 0 && size_t(r) < m_preUpdatePlaces.size() ? m_preUpdatePlaces[size_t(r)] : 0;
+    if (place == 0) return;
+    const size_t index = (place - 1) / 2;
+    if (place % 2 == 0) {
+        if (CRecord* pOld = m_keptPreUpdates[index].get()) ChangeBackReferenceInObject(*pOld, entry, mode);
+        return;
+    }
+    CTransactionHost* pHost = GetTransactionHost();
+    CFile* pFile = pHost ? pHost->GetPagingFile() : nullptr;
+    if (!pFile) AfxThrowFileException(CFileException::fileNotFound);
+    std::unique_ptr<CRecord> pOld = ReadPagedRecord(*pFile, m_pagedOffsets[index], *this);
+    ChangeBackReferenceInObject(*pOld, entry, mode);
+    RewritePagedPreUpdate(*pFile, index, std::move(pOld));
+}
+
+void CRegister::ChangeLinkedPreUpdateEntries(const CRecord& linking, int mode)
+{
+    const CRecordSchema& schema = *m_pSchema;
+    for (INT_PTR i = 0; i < schema.m_linkOrder.GetSize(); ++i) {
+        const int linkId = int(schema.m_linkOrder[i]);
+        const int target = LinkedRecordOf(linking, schema.m_fieldByLinkId[linkId]);
+        if (target == kNoLinkedRecord) continue;
+        const int type = schema.m_targetByLinkId[linkId];
+        CRegister* pTarget = type == m_nTypeIndex ? this : GetSiblingRegister(type);
+        if (pTarget)
+            pTarget->ChangePreUpdateBackReference(
+                target, MakeBackReference(linking.m_nRecordNumber, m_nTypeIndex, linkId), mode);
     }
 }

@@ -26,6 +26,7 @@ class CArchive;
 struct AFX_CMDHANDLERINFO;
 class CCheckProgress;
 class CCluster;
+class CFile;
 class CFieldCondition;
 class CFieldReplace;
 class CFieldType;
@@ -555,6 +556,15 @@ private:
     void ReleasePreUpdateBackReferences(int r);
     void RepointPreUpdateLinks(int r, int linkId, CRegister& target, int oldTarget, int newTarget,
                                BOOL addEntry);
+    // A deletion changes back-references in the records a roll-back gives their pre-update objects
+    // back: the change is made in those objects too (the open update's, the kept or the paged one of
+    // record r), so that the lists they bring back name no deleted record and miss no re-pointed link.
+    void ChangePreUpdateBackReference(int r, DWORD entry, int mode);
+    // The same for the entries of every link of the object, in the records they link to.
+    void ChangeLinkedPreUpdateEntries(const CRecord& linking, int mode);
+    // Writes paged pre-update object `index` anew at the end of the paging file; one that cannot be
+    // written stays in memory.
+    void RewritePagedPreUpdate(CFile& file, size_t index, std::unique_ptr<CRecord> pOld);
     // The paged pre-update objects of record r, each with its position in the list of offsets.
     template <class F> void ForEachPagedPreUpdateOf(int r, F visit);
     // Links to record n (of this register) set in the open transaction, which no back-reference

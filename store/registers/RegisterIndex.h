@@ -69,10 +69,10 @@ public:
     // Whether no sort key or condition of the index reads one of the fields, so that a change of them
     // leaves every entry where it is. The base cannot tell.
     virtual BOOL KeysIgnore(const CIdArray& fields) const { return FALSE; }
-    // Inserts every record of the set that exists, by its current values, as InsertRecord does one.
+    // Inserts every record of the set that exists, by the value set, as InsertRecord does one.
     // `changedFields`, when given, holds every field of these records that may have changed since they
     // were withdrawn; null when that is not known.
-    virtual void InsertRecords(const CRecordSet& records, const CIdArray* changedFields);
+    virtual void InsertRecords(const CRecordSet& records, const CIdArray* changedFields, int valueSet);
 };
 
 // Makes an empty index of the register, ready to read itself from a file.

@@ -19,10 +19,10 @@ void CRegisterIndex::MoveRecord(int r)
     InsertRecord(r, CFieldType::kCurrentValues);
 }
 
-void CRegisterIndex::InsertRecords(const CRecordSet& records, const CIdArray* changedFields)
+void CRegisterIndex::InsertRecords(const CRecordSet& records, const CIdArray* changedFields, int valueSet)
 {
     for (int r = records.NextMember(0); r != CRecordSet::kNoRecord; r = records.NextMember(r + 1))
-        InsertRecord(r, CFieldType::kCurrentValues);
+        InsertRecord(r, valueSet);
 }
 
 namespace {

@@ -297,9 +297,12 @@ void CRegister::ReinsertPendingRecords(BOOL release)
     // they are very many.
     const bool many = present.GetCount() >= kManyHeldRecords;
     const CIdArray* changedFields = m_bPendingLinksOnly ? &m_pendingLinkFields : nullptr;
+    // Inside a transaction (a deletion's records whose links it emptied) they go back by their values
+    // at its start, as the deferred indexes know the rest, so that a roll-back finds them right.
+    const int valueSet = m_bInTransaction ? CFieldType::kSecondValueSet : CFieldType::kCurrentValues;
     for (auto& pIndex : m_indexes) {
         if (pIndex->GetKind() == 1) continue;
-        pIndex->InsertRecords(present, changedFields);
+        pIndex->InsertRecords(present, changedFields, valueSet);
         if (many) ReleaseAllLoadedClusters(release);
     }
     ClearPendingRecords();

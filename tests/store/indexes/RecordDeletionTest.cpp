@@ -1,16 +1,20 @@
 #include "IndexFixtures.h"
 
 #include "persist/UiServices.h"
+#include "platform/base/Exception.h"
+#include "platform/base/MemFile.h"
 #include "store/indexes/RecordScope.h"
 #include "store/indexes/ScopeDeletion.h"
 #include "store/records/RecordSet.h"
 #include "store/registers/BackReferences.h"
 #include "store/registers/PagingFile.h"
 #include "store/registers/RegisterHook.h"
+#include "store/registers/RegisterLinks.h"
 #include "store/registers/TableTransaction.h"
 #include "store/registers/TransactionHost.h"
 #include "store/schema/FieldFlags.h"
 #include "store/schema/FieldType.h"
+#include "store/schema/LinkedRecords.h"
 #include "store/schema/RecordSchema.h"
 #include "store/schema/ReferenceField.h"
 
@@ -20,6 +24,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -400,6 +405,217 @@ TEST_F(RecordDeletionTest, PagedOutObjectsOfTheTransactionLetGoOfTheDeletedRecor
         Put(animals, 0, "Newcomer");
         EXPECT_EQ(animals.GetRecord(0)->m_nBackReferenceCount, 0u) << commit;
         table.SetTransactionHost(nullptr);
+    }
+}
+
+// A paging file in memory whose writes fail once it is full, as they do on a full disk.
+class CDelFillingFile : public CMemFile
+{
+public:
+    void Write(const void* data, UINT count) override
+    {
+        if (m_bFull) AfxThrowFileException(CFileException::diskFull);
+        CMemFile::Write(data, count);
+    }
+    BOOL m_bFull = FALSE;
+};
+
+class CDelFillingHost : public CDelPagingHost
+{
+public:
+    CFile* GetPagingFile() override { return &m_file; }
+    CDelFillingFile m_file;
+};
+
+// A paged object whose link a deletion empties cannot be written again and stays in memory: the objects
+// paged after it move up in the list, and each must still be found where its record's start values
+// are read from.
+TEST_F(RecordDeletionTest, APagedObjectThatCannotBeWrittenAgainLeavesTheOthersFound)
+{
+    CDelFillingHost host;
+    host.m_pTable = &table;
+    table.SetTransactionHost(&host);
+    Put(animals, 0, "Bramble");
+    Put(animals, 1, "Clover");
+    const char* const names[] = {"Ann", "Kit", "Bea", "Zoe"};
+    for (int m = 0; m < 4; ++m)
+        Put(matings, m, names[m], {{kDelLinkA, m < 3 ? 0 : 1}});
+    // The first change stays in memory; then mating 2's object is paged first and mating 0's last,
+    // so that the deletion, which settles the matings from the last that links, rewrites the first
+    // entry first.
+    matings.SetCacheLimit(1);
+    BeginTableTransaction(table, 0);
+    for (const int m : {3, 2, 1, 0}) {
+        CRecord* pCopy = matings.BeginUpdate(m);
+        pCopy->SetFieldText(kDelName, "Renamed");
+        matings.CommitUpdate(pCopy);
+    }
+    ASSERT_EQ(matings.GetPagedPreUpdateCount(), 3);
+    host.m_file.m_bFull = TRUE;
+    animals.RemoveRecordByNumber(0, CRegister::kNoRecord);
+    EXPECT_EQ(matings.GetPagedPreUpdateCount(), 0);
+    EndTableTransaction(table, FALSE, 0, TRUE);
+    table.SetTransactionHost(nullptr);
+
+    for (int m = 0; m < 4; ++m)
+        EXPECT_EQ(matings.GetRecord(m)->GetFieldText(kDelName, CFieldType::kCurrentValues), names[m]) << m;
+    auto& index = static_cast<CRecordIndex&>(*matings.GetIndex(0));
+    const std::vector<int> held = Entries(matings);
+    index.Build();
+    EXPECT_EQ(held, Entries(matings));
+    EXPECT_EQ(held, (std::vector<int>{0, 2, 1, 3}));
+}
+
+// Link keys read the linked records' names through the table while it is installed.
+struct CDelLinksInstalled
+{
+    explicit CDelLinksInstalled(const CRegisterTable& table) : links(table) { SetLinkedRecords(&links); }
+    ~CDelLinksInstalled() { SetLinkedRecords(nullptr); }
+    CRegisterLinks links;
+};
+
+// Inside a transaction the ordinary indexes know every record by its values at the start; a deletion
+// searches them, and puts back the records whose links it empties, by those values, so that the
+// roll-back, which leaves those indexes alone, finds them in order.
+TEST_F(RecordDeletionTest, ARollBackAfterDeletionsAmongChangesLeavesEveryIndexAsARebuild)
+{
+    CDelLinksInstalled installed(table);
+    const auto rename = [](CRegister& reg, int r, LPCTSTR name) {
+        CRecord* pCopy = reg.BeginUpdate(r);
+        pCopy->SetFieldText(kDelName, name);
+        reg.CommitUpdate(pCopy);
+    };
+    struct Case
+    {
+        const char* what;
+        std::function<void()> run;
+    };
+    const Case cases[] = {
+        {"an unchanged animal deleted past a renamed one",
+         [&] {
+             rename(animals, 2, "Zinnia");
+             animals.RemoveRecordByNumber(3, CRegister::kNoRecord);
+         }},
+        // The matings whose father goes are put back by their start values, which lose him as their
+        // kept objects do.
+        {"a renamed mating whose father goes",
+         [&] {
+             rename(matings, 3, "A");
+             animals.RemoveRecordByNumber(1, CRegister::kNoRecord);
+         }},
+        {"a renamed mating tagged, then its father gone",
+         [&] {
+             rename(matings, 3, "A");
+             matings.SetTag(3, TRUE);
+             animals.RemoveRecordByNumber(1, CRegister::kNoRecord);
+         }},
+        // The father's number taken again by a new animal before another mating goes, whose searches
+        // pass the renamed one.
+        {"a renamed mating whose father goes and whose father's number comes back",
+         [&] {
+             rename(matings, 0, "Z");
+             animals.RemoveRecordByNumber(0, CRegister::kNoRecord);
+             CRecord* pNew = animals.CreateRecord(nullptr, nullptr, 0, nullptr);
+             pNew->SetFieldText(kDelName, "Zeus");
+             animals.CommitNewRecord(pNew);
+             ASSERT_EQ(pNew->m_nRecordNumber, 0);
+             matings.RemoveRecordByNumber(1, CRegister::kNoRecord);
+         }},
+    };
+    for (const Case& k : cases) {
+        Reset();
+        // Each register by name, the matings also by their father's name.
+        for (CRegister* reg : {&animals, &vaccinations, &matings}) {
+            CIndexItemList keys;
+            AddDelNameKey(keys);
+            MakeIndex(*reg, keys, CIndexConditionList{TRUE});
+        }
+        CIndexItemList byFather;
+        byFather.m_items.Add(CreateReferenceItem(*matingSchema, kDelLinkA, kDelName));
+        AddDelNameKey(byFather);
+        MakeIndex(matings, byFather, CIndexConditionList{TRUE});
+        for (const auto& [r, name] :
+             {std::pair{0, "Bramble"}, {1, "Clover"}, {2, "Daisy"}, {3, "Fern"}, {4, "Hazel"}})
+            Put(animals, r, name);
+        for (int m = 0; m < 5; ++m)
+            Put(matings, m, CString(("M" + std::to_string(m)).c_str()), {{kDelLinkA, m == 0 ? 0 : 1}});
+        matings.SetTag(4, TRUE);
+
+        BeginTableTransaction(table, 0);
+        k.run();
+        EndTableTransaction(table, FALSE, 0, TRUE);
+
+        for (CRegister* reg : {&animals, &matings}) {
+            for (int i = 0; i < reg->GetIndexCount(); ++i) {
+                auto& index = static_cast<CRecordIndex&>(*reg->GetIndex(i));
+                const auto entries = [&index] {
+                    std::vector<int> list;
+                    for (int p = 0; p < index.GetCount(); ++p)
+                        list.push_back(index.GetAt(p));
+                    return list;
+                };
+                const std::vector<int> held = entries();
+                const int tagged = index.GetTaggedCount();
+                index.Build();
+                EXPECT_EQ(held, entries())
+                    << k.what << ": " << reg->GetSchema()->m_strTypeName.GetString() << " " << i;
+                EXPECT_EQ(tagged, index.GetTaggedCount()) << k.what << ": " << i;
+            }
+        }
+    }
+}
+
+// A deletion inside a transaction takes its entries out of the records it links to, and a re-pointed
+// link puts one into the replacement; where such a record changed in the transaction, the object a
+// roll-back gives back to it, kept in memory or paged out, must follow.
+TEST_F(RecordDeletionTest, RolledBackRecordsKeepOnlyTheBackReferencesOfLinksThatStay)
+{
+    for (const BOOL paged : {FALSE, TRUE}) {
+        for (const int replacement : {int(CRegister::kNoRecord), 1}) {
+            const std::string label =
+                std::string(paged ? "paged" : "kept") + ", replacement " + std::to_string(replacement);
+            Reset();
+            CDelPagingHost host;
+            host.m_pTable = &table;
+            table.SetTransactionHost(&host);
+            for (const auto& [r, name] : {std::pair{0, "Bramble"}, {1, "Clover"}, {2, "Daisy"}, {3, "Fern"}})
+                Put(animals, r, name);
+            Put(matings, 0, "M0", {{kDelLinkA, 0}});
+            Put(matings, 1, "M1", {{kDelLinkA, 2}});
+            Put(vaccinations, 0, "V0", {{kDelLinkA, 1}});
+            // With room for one object, the second and third changes are paged out.
+            if (paged) animals.SetCacheLimit(1);
+            BeginTableTransaction(table, 0);
+            for (const int r : {3, 0, 1}) {
+                CRecord* pCopy = animals.BeginUpdate(r);
+                pCopy->SetFieldText(kDelName, "Renamed");
+                animals.CommitUpdate(pCopy);
+            }
+            ASSERT_EQ(animals.GetPagedPreUpdateCount(), paged ? 2 : 0) << label;
+            // Mating 0 no longer names animal 0; mating 1's father goes, his link to the replacement.
+            matings.RemoveRecordByNumber(0, CRegister::kNoRecord);
+            animals.RemoveRecordByNumber(2, replacement);
+            EndTableTransaction(table, FALSE, 0, TRUE);
+
+            EXPECT_EQ(animals.GetRecord(0)->GetFieldText(kDelName, CFieldType::kCurrentValues), "Bramble")
+                << label;
+            EXPECT_EQ(LinkOf(matings, 1, kDelLinkA), replacement) << label;
+            for (const int r : {0, 1, 3}) {
+                const CRecord& animal = *animals.GetRecord(r);
+                std::vector<DWORD> held;
+                for (INT_PTR i = 0; i < animal.m_backReferences.GetSize(); ++i)
+                    if (animal.m_backReferences[i] != 0) held.push_back(animal.m_backReferences[i]);
+                std::vector<DWORD> links;
+                if (r == 1) links.push_back(MakeBackReference(0, vaccinations.GetTypeIndex(), kDelLinkIdA));
+                if (r == replacement)
+                    links.push_back(MakeBackReference(1, matings.GetTypeIndex(), kDelLinkIdA));
+                std::sort(held.begin(), held.end());
+                std::sort(links.begin(), links.end());
+                EXPECT_EQ(held, links) << label << ", animal " << r;
+                EXPECT_EQ(animal.m_nBackReferenceCount, links.size()) << label << ", animal " << r;
+            }
+            table.SetTransactionHost(nullptr);
+        }
     }
 }
 
