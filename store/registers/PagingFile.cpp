@@ -8,6 +8,8 @@ struct CArmedPagingFault
 {
     CPagingFault m_kind = CPagingFault::read;
     int m_nCountdown = 0; // 0: disarmed
+    bool m_bLasting = false;
+    bool m_bStruck = false;
 };
 CArmedPagingFault g_armedPagingFault;
 int g_nPagingOperations[2] = {};
@@ -17,16 +19,21 @@ bool PagingFaultStrikes(CPagingFault operation)
 {
     ++g_nPagingOperations[int(operation)];
     CArmedPagingFault& armed = g_armedPagingFault;
-    if (armed.m_nCountdown == 0 || armed.m_kind != operation) return false;
-    return --armed.m_nCountdown == 0;
+    if (armed.m_kind != operation) return false;
+    if (armed.m_bStruck) return armed.m_bLasting;
+    if (armed.m_nCountdown == 0 || --armed.m_nCountdown > 0) return false;
+    armed.m_bStruck = true;
+    return true;
 }
 
 } // namespace
 
-void FailPagingFileOperationForTests(CPagingFault fault, int nth)
+void FailPagingFileOperationForTests(CPagingFault fault, int nth, BOOL lasting)
 {
     g_armedPagingFault.m_kind = fault;
     g_armedPagingFault.m_nCountdown = nth > 0 ? nth : 0;
+    g_armedPagingFault.m_bLasting = nth > 0 && lasting;
+    g_armedPagingFault.m_bStruck = false;
 }
 
 int CountPagingFileOperationsForTests(CPagingFault fault)

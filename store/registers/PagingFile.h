@@ -17,9 +17,9 @@ enum class CPagingFault
     read,
     write,
 };
-// The nth operation of that kind from now on (1: the next one) fails, once; nth 0 disarms. One
-// fault is armed at a time.
-void FailPagingFileOperationForTests(CPagingFault fault, int nth);
+// The nth operation of that kind from now on (1: the next one) fails, once, or with `lasting` it and
+// every one after it (a disk that has gone bad); nth 0 disarms. One fault is armed at a time.
+void FailPagingFileOperationForTests(CPagingFault fault, int nth, BOOL lasting = FALSE);
 // How many operations of the kind were attempted since the counts were last reset, armed or not.
 int CountPagingFileOperationsForTests(CPagingFault fault);
 void ResetPagingFileOperationCountsForTests();
@@ -28,7 +28,10 @@ void ResetPagingFileOperationCountsForTests();
 class CPagingFaultScope
 {
 public:
-    CPagingFaultScope(CPagingFault fault, int nth) { FailPagingFileOperationForTests(fault, nth); }
+    CPagingFaultScope(CPagingFault fault, int nth, BOOL lasting = FALSE)
+    {
+        FailPagingFileOperationForTests(fault, nth, lasting);
+    }
     ~CPagingFaultScope() { FailPagingFileOperationForTests(CPagingFault::read, 0); }
     CPagingFaultScope(const CPagingFaultScope&) = delete;
     CPagingFaultScope& operator=(const CPagingFaultScope&) = delete;
