@@ -166,6 +166,9 @@ void CTransactionHost::EndDocumentUpdate(CRegisterTable& table, BOOL commit, int
 
 CDocumentTransaction::CDocumentTransaction(CRegisterTable& table, int mode) : m_table(table), m_nMode(mode)
 {
+    ForEachRegister(table, [&](CRegister& reg) {
+        if (reg.IsInTransaction()) m_bNested = TRUE;
+    });
     BeginDocumentTransaction(table, mode);
 }
 
@@ -174,7 +177,8 @@ CDocumentTransaction::~CDocumentTransaction()
     if (!m_bOpen) return;
     // Left by an error: the error under way is the one the user hears of.
     try {
-        ForEachRegister(m_table, [](CRegister& reg) { reg.DropOpenRecords(); });
+        // Inside another transaction the open records are the outer road's, which still works on them.
+        if (!m_bNested) ForEachRegister(m_table, [](CRegister& reg) { reg.DropOpenRecords(); });
         EndDocumentTransaction(m_table, FALSE, m_nMode);
     } catch (...) {
     }

@@ -24,8 +24,9 @@ void EndDocumentTransaction(CRegisterTable& table, BOOL commit, int mode);
 
 // A document transaction that no error leaves open: begun when made, ended by End, and rolled back
 // when it is left by an error (an exception passing through), with the records left open for update
-// or creation put back first. The error goes on to the command's handler, which reports it; an
-// error of the roll-back itself is not raised over it (the document has been told of it).
+// or creation put back first unless it began inside another transaction. The error goes on to the
+// command's handler, which reports it; an error of the roll-back itself is not raised over it (the
+// document has been told of it).
 class CDocumentTransaction
 {
 public:
@@ -42,6 +43,7 @@ private:
     CRegisterTable& m_table;
     const int m_nMode;
     BOOL m_bOpen = TRUE;
+    BOOL m_bNested = FALSE;
 };
 // The records added or changed in the current transaction, over every register of the table.
 int GetPendingChangeCount(const CRegisterTable& table);
