@@ -384,6 +384,8 @@ BOOL CDatabaseDocument::WriteDatabaseFile(LPCTSTR path, int versions, BOOL repla
 
 void CDatabaseDocument::OfferRescueSave()
 {
+    // A half-done state is not offered for saving under any name.
+    if (!m_strUnsoundReason.IsEmpty()) return;
     if (!IsModified() || !UserAskYesNo(LoadedString(IDS_DB_RESCUE_QUESTION))) return;
     const CString title = LoadedString(IDS_DB_RESCUE_TITLE);
     CString path = GetTitle();
