@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -37,6 +39,7 @@ public:
         FillTestRegister(m_cavies, kHerdSize);
         m_cavies.SetCacheLimit(kHerdCacheLimit);
     }
+
     // Change Case to lower case over every cavy; `cancelAtEnd` has the breeder cancel it through the
     // progress window after the last record.
     CBulkChangeResult LowerCaseNames(CRecordingUi& ui, BOOL cancelAtEnd)
@@ -129,7 +132,7 @@ TEST_F(TransactionFault, EveryPagingReadFailingInTurnLeavesTheHerdAsBefore)
         // The error names the paging file and the reason; a roll-back leaves the file open.
         const std::string paging = herd.GetPagingFile()->GetFilePath().ToUtf8();
         EXPECT_NE(messages.find(paging), std::string::npos) << label << ": " << messages;
-        EXPECT_NE(messages.find("Input/output error"), std::string::npos) << label << ": " << messages;
+        EXPECT_NE(messages.find(std::strerror(EIO)), std::string::npos) << label << ": " << messages;
 
         if (herd.GetUnsoundReason().IsEmpty()) {
             EXPECT_EQ(herd.CountChangedNames(), 0) << label;
@@ -145,7 +148,7 @@ TEST_F(TransactionFault, EveryPagingReadFailingInTurnLeavesTheHerdAsBefore)
         EXPECT_EQ(SaveBytes(herd), "") << label;
         const std::string refusal = MessagesSince(refused);
         EXPECT_NE(refusal.find("cannot be saved"), std::string::npos) << label << ": " << refusal;
-        EXPECT_NE(refusal.find("Input/output error"), std::string::npos) << label << ": " << refusal;
+        EXPECT_NE(refusal.find(std::strerror(EIO)), std::string::npos) << label << ": " << refusal;
         // Opened again, the database is sound.
         ASSERT_TRUE(herd.OnOpenDocument(m_folder.Path("herd" + std::to_string(m_nSaves - 2) + ".cav")))
             << label;
@@ -188,8 +191,7 @@ TEST_F(TransactionFault, AFailedPagingWriteKeepsTheObjectAndIsReportedOnce)
             for (size_t at = 0; (at = messages.find("paging file", at)) != std::string::npos; ++at)
                 ++told;
             EXPECT_EQ(told, 1u) << label << ": " << messages;
-            EXPECT_NE(messages.find("No space left on device"), std::string::npos)
-                << label << ": " << messages;
+            EXPECT_NE(messages.find(std::strerror(ENOSPC)), std::string::npos) << label << ": " << messages;
             EXPECT_TRUE(herd.GetUnsoundReason().IsEmpty()) << label;
             EXPECT_EQ(herd.CountChangedNames(), cancel ? 0 : kHerdSize) << label;
             if (cancel) EXPECT_EQ(SaveBytes(herd), before) << label;
