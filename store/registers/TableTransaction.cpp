@@ -59,6 +59,14 @@ void LeaveTableTransaction(CRegisterTable& table, BOOL commit, BOOL release, con
     CString unsound = commit ? reason : CString();
     ForEachRegister(table, [&](CRegister& reg) {
         BOOL restored = TRUE;
+        // The hooks heard of a commit that did not complete; they leave the update as after a roll-back.
+        // An error of theirs here is passed over: the commit's own is the one reported.
+        if (commit) {
+            try {
+                reg.GetHook()->RollBackUpdate(reg.m_added, reg.m_changed);
+            } catch (...) {
+            }
+        }
         if (!commit && reg.IsInTransaction()) {
             try {
                 for (int phase = 2; phase < kEndPhases; ++phase)

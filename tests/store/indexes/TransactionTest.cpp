@@ -427,6 +427,25 @@ TEST_F(TransactionTest, UnreadablePagedEntryEndsTheRollBackAsUnsound)
     EXPECT_NE(host.m_strUnsound.Find(pFile->GetFilePath()), -1) << host.m_strUnsound;
 }
 
+// A commit of a few changes searches its deferred indexes by the start values, which a record packed
+// since its change reads back from the paging file. Stopped there, it cannot be undone: the register
+// leaves the transaction, its hook the update, and the host hears that the records are half-done.
+TEST_F(TransactionTest, UnreadablePagedEntryStopsTheCommitAsUnsound)
+{
+    Fill(40);
+    data.reg.SetCacheLimit(1);
+    BeginTableTransaction(data.table, 0);
+    for (int r = 0; r < 4; ++r)
+        Rename(r, "X" + Name(r));
+    data.reg.ReleaseLoadedClusters(TRUE);
+    host.GetPagingFile()->SetLength(0);
+    EXPECT_THROW(End(TRUE), CFileException);
+    EXPECT_FALSE(data.reg.IsInTransaction());
+    EXPECT_FALSE(data.reg.GetHook()->IsInUpdate());
+    EXPECT_EQ(data.reg.m_changed.GetCount(), 0);
+    EXPECT_FALSE(host.m_strUnsound.IsEmpty());
+}
+
 TEST_F(TransactionTest, CommitRenamingEveryRecordReadsNoPagedEntry)
 {
     constexpr int kCount = 30;
