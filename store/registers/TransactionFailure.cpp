@@ -5,6 +5,7 @@
 #include "store/registers/Register.h"
 
 #include <exception>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -38,7 +39,6 @@ void CRegister::DropOpenRecords()
 
 void CRegister::LeaveTransaction(BOOL restore, BOOL release)
 {
-    DropOpenRecords();
     // The register leaves the transaction even when taking out its added records fails; that error
     // goes on to the caller afterwards.
     std::exception_ptr failure;
@@ -51,7 +51,19 @@ void CRegister::LeaveTransaction(BOOL restore, BOOL release)
         m_allocated.CopyFrom(m_allocatedSnapshot);
         RestoreTags();
     }
+    // Records still open stay as their roads hold them, with the objects their updates replaced, so
+    // that a road around a transaction begun inside its own can still finish or cancel its copy;
+    // CDocumentTransaction puts back those an error left.
+    CSortedRecordStream openNew(kOpenListBlockBytes);
+    CSortedRecordStream openUpdate(kOpenListBlockBytes);
+    std::swap(openNew, m_openNew);
+    std::swap(openUpdate, m_openUpdate);
+    std::vector<std::unique_ptr<CRecord>> editObjects;
+    editObjects.swap(m_editObjects);
     ClearTransactionLists();
+    std::swap(openNew, m_openNew);
+    std::swap(openUpdate, m_openUpdate);
+    editObjects.swap(m_editObjects);
     ClearPendingRecords();
     m_bInTransaction = FALSE;
     if (failure) std::rethrow_exception(failure);
