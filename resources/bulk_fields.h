@@ -42,3 +42,7 @@
 #define IDC_TRANSFER_MODE_COPY 40229
 #define IDC_TRANSFER_WHEN 40227
 #define IDC_TRANSFER_WHEN_ALWAYS 40230
+// A run that an error stopped: its changes were undone, or could not all be undone (the error's text
+// given).
+#define IDS_BULK_FAILED 9327
+#define IDS_BULK_FAILED_UNSOUND 9328

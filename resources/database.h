@@ -53,3 +53,8 @@
 #define IDS_DB_IN_USE 8214
 #define IDS_DB_READ_ONLY 8215
 #define IDS_DB_NOT_FLUSHED 8216
+
+// A pre-update object that the paging file could not take, kept in memory (the error's text given);
+// a database whose change an error stopped half-way, refused for Save (the error's text given).
+#define IDS_DB_PAGING_WRITE_FAILED 8217
+#define IDS_DB_UNSOUND_NOT_SAVED 8218

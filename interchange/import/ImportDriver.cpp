@@ -15,6 +15,7 @@
 #include "store/document/RegistersDocument.h"
 #include "store/records/RecordSet.h"
 #include "store/registers/Register.h"
+#include "store/registers/TableTransaction.h"
 #include "store/registers/UpdateLock.h"
 
 #include <memory>
@@ -162,20 +163,16 @@ UINT GetIndexStepTextId(int changed)
     return 0;
 }
 
-CImportResult RunImport(CImportSession& session)
+namespace {
+
+// The run's transaction, which no error leaves open. FALSE when the run ended before it committed,
+// with the result saying how.
+BOOL RunImportTransaction(CImportSession& session, int tags, CImportResult& result)
 {
-    CImportResult result;
     CRegistersDocument& document = session.GetDocument();
     const CImportOptions& options = session.GetOptions();
-    session.PrepareImport();
-    const int tags = AskAboutTaggedRecords(session);
-    if (tags == kAnswerCancel) return result;
-    session.OnRunStarted();
-    session.m_newTitles.clear();
-    session.m_counted.Clear();
-
     CUpdateLock lock(&document);
-    document.BeginUpdate(kImportTransactionMode);
+    CDocumentTransaction transaction(document.GetRegisterTable(), kImportTransactionMode);
     // Inside the transaction, so that a run that is rolled back gives the old tags back.
     if (tags == kAnswerYes)
         for (int n = 0; n < document.GetRegisterCount(); ++n)
@@ -184,26 +181,32 @@ CImportResult RunImport(CImportSession& session)
     const CString source =
         session.OpenSource(options.m_bFromClipboard ? nullptr : LPCTSTR(options.m_strFileName));
     if (!source.IsEmpty()) {
-        document.EndUpdate(FALSE);
+        transaction.End(FALSE);
         GetImportQuestions().Warn(source);
         result.m_nOutcome = kImportSourceFailed;
-        return result;
+        return FALSE;
     }
     session.m_bAnythingImported = FALSE;
-    const BOOL goingOn = RunPasses(session, result);
+    BOOL goingOn = FALSE;
+    try {
+        goingOn = RunPasses(session, result);
+    } catch (...) {
+        session.CloseSource(options.m_strFileName);
+        throw;
+    }
     session.CloseSource(options.m_strFileName);
 
     if (!session.m_bAnythingImported) {
-        document.EndUpdate(FALSE);
+        transaction.End(FALSE);
         result = CImportResult();
         // A run that failed or was cancelled before anything was imported has said why already.
         if (!goingOn) {
             result.m_nOutcome = kImportRolledBack;
-            return result;
+            return FALSE;
         }
         GetImportQuestions().Inform(kEmptyImportPrompt, LoadedString(IDS_IMPORT_EMPTY));
         result.m_nOutcome = kImportEmpty;
-        return result;
+        return FALSE;
     }
 
     CImportProgressText indexing;
@@ -213,13 +216,39 @@ CImportResult RunImport(CImportSession& session)
     const BOOL tagging = goingOn && (options.m_bTagUpdated || options.m_bTagInserted);
     std::vector<CRecordSet> toTag;
     if (tagging) toTag = CollectRecordsToTag(document, options);
-    document.EndUpdate(goingOn);
+    transaction.End(goingOn);
     if (tagging) TagRecords(document, toTag);
     indexing.Hide();
     if (goingOn) document.SetModifiedFlag(TRUE);
     document.NotifyViews(nullptr);
     lock.Release();
     if (!goingOn) {
+        result = CImportResult();
+        result.m_nOutcome = kImportRolledBack;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+} // namespace
+
+CImportResult RunImport(CImportSession& session)
+{
+    CImportResult result;
+    CRegistersDocument& document = session.GetDocument();
+    session.PrepareImport();
+    const int tags = AskAboutTaggedRecords(session);
+    if (tags == kAnswerCancel) return result;
+    session.OnRunStarted();
+    session.m_newTitles.clear();
+    session.m_counted.Clear();
+
+    try {
+        if (!RunImportTransaction(session, tags, result)) return result;
+    } catch (CException& e) {
+        // The transaction was rolled back on the way out; the error's text names the file and why.
+        document.NotifyViews(nullptr);
+        GetImportQuestions().Warn(e.GetErrorMessage());
         result = CImportResult();
         result.m_nOutcome = kImportRolledBack;
         return result;

@@ -208,20 +208,15 @@ void RecordAnimalTransfer(CRegister& animals, int r, BOOL sale, CAnimalTransferD
             transfer.buyer = FirstUsersOwnContact(*contacts);
     // Outlives the update, so the views repaint once, after it ended.
     std::unique_ptr<CUpdateLock> lock;
-    BeginDocumentTransaction(*table, kTransferUpdateMode);
-    try {
-        if (dialog(animals, r, transfer, pParent) != 1) {
-            EndDocumentTransaction(*table, FALSE, kTransferUpdateMode);
-            return;
-        }
-        lock = std::make_unique<CUpdateLock>(table->GetTransactionHost());
-        ApplyTransfer(animals, r, transfer, pParent);
-    } catch (...) {
-        // Nothing is left half-written: the whole update is rolled back.
-        EndDocumentTransaction(*table, FALSE, kTransferUpdateMode);
-        throw;
+    // Nothing is left half-written: an error rolls the whole update back.
+    CDocumentTransaction transaction(*table, kTransferUpdateMode);
+    if (dialog(animals, r, transfer, pParent) != 1) {
+        transaction.End(FALSE);
+        return;
     }
+    lock = std::make_unique<CUpdateLock>(table->GetTransactionHost());
+    ApplyTransfer(animals, r, transfer, pParent);
     const BOOL changed = GetPendingChangeCount(*table) > 0;
-    EndDocumentTransaction(*table, TRUE, kTransferUpdateMode);
+    transaction.End(TRUE);
     if (CTransactionHost* host = table->GetTransactionHost(); host && changed) host->SetModified();
 }

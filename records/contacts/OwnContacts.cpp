@@ -128,14 +128,9 @@ void RefreshOwnContacts(CRegistersDocument& doc)
     }
     if (wrong.empty() || !contacts.GetTable()) return;
     CRegisterTable& table = *contacts.GetTable();
-    BeginDocumentTransaction(table, kQuietUpdateMode);
-    try {
-        // Storing a contact sets its flag from its name.
-        for (int r : wrong)
-            if (CRecord* copy = contacts.BeginUpdate(r)) contacts.CommitUpdate(copy);
-    } catch (...) {
-        EndDocumentTransaction(table, FALSE, kQuietUpdateMode);
-        throw;
-    }
-    EndDocumentTransaction(table, TRUE, kQuietUpdateMode);
+    CDocumentTransaction transaction(table, kQuietUpdateMode);
+    // Storing a contact sets its flag from its name.
+    for (int r : wrong)
+        if (CRecord* copy = contacts.BeginUpdate(r)) contacts.CommitUpdate(copy);
+    transaction.End(TRUE);
 }

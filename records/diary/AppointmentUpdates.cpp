@@ -26,15 +26,14 @@ BOOL CanEditAppointment(CRegister& reg, int r)
 
 CAppointmentUpdate::CAppointmentUpdate(CRegister& reg, int r) : m_register(reg)
 {
-    if (CRegisterTable* table = reg.GetTable()) BeginDocumentTransaction(*table, kDiaryUpdateMode);
+    if (CRegisterTable* table = reg.GetTable()) m_transaction.emplace(*table, kDiaryUpdateMode);
     if (CanEditAppointment(reg, r)) m_pCopy = reg.BeginUpdate(r);
 }
 
 CAppointmentUpdate::~CAppointmentUpdate()
 {
+    // Not committed: the copy goes back and the transaction rolls back as it goes.
     if (m_pCopy && !m_bCommitted) m_register.CancelUpdate(m_pCopy);
-    if (CRegisterTable* table = m_register.GetTable())
-        EndDocumentTransaction(*table, m_bCommitted, kDiaryUpdateMode);
 }
 
 void CAppointmentUpdate::Commit()
@@ -42,6 +41,8 @@ void CAppointmentUpdate::Commit()
     if (!m_pCopy || m_bCommitted) return;
     m_register.CommitUpdate(m_pCopy);
     m_bCommitted = TRUE;
+    // Ended here rather than on the way out, so that an error of the commit reaches the caller.
+    if (m_transaction) m_transaction->End(TRUE);
 }
 
 BOOL CanMarkAppointmentComplete(CRegister& reg, int r)

@@ -4,6 +4,9 @@
 // working copy a second one would overwrite.
 
 #include "platform/base/Types.h"
+#include "store/registers/TableTransaction.h"
+
+#include <optional>
 
 class CRecord;
 class CRegister;
@@ -13,18 +16,19 @@ class CAppointmentUpdate
 public:
     // Begins the document update and opens record r for editing when it may be.
     CAppointmentUpdate(CRegister& reg, int r);
-    // Ends the document update: committed when the record was changed, else rolled back.
+    // Rolls the document update back unless Commit ended it.
     ~CAppointmentUpdate();
     CAppointmentUpdate(const CAppointmentUpdate&) = delete;
     CAppointmentUpdate& operator=(const CAppointmentUpdate&) = delete;
 
     // The working copy; null when the record was refused.
     CRecord* Get() const { return m_pCopy; }
-    // Keeps the change; the update then ends committed.
+    // Keeps the change and ends the update committed.
     void Commit();
 
 private:
     CRegister& m_register;
+    std::optional<CDocumentTransaction> m_transaction;
     CRecord* m_pCopy = nullptr;
     BOOL m_bCommitted = FALSE;
 };

@@ -12,6 +12,7 @@
 #include "text/QuickSort.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <unordered_set>
 
@@ -70,7 +71,8 @@ int RewriteShowRecords(CRegister& shows, const std::vector<int>& records,
     // The document's change of records when there is one: its update lock holds the views back until the
     // end, and its hooks hear the kind that raises no follow-ups.
     CRegisterTable* table = shows.GetTable();
-    if (table) BeginDocumentTransaction(*table, kNoFollowUpsUpdate);
+    std::optional<CDocumentTransaction> transaction;
+    if (table) transaction.emplace(*table, kNoFollowUpsUpdate);
     int rewritten = 0;
     CRefusalQuestions refusals(IDS_SHOW_RECORD_NOT_CHANGED);
     for (int r : records) {
@@ -84,7 +86,7 @@ int RewriteShowRecords(CRegister& shows, const std::vector<int>& records,
         shows.CommitUpdate(pRecord);
         ++rewritten;
     }
-    if (table) EndDocumentTransaction(*table, TRUE, kNoFollowUpsUpdate);
+    if (transaction) transaction->End(TRUE);
     return rewritten;
 }
 

@@ -350,6 +350,13 @@ BOOL CDatabaseDocument::OnSaveDocument(LPCTSTR path)
 
 BOOL CDatabaseDocument::WriteDatabaseFile(LPCTSTR path, int versions, BOOL replaceOnly)
 {
+    // Records that an error left half-changed are never written, under any name.
+    if (!m_strUnsoundReason.IsEmpty()) {
+        CString refusal;
+        refusal.Format(LoadedString(IDS_DB_UNSOUND_NOT_SAVED), LPCTSTR(m_strUnsoundReason));
+        ShowWarningText(refusal);
+        return FALSE;
+    }
     std::unique_ptr<CProgressDisplay> progress = ShowDatabaseProgress(LoadedString(IDS_DB_SAVING), 0);
     EFileSaved saved = EFileSaved::durable;
     std::vector<CString> leftovers;
@@ -377,6 +384,8 @@ BOOL CDatabaseDocument::WriteDatabaseFile(LPCTSTR path, int versions, BOOL repla
 
 void CDatabaseDocument::OfferRescueSave()
 {
+    // A half-done state is not offered for saving under any name.
+    if (!m_strUnsoundReason.IsEmpty()) return;
     if (!IsModified() || !UserAskYesNo(LoadedString(IDS_DB_RESCUE_QUESTION))) return;
     const CString title = LoadedString(IDS_DB_RESCUE_TITLE);
     CString path = GetTitle();

@@ -204,7 +204,7 @@ public:
     // The fatal-error rescue this database installs: a modified database asks whether it should be
     // saved under a new name before the program ends, and asks for that name until the user gives
     // one the database can be written under or cancels. Its own file is never written: what is in
-    // memory may be what broke.
+    // memory may be what broke. Nothing is offered for records an error left half-changed.
     void OfferRescueSave();
 
     // After a save: shows the backup reminder when the last backup is more than a week before
@@ -264,7 +264,8 @@ private:
     void RestartAutosave();
     void StoreHeader(CArchive& ar);
     // The save road's writing: the file replaced through SaveDatabaseFile with the given number of
-    // previous versions; failures reported. FALSE when nothing was written.
+    // previous versions; failures reported. FALSE when nothing was written, as for records an error
+    // left half-changed (CRegistersDocument::GetUnsoundReason), which are refused with the reason.
     BOOL WriteDatabaseFile(LPCTSTR path, int versions, BOOL replaceOnly);
 
     DECLARE_MESSAGE_MAP()

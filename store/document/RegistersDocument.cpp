@@ -127,6 +127,7 @@ void CRegistersDocument::ClearContents()
     m_nDatabaseFlags = 0;
     m_namedTexts.RemoveAll();
     m_bConverted = FALSE;
+    m_strUnsoundReason.Empty();
     for (auto& collection : m_collections)
         collection->RemoveAllItems();
     ClearNavigationHistory();
@@ -158,6 +159,21 @@ CFile* CRegistersDocument::GetPagingFile()
 void CRegistersDocument::DiscardPagingFile()
 {
     m_pagingFile.Discard();
+}
+
+void CRegistersDocument::ReportPagingWriteFailure(const CString& reason)
+{
+    if (m_bPagingFailureReported) return;
+    m_bPagingFailureReported = TRUE;
+    CString text;
+    text.Format(LoadedString(IDS_DB_PAGING_WRITE_FAILED), LPCTSTR(reason));
+    ShowWarningText(text);
+}
+
+void CRegistersDocument::NoteUnsoundState(const CString& reason)
+{
+    if (m_strUnsoundReason.IsEmpty()) m_strUnsoundReason = reason;
+    SetModifiedFlag(TRUE);
 }
 
 int CRegistersDocument::GetPendingChangeCount() const
@@ -275,6 +291,7 @@ void CRegistersDocument::BeginUpdate(int kind)
     CUpdateLock lock(this);
     m_bBulkUpdate = TRUE;
     m_nBulkUpdateKind = kind;
+    m_bPagingFailureReported = FALSE;
     BeginTableTransaction(m_registers, kind);
     m_bModifiedBeforeUpdate = IsModified();
 }
@@ -285,7 +302,14 @@ void CRegistersDocument::EndUpdate(BOOL commit, BOOL release)
     m_nCheckRegister = -1;
     m_bBulkUpdate = FALSE;
     // The table discards the paging file through this document after a commit.
-    EndTableTransaction(m_registers, commit, m_nBulkUpdateKind, release);
+    try {
+        EndTableTransaction(m_registers, commit, m_nBulkUpdateKind, release);
+    } catch (...) {
+        // The table has left the transaction; a roll-back that put everything back gives the flag
+        // back too, and a half-done state stays modified.
+        if (!commit && m_strUnsoundReason.IsEmpty()) SetModifiedFlag(m_bModifiedBeforeUpdate);
+        throw;
+    }
     if (!commit) SetModifiedFlag(m_bModifiedBeforeUpdate);
 }
 

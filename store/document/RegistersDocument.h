@@ -95,6 +95,11 @@ public:
     // file opened for reading and writing; null when it cannot be made.
     CFile* GetPagingFile() override;
     void DiscardPagingFile() override;
+    // Shown once a transaction, as a warning: the objects stay in memory.
+    void ReportPagingWriteFailure(const CString& reason) override;
+    // Kept until the contents go (a new or opened database); the first reason stays.
+    void NoteUnsoundState(const CString& reason) override;
+    CString GetUnsoundReason() const override { return m_strUnsoundReason; }
     // The records added or changed in the current bulk update, over every register.
     int GetPendingChangeCount() const;
     // How many records were committed since the document was made.
@@ -249,6 +254,8 @@ protected:
     int m_nCommitCount = 0;
     int m_nBulkUpdateKind = 0;
     BOOL m_bModifiedBeforeUpdate = FALSE;
+    BOOL m_bPagingFailureReported = FALSE;
+    CString m_strUnsoundReason;
     int m_nDeleteBatchNesting = 0;
     CStringArray m_autoCompleteTerms;
     CCompletionWordList m_autoCompleteWords;

@@ -180,6 +180,16 @@ void ReportBulkResult(const CBulkFieldChange& change, const CBulkChangeResult& r
     UserShowInfo(summary);
 }
 
+// The error's own text names the file and what went wrong.
+void ReportBulkFailure(const CException& e, const CTransactionHost* host)
+{
+    const BOOL undone = !host || host->GetUnsoundReason().IsEmpty();
+    CString text;
+    text.Format(LoadedString(undone ? IDS_BULK_FAILED : IDS_BULK_FAILED_UNSOUND),
+                LPCTSTR(e.GetErrorMessage()));
+    GetUiServices().ShowMessage(text, kMessageBoxWarning, 0);
+}
+
 } // namespace
 
 CBulkChangeResult RunBulkFieldChange(CRegister& reg, CRecordIterator& scope, CBulkFieldChange& change)
@@ -202,43 +212,56 @@ CBulkChangeResult RunBulkFieldChange(CRegister& reg, CRecordIterator& scope, CBu
 
     CRegisterTable& table = *reg.GetTable();
     CTransactionHost* host = table.GetTransactionHost();
-    BeginDocumentTransaction(table, kBulkTransactionMode);
-    CUpdateLock lock(host);
-    CBulkWalk walk(reg, change);
     CBulkChangeResult result;
-    LONGLONG walked = 0;
-    for (const int r : numbers) {
-        if (walk.m_bCancelled) break;
-        if (walk.ChangeRecord(r)) {
-            ++result.m_nChanged;
-            if (progress)
-                progress->SetTitle(
-                    CountText(result.m_nChanged, IDS_BULK_ONE_RECORD_CHANGED, IDS_BULK_RECORDS_CHANGED));
-        }
-        if (++walked % kBulkTrimInterval == 0) reg.ReleaseLoadedClusters(FALSE);
-        if (progress) {
-            progress->SetRange(walked, count);
-            progress->PumpMessages();
-            if (progress->IsCancelled()) walk.m_bCancelled = TRUE;
-        }
-    }
-    progress.reset();
-    result.m_bCancelled = walk.m_bCancelled;
-
-    // Differs from Windows: Linux reports no slow machine, so the lower threshold never applies.
+    CStringArray refusedLinks;
     std::unique_ptr<CProgressDisplay> wait;
-    if (result.m_nChanged > kBulkIndexWaitThreshold) {
-        wait = CreateBusyProgressDisplay();
-        if (wait)
-            wait->Show(nullptr, kBulkProgressIcon, "", LoadedString(IDS_BULK_UPDATING_INDEXES),
-                       kBulkWaitOptions);
+    try {
+        // Made before the transaction, so that an error rolls the run back before the views repaint.
+        CUpdateLock lock(host);
+        CDocumentTransaction transaction(table, kBulkTransactionMode);
+        CBulkWalk walk(reg, change);
+        LONGLONG walked = 0;
+        for (const int r : numbers) {
+            if (walk.m_bCancelled) break;
+            if (walk.ChangeRecord(r)) {
+                ++result.m_nChanged;
+                if (progress)
+                    progress->SetTitle(
+                        CountText(result.m_nChanged, IDS_BULK_ONE_RECORD_CHANGED, IDS_BULK_RECORDS_CHANGED));
+            }
+            if (++walked % kBulkTrimInterval == 0) reg.ReleaseLoadedClusters(FALSE);
+            if (progress) {
+                progress->SetRange(walked, count);
+                progress->PumpMessages();
+                if (progress->IsCancelled()) walk.m_bCancelled = TRUE;
+            }
+        }
+        progress.reset();
+        result.m_bCancelled = walk.m_bCancelled;
+        refusedLinks = walk.m_refusedLinks;
+
+        // Differs from Windows: Linux reports no slow machine, so the lower threshold never applies.
+        if (result.m_nChanged > kBulkIndexWaitThreshold) {
+            wait = CreateBusyProgressDisplay();
+            if (wait)
+                wait->Show(nullptr, kBulkProgressIcon, "", LoadedString(IDS_BULK_UPDATING_INDEXES),
+                           kBulkWaitOptions);
+        }
+        transaction.End(!result.m_bCancelled && result.m_nChanged > 0);
+        wait.reset();
+        if (host) host->NotifyViews();
+        lock.Release();
+    } catch (CException& e) {
+        progress.reset();
+        wait.reset();
+        if (host) host->NotifyViews();
+        ReportBulkFailure(e, host);
+        CBulkChangeResult failed;
+        failed.m_bFailed = TRUE;
+        return failed;
     }
-    EndDocumentTransaction(table, !result.m_bCancelled && result.m_nChanged > 0, kBulkTransactionMode);
-    wait.reset();
-    if (host) host->NotifyViews();
-    lock.Release();
     if (result.m_bCancelled) result.m_nChanged = 0;
-    ReportBulkResult(change, result, walk.m_refusedLinks);
+    ReportBulkResult(change, result, refusedLinks);
     return result;
 }
 

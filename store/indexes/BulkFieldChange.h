@@ -114,10 +114,13 @@ struct CBulkChangeResult
 {
     int m_nChanged = 0;
     BOOL m_bCancelled = FALSE;
+    // An error stopped the run; it was rolled back and the user was told why.
+    BOOL m_bFailed = FALSE;
 };
 
 // More changed records than this show a wait window while the indexes are brought up to date.
 constexpr int kBulkIndexWaitThreshold = 1000;
 // Walks the scope, changes each record, asks, reports, and commits the run when it changed anything
-// and was not cancelled. Nothing for a register outside a database.
+// and was not cancelled. Nothing for a register outside a database. An error on the way (a file that
+// cannot be read) rolls the run back and is reported here, with what it left.
 CBulkChangeResult RunBulkFieldChange(CRegister& reg, CRecordIterator& scope, CBulkFieldChange& change);

@@ -6,6 +6,7 @@
 #include "store/records/Record.h"
 #include "store/registers/Cluster.h"
 #include "store/registers/Register.h"
+#include "store/registers/TransactionHost.h"
 
 #include <vector>
 
@@ -57,7 +58,9 @@ BOOL WritePagedRecord(CFile& file, const CRecord& record, CRegister& reg, DWORD&
     if (end + entry.size() > 0xFFFFFFFFull) return FALSE;
     try {
         file.Write(entry.data(), UINT(entry.size()));
-    } catch (CException&) {
+    } catch (CException& e) {
+        if (CTransactionHost* pHost = reg.GetTransactionHost())
+            pHost->ReportPagingWriteFailure(e.GetErrorMessage());
         try {
             file.SetLength(end);
         } catch (CException&) {

@@ -14,7 +14,8 @@ class CRegister;
 constexpr UINT kPagedHeaderSize = 20;
 
 // Appends the record's entry at the end of the file; its offset in `offset`. FALSE, and the file cut
-// back to where it was, when a write fails (the caller keeps the object in memory instead).
+// back to where it was, when a write fails (the caller keeps the object in memory instead; the
+// register's transaction host hears why).
 BOOL WritePagedRecord(CFile& file, const CRecord& record, CRegister& reg, DWORD& offset);
 // A new object of the register's record class from the entry at `offset`, bound to the register and
 // the cluster of its number. A short read, a header whose sizes do not fit the file or a block that

@@ -102,7 +102,7 @@ BOOL CRegister::AddNewRecord(const CRecord* pTemplate, const CObArray* presets, 
                              void* pContext, std::unique_ptr<CUpdateLock>* ppLock, int* pNumber)
 {
     if (pNumber) *pNumber = kNoRecord;
-    BeginDocumentTransaction(*m_pTable, kRoadMode);
+    CDocumentTransaction transaction(*m_pTable, kRoadMode);
     const CString typeName = SubstitutedTerms(m_pSchema->m_strSingularName);
     CString reason;
     BOOL accepted = FALSE;
@@ -127,14 +127,13 @@ BOOL CRegister::AddNewRecord(const CRecord* pTemplate, const CObArray* presets, 
                                         kMessageBoxWarning, 0);
         }
     } catch (...) {
-        // Whatever was raised, the record is not left open and the transaction is rolled back.
+        // Whatever was raised, the record is not left open; the transaction rolls back on the way out.
         if (pOpen) DiscardNewRecord(pOpen);
-        EndDocumentTransaction(*m_pTable, FALSE, kRoadMode);
         throw;
     }
     // A cancelled or failed entry leaves nothing behind: the roll-back restores the numbers, the tags
     // and the modified flag.
-    EndDocumentTransaction(*m_pTable, accepted, kRoadMode);
+    transaction.End(accepted);
     if (!accepted) return FALSE;
     if (CTransactionHost* pHost = GetTransactionHost()) pHost->SetModified();
     if (pNumber) *pNumber = r;
@@ -145,24 +144,19 @@ BOOL CRegister::EditRecord(int r, int mode, void* pContext, std::unique_ptr<CUpd
                            LPCTSTR addition)
 {
     if (!m_allocated.Contains(r)) return FALSE;
-    BeginDocumentTransaction(*m_pTable, kRoadMode);
+    // An error anywhere in the road rolls the transaction back, the open copy put back first.
+    CDocumentTransaction transaction(*m_pTable, kRoadMode);
     CRecord* pCopy = BeginUpdate(r);
     CString title = RoadFormat(IDS_RECORD_DETAILS_TITLE, SubstitutedTerms(m_pSchema->m_strSingularName));
     if (addition && *addition) title += CString(" - ") + addition;
     BOOL changed = FALSE;
-    BOOL accepted = FALSE;
-    try {
-        // An accepted dialog in which nothing changed is cancelled like a cancelled one.
-        accepted = RunEntryDialog(*pCopy, FALSE, mode, pContext, CapitaliseWords(title), &changed) && changed;
-    } catch (...) {
-        CancelUpdate(pCopy);
-        EndDocumentTransaction(*m_pTable, FALSE, kRoadMode);
-        throw;
-    }
+    // An accepted dialog in which nothing changed is cancelled like a cancelled one.
+    const BOOL accepted =
+        RunEntryDialog(*pCopy, FALSE, mode, pContext, CapitaliseWords(title), &changed) && changed;
     if (ppLock) *ppLock = std::make_unique<CUpdateLock>(GetTransactionHost());
     FinishUpdate(pCopy, accepted);
     const BOOL committed = GetPendingChangeCount(*m_pTable) > 0;
-    EndDocumentTransaction(*m_pTable, committed, kRoadMode);
+    transaction.End(committed);
     if (accepted)
         if (CTransactionHost* pHost = GetTransactionHost()) pHost->SetModified();
     return committed;

@@ -412,6 +412,15 @@ public:
     void ReinsertPendingRecords(BOOL release);
     void ClearPendingRecords();
     BOOL IsInTransaction() const { return m_bInTransaction; }
+    // Records opened for update or creation and never finished, as an error inside a transaction
+    // leaves them: each updated one gets back the object it had, each new one is taken out again.
+    void DropOpenRecords();
+    // Takes the register out of a transaction whose end an error stopped. With `restore` (a roll-back)
+    // it does what a roll-back does without the pre-update objects: the records added are taken out
+    // and the allocation and tag sets are those of the start; the changed records keep what they hold.
+    // Then the transaction's lists and pre-update objects are dropped; records still open stay open,
+    // as their roads hold them.
+    void LeaveTransaction(BOOL restore, BOOL release);
     int GetKeptPreUpdateCount() const { return int(m_keptPreUpdates.size()); }
     int GetPagedPreUpdateCount() const { return int(m_pagedOffsets.size()); }
     // Trims the caches of every register of the table, forced, through the document when it has one.

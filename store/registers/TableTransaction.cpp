@@ -1,9 +1,12 @@
 #include "store/registers/TableTransaction.h"
 
+#include "platform/base/Exception.h"
 #include "store/registers/Register.h"
 #include "store/registers/RegisterHook.h"
 #include "store/registers/RegisterTable.h"
 #include "store/registers/TransactionHost.h"
+
+#include <exception>
 
 namespace {
 
@@ -32,15 +35,58 @@ BOOL HasNotifications(CRegisterTable& table)
     return any;
 }
 
-} // namespace
-
-void BeginTableTransaction(CRegisterTable& table, int mode)
+// The text of the error being handled.
+CString DescribeCurrentError()
 {
-    ForEachRegister(table, [&](CRegister& reg) { reg.GetHook()->BeginUpdate(mode); });
-    ForEachRegister(table, [&](CRegister& reg) { reg.BeginTransaction(mode); });
+    try {
+        throw;
+    } catch (CException& e) {
+        return e.GetErrorMessage();
+    } catch (const std::exception& e) {
+        return CString::FromUtf8(e.what());
+    } catch (...) {
+        return CString("An unknown error occurred");
+    }
 }
 
-void EndTableTransaction(CRegisterTable& table, BOOL commit, int mode, BOOL release)
+// An error stopped the end of the transaction. Every register leaves the transaction all the same, so
+// that the document reads and works on. A roll-back runs again for every register still in it (for a
+// register it had finished its lists are empty and its sets at their snapshots, so nothing changes);
+// where it still cannot read what it needs, or where a commit had begun changing records, indexes and
+// links, the records are not what they were before the transaction, and the host is told why.
+void LeaveTableTransaction(CRegisterTable& table, BOOL commit, BOOL release, const CString& reason)
+{
+    CString unsound = commit ? reason : CString();
+    ForEachRegister(table, [&](CRegister& reg) {
+        BOOL restored = TRUE;
+        // The hooks heard of a commit that did not complete; they leave the update as after a roll-back.
+        // An error of theirs here is passed over: the commit's own is the one reported.
+        if (commit) {
+            try {
+                reg.GetHook()->RollBackUpdate(reg.m_added, reg.m_changed);
+            } catch (...) {
+            }
+        }
+        if (!commit && reg.IsInTransaction()) {
+            try {
+                for (int phase = 2; phase < kEndPhases; ++phase)
+                    reg.EndTransactionPhase(FALSE, phase, release);
+            } catch (...) {
+                restored = FALSE;
+                if (unsound.IsEmpty()) unsound = DescribeCurrentError();
+            }
+        }
+        try {
+            reg.LeaveTransaction(!restored, release);
+        } catch (...) {
+            if (unsound.IsEmpty()) unsound = DescribeCurrentError();
+        }
+    });
+    if (unsound.IsEmpty()) return;
+    if (CTransactionHost* pHost = table.GetTransactionHost()) pHost->NoteUnsoundState(unsound);
+}
+
+void RunTableEnd(CRegisterTable& table, BOOL commit, int mode, BOOL release)
 {
     ForEachRegister(table, [&](CRegister& reg) {
         if (commit)
@@ -70,6 +116,24 @@ void EndTableTransaction(CRegisterTable& table, BOOL commit, int mode, BOOL rele
     RunEndPhases(table, TRUE, release);
     ForEachRegister(table, [&](CRegister& reg) { reg.GetHook()->EndUpdate(mode); });
     if (CTransactionHost* pHost = table.GetTransactionHost()) pHost->DiscardPagingFile();
+}
+
+} // namespace
+
+void BeginTableTransaction(CRegisterTable& table, int mode)
+{
+    ForEachRegister(table, [&](CRegister& reg) { reg.GetHook()->BeginUpdate(mode); });
+    ForEachRegister(table, [&](CRegister& reg) { reg.BeginTransaction(mode); });
+}
+
+void EndTableTransaction(CRegisterTable& table, BOOL commit, int mode, BOOL release)
+{
+    try {
+        RunTableEnd(table, commit, mode, release);
+    } catch (...) {
+        LeaveTableTransaction(table, commit, release, DescribeCurrentError());
+        throw;
+    }
 }
 
 int GetPendingChangeCount(const CRegisterTable& table)
@@ -106,4 +170,30 @@ void CTransactionHost::BeginDocumentUpdate(CRegisterTable& table, int mode)
 void CTransactionHost::EndDocumentUpdate(CRegisterTable& table, BOOL commit, int mode)
 {
     EndTableTransaction(table, commit, mode, FALSE);
+}
+
+CDocumentTransaction::CDocumentTransaction(CRegisterTable& table, int mode) : m_table(table), m_nMode(mode)
+{
+    ForEachRegister(table, [&](CRegister& reg) {
+        if (reg.IsInTransaction()) m_bNested = TRUE;
+    });
+    BeginDocumentTransaction(table, mode);
+}
+
+CDocumentTransaction::~CDocumentTransaction()
+{
+    if (!m_bOpen) return;
+    // Left by an error: the error under way is the one the user hears of.
+    try {
+        // Inside another transaction the open records are the outer road's, which still works on them.
+        if (!m_bNested) ForEachRegister(m_table, [](CRegister& reg) { reg.DropOpenRecords(); });
+        EndDocumentTransaction(m_table, FALSE, m_nMode);
+    } catch (...) {
+    }
+}
+
+void CDocumentTransaction::End(BOOL commit)
+{
+    m_bOpen = FALSE;
+    EndDocumentTransaction(m_table, commit, m_nMode);
 }

@@ -18,6 +18,16 @@ public:
     virtual CFile* GetPagingFile() = 0;
     // Closes and deletes the paging file after a committed transaction; a roll-back leaves it.
     virtual void DiscardPagingFile() = 0;
+    // A pre-update object could not be written to the paging file (`reason` names the file and why)
+    // and stays in memory: nothing is lost, but the user hears of it, once a transaction.
+    virtual void ReportPagingWriteFailure(const CString& reason) {}
+    // An error stopped the end of a transaction where the records can no longer be put back as they
+    // were before it (a pre-update object that could not be read back, a commit stopped half-way):
+    // the document holds a half-done state and must not be saved. `reason` says why; only a state
+    // that is sound again (the database opened anew) clears it.
+    virtual void NoteUnsoundState(const CString& reason) {}
+    // Why the document's records are not sound, or empty when they are.
+    virtual CString GetUnsoundReason() const { return CString(); }
     // A record was committed: the document counts it and marks itself modified.
     virtual void NoteRecordCommitted() = 0;
     // Marks the document modified.

@@ -6,6 +6,7 @@
 #include "store/records/Record.h"
 #include "store/registers/RecordPtr.h"
 #include "store/registers/Register.h"
+#include "store/registers/TableTransaction.h"
 #include "store/schema/FieldType.h"
 #include "text/TermTable.h"
 #include "ui/dialogs/MessageHelpers.h"
@@ -14,6 +15,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 // Register index 1 is the animals, 0 the contacts.
 const CLinkFieldSettings kAnimalLinkSettings[4] = {
@@ -54,22 +56,21 @@ CRegistersDocument* LinkDocument()
 class CLinkUpdateBatch
 {
 public:
-    CLinkUpdateBatch() : m_pDocument(LinkDocument())
+    CLinkUpdateBatch()
     {
-        if (m_pDocument) m_pDocument->BeginUpdate(0);
+        if (CRegistersDocument* pDocument = LinkDocument())
+            m_transaction.emplace(pDocument->GetRegisterTable(), 0);
     }
-    ~CLinkUpdateBatch() { End(FALSE); }
     CLinkUpdateBatch(const CLinkUpdateBatch&) = delete;
     CLinkUpdateBatch& operator=(const CLinkUpdateBatch&) = delete;
     // Only the first call ends the batch.
     void End(BOOL changed)
     {
-        if (m_pDocument) m_pDocument->EndUpdate(changed);
-        m_pDocument = nullptr;
+        if (m_transaction && m_transaction->IsOpen()) m_transaction->End(changed);
     }
 
 private:
-    CRegistersDocument* m_pDocument;
+    std::optional<CDocumentTransaction> m_transaction;
 };
 
 } // namespace

@@ -161,12 +161,12 @@ void CShowRecordsWizardDlg::OnClassSelected()
 BOOL CShowRecordsWizardDlg::RunShowInfo(CShowInfo& info)
 {
     CRegisterTable& table = *m_registerOfShows.GetTable();
-    BeginDocumentTransaction(table, kWizardUpdateKind);
+    CDocumentTransaction transaction(table, kWizardUpdateKind);
     CShowInfoDlg dialog(this, m_pContacts, m_choices.lists[kKindsOfShowList],
                         m_choices.lists[kShowStatusesList], m_choices.listContext);
     dialog.m_info = info;
     const BOOL accepted = dialog.DoModal() == IDOK;
-    EndDocumentTransaction(table, accepted, kWizardUpdateKind);
+    transaction.End(accepted);
     if (accepted) info = dialog.m_info;
     return accepted;
 }
@@ -174,11 +174,11 @@ BOOL CShowRecordsWizardDlg::RunShowInfo(CShowInfo& info)
 BOOL CShowRecordsWizardDlg::RunClassInfo(CClassInfo& info)
 {
     CRegisterTable& table = *m_registerOfShows.GetTable();
-    BeginDocumentTransaction(table, kWizardUpdateKind);
+    CDocumentTransaction transaction(table, kWizardUpdateKind);
     CClassInfoDlg dialog(this, m_pContacts, m_choices.lists[kClassTypesList], m_choices.listContext);
     dialog.m_info = info;
     const BOOL accepted = dialog.DoModal() == IDOK;
-    EndDocumentTransaction(table, accepted, kWizardUpdateKind);
+    transaction.End(accepted);
     if (accepted) info = dialog.m_info;
     return accepted;
 }

@@ -4,6 +4,7 @@
 #include "store/document/DocSettings.h"
 #include "store/records/Record.h"
 #include "store/registers/Register.h"
+#include "store/registers/TableTransaction.h"
 #include "tests/store/registers/RegisterFixtures.h"
 
 #include "text/NumberText.h"
@@ -103,6 +104,42 @@ TEST(DocumentTransaction, PreUpdateObjectsBeyondTheCacheLimitArePagedThroughTheD
         // Deleted after a commit; a roll-back leaves it for the next transaction.
         EXPECT_EQ(!commit, ::access(pagingPath.ToUtf8().c_str(), F_OK) == 0) << commit;
     }
+}
+
+// An error inside a transaction rolls it back on the way out, the records it left open for update or
+// creation put back first; a transaction begun inside another leaves the outer one's open record to it.
+TEST(DocumentTransaction, AnErrorInsideRollsBackAndPutsOpenRecordsBack)
+{
+    CTwoRegisterDocument doc;
+    try {
+        CDocumentTransaction transaction(doc.GetRegisterTable(), 0);
+        ChangeBothRegisters(doc);
+        doc.m_regs[1].BeginUpdate(2)->SetFieldText(kTestText, "Open");
+        doc.m_regs[0].CreateRecord(nullptr, nullptr, 0, nullptr)->SetFieldText(kTestText, "Open new");
+        AfxThrowFileException(CFileException::hardIO);
+    } catch (CFileException&) {
+    }
+    EXPECT_FALSE(doc.IsInBulkUpdate());
+    EXPECT_FALSE(doc.IsModified());
+    for (CRegister& reg : doc.m_regs) {
+        EXPECT_FALSE(reg.IsInTransaction());
+        EXPECT_EQ(reg.m_allocated.GetCount(), 3);
+        EXPECT_EQ(reg.m_openUpdate.GetCount(), 0u);
+        EXPECT_EQ(reg.m_openNew.GetCount(), 0u);
+        for (int r = 0; r < 3; ++r)
+            EXPECT_EQ("R" + IntToString(r), TxnDocText(reg, r));
+    }
+
+    doc.BeginUpdate(0);
+    CRecord* pOuter = doc.m_regs[1].BeginUpdate(1);
+    EXPECT_THROW(
+        {
+            CDocumentTransaction inner(doc.GetRegisterTable(), 0);
+            AfxThrowFileException(CFileException::hardIO);
+        },
+        CFileException);
+    EXPECT_EQ(doc.m_regs[1].GetRecord(1), pOuter);
+    doc.m_regs[1].CancelUpdate(pOuter);
 }
 
 TEST(DocumentTransaction, RegistersKeepTheirSettingsNamesInTheDocumentsSettings)

@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include <string>
 #include <vector>
 
@@ -266,6 +269,39 @@ TEST_F(BulkFieldChangeTest, TheUniqueCheckMatchesEmptyKeyFieldsOnlyToEmptyOnes)
                                "record being no longer unique.",
                                0),
         0u);
+}
+
+// An error in the middle of the walk (a file that cannot be read) rolls the run back, the record it
+// was on included, and the user is told the error's text.
+TEST_F(BulkFieldChangeTest, AnErrorDuringTheWalkRollsTheRunBackAndIsReported)
+{
+    class CFailingChange : public CChangeCaseChange
+    {
+    public:
+        CFailingChange() : CChangeCaseChange(kNotes, 1) {}
+        BOOL Apply(CRecord& record) override
+        {
+            CChangeCaseChange::Apply(record);
+            if (++m_nApplied == 3) AfxThrowFileException(CFileException::hardIO, EIO, "/tmp/paging");
+            return TRUE;
+        }
+        int m_nApplied = 0;
+    };
+    Fill({{"A", "1", "red", "a"}, {"B", "1", "red", "b"}, {"C", "1", "red", "c"}});
+    CFailingChange failing;
+    const CBulkChangeResult result = Run(failing);
+    EXPECT_TRUE(result.m_bFailed);
+    EXPECT_EQ(result.m_nChanged, 0);
+    EXPECT_FALSE(reg.IsInTransaction());
+    EXPECT_EQ(reg.m_openUpdate.GetCount(), 0u);
+    for (int r = 0; r < 3; ++r)
+        EXPECT_EQ(Text(r, kNotes), std::string(1, char('a' + r))) << r;
+    ASSERT_FALSE(ui.m_messages.empty());
+    EXPECT_EQ(ui.m_messages.back().m_text,
+              "The operation stopped on an error, and its changes were undone.\n\nA hardware I/O error was "
+              "reported while accessing /tmp/paging. (" +
+                  std::string(std::strerror(EIO)) + ")");
+    EXPECT_TRUE(log.summaries.empty());
 }
 
 TEST_F(BulkFieldChangeTest, ManyChangedRecordsShowTheIndexUpdateWindow)

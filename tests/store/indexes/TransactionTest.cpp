@@ -45,6 +45,8 @@ public:
     void NoteRecordCommitted() override { ++m_nCommitted; }
     BOOL IsUpdateLocked() const override { return FALSE; }
     void SetModified() override { ++m_nModified; }
+    void ReportPagingWriteFailure(const CString& reason) override { m_pagingFailures.push_back(reason); }
+    void NoteUnsoundState(const CString& reason) override { m_strUnsound = reason; }
     void ReleaseLoadedClusters(BOOL release) override
     {
         ++m_nTrims;
@@ -58,6 +60,8 @@ public:
     int m_nTrims = 0;
     int m_nCommitted = 0;
     int m_nModified = 0;
+    std::vector<CString> m_pagingFailures;
+    CString m_strUnsound;
 };
 
 // A register of named records 0 to count - 1 ("N0", "N1", ...) with an ordinary index and a picker
@@ -389,25 +393,57 @@ TEST_F(TransactionTest, FailedPagingWriteKeepsTheObjectInMemory)
         Rename(r, "X" + Name(r));
     EXPECT_EQ(data.reg.GetKeptPreUpdateCount(), 4);
     EXPECT_EQ(data.reg.GetPagedPreUpdateCount(), 0);
+    // Every failed write is handed on; the host tells the user once.
+    EXPECT_EQ(host.m_pagingFailures.size(), 3u);
+    EXPECT_NE(host.m_pagingFailures[0].Find("Disk full"), -1) << host.m_pagingFailures[0];
     End(FALSE);
     EXPECT_EQ(NameOf(3), "N003");
+    EXPECT_TRUE(host.m_strUnsound.IsEmpty());
 }
 
 // A roll-back reads every paged object back. A commit reads those of records whose links changed (their
 // back-references move) and, for a few changes, the start values its deferred indexes search by; renaming
 // every record, it rebuilds them and reads none.
-TEST_F(TransactionTest, UnreadablePagedEntryStopsTheRollBackBeforeAnyChange)
+// A roll-back that cannot read them puts back none of the changed records, but still ends: the added
+// records go, the numbers and tags are those of the start, the register leaves the transaction, and
+// the host hears that the records are half-done.
+TEST_F(TransactionTest, UnreadablePagedEntryEndsTheRollBackAsUnsound)
 {
     Fill(4);
     data.reg.SetCacheLimit(1);
     BeginTableTransaction(data.table, 0);
     for (int r = 0; r < 4; ++r)
         Rename(r, "X" + Name(r));
+    const int added = AddNew("New");
+    data.reg.SetTag(0, TRUE);
     CFile* pFile = host.GetPagingFile();
     pFile->SetLength(pFile->GetLength() - 1);
     EXPECT_THROW(End(FALSE), CFileException);
-    EXPECT_EQ(data.reg.m_changed.GetCount(), 4);
+    EXPECT_FALSE(data.reg.IsInTransaction());
+    EXPECT_EQ(data.reg.m_changed.GetCount(), 0);
     EXPECT_EQ(NameOf(3), "XN003");
+    EXPECT_FALSE(data.reg.m_allocated.Contains(added));
+    EXPECT_FALSE(data.reg.m_tagged.Contains(0));
+    EXPECT_NE(host.m_strUnsound.Find(pFile->GetFilePath()), -1) << host.m_strUnsound;
+}
+
+// A commit of a few changes searches its deferred indexes by the start values, which a record packed
+// since its change reads back from the paging file. Stopped there, it cannot be undone: the register
+// leaves the transaction, its hook the update, and the host hears that the records are half-done.
+TEST_F(TransactionTest, UnreadablePagedEntryStopsTheCommitAsUnsound)
+{
+    Fill(40);
+    data.reg.SetCacheLimit(1);
+    BeginTableTransaction(data.table, 0);
+    for (int r = 0; r < 4; ++r)
+        Rename(r, "X" + Name(r));
+    data.reg.ReleaseLoadedClusters(TRUE);
+    host.GetPagingFile()->SetLength(0);
+    EXPECT_THROW(End(TRUE), CFileException);
+    EXPECT_FALSE(data.reg.IsInTransaction());
+    EXPECT_FALSE(data.reg.GetHook()->IsInUpdate());
+    EXPECT_EQ(data.reg.m_changed.GetCount(), 0);
+    EXPECT_FALSE(host.m_strUnsound.IsEmpty());
 }
 
 TEST_F(TransactionTest, CommitRenamingEveryRecordReadsNoPagedEntry)

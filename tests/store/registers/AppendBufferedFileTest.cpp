@@ -1,12 +1,15 @@
 // The paging file's writes at its end wait in memory: every byte reads back as written, wherever it
-// waits, and a failed write loses none of those already handed out.
+// waits, and a failed write loses none of those already handed out. Its test seam fails its reads and
+// writes.
 
 #include "persist/TempFileName.h"
 #include "store/registers/AppendBufferedFile.h"
+#include "store/registers/PagingFile.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -92,6 +95,53 @@ TEST_F(AppendBufferedFileTest, AFailedWriteKeepsTheWaitingBytesReadable)
     EXPECT_EQ(ReadAt(block.size() - 2, 10), "wwkept");
     file.Flush();
     EXPECT_EQ(OnDisk(), block + "kept");
+}
+
+} // namespace
+
+namespace {
+
+// The paging file's test seam fails the nth read or write, once or from then on, with the error a
+// real file would raise: an I/O error on reading, a full disk on writing, naming the file.
+TEST(PagingFileSeam, FailsTheNthOperationOnceOrFromThenOn)
+{
+    InitTempFolder();
+    struct CCase
+    {
+        CPagingFault fault;
+        BOOL lasting;
+        int cause;
+        std::vector<bool> fails; // the first four operations of the kind
+    };
+    const CCase cases[] = {
+        {CPagingFault::read, FALSE, CFileException::hardIO, {false, true, false, false}},
+        {CPagingFault::read, TRUE, CFileException::hardIO, {false, true, true, true}},
+        {CPagingFault::write, FALSE, CFileException::diskFull, {false, true, false, false}},
+    };
+    for (const CCase& c : cases) {
+        CPagingFile paging;
+        CFile* file = paging.Open();
+        ASSERT_NE(file, nullptr);
+        file->Write("abcd", 4);
+        ResetPagingFileOperationCountsForTests();
+        CPagingFaultScope failing(c.fault, 2, c.lasting);
+        for (size_t i = 0; i < c.fails.size(); ++i) {
+            char byte = 0;
+            try {
+                file->Seek(0, CFile::begin);
+                if (c.fault == CPagingFault::read)
+                    file->Read(&byte, 1);
+                else
+                    file->Write("e", 1);
+                EXPECT_FALSE(c.fails[i]) << i;
+            } catch (CFileException& e) {
+                EXPECT_TRUE(c.fails[i]) << i;
+                EXPECT_EQ(e.m_cause, c.cause);
+                EXPECT_EQ(e.m_strFileName, paging.GetPath());
+            }
+        }
+        EXPECT_EQ(CountPagingFileOperationsForTests(c.fault), int(c.fails.size()));
+    }
 }
 
 } // namespace

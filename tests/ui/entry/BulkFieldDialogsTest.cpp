@@ -1,5 +1,5 @@
 // Find + Replace, Change Case and Transfer Field: what their dialogs offer, and that OK changes the
-// chosen records while Cancel changes nothing.
+// chosen records while Cancel changes nothing; a full disk under the paging file is told.
 
 #include "ui/entry/BulkFieldCommands.h"
 #include "ui/entry/ChangeCaseDlg.h"
@@ -8,12 +8,15 @@
 #include "platform/gui/Button.h"
 #include "platform/gui/ComboBox.h"
 #include "platform/gui/Messages.h"
+#include "persist/TempFileName.h"
 #include "resources/bulk_fields.h"
 #include "resources/select_dialogs.h"
 #include "resources/text_field_dialogs.h"
+#include "store/document/RegistersDocument.h"
 #include "store/indexes/RecordIndex.h"
 #include "store/indexes/RecordScope.h"
 #include "store/records/Record.h"
+#include "store/registers/PagingFile.h"
 #include "store/registers/Register.h"
 #include "store/registers/RegisterTable.h"
 #include "store/schema/FieldFlags.h"
@@ -26,6 +29,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -222,6 +227,68 @@ TEST_F(BulkFieldDialogs, FindReplaceActsOnTheRecordsChosenInItsDialog)
     WhenDialogShows([&](CDialog* dialog) { ClickButton(dialog, IDCANCEL); });
     FindReplaceRecords(nullptr, *index, 0, CRecordIterator::kAllListed);
     EXPECT_EQ(Text(0, kBulkName), "amber") << "Cancel changes nothing";
+}
+
+} // namespace
+
+namespace {
+
+// The cavies of a database whose pre-update objects go to the paging file after the first.
+class CPagingCavies : public CRegistersDocument
+{
+public:
+    CPagingCavies()
+    {
+        reg.Attach(GetRegisterTable(), BulkDialogSchema());
+        reg.SetCacheLimit(1);
+    }
+    CRegister reg;
+};
+
+// Change Case as the breeder runs it, on a full disk under the paging file: the breeder is told once,
+// with the reason, and the change completes from memory.
+TEST(BulkFieldCommandPaging, AFullDiskIsToldOnceAndTheChangeCompletes)
+{
+    InitTempFolder();
+    CDialogUiServices services;
+    SetUiServices(&services);
+    CMessageRecorder messages{IDOK};
+    CPagingCavies doc;
+    const char* const names[] = {"amber", "bramble", "cinder", "dusty", "ember"};
+    for (int r = 0; r < 5; ++r) {
+        CRecord* record = doc.reg.CreateRecordObject();
+        record->SetFieldText(kBulkName, names[r]);
+        record->SetFieldText(kBulkColour, "red");
+        doc.reg.m_allocated.Add(r);
+        doc.reg.PlaceRecord(CRegister::kAddRecord, r, record);
+    }
+    CIndexItemList keys;
+    keys.m_items.Add(CTextFieldType().CreateItem(kBulkName));
+    auto* index = new CRecordIndex("All", "All", &doc.reg, keys, CIndexConditionList(TRUE),
+                                   CRecordIndex::kOrdinary, nullptr, TRUE, CRecordIndex::kUserIndexImage);
+    doc.reg.AddIndex(index);
+    index->Build();
+
+    WhenDialogShows([&](CDialog* dialog) {
+        dialog->CheckRadioButton(IDC_CASE_UPPER, IDC_CASE_TOGGLE, IDC_CASE_UPPER);
+        ClickButton(dialog, IDOK);
+    });
+    {
+        CPagingFaultScope full(CPagingFault::write, 1, TRUE);
+        ChangeCaseRecords(nullptr, *index, 0, CRecordIterator::kAllListed);
+    }
+    const char* const changed[] = {"AMBER", "BRAMBLE", "CINDER", "DUSTY", "EMBER"};
+    for (int r = 0; r < 5; ++r)
+        EXPECT_EQ(std::string(LPCTSTR(doc.reg.GetRecord(r)->GetFieldText(kBulkName, 0))), changed[r]);
+    int told = 0;
+    for (const std::string& text : messages.Texts())
+        if (text.find("temporary paging file") != std::string::npos) {
+            ++told;
+            EXPECT_NE(text.find(std::strerror(ENOSPC)), std::string::npos) << text;
+        }
+    EXPECT_EQ(told, 1);
+    EXPECT_TRUE(doc.GetUnsoundReason().IsEmpty());
+    SetUiServices(nullptr);
 }
 
 } // namespace
