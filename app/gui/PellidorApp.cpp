@@ -23,6 +23,7 @@
 #include "app/gui/StartupTables.h"
 #include "app/gui/TipDlg.h"
 #include "records/genetics/engine/LoadedGenetics.h"
+#include "persist/FileFormatException.h"
 #include "persist/PreferenceValues.h"
 #include "records/breedstitles/LookupDatabases.h"
 #include "persist/RegistryKey.h"
@@ -336,6 +337,23 @@ BOOL CPellidorApp::PreTranslateMessage(MSG* pMsg)
         return TRUE;
     }
     return CWinApp::PreTranslateMessage(pMsg);
+}
+
+LRESULT CPellidorApp::ProcessWndProcException(CException* e, const MSG* pMsg)
+{
+    // A failed paint would fail again at the box's own repaint of what lies under it; one box at a
+    // time, as a failure while the box shows is the same road's.
+    static bool reporting = false;
+    if (!reporting && pMsg->message != WM_PAINT && !e->IsKindOf(RUNTIME_CLASS(CUserException))) {
+        reporting = true;
+        const auto* format = DynamicDowncast<CFileFormatException>(e);
+        const CDatabaseDocument* document = GetDocument();
+        const CString path = document ? document->GetPathName() : CString();
+        ShowMessageBox(format ? format->GetMessageText(path) : e->GetErrorMessage(), nullptr,
+                       MB_OK | MB_ICONEXCLAMATION, 0, 0, 0, nullptr);
+        reporting = false;
+    }
+    return CWinApp::ProcessWndProcException(e, pMsg);
 }
 
 BOOL CPellidorApp::IsIdleMessage(MSG* pMsg)

@@ -40,6 +40,9 @@ public:
     BOOL OnIdle(LONG lCount) override;
     BOOL IsIdleMessage(MSG* pMsg) override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
+    // A failure that leaves a window's handler is shown to the user: the road it stopped has put back
+    // what it changed, and the user must know the command did not happen.
+    LRESULT ProcessWndProcException(CException* e, const MSG* pMsg) override;
 
     // The program's title: the caption of every message box that has none.
     void SetAppTitle(LPCTSTR title);
