@@ -1,6 +1,6 @@
 // Record Purchase and Record Sale in the animal list's row popup, opened with a right click as the
 // breeder opens it: each item is offered exactly when the Tools menu offers the command for that cavy,
-// and a grey item's prompt line says what the command needs.
+// and a grey item's prompt line, in either menu, says what the command needs.
 
 #include "tests/app/gui/ProgramTest.h"
 
@@ -56,14 +56,20 @@ protected:
         ASSERT_EQ(list.GetCurrentRecordNumber(), animal);
     }
 
-    // The enabled state of each item of the popup that a right click on the cavy's row opens, by its
-    // text, read while the popup shows; the popup is then closed with Escape.
-    std::map<CString, bool> RowPopupItems(int animal)
+    struct CShownItem
+    {
+        bool enabled;
+        // The status bar's prompt while the item is pointed at.
+        CString prompt;
+    };
+    // Each item of the popup that a right click on the cavy's row opens, by its text, read while the
+    // popup shows; the popup is then closed with Escape.
+    std::map<CString, CShownItem> RowPopupItems(int animal)
     {
         CRecordListView& list = ShownList();
         CRect row;
         EXPECT_TRUE(list.m_list.GetRowRect(row, list.m_list.GetCurrentRow()));
-        std::map<CString, bool> items;
+        std::map<CString, CShownItem> items;
         bool shown = false;
         std::function<void()> read = [&] {
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -72,9 +78,12 @@ protected:
                 return;
             }
             shown = true;
-            for (QAction* action : menu->actions())
-                if (!action->isSeparator() && !action->menu())
-                    items[FromQString(action->text())] = action->isEnabled();
+            for (QAction* action : menu->actions()) {
+                if (action->isSeparator() || action->menu()) continue;
+                menu->setActiveAction(action);
+                items[FromQString(action->text())] = {action->isEnabled(),
+                                                      Frame().m_wndStatusBar.GetPaneText(0)};
+            }
             QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
             QApplication::sendEvent(menu, &escape);
         };
@@ -151,7 +160,7 @@ TEST_F(RowPopupTransfer, ThePopupOffersPurchaseAndSaleExactlyWhenToolsDoesAndAGr
 
     for (const auto& c : cases) {
         ASSERT_NO_FATAL_FAILURE(MakeCurrent(c.animal));
-        const std::map<CString, bool> popup = RowPopupItems(c.animal);
+        const std::map<CString, CShownItem> popup = RowPopupItems(c.animal);
         for (const auto& [id, expected] :
              {std::pair{ID_ANIMAL_RECORD_PURCHASE, c.purchase}, std::pair{ID_ANIMAL_RECORD_SALE, c.sale}}) {
             CMenu* tools = nullptr;
@@ -161,16 +170,18 @@ TEST_F(RowPopupTransfer, ThePopupOffersPurchaseAndSaleExactlyWhenToolsDoesAndAGr
             const auto shown = popup.find(FromQString(item->text()));
             ASSERT_NE(shown, popup.end())
                 << c.what << ": the popup holds " << LPCTSTR(FromQString(item->text()));
-            EXPECT_EQ(shown->second, expected) << c.what << ": popup, " << LPCTSTR(shown->first);
+            EXPECT_EQ(shown->second.enabled, expected) << c.what << ": popup, " << LPCTSTR(shown->first);
             if (expected) continue;
-            // Pointed at, the grey item's prompt line says what the command needs.
-            emit tools->GetQMenu()->hovered(item);
+            // Pointed at, the grey item's prompt line says what the command needs, in Tools and in the
+            // popup alike.
+            tools->GetQMenu()->setActiveAction(item);
             const CString prompt = Frame().m_wndStatusBar.GetPaneText(0);
+            emit tools->GetQMenu()->aboutToHide();
             EXPECT_NE(prompt.Find(id == ID_ANIMAL_RECORD_SALE ? "owner is one of your own contacts"
                                                               : "owner who is not one of your own contacts"),
                       -1)
                 << c.what << ": " << LPCTSTR(prompt);
-            emit tools->GetQMenu()->aboutToHide();
+            EXPECT_EQ(shown->second.prompt, prompt) << c.what << ": popup, " << LPCTSTR(shown->first);
         }
     }
 }
