@@ -16,6 +16,8 @@
 #include "store/registers/Register.h"
 #include "store/registers/TableTransaction.h"
 #include "tests/records/OwnNamesForTests.h"
+#include "tests/support/ModalDialogs.h"
+#include "text/TermTable.h"
 #include "tools/dbgen/HerdRegisters.h"
 
 #include <QAction>
@@ -78,6 +80,7 @@ protected:
                 return;
             }
             shown = true;
+            SaveWidgetShot(menu, "row-popup");
             for (QAction* action : menu->actions()) {
                 if (action->isSeparator() || action->menu()) continue;
                 menu->setActiveAction(action);
@@ -166,6 +169,11 @@ TEST_F(RowPopupTransfer, ThePopupOffersPurchaseAndSaleExactlyWhenToolsDoesAndAGr
             CMenu* tools = nullptr;
             QAction* item = ToolsItem(id, tools);
             ASSERT_NE(item, nullptr) << id;
+            // In the terms of the database open, not the names of the terms.
+            EXPECT_EQ(FromQString(item->text()),
+                      SubstitutedTerms(id == ID_ANIMAL_RECORD_SALE
+                                           ? "Record Sale Of This ~Child~/~Animal~..."
+                                           : "Record Purchase Of This ~Child~/~Animal~..."));
             EXPECT_EQ(item->isEnabled(), expected) << c.what << ": Tools, " << id;
             const auto shown = popup.find(FromQString(item->text()));
             ASSERT_NE(shown, popup.end())
