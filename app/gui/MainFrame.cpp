@@ -57,6 +57,9 @@ IMPLEMENT_DYNCREATE(CMainFrame, CFrameWnd)
 
 namespace {
 
+// Set on a context menu's popup once its prompts are connected.
+constexpr const char* kPromptsConnected = "pellidorPromptsConnected";
+
 constexpr UINT_PTR kClockTimerId = 1;
 constexpr UINT kClockPeriodMs = 1000;
 // The width the record-type bar is made with, before the stored one is known.
@@ -321,6 +324,25 @@ void CMainFrame::ConnectMenuPrompts(CMenu* pMenu)
         QObject::connect(qmenu, &QMenu::aboutToHide, qmenu, [this] { ShowCommandPrompt(0); });
         ConnectMenuPrompts(pSubMenu);
     }
+}
+
+void CMainFrame::OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu)
+{
+    CFrameWnd::OnInitMenuPopup(pPopupMenu, nIndex, bSysMenu);
+    // A context menu's item that stands for a command on one record shows that command's prompt.
+    auto* popup = DYNAMIC_DOWNCAST(CMyPopupMenu, pPopupMenu);
+    QMenu* qmenu = popup ? popup->GetQMenu() : nullptr;
+    if (!qmenu || qmenu->property(kPromptsConnected).toBool()) return;
+    qmenu->setProperty(kPromptsConnected, true);
+    // The menu is complete by the time it shows: its item-to-command pairs are taken as they are.
+    QObject::connect(qmenu, &QMenu::hovered, qmenu,
+                     [this, bases = popup->m_pRoot->m_baseCommands](QAction* action) {
+                         UINT id = action->menu() ? 0 : MenuItemIdOf(action);
+                         if (const auto base = bases.find(id); base != bases.end() && base->second)
+                             id = base->second;
+                         ShowCommandPrompt(id);
+                     });
+    QObject::connect(qmenu, &QMenu::aboutToHide, qmenu, [this] { ShowCommandPrompt(0); });
 }
 
 void CMainFrame::ShowCommandPrompt(UINT nID)

@@ -103,6 +103,8 @@ protected:
     // WM_SETMESSAGESTRING of the toolbars: the prompt of the button under the mouse.
     BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
     void OnTimer(UINT_PTR nIDEvent) override;
+    // The items' update handlers answer; a context menu the frame owns also shows its items' prompts.
+    void OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu) override;
     void OnDestroy() override;
     void OnClose() override;
 

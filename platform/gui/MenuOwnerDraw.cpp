@@ -94,6 +94,15 @@ bool MenuFont(CFont& font, const QWidget* widget)
 class COwnerDrawMenuStyle : public QProxyStyle
 {
 public:
+    // A grey item can be pointed at, so that the status bar shows its prompt, which may say why the
+    // command is not offered.
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_Menu_AllowActiveAndDisabled) return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override
     {

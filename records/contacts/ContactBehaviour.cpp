@@ -13,6 +13,8 @@
 #include "store/schema/RecordSchema.h"
 #include "text/TermTable.h"
 
+#include <iterator>
+
 using namespace contact_fields;
 
 namespace {
@@ -24,12 +26,24 @@ struct CRoleBit
     int fieldId;
 };
 constexpr CRoleBit kRoleBits[] = {
-    {kBreederRoleBit, kIsBreeder}, {0x2, kIsJudge},           {0x8, kIsShowManager},
-    {0x10, kIsShowOrganisingBody}, {0x1000, kIsStudOwner},    {kVetRoleBit, kIsVet},
-    {0x40, kIsClubSecretary},      {0x80, kIsSupplier},       {0x100, kIsMedia},
-    {0x400, kIsEmployee},          {0x800, kIsPetShop},       {0x200, kIsOther},
-    {0x2000, kStudEnquiry},        {0x4000, kUsedYourStuds},  {0x8000, kUsedTheirStuds},
-    {0x10000, kSaleEnquiry},       {0x20000, kBoughtFromYou}, {0x40000, kBoughtFromThem},
+    {kBreederRoleBit, kIsBreeder},
+    {0x2, kIsJudge},
+    {0x8, kIsShowManager},
+    {0x10, kIsShowOrganisingBody},
+    {0x1000, kIsStudOwner},
+    {kVetRoleBit, kIsVet},
+    {0x40, kIsClubSecretary},
+    {0x80, kIsSupplier},
+    {0x100, kIsMedia},
+    {0x400, kIsEmployee},
+    {0x800, kIsPetShop},
+    {0x200, kIsOther},
+    {0x2000, kStudEnquiry},
+    {0x4000, kUsedYourStuds},
+    {0x8000, kUsedTheirStuds},
+    {0x10000, kSaleEnquiry},
+    {kBoughtFromYouBit, kBoughtFromYou},
+    {0x40000, kBoughtFromThem},
 };
 
 // The flags "Attributes" names, in its order: the roles, then the enquiries and dealings.
@@ -79,6 +93,13 @@ void CContactRecord::InitNew(const CObArray& presets, DWORD flags)
 BOOL CContactRecord::HasRole()
 {
     for (int n = 0; n < kRoleCount; ++n)
+        if (GetFieldInt(kAttributeFlags[n], 0, CFieldType::kCurrentValues) != 0) return TRUE;
+    return FALSE;
+}
+
+BOOL CContactRecord::HasDealing()
+{
+    for (int n = kRoleCount; n < int(std::size(kAttributeFlags)); ++n)
         if (GetFieldInt(kAttributeFlags[n], 0, CFieldType::kCurrentValues) != 0) return TRUE;
     return FALSE;
 }

@@ -26,6 +26,8 @@ constexpr int kFullName = 332;
 // for a breeder or a vet link starts with that role (CContactRecord::InitNew).
 constexpr int kBreederRoleBit = 0x1;
 constexpr int kVetRoleBit = 0x20;
+// A buyer made from the sale's buyer choice.
+constexpr int kBoughtFromYouBit = 0x20000;
 
 // Roles.
 constexpr int kIsBreeder = 105;

@@ -17,6 +17,8 @@ public:
     void InitNew(const CObArray& presets, DWORD flags) override;
     // Whether any role flag (breeder, judge, vet and the rest, not the enquiries) is set.
     BOOL HasRole();
+    // Whether any enquiry or dealing flag (bought from you and the rest) is set.
+    BOOL HasDealing();
     // The field that holds the input format of a phone number or the address; 0 for any other field.
     int GetFormatField(int fieldId) const override;
 

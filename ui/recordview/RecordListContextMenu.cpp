@@ -33,6 +33,9 @@ void CRecordListView::OnListRecordCell(NMHDR* pNotify, LRESULT* pResult)
         point = area.CenterPoint();
     }
     m_list.ClientToScreen(&point);
+    // The frame owns the menu: it asks each item's update handler on the road the chosen command takes
+    // and the menu bar's items take, so an item is offered exactly when the Tools menu offers it.
+    menu.m_pOwnerWnd = GetParentFrame();
     menu.m_bScreenFromWindow = FALSE;
     menu.SetPosition(&m_list, point.x, point.y);
     if (const UINT chosen = menu.Track()) {

@@ -35,6 +35,8 @@ struct CTransferDialogIds
     UINT dateHint, priceHint, buyerHint, noBuyer, noPrice;
     LPCTSTR buyerIndex;
     DWORD buyerFlags;
+    // What a buyer made with the choice's New button starts as.
+    int newBuyerKind;
 };
 constexpr CTransferDialogIds kPurchaseIds = {
     IDD_RECORD_PURCHASE,
@@ -51,6 +53,7 @@ constexpr CTransferDialogIds kPurchaseIds = {
     IDS_PURCHASE_NO_PRICE,
     "d-c-aha",
     CRecordSelector::kDetailsAllowed,
+    0,
 };
 constexpr CTransferDialogIds kSaleIds = {
     IDD_RECORD_SALE,
@@ -67,6 +70,7 @@ constexpr CTransferDialogIds kSaleIds = {
     IDS_SALE_NO_PRICE,
     "d-uniq",
     CRecordSelector::kDetailsAllowed | CRecordSelector::kNewAllowed,
+    contact_fields::kBoughtFromYouBit,
 };
 
 const CTransferDialogIds& IdsOf(BOOL sale)
@@ -189,14 +193,14 @@ BOOL CAnimalTransferDlg::OnInitDialog()
         EndDialog(kRefused);
         return FALSE;
     }
-    m_buyerSelector.Setup(this, ids.buyer, m_pContacts, ids.buyerFlags, 0, 0, nullptr, ids.buyerIndex,
-                          nullptr);
+    m_buyerSelector.Setup(this, ids.buyer, m_pContacts, ids.buyerFlags, ids.newBuyerKind, 0, nullptr,
+                          ids.buyerIndex, nullptr);
     m_buyerSelector.m_strHintPrefix = Text(ids.buyerHint);
     m_selectors.push_back(&m_buyerSelector);
     SetCaptionF("%s", LPCTSTR(SubstitutedTerms(GetCaption())));
     const BOOL result = CRecordDlg::OnInitDialog();
-    m_buyerSelector.Layout(this, ids.buyer, m_pContacts, ids.buyerFlags, 0, 0, nullptr, ids.buyerIndex,
-                           nullptr);
+    m_buyerSelector.Layout(this, ids.buyer, m_pContacts, ids.buyerFlags, ids.newBuyerKind, 0, nullptr,
+                           ids.buyerIndex, nullptr);
     m_picture.m_pParent = this;
     m_picture.Apply();
     SetDlgItemText(ids.animal, m_animals.GetRecordName(m_nAnimal));

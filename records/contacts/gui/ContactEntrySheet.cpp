@@ -589,10 +589,11 @@ CContactEntrySheet::CContactEntrySheet(CRecord* pRecord, BOOL bNewRecord, int op
     AddPage(&m_notes);
     AddPage(&m_userFields);
     AddPage(&m_admin);
-    // A new contact that already has a role was made for a link of that role (a vet visit's vet, a
-    // class judge): asking whether it is a breeder would only be in the way.
+    // A new contact that already has a role or a dealing was made for a link of that role (a vet visit's
+    // vet, a class judge) or for that dealing (a sale's buyer): asking whether it is a breeder would only
+    // be in the way.
     auto* contact = dynamic_cast<CContactRecord*>(pRecord);
-    if (bNewRecord && contact && contact->HasRole()) {
+    if (bNewRecord && contact && (contact->HasRole() || contact->HasDealing())) {
         m_simpleGeneral.SkipBreederReminder();
         m_general.SkipBreederReminder();
     }

@@ -1,9 +1,11 @@
 // The main window's menus walked as a breeder new to the program would: on a generated herd that holds
 // records of every type, each record type's list is shown in turn, every menu of the menu bar and the
-// list's context menu (its Linked Records among them) is opened, and each enabled item is chosen once
-// with every dialog it opens cancelled and every question answered No. An item that is enabled but
-// opens nothing and changes nothing fails the walk, and so does a command of the program's standard
-// menus that no menu holds.
+// list's row popup (its Linked Records among them, opened with the menu key on the current row as the
+// breeder opens it) is opened, and each enabled item is chosen once with every dialog it opens
+// cancelled and every question answered No. An item that is enabled but opens nothing and changes
+// nothing fails the walk, and so does a command of the program's standard menus that no menu holds.
+// The animal list's row popup is walked again once the breeder has entered a name of their own that
+// no contact carries: then no cavy is theirs to sell.
 
 #include "tests/app/gui/ProgramTest.h"
 
@@ -13,6 +15,7 @@
 #include "platform/gui/Dialog.h"
 #include "platform/gui/FrameWnd.h"
 #include "platform/gui/Menu.h"
+#include "platform/gui/MenuOwnerDraw.h"
 #include "platform/gui/QtText.h"
 #include "platform/gui/StatusBarCtrl.h"
 #include "platform/gui/Wnd.h"
@@ -26,8 +29,8 @@
 #include "store/document/RecordPosition.h"
 #include "store/indexes/RecordIndex.h"
 #include "store/registers/Register.h"
+#include "tests/records/OwnNamesForTests.h"
 #include "tests/support/GuiTestSupport.h"
-#include "ui/controls/gui/MyPopupMenu.h"
 #include "ui/dialogs/DialogUiServices.h"
 #include "ui/dialogs/ProgressWnd.h"
 #include "ui/lists/gui/RecordListWnd.h"
@@ -38,6 +41,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QPointer>
 #include <QTimer>
@@ -292,9 +296,9 @@ protected:
         return print;
     }
 
-    // Chooses the command as from its menu, every dialog it opens cancelled; fails when it opened
-    // nothing and changed nothing.
-    void Choose(UINT id, const CString& text, const std::function<void()>& rebuild = {})
+    // Chooses the command as from its menu (`send` chooses it, by default a WM_COMMAND to the main
+    // window), every dialog it opens cancelled; fails when it opened nothing and changed nothing.
+    void Choose(UINT id, const CString& text, const std::function<void()>& send = {})
     {
         m_chosen.insert(id);
         const QWidgetList shown = QApplication::topLevelWidgets();
@@ -307,7 +311,10 @@ protected:
         int cancelled = 0;
         {
             CDialogCanceller canceller;
-            Frame().SendMessage(WM_COMMAND, id);
+            if (send)
+                send();
+            else
+                Frame().SendMessage(WM_COMMAND, id);
             PumpPending();
             cancelled = canceller.Count();
         }
@@ -329,7 +336,6 @@ protected:
                                << ") on record type " << m_nShownType;
         ++m_nRun;
         Restore();
-        if (rebuild) rebuild();
     }
 
     // Walks the popup at `path` below the menu that `open` gives (opening each popup on the way as the
@@ -386,27 +392,105 @@ protected:
         return menu;
     }
 
-    // The list's context menu of its current record, made afresh as a right click makes it.
-    CMenu* OpenContextPath(const std::vector<int>& path)
+    struct CShownItem
     {
+        UINT id;
+        CString text;
+        bool enabled;
+        bool popup;
+    };
+    // The items of the list's row popup at `path`, as they show after the menu key on the current row,
+    // each popup on the way opened with the Right key; `choose` (a position) chooses that item with
+    // Return, otherwise the popup is closed with Escape. The list acts on the choice as on the
+    // breeder's.
+    std::vector<CShownItem> RightClickRow(const std::vector<int>& path, int choose = -1)
+    {
+        std::vector<CShownItem> items;
         CRecordListView* list = ShownList();
-        if (!list) return nullptr;
-        m_context = std::make_unique<CMyPopupMenu>();
-        list->BuildContextMenu(list->GetCurrentRecordNumber(), *m_context);
-        CMenu* menu = m_context.get();
-        UpdatePopupMenuCommands(&Frame(), menu, TRUE);
-        for (int position : path) {
-            CMenu* sub = menu->GetSubMenu(position);
-            if (!sub) return nullptr;
-            UpdatePopupMenuCommands(&Frame(), sub, TRUE);
-            menu = sub;
+        if (!list) return items;
+        const auto key = [](QWidget* menu, int qtKey) {
+            QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier);
+            QApplication::sendEvent(menu, &press);
+        };
+        const auto closeAll = [&] {
+            for (int n = 0; n < 8 && QApplication::activePopupWidget(); ++n)
+                key(QApplication::activePopupWidget(), Qt::Key_Escape);
+        };
+        // Each step waits for the popup it opened to show.
+        QMenu* current = nullptr;
+        size_t depth = 0;
+        int tries = 0;
+        std::function<void()> act = [&] {
+            if (!current) current = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (++tries > 400) {
+                ADD_FAILURE() << "the row popup did not open as far as it should, on record type "
+                              << m_nShownType;
+                closeAll();
+                return;
+            }
+            if (!current) {
+                QTimer::singleShot(5, act);
+                return;
+            }
+            if (depth < path.size()) {
+                QAction* action = current->actions().value(path[depth]);
+                if (!action || !action->menu()) {
+                    ADD_FAILURE() << "no popup at that place of the row popup";
+                    closeAll();
+                    return;
+                }
+                if (action->menu()->isVisible()) {
+                    current = action->menu();
+                    ++depth;
+                } else {
+                    current->setActiveAction(action);
+                    key(current, Qt::Key_Right);
+                }
+                QTimer::singleShot(5, act);
+                return;
+            }
+            for (QAction* action : current->actions())
+                items.push_back({action->isSeparator() || action->menu() ? 0 : MenuItemIdOf(action),
+                                 FromQString(action->menu() ? action->menu()->title() : action->text()),
+                                 action->isEnabled(), action->menu() != nullptr});
+            if (QAction* chosen = choose >= 0 ? current->actions().value(choose) : nullptr) {
+                current->setActiveAction(chosen);
+                key(current, Qt::Key_Return);
+                return;
+            }
+            closeAll();
+        };
+        QTimer::singleShot(5, act);
+        // The keyboard's request, which opens the popup on the current row wherever the list is scrolled.
+        list->m_list.SendMessage(WM_CONTEXTMENU, WPARAM(list->m_list.m_hWnd), MAKELPARAM(-1, -1));
+        return items;
+    }
+
+    // Walks the row popup at `path` as WalkPopup walks a menu of the menu bar.
+    void WalkRowPopup(const std::vector<int>& path)
+    {
+        const std::vector<CShownItem> items = RightClickRow(path);
+        for (int i = 0; i < int(items.size()); ++i) {
+            const CShownItem& item = items[size_t(i)];
+            std::vector<int> below = path;
+            below.push_back(i);
+            if (item.popup) {
+                // A grey popup does not open.
+                if (item.enabled) WalkRowPopup(below);
+                continue;
+            }
+            if (item.id == 0) continue;
+            m_held.insert(item.id);
+            EXPECT_FALSE(item.text.IsEmpty())
+                << "an item without text: " << item.id << " on record type " << m_nShownType;
+            if (!item.enabled || IsNeverChosen(item.id)) continue;
+            if (item.id == kWalkedTypes[WalkedTypeIndex()].goTo) continue;
+            Choose(item.id, item.text, [this, path, i] { RightClickRow(path, i); });
         }
-        return menu;
     }
 
     CRecordingDesktop m_desktop;
     CUiServices* m_pSavedServices = nullptr;
-    std::unique_ptr<CMyPopupMenu> m_context;
     int m_nShownType = -1;
     int m_nRun = 0;
     // Every command id a menu held, and every one chosen.
@@ -436,9 +520,13 @@ TEST_F(MenuWalkTest, EveryEnabledItemOfEveryMenuDoesSomethingAndTheStandardMenus
             WalkPopup([this](const std::vector<int>& path) { return OpenBarPath(path); }, {position},
                       !typeMenu);
         }
-        WalkPopup([this](const std::vector<int>& path) { return OpenContextPath(path); }, {}, false);
-        m_context.reset();
+        WalkRowPopup({});
         first = false;
+    }
+    {
+        const CScopedOwnNames names{"Nobody Of This Herd"};
+        Show(kWalkedTypes[0]);
+        WalkRowPopup({});
     }
     EXPECT_EQ(doc.GetPathName(), m_files.Path("Walk.vdb")) << "the walk kept to the herd";
 

@@ -33,11 +33,11 @@ void StoreMenuTexts(CMenu& menu)
         }
         const UINT id = menu.GetMenuItemID(i);
         if (id == 0) continue;
+        // Kept with its terms: they are substituted when the text is looked up, by the terms then in
+        // force (the texts are registered at start-up, before a database's terms are known).
         CString text;
         menu.GetMenuString(UINT(i), text, MF_BYPOSITION);
-        CString substituted;
-        SubstituteTerms(text, substituted);
-        Registry().menuTexts[id] = substituted;
+        Registry().menuTexts[id] = text;
     }
 }
 
@@ -55,7 +55,7 @@ BOOL LookupMenuText(UINT nCommandId, CString& rText)
 {
     const auto found = Registry().menuTexts.find(nCommandId);
     if (found == Registry().menuTexts.end()) return FALSE;
-    rText = found->second;
+    SubstituteTerms(found->second, rText);
     return TRUE;
 }
 

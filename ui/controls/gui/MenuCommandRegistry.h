@@ -9,11 +9,12 @@
 
 #include <vector>
 
-// Stores the text (terms substituted, the tab and accelerator kept) of every command of the menu
+// Stores the text (the tab and accelerator kept) of every command of the menu
 // resource (from the program's resources unless a module is given), submenus included, in place of
 // older texts. FALSE when the menu resource is missing or damaged.
 BOOL RegisterMenuTexts(UINT nMenuId, HINSTANCE hModule = nullptr);
-// TRUE, with the text, when a registered menu holds the command.
+// TRUE, with the text, its terms substituted by those in force now, when a registered menu holds the
+// command.
 BOOL LookupMenuText(UINT nCommandId, CString& rText);
 
 // Registers a toolbar whose images its commands show; one registered twice is kept once.
