@@ -25,6 +25,13 @@ struct CLinkedHerd
         SetLinkedRecords(&links);
         if (start == EHerdStart::kEmpty) database.CreateStandardIndexes();
     }
+    // The database saved at path, opened as the program opens it.
+    explicit CLinkedHerd(const CString& path)
+        : links(database.GetDocument().GetRegisterTable()), previous(GetLinkedRecords())
+    {
+        database.Open(path);
+        SetLinkedRecords(&links);
+    }
     ~CLinkedHerd() { SetLinkedRecords(previous); }
     CLinkedHerd(const CLinkedHerd&) = delete;
     CLinkedHerd& operator=(const CLinkedHerd&) = delete;

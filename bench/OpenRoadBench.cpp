@@ -5,24 +5,15 @@
 // dropped first; warm: the same process opening the file again. PELLIDOR_BENCH_ANIMALS sets the herd's
 // size (10,000 and 100,000 in docs/performance.md).
 
-#include "app/gui/MainFrame.h"
-#include "app/gui/PellidorApp.h"
-#include "app/gui/ProgramSeams.h"
 #include "bench/BenchMain.h"
 #include "bench/GeneratedDatabase.h"
 #include "bench/PlainFileIo.h"
 #include "bench/ProcessMemory.h"
-#include "lookupfiles/StandardRecordSet.h"
-#include "platform/gui/IdleLoop.h"
-#include "store/document/DatabaseDocument.h"
-#include "ui/dialogs/MessageBoxEntry.h"
+#include "bench/RunningProgram.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QKeyEvent>
-#include <QTimer>
-#include <QWidget>
 
 #include <chrono>
 #include <cstdio>
@@ -34,79 +25,6 @@
 namespace {
 
 constexpr const char* kColdRoadArgument = "--cold-open-road";
-
-// The program's settings, lookup databases and desktop files in the folder given, never the user's.
-void KeepSettingsIn(const std::string& folder)
-{
-    for (const char* name : {"PELLIDOR_CONFIG_HOME", "PELLIDOR_DATA_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME"})
-        ::setenv(name, (folder + "/" + name).c_str(), 1);
-}
-
-// The questions a start may ask are answered as a breeder who goes straight on would: No to a message,
-// every standard breed and title taken, and a modal window (the tip of the day) closed as it shows.
-int AnswerNo(LPCTSTR, LPCTSTR, UINT, UINT, UINT, UINT, LPCTSTR)
-{
-    return IDNO;
-}
-BOOL TakeEveryOption(const CString&, const CString&, const CStringArray& entries, std::vector<int>& chosen)
-{
-    for (int i = 0; i < int(entries.GetSize()); ++i)
-        chosen.push_back(i);
-    return TRUE;
-}
-void CloseModalWindows()
-{
-    auto* closer = new QTimer(qApp);
-    QObject::connect(closer, &QTimer::timeout, [] {
-        for (QWidget* window : QApplication::topLevelWidgets())
-            if (window->isVisible() && window->isModal()) {
-                QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-                QApplication::sendEvent(window, &press);
-            }
-    });
-    closer->start(10);
-}
-
-// The program started on a new database, its main window shown, as a breeder has it before the open.
-class CRunningProgram
-{
-public:
-    CRunningProgram()
-    {
-        // Installed once by the first call; the start's own call then changes nothing of what follows.
-        InstallProgramSeams();
-        SetMessageBoxEntryPoint(AnswerNo);
-        CDatabaseDocument::SetSampleDataQuestion([] { return FALSE; });
-        CString instance;
-        instance.Format("pellidor-open-road-bench-%d", int(::getpid()));
-        m_app.SetInstanceName(instance);
-        CStandardRecordSet::SetOptionChooser(TakeEveryOption);
-        CloseModalWindows();
-        m_started = m_app.InitInstance();
-        AfxPumpPendingMessages();
-    }
-    ~CRunningProgram()
-    {
-        if (CMainFrame* frame = m_app.GetMainFrame(); frame && frame->m_hWnd) frame->DestroyWindow();
-        m_app.ExitInstance();
-        AfxTakeQuit();
-    }
-    bool Started() const { return m_started && m_app.GetMainFrame(); }
-
-    // The open road as Database > Open runs it, then everything it posted handled and the main window
-    // painted at once: what the breeder sees first.
-    bool OpenAndPaint(const CString& path)
-    {
-        if (!m_app.OpenDatabase(path)) return false;
-        AfxPumpPendingMessages();
-        if (QWidget* window = m_app.GetMainFrame()->GetQWidget()) window->repaint();
-        return true;
-    }
-
-private:
-    CPellidorApp m_app;
-    bool m_started = false;
-};
 
 // The warm road's program, ended before the application object it runs in.
 std::unique_ptr<CRunningProgram> g_warmProgram;

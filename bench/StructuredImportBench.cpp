@@ -11,6 +11,8 @@
 #include "BenchMain.h"
 #include "bench/GeneratedDatabase.h"
 #include "bench/LinkedHerd.h"
+#include "bench/HerdGedcom.h"
+#include "bench/ImportedHerd.h"
 #include "bench/HerdRows.h"
 #include "interchange/import/DatabaseImport.h"
 #include "interchange/import/ImportDriver.h"
@@ -27,49 +29,6 @@
 
 namespace {
 
-const char* const kMonths[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
-                               "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
-
-std::string Individual(int i, const std::string& name, bool male, const std::string& date)
-{
-    std::string text =
-        "0 @I" + std::to_string(i) + "@ INDI\r\n1 NAME " + name + "\r\n1 SEX " + (male ? "M" : "F") + "\r\n";
-    if (!date.empty()) text += "1 BIRT\r\n2 DATE " + date + "\r\n";
-    return text;
-}
-
-const std::string kHeader = "0 HEAD\r\n1 SOUR BENCH\r\n1 GEDC\r\n2 VERS 5.5\r\n1 CHAR ANSI\r\n";
-
-// The herd: its animals, then a family for each pair of parents with their young.
-const std::string& HerdGedcom()
-{
-    static const std::string file = [] {
-        const CHerdRows& rows = HerdRows();
-        std::string text = kHeader;
-        std::map<std::pair<int, int>, std::vector<int>> families;
-        for (size_t i = 0; i < rows.animals.size(); ++i) {
-            const CHerdAnimalRow& animal = rows.animals[i];
-            std::string date;
-            if (animal.year > 0)
-                date = std::to_string(animal.day) + " " + kMonths[std::max(animal.month, 1) - 1] + " " +
-                       std::to_string(animal.year);
-            text += Individual(int(i), animal.name, animal.male, date);
-            if (animal.father >= 0 || animal.mother >= 0)
-                families[{animal.father, animal.mother}].push_back(int(i));
-        }
-        int f = 0;
-        for (const auto& [parents, young] : families) {
-            text += "0 @F" + std::to_string(f++) + "@ FAM\r\n";
-            if (parents.first >= 0) text += "1 HUSB @I" + std::to_string(parents.first) + "@\r\n";
-            if (parents.second >= 0) text += "1 WIFE @I" + std::to_string(parents.second) + "@\r\n";
-            for (const int child : young)
-                text += "1 CHIL @I" + std::to_string(child) + "@\r\n";
-        }
-        return text + "0 TRLR\r\n";
-    }();
-    return file;
-}
-
 // As many individuals as the herd has animals: "Cavy n", each male, listed from the founder down or from
 // the last animal up, with each the father of the next in a family of its own, or with no families.
 enum class ELine
@@ -82,10 +41,10 @@ enum class ELine
 std::string LineGedcom(ELine shape)
 {
     const int count = BenchAnimals();
-    std::string text = kHeader;
+    std::string text = kGedcomHeader;
     for (int n = 0; n < count; ++n) {
         const int i = shape == ELine::kLastFirst ? count - 1 - n : n;
-        text += Individual(i, "Cavy " + std::to_string(i), true, "1 JAN 2020");
+        text += GedcomIndividual(i, "Cavy " + std::to_string(i), true, "1 JAN 2020");
     }
     for (int n = 0; shape != ELine::kFlat && n + 1 < count; ++n) {
         const int i = shape == ELine::kLastFirst ? count - 2 - n : n;
@@ -102,25 +61,6 @@ const std::string& GedcomFile(ELine shape)
     static const std::string lastFirst = LineGedcom(ELine::kLastFirst);
     return shape == ELine::kFlat ? flat : shape == ELine::kFounderFirst ? founderFirst : lastFirst;
 }
-
-class CGedcomBenchImporter : public CImportSession
-{
-public:
-    CGedcomBenchImporter(CHerdDatabase& db, const std::string& file)
-        : CImportSession(db.GetDocument(), m_options, kHerdAnimals), m_file(file),
-          m_source(db.GetRegister(kHerdAnimals))
-    {
-        m_bAutomaticMode = TRUE;
-    }
-    void CopyOptions(CImportOptions&, const CImportOptions&) override {}
-    CString OpenSource(LPCTSTR) override { return m_source.OpenBytes(m_options, m_file); }
-    void CloseSource(LPCTSTR) override { m_source.Close(); }
-    BOOL ReadNextRecord(BOOL& error) override { return m_source.ReadRecord(*this, error); }
-
-    CImportGedcomOptions m_options;
-    const std::string& m_file;
-    CGedcomSource m_source;
-};
 
 void SplitGedcomLines(benchmark::State& state, const std::string& file)
 {
@@ -213,13 +153,13 @@ const std::string& LittersGedcom()
         std::vector<int> sires, dams;
         for (size_t i = rows.animals.size() / 2; i < rows.animals.size(); ++i)
             (rows.animals[i].male ? sires : dams).push_back(int(i));
-        std::string text = kHeader;
+        std::string text = kGedcomHeader;
         const int young = BenchAnimals() / 50;
         const int count = int(rows.animals.size());
         std::map<int, bool> parents;
         std::string families;
         for (int n = 0; n < young; ++n) {
-            text += Individual(count + n, "New Pup " + std::to_string(n), n % 2 == 0, "1 JUN 2024");
+            text += GedcomIndividual(count + n, "New Pup " + std::to_string(n), n % 2 == 0, "1 JUN 2024");
             const int sire = sires[size_t(n * 7) % sires.size()], dam = dams[size_t(n * 13) % dams.size()];
             parents[sire] = true;
             parents[dam] = false;
@@ -228,7 +168,7 @@ const std::string& LittersGedcom()
                         std::to_string(count + n) + "@\r\n";
         }
         for (const auto& [parent, male] : parents)
-            text += Individual(parent, rows.animals[size_t(parent)].name, male, "");
+            text += GedcomIndividual(parent, rows.animals[size_t(parent)].name, male, "");
         text += families;
         return text + "0 TRLR\r\n";
     }();

@@ -19,6 +19,7 @@
 #include "text/CaseConversion.h"
 
 #include <algorithm>
+#include <chrono>
 #include <vector>
 
 namespace {
@@ -29,6 +30,11 @@ constexpr int kBulkTransactionMode = 0;
 constexpr UINT kBulkProgressIcon = 1505;
 constexpr UINT kBulkProgressOptions = 94;
 constexpr UINT kBulkWaitOptions = 92;
+// The progress window is brought up to date, and the program's events handled, once the walk has gone
+// another step of the bar and this long since the last time, and after the last record: drawn for every
+// record, it took longer than the changes themselves.
+constexpr LONGLONG kBulkProgressSteps = 1000;
+constexpr std::chrono::milliseconds kBulkProgressInterval{50};
 // The register's record cache is trimmed after this many records.
 constexpr int kBulkTrimInterval = 100;
 // The summary lists at most this many refused records by name, so that its box fits on the screen.
@@ -220,17 +226,25 @@ CBulkChangeResult RunBulkFieldChange(CRegister& reg, CRecordIterator& scope, CBu
         CUpdateLock lock(host);
         CDocumentTransaction transaction(table, kBulkTransactionMode);
         CBulkWalk walk(reg, change);
+        const LONGLONG step = std::max<LONGLONG>(1, count / kBulkProgressSteps);
         LONGLONG walked = 0;
+        LONGLONG shownWalked = 0;
+        int shownChanged = 0;
+        auto shown = std::chrono::steady_clock::now() - kBulkProgressInterval;
         for (const int r : numbers) {
             if (walk.m_bCancelled) break;
-            if (walk.ChangeRecord(r)) {
-                ++result.m_nChanged;
-                if (progress)
+            if (walk.ChangeRecord(r)) ++result.m_nChanged;
+            if (++walked % kBulkTrimInterval == 0) reg.ReleaseLoadedClusters(FALSE);
+            if (!progress) continue;
+            const BOOL stepped = walked - shownWalked >= step &&
+                                 std::chrono::steady_clock::now() - shown >= kBulkProgressInterval;
+            if (stepped || walked == count) {
+                shown = std::chrono::steady_clock::now();
+                shownWalked = walked;
+                if (result.m_nChanged != shownChanged)
                     progress->SetTitle(
                         CountText(result.m_nChanged, IDS_BULK_ONE_RECORD_CHANGED, IDS_BULK_RECORDS_CHANGED));
-            }
-            if (++walked % kBulkTrimInterval == 0) reg.ReleaseLoadedClusters(FALSE);
-            if (progress) {
+                shownChanged = result.m_nChanged;
                 progress->SetRange(walked, count);
                 progress->PumpMessages();
                 if (progress->IsCancelled()) walk.m_bCancelled = TRUE;

@@ -48,7 +48,7 @@ public:
     {
         if (!m_bProgressWindows) return nullptr;
         m_progress.push_back(std::make_shared<CProgressRecord>());
-        return std::make_unique<CDisplay>(m_progress.back(), m_nCancelAfterPumps);
+        return std::make_unique<CDisplay>(m_progress.back(), m_nCancelAfterPumps, m_bCancelAtEnd);
     }
 
     int GetWorkAreaWidth() override { return m_nWorkAreaWidth; }
@@ -64,6 +64,8 @@ public:
     std::vector<std::string> m_opened;
     bool m_bProgressWindows = true;
     int m_nCancelAfterPumps = -1; // -1: never
+    // Cancelled once the bar has reached its end, however often the work pumped on the way.
+    bool m_bCancelAtEnd = false;
     int m_nOpenResult = kOpenSucceeded;
     int m_nWorkAreaWidth = 1024;
 
@@ -71,8 +73,8 @@ private:
     class CDisplay : public CProgressDisplay
     {
     public:
-        CDisplay(std::shared_ptr<CProgressRecord> record, int cancelAfter)
-            : m_record(record), m_nCancelAfter(cancelAfter)
+        CDisplay(std::shared_ptr<CProgressRecord> record, int cancelAfter, bool cancelAtEnd)
+            : m_record(record), m_nCancelAfter(cancelAfter), m_bCancelAtEnd(cancelAtEnd)
         {
         }
         ~CDisplay() override { m_record->m_bClosed = true; }
@@ -104,11 +106,15 @@ private:
         void PumpMessages() override { ++m_record->m_nPumps; }
         BOOL IsCancelled() const override
         {
+            if (m_bCancelAtEnd && !m_record->m_ranges.empty() &&
+                m_record->m_ranges.back().first == m_record->m_ranges.back().second)
+                return TRUE;
             return m_nCancelAfter >= 0 && m_record->m_nPumps > m_nCancelAfter;
         }
 
     private:
         std::shared_ptr<CProgressRecord> m_record;
         int m_nCancelAfter;
+        bool m_bCancelAtEnd;
     };
 };

@@ -44,7 +44,7 @@ public:
     // progress window after the last record.
     CBulkChangeResult LowerCaseNames(CRecordingUi& ui, BOOL cancelAtEnd)
     {
-        ui.m_nCancelAfterPumps = cancelAtEnd ? kHerdSize - 1 : -1;
+        ui.m_bCancelAtEnd = cancelAtEnd;
         CRecordSet all;
         all = m_cavies.m_allocated;
         CRecordIterator scope;

@@ -315,4 +315,21 @@ TEST_F(BulkFieldChangeTest, ManyChangedRecordsShowTheIndexUpdateWindow)
     EXPECT_EQ(ui.m_progress[1]->m_message, "Please wait - updating indexes...");
 }
 
+// Drawing the window and handling the program's events for every record cost more than the changes;
+// the window still ends on the last record and the full count.
+TEST_F(BulkFieldChangeTest, TheWindowMovesInStepsOfItsBarAndEndsOnTheLastRecord)
+{
+    constexpr int kRecords = 2000;
+    std::vector<std::vector<LPCTSTR>> rows(kRecords, {"a", nullptr, "red", "x"});
+    Fill(rows);
+    CChangeCaseChange upper(kNotes, 1);
+    EXPECT_EQ(Run(upper).m_nChanged, kRecords);
+    const CProgressRecord& window = *ui.m_progress[0];
+    // A step of the bar is two records here.
+    EXPECT_LE(window.m_nPumps, kRecords / 2);
+    EXPECT_LE(window.m_titles.size(), size_t(kRecords / 2 + 1));
+    EXPECT_EQ(window.m_ranges.back(), (std::pair<LONGLONG, LONGLONG>(kRecords, kRecords)));
+    EXPECT_EQ(window.m_titles.back(), "2000 records changed");
+}
+
 } // namespace
