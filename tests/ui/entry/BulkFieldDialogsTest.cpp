@@ -174,6 +174,7 @@ TEST_F(BulkFieldDialogs, ARequiredSourceIsOnlyCopiedAndTheDestinationIsKeptWhenL
     std::vector<std::string> destinations;
     BOOL transferEnabled = TRUE;
     BOOL copyChecked = FALSE;
+    bool scopeWhole = false;
     WhenDialogShows([&](CDialog* dialog) {
         Select(dialog, IDC_TRANSFER_SOURCE, 2);      // Name
         Select(dialog, IDC_TRANSFER_DESTINATION, 1); // Breed
@@ -184,6 +185,7 @@ TEST_F(BulkFieldDialogs, ARequiredSourceIsOnlyCopiedAndTheDestinationIsKeptWhenL
             static_cast<CButton*>(dialog->GetDlgItem(IDC_TRANSFER_MODE_COPY))->GetCheck() == BST_CHECKED;
         static_cast<CButton*>(dialog->GetDlgItem(IDC_TRANSFER_WHEN))->SetCheck(BST_UNCHECKED);
         static_cast<CButton*>(dialog->GetDlgItem(IDC_TRANSFER_WHEN_ALWAYS))->SetCheck(BST_CHECKED);
+        scopeWhole = ComboListShowsEveryChoiceWhole(dialog, IDC_RECORD_SCOPE);
         SaveShot(dialog, "transfer_field");
         ClickButton(dialog, IDOK);
     });
@@ -191,6 +193,7 @@ TEST_F(BulkFieldDialogs, ARequiredSourceIsOnlyCopiedAndTheDestinationIsKeptWhenL
     EXPECT_EQ(destinations, (std::vector<std::string>{"Name", "Breed", "Hidden", "History"}));
     EXPECT_FALSE(transferEnabled);
     EXPECT_TRUE(copyChecked);
+    EXPECT_TRUE(scopeWhole);
     // Copied "no matter what" into Breed; the required colour stays.
     EXPECT_EQ(Text(0, kBulkBreed), "black");
     EXPECT_EQ(Text(1, kBulkBreed), "red");
@@ -205,8 +208,10 @@ TEST_F(BulkFieldDialogs, FindReplaceActsOnTheRecordsChosenInItsDialog)
     last.m_strOverwriteValue = "Cavy";
     reg.SetLastFindReplace(&last);
     std::vector<std::string> scopes;
+    bool scopeWhole = false;
     WhenDialogShows([&](CDialog* dialog) {
         scopes = Items(dialog, IDC_RECORD_SCOPE);
+        scopeWhole = ComboListShowsEveryChoiceWhole(dialog, IDC_RECORD_SCOPE);
         SaveShot(dialog, "find_replace_records");
         dialog->SetDlgItemText(IDC_TEXT_REPLACE_OVERWRITE_VALUE, "Cavy");
         Select(dialog, IDC_RECORD_SCOPE, 0); // the selected record only
@@ -214,6 +219,7 @@ TEST_F(BulkFieldDialogs, FindReplaceActsOnTheRecordsChosenInItsDialog)
     });
     FindReplaceRecords(nullptr, *index, 1, CRecordIterator::kAllListed);
     ASSERT_GE(scopes.size(), 2u) << "the selected record, and all records listed or of the type";
+    EXPECT_TRUE(scopeWhole);
     EXPECT_EQ(Text(0, kBulkName), "amber");
     EXPECT_EQ(Text(1, kBulkName), "Cavy");
     ASSERT_FALSE(messages.Texts().empty());
