@@ -18,6 +18,7 @@
 #include <QListWidget>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -333,6 +334,25 @@ TEST_F(ListTest, ComboListShowsItsLongestChoiceWholeInABoxTooNarrowForIt)
     EXPECT_GE(list->viewport()->width(), text);
     m_combo.ShowDropDown(FALSE);
     widget->setStyle(nullptr);
+}
+
+TEST_F(ListTest, AnAltKeyTypesNothingIntoAComboBoxOrChoosesByItsLetter)
+{
+    for (const DWORD kind : {DWORD(CBS_DROPDOWN), DWORD(CBS_DROPDOWNLIST)}) {
+        CComboBox combo;
+        ASSERT_TRUE(
+            combo.Create(WS_CHILD | WS_VISIBLE | kind, CRect(0, 120, 100, 220), &m_parent, IDC_COMBO + 1));
+        combo.AddString("Agouti");
+        combo.AddString("White");
+        combo.SetCurSel(0);
+        auto* widget = qobject_cast<QComboBox*>(combo.GetQWidget());
+        QWidget* typedInto = widget->lineEdit() ? static_cast<QWidget*>(widget->lineEdit()) : widget;
+        QTest::keyClick(typedInto, 'w', Qt::AltModifier);
+        CString text;
+        combo.GetWindowText(text);
+        EXPECT_EQ(std::string(text), "Agouti") << "kind " << kind;
+        EXPECT_EQ(combo.GetCurSel(), 0) << "kind " << kind;
+    }
 }
 
 TEST_F(ListTest, ComboEditBoxTextLimitAndSelection)
