@@ -25,6 +25,8 @@
 #include "text/TermTable.h"
 #include "ui/dialogs/MessageBoxEntry.h"
 
+#include <QApplication>
+
 #include <algorithm>
 #include <cctype>
 #include <iterator>
@@ -240,6 +242,9 @@ TEST_F(MnemonicsTest, AltBInNewCavyChoosesBoarAndAsksNothing)
         auto* sheet = dynamic_cast<CPropertySheet*>(dialog);
         ASSERT_TRUE(sheet);
         asked = s_texts.size();
+        // The controls' letters work in the active window only.
+        ASSERT_TRUE(
+            PumpUntil([&] { return QApplication::activeWindow() == dialog->GetQWidget()->window(); }));
         PressKey(dialog, Qt::Key_B, Qt::AltModifier);
         auto* male = static_cast<CButton*>(sheet->GetActivePage()->GetDlgItem(IDC_ANIMAL_SEX_MALE));
         // A button's letter presses it as a click does, a moment later.
