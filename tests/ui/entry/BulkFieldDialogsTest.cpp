@@ -86,8 +86,11 @@ protected:
         reg.Attach(table, BulkDialogSchema());
         CIndexItemList keys;
         keys.m_items.Add(CTextFieldType().CreateItem(kBulkName));
-        index = new CRecordIndex("All", "All", &reg, keys, CIndexConditionList(TRUE), CRecordIndex::kOrdinary,
-                                 nullptr, TRUE, CRecordIndex::kUserIndexImage);
+        // A description as long as breeders give theirs: the choices of records that name it are wider
+        // than their boxes.
+        index = new CRecordIndex("All", "Show entries of the Western Counties by class, pen number and judge",
+                                 &reg, keys, CIndexConditionList(TRUE), CRecordIndex::kOrdinary, nullptr,
+                                 TRUE, CRecordIndex::kUserIndexImage);
         reg.AddIndex(index);
         Put(0, "amber", "black", "Abyssinian");
         Put(1, "bramble", "red", nullptr);

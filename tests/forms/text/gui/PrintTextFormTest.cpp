@@ -144,11 +144,12 @@ TEST_F(PrintTextForm, TheJobsFlagsFollowTheOptionsAndAFailedJobPrintsNothingMore
 
 TEST_F(PrintTextForm, WhichRecordsShowsEveryChoiceWholeInItsList)
 {
-    // The choices of records are those of a list of the register's records.
+    // The choices of records are those of a list of the register's records, which name its description.
     CIndexItemList keys;
     keys.m_items.Add(CTextFieldType().CreateItem(kTestText));
-    auto* index = new CRecordIndex("All", "All", &m_register, keys, CIndexConditionList(TRUE),
-                                   CRecordIndex::kOrdinary, nullptr, TRUE, CRecordIndex::kUserIndexImage);
+    auto* index = new CRecordIndex(
+        "All", "Show entries of the Western Counties by class, pen number and judge", &m_register, keys,
+        CIndexConditionList(TRUE), CRecordIndex::kOrdinary, nullptr, TRUE, CRecordIndex::kUserIndexImage);
     m_register.AddIndex(index);
     index->Build();
     CTextForm form;
