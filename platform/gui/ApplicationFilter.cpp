@@ -61,6 +61,13 @@ public:
                                                                    : (alt ? WM_SYSKEYUP : WM_KEYUP);
             MSG msg = MakeMsg(hWnd, message, VirtualKeyOf(key), KeyDataOf(key));
             if (PreTranslatePumpedMessage(msg)) return true;
+            if (message == WM_SYSKEYDOWN && IsSystemCharacterKey(key)) {
+                // An Alt combination that no accelerator or mnemonic took types nothing. The window's
+                // own widget drops it after its WM_SYSKEYDOWN; a widget inside a control (a combo box's
+                // edit box) that no window's messages stand for drops it here.
+                const std::shared_ptr<CWndRecord> record = FindRecord(hWnd);
+                if (!record || (widget != record->widget && widget != record->client)) return true;
+            }
             if (message == WM_KEYDOWN) {
                 for (const BYTE ch : CharactersOf(key)) {
                     MSG charMsg = MakeMsg(hWnd, WM_CHAR, ch, KeyDataOf(key));

@@ -115,8 +115,23 @@ public:
         // The list takes the rest of the height it was made with, when that leaves room for it.
         if (m_droppedHeight > height())
             setMaxVisibleItems(std::max(1, (m_droppedHeight - height()) / RowHeight()));
-        view()->setMinimumWidth(m_horizontalExtent);
+        view()->setMinimumWidth(std::max(m_horizontalExtent, ListWidthForRows()));
         QComboBox::showPopup();
+    }
+
+    // The width the open list needs to show every row whole: a choice wider than the box is not cut
+    // off in the list, whatever width the dialog gave the box itself.
+    int ListWidthForRows() const
+    {
+        QAbstractItemView* list = view();
+        int widest = 0;
+        for (int row = 0; row < count(); ++row)
+            widest = std::max(widest, list->sizeHintForIndex(model()->index(row, modelColumn())).width());
+        if (widest == 0) return 0;
+        int width = widest + 2 * list->frameWidth();
+        if (count() > maxVisibleItems())
+            width += list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
+        return width;
     }
 
     void hidePopup() override

@@ -34,6 +34,10 @@ public:
     // The length of the text as it was before the change being validated.
     int m_accepted = 0;
 
+    // A style changed after the box was made rules what is typed from then on; the text already in
+    // the box stays as it is.
+    void SetStyle(DWORD style) { m_style = style; }
+
     State validate(QString& input, int&) const override
     {
         if (m_style & ES_UPPERCASE)
@@ -86,41 +90,62 @@ QString FromWindowsLines(QString text)
     return text.replace(u'\r', u'\n');
 }
 
-QWidget* MakeEdit(const CREATESTRUCT& cs, QWidget* parent)
+bool IsFramed(DWORD style, DWORD exStyle)
 {
-    const DWORD style = DWORD(cs.style);
-    const bool framed = (style & WS_BORDER) || (cs.dwExStyle & (WS_EX_CLIENTEDGE | WS_EX_STATICEDGE));
+    return (style & WS_BORDER) || (exStyle & (WS_EX_CLIENTEDGE | WS_EX_STATICEDGE));
+}
+
+// What the styles rule in a box of several lines: read-only, wrapping, scroll bars and frame. The same
+// whether the box is being made or its styles change later.
+void ApplyMultiLineStyle(QPlainTextEdit* edit, DWORD style, DWORD exStyle)
+{
+    edit->setReadOnly(style & ES_READONLY);
+    // Without a horizontal scroll, Windows wraps at the box's edge.
+    edit->setLineWrapMode(style & (ES_AUTOHSCROLL | WS_HSCROLL) ? QPlainTextEdit::NoWrap
+                                                                : QPlainTextEdit::WidgetWidth);
+    edit->setVerticalScrollBarPolicy(style & WS_VSCROLL ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    edit->setHorizontalScrollBarPolicy(style & WS_HSCROLL ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    if (IsFramed(style, exStyle))
+        edit->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    else
+        edit->setFrameStyle(QFrame::NoFrame);
+}
+
+// What the styles rule in a box of one line: read-only, password, alignment, frame, and (through the
+// validator) what may be typed.
+void ApplyLineStyle(QLineEdit* edit, DWORD style, DWORD exStyle)
+{
     const Qt::Alignment alignment = style & ES_CENTER  ? Qt::AlignHCenter
                                     : style & ES_RIGHT ? Qt::AlignRight
                                                        : Qt::AlignLeft;
+    edit->setReadOnly(style & ES_READONLY);
+    edit->setEchoMode(style & ES_PASSWORD ? QLineEdit::Password : QLineEdit::Normal);
+    edit->setAlignment(alignment | Qt::AlignVCenter);
+    edit->setFrame(IsFramed(style, exStyle));
+    if (CEditValidator* validator = ValidatorOf(edit)) validator->SetStyle(style);
+}
+
+QWidget* MakeEdit(const CREATESTRUCT& cs, QWidget* parent)
+{
+    const DWORD style = DWORD(cs.style);
     QWidget* widget = nullptr;
     if (style & ES_MULTILINE) {
         auto* edit = new QPlainTextEdit(parent);
         edit->setPlainText(FromWindowsLines(ToQString(cs.lpszName)));
-        edit->setReadOnly(style & ES_READONLY);
-        // Without a horizontal scroll, Windows wraps at the box's edge.
-        edit->setLineWrapMode(style & (ES_AUTOHSCROLL | WS_HSCROLL) ? QPlainTextEdit::NoWrap
-                                                                    : QPlainTextEdit::WidgetWidth);
-        edit->setVerticalScrollBarPolicy(style & WS_VSCROLL ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-        edit->setHorizontalScrollBarPolicy(style & WS_HSCROLL ? Qt::ScrollBarAlwaysOn
-                                                              : Qt::ScrollBarAlwaysOff);
+        ApplyMultiLineStyle(edit, style, cs.dwExStyle);
         edit->setTabChangesFocus(true);
-        if (!framed) edit->setFrameStyle(QFrame::NoFrame);
         edit->document()->setModified(false);
         edit->setProperty(kLimitProperty, kDefaultLimit);
         edit->setProperty(kAcceptedProperty, edit->toPlainText());
         widget = edit;
     } else {
         auto* edit = new QLineEdit(ToQString(cs.lpszName), parent);
-        edit->setReadOnly(style & ES_READONLY);
-        edit->setEchoMode(style & ES_PASSWORD ? QLineEdit::Password : QLineEdit::Normal);
-        edit->setAlignment(alignment | Qt::AlignVCenter);
-        edit->setFrame(framed);
         // The typing limit is the validator's: Qt's own would cut the program's texts too.
         edit->setMaxLength(std::numeric_limits<int>::max());
         auto* validator = new CEditValidator(style, edit);
         validator->m_accepted = int(edit->text().size());
         edit->setValidator(validator);
+        ApplyLineStyle(edit, style, cs.dwExStyle);
         edit->setModified(false);
         widget = edit;
     }
@@ -276,9 +301,14 @@ bool EditProc(CWndRecord& record, UINT message, WPARAM wParam, LPARAM lParam, LR
     }
 }
 
+// A style changed after the box was made takes effect at once, as it would have at its making. Whether
+// the box has one line or several was settled then and stays.
 void ApplyEditStyle(CWndRecord& record)
 {
-    SetReadOnlyOf(record, (record.style & ES_READONLY) != 0);
+    if (auto* line = qobject_cast<QLineEdit*>(record.widget.data()))
+        ApplyLineStyle(line, record.style, record.exStyle);
+    else if (auto* plain = qobject_cast<QPlainTextEdit*>(record.widget.data()))
+        ApplyMultiLineStyle(plain, record.style, record.exStyle);
 }
 
 CWnd* NewEdit()

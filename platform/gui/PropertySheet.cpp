@@ -3,8 +3,11 @@
 #include "platform/gui/Button.h"
 #include "platform/gui/DialogItem.h"
 #include "platform/gui/DialogUnits.h"
+#include "platform/gui/Keys.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstring>
 
 IMPLEMENT_DYNAMIC(CPropertySheet, CDialog)
 
@@ -138,6 +141,32 @@ BOOL CPropertySheet::SetActivePage(int nPage)
 BOOL CPropertySheet::SetActivePage(CPropertyPage* pPage)
 {
     return SetActivePage(GetPageIndex(pPage));
+}
+
+BOOL CPropertySheet::PreTranslateMessage(MSG* pMsg)
+{
+    const UINT key = UINT(pMsg->wParam);
+    const bool letter = (key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9');
+    if (pMsg->message == WM_SYSKEYDOWN && letter && GetKeyState(VK_SHIFT) >= 0 &&
+        GetKeyState(VK_CONTROL) >= 0) {
+        if (CTabCtrl* tabs = GetTabControl()) {
+            for (int tab = 0; tab < tabs->GetItemCount(); ++tab) {
+                char text[80] = {};
+                TCITEM item{};
+                item.mask = TCIF_TEXT;
+                item.pszText = text;
+                item.cchTextMax = int(sizeof text);
+                if (!tabs->GetItem(tab, &item)) continue;
+                for (const char* at = std::strchr(text, '&'); at && at[1]; at = std::strchr(at + 2, '&')) {
+                    if (at[1] == '&') continue;
+                    if (UINT(std::toupper(static_cast<unsigned char>(at[1]))) != key) break;
+                    if (tab != GetActiveIndex()) SetActivePage(tab);
+                    return TRUE;
+                }
+            }
+        }
+    }
+    return CDialog::PreTranslateMessage(pMsg);
 }
 
 CTabCtrl* CPropertySheet::GetTabControl() const

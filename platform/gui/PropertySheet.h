@@ -85,6 +85,9 @@ public:
     // Lays the sheet out around its largest page and shows the start page. The focus goes to the page's
     // first control: returns FALSE.
     BOOL OnInitDialog() override;
+    // Alt and a tab's letter that no control of the window took chooses that tab: the controls of the
+    // page shown have their letters first.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
 
     // The page area in the sheet's client coordinates, where every page is shown.
     CRect GetPageRect() const { return m_rectPage; }

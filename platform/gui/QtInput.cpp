@@ -80,6 +80,14 @@ LPARAM KeyDataOf(const QKeyEvent* event)
     return LPARAM(data);
 }
 
+bool IsSystemCharacterKey(const QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    if (!(modifiers & Qt::AltModifier) || (modifiers & Qt::ControlModifier)) return false;
+    const QString text = event->text();
+    return !text.isEmpty() && text.at(0).isPrint();
+}
+
 std::vector<BYTE> CharactersOf(const QKeyEvent* event)
 {
     std::vector<BYTE> chars;

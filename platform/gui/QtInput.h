@@ -16,6 +16,9 @@ UINT VirtualKeyOf(const QKeyEvent* event);
 LPARAM KeyDataOf(const QKeyEvent* event);
 // The characters a key press types, as WM_CHAR codes (Enter, Esc, Backspace and Tab included).
 std::vector<BYTE> CharactersOf(const QKeyEvent* event);
+// An Alt combination that would type a character (Alt held without Ctrl, a printable text). Windows
+// makes it a system character, which no control types: it is a mnemonic or menu key or nothing.
+bool IsSystemCharacterKey(const QKeyEvent* event);
 // MK_ flags of the buttons held and the modifier keys.
 UINT MouseKeyFlagsOf(const QInputEvent* event);
 // The mouse message of a button event (WM_LBUTTONDOWN...), 0 for buttons that have none.

@@ -68,6 +68,22 @@ protected:
     }
 };
 
+// Qt gives each tab whose label holds "&" an Alt+letter shortcut of its own, which would take the
+// letter from the controls of the page shown below the tabs. The shortcuts the tab bar grabs during a
+// change are given up again: a letter that no control takes reaches the sheet's PreTranslateMessage,
+// which chooses the tab. (Qt hands shortcut ids out in sequence: the tab bar's lie between two probes.)
+template <class Change> void WithoutTabShortcuts(QTabBar* bar, Change change)
+{
+    const QKeySequence probe(Qt::Key_F35);
+    const int before = bar->grabShortcut(probe);
+    bar->releaseShortcut(before);
+    change();
+    const int after = bar->grabShortcut(probe);
+    bar->releaseShortcut(after);
+    for (int id = std::min(before, after) + 1; id < std::max(before, after); ++id)
+        bar->releaseShortcut(id);
+}
+
 CTabWidget* TabsOf(const CWnd* wnd)
 {
     return dynamic_cast<CTabWidget*>(wnd->GetQWidget());
@@ -137,9 +153,12 @@ LONG CTabCtrl::InsertItem(int nItem, TCITEM* pTabCtrlItem)
     CTabWidget* tabs = TabsOf(this);
     if (!tabs || !pTabCtrlItem || nItem < 0) return -1;
     CQuietChange quiet(*record);
-    const int index =
-        tabs->m_bar->insertTab(std::min(nItem, tabs->m_bar->count()),
-                               pTabCtrlItem->mask & TCIF_TEXT ? ToQString(pTabCtrlItem->pszText) : QString());
+    int index = -1;
+    WithoutTabShortcuts(tabs->m_bar, [&] {
+        index = tabs->m_bar->insertTab(std::min(nItem, tabs->m_bar->count()),
+                                       pTabCtrlItem->mask & TCIF_TEXT ? ToQString(pTabCtrlItem->pszText)
+                                                                      : QString());
+    });
     tabs->m_bar->setTabData(
         index, QVariant::fromValue(qlonglong(pTabCtrlItem->mask & TCIF_PARAM ? pTabCtrlItem->lParam : 0)));
     tabs->m_last = tabs->m_bar->currentIndex();
@@ -166,7 +185,9 @@ BOOL CTabCtrl::SetItem(int nItem, TCITEM* pTabCtrlItem)
 {
     CTabWidget* tabs = TabsOf(this);
     if (!tabs || !pTabCtrlItem || nItem < 0 || nItem >= tabs->m_bar->count()) return FALSE;
-    if (pTabCtrlItem->mask & TCIF_TEXT) tabs->m_bar->setTabText(nItem, ToQString(pTabCtrlItem->pszText));
+    if (pTabCtrlItem->mask & TCIF_TEXT)
+        WithoutTabShortcuts(tabs->m_bar,
+                            [&] { tabs->m_bar->setTabText(nItem, ToQString(pTabCtrlItem->pszText)); });
     if (pTabCtrlItem->mask & TCIF_PARAM)
         tabs->m_bar->setTabData(nItem, QVariant::fromValue(qlonglong(pTabCtrlItem->lParam)));
     return TRUE;

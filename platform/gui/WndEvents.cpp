@@ -58,7 +58,9 @@ bool OnKeyEvent(const std::shared_ptr<CWndRecord>& record, QKeyEvent* event)
     const bool alt = (event->modifiers() & Qt::AltModifier) != 0;
     const UINT message = press ? (alt ? WM_SYSKEYDOWN : WM_KEYDOWN) : (alt ? WM_SYSKEYUP : WM_KEYUP);
     bool passOn = DeliverQtEvent(record, message, VirtualKeyOf(event), KeyDataOf(event));
-    if (!press || alt) return !passOn;
+    if (!press) return !passOn;
+    // Qt's boxes would type Alt+W as "w"; it is a system key, which types nothing.
+    if (alt) return !passOn || IsSystemCharacterKey(event);
     // The characters the key types follow its WM_KEYDOWN, as the message loop's translation makes them.
     for (const BYTE ch : CharactersOf(event)) {
         if (!FindRecord(record->hWnd)) return true;

@@ -10,16 +10,22 @@
 #include "platform/gui/Wnd.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QFontMetrics>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QPixmap>
 #include <QPointer>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTimer>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <set>
 
@@ -104,6 +110,37 @@ void PressKey(CWnd* pWnd, int qtKey, int qtModifiers)
     if (!target || !pWnd->GetQWidget()->isAncestorOf(target)) target = pWnd->GetQWidget();
     // Qt's test library sends the events as the window system would, modifier state included.
     QTest::keyClick(target, Qt::Key(qtKey), Qt::KeyboardModifiers(qtModifiers));
+}
+
+bool ComboListShowsEveryChoiceWhole(CWnd* pParent, int nId)
+{
+    CWnd* control = pParent ? pParent->GetDlgItem(nId) : nullptr;
+    auto* combo = control ? qobject_cast<QComboBox*>(control->GetQWidget()) : nullptr;
+    if (!combo || combo->count() == 0) {
+        ADD_FAILURE() << "no choices in combo box " << nId;
+        return false;
+    }
+    // Some desktops' styles widen an open list to its rows and some do not: the check is made under one
+    // that does not, so that the list's width is the box's own doing.
+    static QStyle* const narrowStyle = QStyleFactory::create(QStringLiteral("Windows"));
+    QStyle* const style = combo->style();
+    if (narrowStyle) combo->setStyle(narrowStyle);
+    combo->showPopup();
+    QAbstractItemView* list = combo->view();
+    bool whole = list->isVisible();
+    for (int row = 0; row < combo->count(); ++row) {
+        const int needed = list->sizeHintForIndex(combo->model()->index(row, combo->modelColumn())).width();
+        const int text = QFontMetrics(list->font()).horizontalAdvance(combo->itemText(row));
+        if (list->viewport()->width() < std::max(needed, text)) {
+            ADD_FAILURE() << "combo box " << nId << ": \"" << combo->itemText(row).toStdString()
+                          << "\" needs " << std::max(needed, text) << " pixels, its list shows "
+                          << list->viewport()->width();
+            whole = false;
+        }
+    }
+    combo->hidePopup();
+    combo->setStyle(style);
+    return whole;
 }
 
 CString ControlText(CWnd* pParent, int nId)

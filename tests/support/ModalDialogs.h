@@ -27,6 +27,9 @@ std::shared_ptr<bool> WhileDialogsShow(std::function<bool(CDialog*)> action, int
 void ClickButton(CWnd* pParent, int nId);
 // Presses and releases a key on the widget with the focus in the window (or the window itself).
 void PressKey(CWnd* pWnd, int qtKey, int qtModifiers = 0);
+// Opens the list of a choice box (a combo box child of the window) and tells whether every choice
+// shows whole in it: each row's width, its margins included, fits the open list. The list closes again.
+bool ComboListShowsEveryChoiceWhole(CWnd* pParent, int nId);
 // The visible top-level widget's text of a child control.
 CString ControlText(CWnd* pParent, int nId);
 // Where screenshots go when PELLIDOR_SHOTS names a folder; empty otherwise.

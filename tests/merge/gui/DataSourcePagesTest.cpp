@@ -514,7 +514,7 @@ TEST(DataSourcePages, CustomTextKeepsLeadingBlanksAndOffersEveryRecordType)
             EXPECT_EQ(180, Combo(page, IDC_SOURCE_ALTERNATE_LIST).GetCount()) << "every record type";
             CString label;
             page.GetDlgItemText(IDC_SOURCE_ALTERNATE, label);
-            EXPECT_EQ("Expand using alternate &record:", label);
+            EXPECT_EQ("E&xpand using alternate record:", label);
             page.SetDlgItemText(p.textId, p.typed);
             EXPECT_TRUE(page.UpdateData(TRUE));
         });

@@ -240,6 +240,40 @@ TEST_F(ControlsTest, EditSelectionLimitAndNotifications)
     EXPECT_TRUE(edit.SendMessage(WM_GETDLGCODE) & DLGC_HASSETSEL);
 }
 
+TEST_F(ControlsTest, EditStylesChangedAfterCreationRuleWhatIsTypedFromThen)
+{
+    CEdit edit;
+    ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE | ES_NUMBER, CRect(0, 0, 200, 20), &m_parent, 8));
+    auto* line = qobject_cast<QLineEdit*>(edit.GetQWidget());
+    struct Case
+    {
+        DWORD remove;
+        DWORD add;
+        const char* typed;
+    };
+    // Each change builds on the ones before it.
+    const Case cases[] = {
+        {0, 0, "1"},
+        {ES_NUMBER, 0, "b1|a"},
+        {0, ES_UPPERCASE, "B1|A"},
+        {ES_UPPERCASE, ES_LOWERCASE | ES_NUMBER, "1"},
+        {ES_NUMBER | ES_LOWERCASE, ES_READONLY, ""},
+        {ES_READONLY, ES_PASSWORD, "b1|a"},
+    };
+    for (const Case& c : cases) {
+        edit.ModifyStyle(c.remove, c.add);
+        edit.SetWindowText("");
+        QTest::keyClicks(line, "b1|a");
+        CString text;
+        edit.GetWindowText(text);
+        EXPECT_EQ(std::string(text), c.typed) << "removed " << c.remove << ", added " << c.add;
+    }
+    EXPECT_EQ(line->echoMode(), QLineEdit::Password);
+    edit.ModifyStyle(ES_PASSWORD, ES_RIGHT);
+    EXPECT_EQ(line->echoMode(), QLineEdit::Normal);
+    EXPECT_TRUE(line->alignment() & Qt::AlignRight);
+}
+
 TEST_F(ControlsTest, MultiLineEditRefusesTypingPastItsLimit)
 {
     CEdit edit;

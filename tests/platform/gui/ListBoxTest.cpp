@@ -11,13 +11,18 @@
 #include <QComboBox>
 #include <QAbstractItemView>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -306,6 +311,48 @@ TEST_F(ListTest, ComboNotificationsComeFromTheUserOnly)
     EXPECT_EQ(m_combo.GetCount(), 3);
     m_combo.ShowDropDown(FALSE);
     EXPECT_FALSE(m_combo.GetDroppedState());
+}
+
+TEST_F(ListTest, ComboListShowsItsLongestChoiceWholeInABoxTooNarrowForIt)
+{
+    CreateCombo(CBS_DROPDOWNLIST | WS_VSCROLL);
+    const QString longest = QStringLiteral("Records selected by a search and tagged ones too");
+    m_combo.AddString("All");
+    m_combo.AddString(longest.toLatin1().constData());
+    auto* widget = qobject_cast<QComboBox*>(m_combo.GetQWidget());
+    // A style that leaves the list as wide as the box, as some desktops' styles do.
+    std::unique_ptr<QStyle> narrow(QStyleFactory::create(QStringLiteral("Windows")));
+    ASSERT_TRUE(narrow);
+    widget->setStyle(narrow.get());
+    m_combo.ShowDropDown(TRUE);
+    QAbstractItemView* list = widget->view();
+    ASSERT_TRUE(list->isVisible());
+    const int text = QFontMetrics(list->font()).horizontalAdvance(longest);
+    EXPECT_GT(text, widget->width());
+    // The row's own room for its text (its margins included) fits inside what the list shows.
+    EXPECT_GE(list->viewport()->width(), list->sizeHintForIndex(widget->model()->index(1, 0)).width());
+    EXPECT_GE(list->viewport()->width(), text);
+    m_combo.ShowDropDown(FALSE);
+    widget->setStyle(nullptr);
+}
+
+TEST_F(ListTest, AnAltKeyTypesNothingIntoAComboBoxOrChoosesByItsLetter)
+{
+    for (const DWORD kind : {DWORD(CBS_DROPDOWN), DWORD(CBS_DROPDOWNLIST)}) {
+        CComboBox combo;
+        ASSERT_TRUE(
+            combo.Create(WS_CHILD | WS_VISIBLE | kind, CRect(0, 120, 100, 220), &m_parent, IDC_COMBO + 1));
+        combo.AddString("Agouti");
+        combo.AddString("White");
+        combo.SetCurSel(0);
+        auto* widget = qobject_cast<QComboBox*>(combo.GetQWidget());
+        QWidget* typedInto = widget->lineEdit() ? static_cast<QWidget*>(widget->lineEdit()) : widget;
+        QTest::keyClick(typedInto, 'w', Qt::AltModifier);
+        CString text;
+        combo.GetWindowText(text);
+        EXPECT_EQ(std::string(text), "Agouti") << "kind " << kind;
+        EXPECT_EQ(combo.GetCurSel(), 0) << "kind " << kind;
+    }
 }
 
 TEST_F(ListTest, ComboEditBoxTextLimitAndSelection)

@@ -91,8 +91,11 @@ protected:
         reg.Attach(table, BulkDialogSchema());
         CIndexItemList keys;
         keys.m_items.Add(CTextFieldType().CreateItem(kBulkName));
-        index = new CRecordIndex("All", "All", &reg, keys, CIndexConditionList(TRUE), CRecordIndex::kOrdinary,
-                                 nullptr, TRUE, CRecordIndex::kUserIndexImage);
+        // A description as long as breeders give theirs: the choices of records that name it are wider
+        // than their boxes.
+        index = new CRecordIndex("All", "Show entries of the Western Counties by class, pen number and judge",
+                                 &reg, keys, CIndexConditionList(TRUE), CRecordIndex::kOrdinary, nullptr,
+                                 TRUE, CRecordIndex::kUserIndexImage);
         reg.AddIndex(index);
         Put(0, "amber", "black", "Abyssinian");
         Put(1, "bramble", "red", nullptr);
@@ -179,6 +182,7 @@ TEST_F(BulkFieldDialogs, ARequiredSourceIsOnlyCopiedAndTheDestinationIsKeptWhenL
     std::vector<std::string> destinations;
     BOOL transferEnabled = TRUE;
     BOOL copyChecked = FALSE;
+    bool scopeWhole = false;
     WhenDialogShows([&](CDialog* dialog) {
         Select(dialog, IDC_TRANSFER_SOURCE, 2);      // Name
         Select(dialog, IDC_TRANSFER_DESTINATION, 1); // Breed
@@ -189,6 +193,7 @@ TEST_F(BulkFieldDialogs, ARequiredSourceIsOnlyCopiedAndTheDestinationIsKeptWhenL
             static_cast<CButton*>(dialog->GetDlgItem(IDC_TRANSFER_MODE_COPY))->GetCheck() == BST_CHECKED;
         static_cast<CButton*>(dialog->GetDlgItem(IDC_TRANSFER_WHEN))->SetCheck(BST_UNCHECKED);
         static_cast<CButton*>(dialog->GetDlgItem(IDC_TRANSFER_WHEN_ALWAYS))->SetCheck(BST_CHECKED);
+        scopeWhole = ComboListShowsEveryChoiceWhole(dialog, IDC_RECORD_SCOPE);
         SaveShot(dialog, "transfer_field");
         ClickButton(dialog, IDOK);
     });
@@ -196,6 +201,7 @@ TEST_F(BulkFieldDialogs, ARequiredSourceIsOnlyCopiedAndTheDestinationIsKeptWhenL
     EXPECT_EQ(destinations, (std::vector<std::string>{"Name", "Breed", "Hidden", "History"}));
     EXPECT_FALSE(transferEnabled);
     EXPECT_TRUE(copyChecked);
+    EXPECT_TRUE(scopeWhole);
     // Copied "no matter what" into Breed; the required colour stays.
     EXPECT_EQ(Text(0, kBulkBreed), "black");
     EXPECT_EQ(Text(1, kBulkBreed), "red");
@@ -210,8 +216,10 @@ TEST_F(BulkFieldDialogs, FindReplaceActsOnTheRecordsChosenInItsDialog)
     last.m_strOverwriteValue = "Cavy";
     reg.SetLastFindReplace(&last);
     std::vector<std::string> scopes;
+    bool scopeWhole = false;
     WhenDialogShows([&](CDialog* dialog) {
         scopes = Items(dialog, IDC_RECORD_SCOPE);
+        scopeWhole = ComboListShowsEveryChoiceWhole(dialog, IDC_RECORD_SCOPE);
         SaveShot(dialog, "find_replace_records");
         dialog->SetDlgItemText(IDC_TEXT_REPLACE_OVERWRITE_VALUE, "Cavy");
         Select(dialog, IDC_RECORD_SCOPE, 0); // the selected record only
@@ -219,6 +227,7 @@ TEST_F(BulkFieldDialogs, FindReplaceActsOnTheRecordsChosenInItsDialog)
     });
     FindReplaceRecords(nullptr, *index, 1, CRecordIterator::kAllListed);
     ASSERT_GE(scopes.size(), 2u) << "the selected record, and all records listed or of the type";
+    EXPECT_TRUE(scopeWhole);
     EXPECT_EQ(Text(0, kBulkName), "amber");
     EXPECT_EQ(Text(1, kBulkName), "Cavy");
     ASSERT_FALSE(messages.Texts().empty());

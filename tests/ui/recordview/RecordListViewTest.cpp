@@ -250,6 +250,19 @@ TEST_F(RecordListView, QuickSearchMovesToTheFirstMatchInListOrderAndBeepsOtherwi
     ASSERT_TRUE(PumpUntil([&] { return view->GetCurrentRecordNumber() == 0; }));
 }
 
+TEST_F(RecordListView, AnAltKeyThatNothingTakesTypesNothingIntoTheFindBox)
+{
+    view->ActivateQuickSearch();
+    ASSERT_TRUE(PumpUntil([&] { return CWnd::GetFocus() == &view->m_wndQuickSearch; }));
+    PressKey(view, Qt::Key_E);
+    for (const int key : {Qt::Key_W, Qt::Key_Q, Qt::Key_K})
+        PressKey(view, key, Qt::AltModifier);
+    PressKey(view, Qt::Key_B);
+    CString text;
+    view->m_wndQuickSearch.GetWindowText(text);
+    EXPECT_EQ(std::string(text), "eb");
+}
+
 TEST_F(RecordListView, EnterOnARowOpensTheRecordForUpdate)
 {
     NMHDR notify{view->m_list.m_hWnd, IDC_RV_LIST, LWN_ACTIVATE};

@@ -13,7 +13,9 @@
 #include "store/document/RegisterDatabase.h"
 #include "store/namedlists/NamedItemType.h"
 #include "store/namedlists/PrinterPaperConfig.h"
+#include "store/indexes/RecordIndex.h"
 #include "store/records/Record.h"
+#include "store/schema/TextField.h"
 #include "store/registers/Register.h"
 #include "store/registers/RegisterTable.h"
 #include "tests/store/registers/RegisterFixtures.h"
@@ -138,6 +140,29 @@ TEST_F(PrintTextForm, TheJobsFlagsFollowTheOptionsAndAFailedJobPrintsNothingMore
         EXPECT_EQ(CString(asked.m_strDocumentName).Right(10), " - Details");
     }
     SetPrintJobRunner(previous);
+}
+
+TEST_F(PrintTextForm, WhichRecordsShowsEveryChoiceWholeInItsList)
+{
+    // The choices of records are those of a list of the register's records, which name its description.
+    CIndexItemList keys;
+    keys.m_items.Add(CTextFieldType().CreateItem(kTestText));
+    auto* index = new CRecordIndex(
+        "All", "Show entries of the Western Counties by class, pen number and judge", &m_register, keys,
+        CIndexConditionList(TRUE), CRecordIndex::kOrdinary, nullptr, TRUE, CRecordIndex::kUserIndexImage);
+    m_register.AddIndex(index);
+    index->Build();
+    CTextForm form;
+    form.m_strText = "Name: <Name>";
+    CPrintTextFormDlg dialog(&m_register, nullptr, "Details", form.ToText(), index, 0);
+    bool whole = false;
+    WhenDialogShows([&](CDialog* open) {
+        whole = ComboListShowsEveryChoiceWhole(open, IDC_FORM_OUTPUT_RECORDS);
+        SaveShot(open, "print_form_records");
+        ClickButton(open, IDCANCEL);
+    });
+    dialog.DoModal();
+    EXPECT_TRUE(whole);
 }
 
 TEST_F(PrintTextForm, FormDataThatDoesNotReadAndUnknownPrintersAreNamed)

@@ -8,6 +8,10 @@
 #include "persist/CommaText.h"
 #include "platform/gui/Button.h"
 #include "records/animals/AnimalFields.h"
+#include "store/records/Record.h"
+#include "values/PartialDate.h"
+#include "resources/field_dialogs.h"
+#include "resources/gedcom_import.h"
 #include "resources/own_database_import.h"
 #include "resources/xml_import.h"
 #include "store/document/DatabaseSettings.h"
@@ -22,10 +26,15 @@
 #include "ui/drawing/ButtonImages.h"
 #include "tools/dbgen/HerdRegisters.h"
 #include "ui/controls/gui/ListCtrlHelper.h"
+#include "ui/schema/gui/FieldDialogsInstall.h"
+#include "values/DateFormatLists.h"
+
+#include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <tuple>
 
 namespace {
 
@@ -153,6 +162,69 @@ TEST(StructuredImportDlg, AGedcomFileIsImportedWithTheChosenFieldsAndTheyAreKept
     CImportGedcomDlg again(db.Document(), nullptr);
     ASSERT_EQ(again.m_options.m_importFields.GetSize(), 1);
     EXPECT_EQ(again.m_options.m_importFields[0], field);
+}
+
+// A breeder adds the date of birth as the user does: the field's dialog opens on Add, and its tag path
+// and date format are typed and chosen there.
+TEST(StructuredImportDlg, ADateOfBirthIsImportedThroughATagTypedIntoTheFieldDialog)
+{
+    CScratchFolder folder;
+    const std::string path = std::string(LPCTSTR(folder.Path())) + "/club.ged";
+    std::ofstream(path, std::ios::binary)
+        << "0 HEAD\r\n0 @I1@ INDI\r\n1 NAME Clover\r\n1 BIRT\r\n2 DATE 3 MAR 2024\r\n"
+           "0 @I2@ INDI\r\n1 NAME Bramble\r\n1 BIRT\r\n2 DATE 17 NOV 2023\r\n0 TRLR\r\n";
+    CImportDatabase db;
+    CScriptedImportQuestions questions;
+    CMessageRecorder messages;
+    CImportGedcomDlg dialog(db.Document(), nullptr);
+    dialog.m_options.m_strFileName = path.c_str();
+    dialog.m_options.m_importFields.RemoveAll();
+    dialog.m_bAutomaticMode = TRUE;
+    InstallFieldDialogs();
+    BuildDateFormatLists();
+    CString tag;
+    WhenDialogShows([&](CDialog* open) {
+        CListCtrlHelper available(&dialog.m_chooser.m_listAvail, nullptr);
+        int dateRow = -1;
+        for (int row = 0; row < available.GetCount(); ++row) {
+            const auto* field = reinterpret_cast<const CImportLayoutField*>(available.GetItemData(row));
+            if (field && field->m_nFieldId == animal_fields::kDateOfBirth) dateRow = row;
+        }
+        ASSERT_GE(dateRow, 0);
+        available.Select(dateRow);
+        WhenDialogShows([&](CDialog* fieldDialog) {
+            CWnd* tagBox = fieldDialog->GetDlgItem(IDC_IMPORT_COLUMN);
+            ASSERT_TRUE(tagBox);
+            tagBox->SetFocus();
+            QTest::keyClicks(tagBox->GetQWidget(), "BIRT|DATE");
+            tagBox->GetWindowText(tag);
+            auto* format = static_cast<CComboBox*>(fieldDialog->GetDlgItem(IDC_IMPORT_DATE_FORMAT));
+            const int dayMonthYear = format->FindString(-1, "dd mon yyyy");
+            ASSERT_GE(dayMonthYear, 0);
+            format->SetCurSel(dayMonthYear);
+            SaveShot(fieldDialog, "import_gedcom_date_tag");
+            ClickButton(fieldDialog, IDOK);
+            if (fieldDialog->m_hWnd && fieldDialog->IsWindowVisible()) ClickButton(fieldDialog, IDCANCEL);
+        });
+        ClickButton(open, IDC_GEDCOM_ADD);
+        ClickButton(open, IDOK);
+    });
+    EXPECT_EQ(IDOK, dialog.DoModal());
+    EXPECT_EQ(std::string(tag), "BIRT|DATE");
+    struct Born
+    {
+        const char* name;
+        int year, month, day;
+    };
+    for (const Born& b : {Born{"Clover", 2024, 3, 3}, Born{"Bramble", 2023, 11, 17}}) {
+        const int animal = db.Find(db.Animals(), kHerdAnimalName, b.name);
+        ASSERT_GE(animal, 0) << b.name;
+        CPartialDate date;
+        db.Animals().GetRecord(animal)->GetFieldTripleOrDefault(date, animal_fields::kDateOfBirth,
+                                                                CPartialDate(), CFieldType::kCurrentValues);
+        EXPECT_EQ(std::tuple(date.m_nYear, date.m_nMonth, date.m_nDay), std::tuple(b.year, b.month, b.day))
+            << b.name;
+    }
 }
 
 TEST(StructuredImportDlg, AnXmlFileIsImportedFromTheDialogAndItsOptionsKept)
