@@ -151,12 +151,8 @@ BOOL CPropertySheet::PreTranslateMessage(MSG* pMsg)
         GetKeyState(VK_CONTROL) >= 0) {
         if (CTabCtrl* tabs = GetTabControl()) {
             for (int tab = 0; tab < tabs->GetItemCount(); ++tab) {
-                char text[80] = {};
-                TCITEM item{};
-                item.mask = TCIF_TEXT;
-                item.pszText = text;
-                item.cchTextMax = int(sizeof text);
-                if (!tabs->GetItem(tab, &item)) continue;
+                const CString label = tabs->GetItemText(tab);
+                const char* text = label.GetString();
                 for (const char* at = std::strchr(text, '&'); at && at[1]; at = std::strchr(at + 2, '&')) {
                     if (at[1] == '&') continue;
                     if (UINT(std::toupper(static_cast<unsigned char>(at[1]))) != key) break;

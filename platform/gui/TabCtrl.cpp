@@ -181,6 +181,13 @@ BOOL CTabCtrl::GetItem(int nItem, TCITEM* pTabCtrlItem) const
     return TRUE;
 }
 
+CString CTabCtrl::GetItemText(int nItem) const
+{
+    CTabWidget* tabs = TabsOf(this);
+    if (!tabs || nItem < 0 || nItem >= tabs->m_bar->count()) return CString();
+    return FromQString(tabs->m_bar->tabText(nItem));
+}
+
 BOOL CTabCtrl::SetItem(int nItem, TCITEM* pTabCtrlItem)
 {
     CTabWidget* tabs = TabsOf(this);

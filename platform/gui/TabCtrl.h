@@ -31,6 +31,8 @@ public:
     LONG InsertItem(int nItem, LPCTSTR lpszItem);
     LONG InsertItem(int nItem, TCITEM* pTabCtrlItem);
     BOOL GetItem(int nItem, TCITEM* pTabCtrlItem) const;
+    // The tab's text with its "&" marks; empty for a tab that is not there.
+    CString GetItemText(int nItem) const;
     BOOL SetItem(int nItem, TCITEM* pTabCtrlItem);
     BOOL DeleteItem(int nItem);
     BOOL DeleteAllItems();

@@ -349,12 +349,7 @@ BOOL CMyPropertySheet::SwitchPageByKey(const MSG* pMsg)
     if (pMsg->message == WM_SYSKEYDOWN && pMsg->wParam > 32 && GetKeyState(VK_SHIFT) < 0) {
         const char mnemonic[3] = {'&', char(pMsg->wParam), '\0'};
         for (int i = 0; i < tab->GetItemCount(); ++i) {
-            char text[80] = {};
-            TCITEM item{};
-            item.mask = TCIF_TEXT;
-            item.pszText = text;
-            item.cchTextMax = int(sizeof text);
-            if (tab->GetItem(i, &item) && CString(text).Find(mnemonic) >= 0) {
+            if (tab->GetItemText(i).Find(mnemonic) >= 0) {
                 SetActivePage(i);
                 return TRUE;
             }

@@ -157,14 +157,8 @@ protected:
             auto* sheet = dynamic_cast<CPropertySheet*>(dialog);
             if (CTabCtrl* tabs = sheet ? sheet->GetTabControl() : nullptr) {
                 CMnemonics tabLetters(name + " tabs");
-                for (int tab = 0; tab < tabs->GetItemCount(); ++tab) {
-                    char text[80] = {};
-                    TCITEM item{};
-                    item.mask = TCIF_TEXT;
-                    item.pszText = text;
-                    item.cchTextMax = int(sizeof text);
-                    if (tabs->GetItem(tab, &item)) tabLetters.Add(text);
-                }
+                for (int tab = 0; tab < tabs->GetItemCount(); ++tab)
+                    tabLetters.Add(tabs->GetItemText(tab));
                 tabLetters.Report(clashes);
             }
             const int pages = sheet ? sheet->GetPageCount() : 1;
