@@ -583,6 +583,9 @@ void CDatabaseDocument::OnFileSave()
 
 void CDatabaseDocument::OnAutosave()
 {
+    // A half-done state was refused and told of when it arose; a save the user asks for tells it again,
+    // but the autosave's timer would repeat the refusal every few minutes.
+    if (!m_strUnsoundReason.IsEmpty()) return;
     // Cleared on every way out, the save's exceptions included.
     struct CAutosavingFlag
     {

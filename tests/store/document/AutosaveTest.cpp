@@ -54,6 +54,21 @@ TEST_F(Autosave, ArmsAtFirstIdleStepAndSavesAfterTheIntervalLeavingTheDocumentMo
     EXPECT_EQ(2, doc.m_nSaves);
 }
 
+TEST_F(Autosave, NeverOfAHalfDoneStateAndNothingRepeatedOfIt)
+{
+    CRecordingUi ui;
+    AutoSaveMinutes = 1;
+    CClockedDatabase doc;
+    doc.NoteUnsoundState("the paging file could not be read");
+    EXPECT_TRUE(doc.OnIdleStep(0));
+    for (int minute = 0; minute < 3; ++minute) {
+        doc.m_nNow += 61;
+        doc.OnIdleStep(0);
+    }
+    EXPECT_EQ(doc.m_nSaves, 0);
+    EXPECT_TRUE(ui.m_messages.empty());
+}
+
 TEST_F(Autosave, NeverWithZeroMinutesOrAnUnmodifiedDatabase)
 {
     AutoSaveMinutes = 0;
