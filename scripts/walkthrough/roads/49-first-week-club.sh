@@ -14,8 +14,10 @@ gedcom_file="$road_home/Club Litters.ged"
     printf '0 HEAD\r\n1 SOUR WALKTHROUGH\r\n1 GEDC\r\n2 VERS 5.5\r\n2 FORM LINEAGE-LINKED\r\n1 CHAR ANSI\r\n'
     printf '0 @I1@ INDI\r\n1 NAME Hollinsmead Barnaby\r\n1 SEX M\r\n1 BIRT\r\n2 DATE 14 FEB 2024\r\n'
     printf '0 @I2@ INDI\r\n1 NAME Hollinsmead Clementine\r\n1 SEX F\r\n1 BIRT\r\n2 DATE 2 SEP 2024\r\n'
-    printf '0 @I3@ INDI\r\n1 NAME Hollinsmead Cinnamon Toffee Satin Boy\r\n1 SEX M\r\n1 BIRT\r\n2 DATE 21 OCT 2026\r\n'
-    printf '0 @I4@ INDI\r\n1 NAME Hollinsmead Primrose Saffron Dalmatian\r\n1 SEX F\r\n1 BIRT\r\n2 DATE 21 OCT 2026\r\n'
+    printf '0 @I3@ INDI\r\n1 NAME Hollinsmead Cinnamon Toffee Satin Boy\r\n1 SEX M\r\n'
+    printf '1 BIRT\r\n2 DATE 21 OCT 2026\r\n'
+    printf '0 @I4@ INDI\r\n1 NAME Hollinsmead Primrose Saffron Dalmatian\r\n1 SEX F\r\n'
+    printf '1 BIRT\r\n2 DATE 21 OCT 2026\r\n'
     printf '0 @F1@ FAM\r\n1 HUSB @I1@\r\n1 WIFE @I2@\r\n1 CHIL @I3@\r\n1 CHIL @I4@\r\n0 TRLR\r\n'
 } >"$gedcom_file"
 if open_import_entry "^Import GEDCOM"; then
