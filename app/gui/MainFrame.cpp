@@ -152,7 +152,10 @@ BOOL CMainFrame::CreateToolBars()
 BOOL CMainFrame::CreateStatusBar()
 {
     if (!m_wndStatusBar.Create(this, WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, ID_VIEW_STATUS_BAR)) return FALSE;
-    return m_wndStatusBar.SetIndicators(kIndicators, int(std::size(kIndicators)));
+    if (!m_wndStatusBar.SetIndicators(kIndicators, int(std::size(kIndicators)))) return FALSE;
+    // The prompts take what the indicators leave, which stand at the right end.
+    m_wndStatusBar.SetPaneInfo(0, ID_SEPARATOR, SBPS_NOBORDERS | SBPS_STRETCH, 0);
+    return TRUE;
 }
 
 BOOL CMainFrame::CreateColumns(CRegistersDocument* pDoc)

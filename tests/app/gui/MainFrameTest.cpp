@@ -366,6 +366,13 @@ TEST_F(MainFrameTest, TheStatusBarShowsThePromptOfTheMenuItemPointedAt)
     emit tools->GetQMenu()->hovered(tools->GetQMenu()->actions().at(0));
     EXPECT_EQ(frame->m_wndStatusBar.GetPaneText(0),
               CString("Look for records whose values contradict each other"));
+    // The prompt has the room the indicators leave, and they stand at the bar's right end.
+    CRect bar, prompt, clock;
+    frame->m_wndStatusBar.GetClientRect(&bar);
+    frame->m_wndStatusBar.GetItemRect(0, &prompt);
+    frame->m_wndStatusBar.GetItemRect(frame->m_wndStatusBar.CommandToIndex(ID_INDICATOR_CLOCK), &clock);
+    EXPECT_GT(prompt.Width(), bar.Width() / 2);
+    EXPECT_GE(clock.right, bar.right - 8);
 }
 
 } // namespace
