@@ -326,6 +326,21 @@ answer_design_mode_note() {
     xdotool key Return
 }
 
+# A first sale, before any name of the user's own is entered: its question, pictured and answered Yes,
+# then the contact that holds the user's own name, which offers the cavy's owner, pictured and taken.
+answer_first_sale_names() {
+    if appears '^Pellidor Cavy$' 10; then
+        sleep 0.5
+        shot herd-sale-needs-your-names
+        window_keys '^Pellidor Cavy$' Return
+    fi
+    if appears "^Select Contact That Holds Your Own Name" 10; then
+        sleep 0.5
+        shot herd-sale-your-own-contact
+        window_keys "^Select Contact That Holds Your Own Name" Return
+        sleep 1
+    fi
+}
 # Answers "Select Options" (every standard breed and title offered), which a first start asks twice,
 # until the window titled like $1 comes; $2, when given, names a picture of the question.
 answer_first_use_options() {

@@ -11,17 +11,7 @@ sleep 0.5
 open_menu 427
 shot herd-tools-record-sale
 xdotool mousemove 520 77 click 1
-if appears '^Pellidor Cavy$' 10; then
-    sleep 0.5
-    shot herd-sale-needs-your-names
-    window_keys '^Pellidor Cavy$' Return
-fi
-if appears "^Select Contact That Holds Your Own Name" 10; then
-    sleep 0.5
-    shot herd-sale-your-own-contact
-    window_keys "^Select Contact That Holds Your Own Name" Return
-    sleep 1
-fi
+answer_first_sale_names
 if appears "Sale$" 10; then
     sleep 0.5
     # The buyer's button drops the contacts' list; a buyer, then the price.

@@ -70,17 +70,7 @@ xdotool key Down Down
 sleep 0.5
 shot herd-row-menu-record-sale
 xdotool key Return
-if appears '^Pellidor Cavy$' 10; then
-    sleep 0.5
-    shot herd-sale-needs-your-names
-    window_keys '^Pellidor Cavy$' Return
-fi
-if appears "^Select Contact That Holds Your Own Name" 10; then
-    sleep 0.5
-    shot herd-sale-your-own-contact
-    window_keys "^Select Contact That Holds Your Own Name" Return
-    sleep 1
-fi
+answer_first_sale_names
 if appears "Sale$" 10; then
     sleep 0.5
     shot herd-sale
