@@ -144,15 +144,21 @@ BOOL CRegister::EditRecord(int r, int mode, void* pContext, std::unique_ptr<CUpd
                            LPCTSTR addition)
 {
     if (!m_allocated.Contains(r)) return FALSE;
-    // An error anywhere in the road rolls the transaction back, the open copy put back first.
+    // An error anywhere in the road rolls the transaction back.
     CDocumentTransaction transaction(*m_pTable, kRoadMode);
     CRecord* pCopy = BeginUpdate(r);
     CString title = RoadFormat(IDS_RECORD_DETAILS_TITLE, SubstitutedTerms(m_pSchema->m_strSingularName));
     if (addition && *addition) title += CString(" - ") + addition;
     BOOL changed = FALSE;
-    // An accepted dialog in which nothing changed is cancelled like a cancelled one.
-    const BOOL accepted =
-        RunEntryDialog(*pCopy, FALSE, mode, pContext, CapitaliseWords(title), &changed) && changed;
+    BOOL accepted = FALSE;
+    try {
+        // An accepted dialog in which nothing changed is cancelled like a cancelled one.
+        accepted = RunEntryDialog(*pCopy, FALSE, mode, pContext, CapitaliseWords(title), &changed) && changed;
+    } catch (...) {
+        // Put back here too: a transaction begun inside another leaves the outer road's open records.
+        CancelUpdate(pCopy);
+        throw;
+    }
     if (ppLock) *ppLock = std::make_unique<CUpdateLock>(GetTransactionHost());
     FinishUpdate(pCopy, accepted);
     const BOOL committed = GetPendingChangeCount(*m_pTable) > 0;
