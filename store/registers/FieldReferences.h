@@ -45,6 +45,9 @@ struct CFieldReferenceParts
 };
 // Whether a title field's value shows a title: not empty nor blank.
 BOOL IsTitleShown(const CFieldType* title, const CRecordSchema& schema, int r);
+// Whether record r shows any of the titles its title highlight style field `styleField` is for: a style
+// highlights a title, so a record without one shows plainly, whatever style it keeps.
+BOOL ShowsHighlightedTitle(CRegister& reg, int r, int styleField);
 
 // `reference` must not be empty.
 void SplitFieldReference(const CRegister& reg, LPCTSTR reference, CFieldReferenceParts& parts);

@@ -27,7 +27,7 @@ struct CHighlightedTitles
     int style;
     int titles[2];
 };
-constexpr CHighlightedTitles kTitleHighlightFields[] = {{84, {82, 83}}, {462, {85, 85}}};
+constexpr CHighlightedTitles kTitleHighlightFields[] = {{84, {82, 83}}, {462, {85, 0}}};
 // The outputs of a style field that highlight; "text" and the rest show the style's name.
 constexpr LPCTSTR kHighlightOutputs[] = {"titlehighlight", "htmlcolour", "htmleffectson", "htmleffectsoff"};
 constexpr char kConversionPrefix[] = "cnv=";
@@ -139,6 +139,19 @@ BOOL IsTitleShown(const CFieldType* title, const CRecordSchema& schema, int r)
     return TrimText(text) > 0;
 }
 
+BOOL ShowsHighlightedTitle(CRegister& reg, int r, int styleField)
+{
+    for (const CHighlightedTitles& highlighted : kTitleHighlightFields) {
+        if (highlighted.style != styleField) continue;
+        for (const int title : highlighted.titles) {
+            if (title == 0) continue;
+            const CFieldValueRef value(reg, r, title, CFieldType::kCurrentValues);
+            if (IsTitleShown(value.Get(), *reg.GetSchema(), r)) return TRUE;
+        }
+    }
+    return FALSE;
+}
+
 void SplitFieldReference(const CRegister& reg, LPCTSTR reference, CFieldReferenceParts& parts)
 {
     SplitReference(reference, parts.name, parts.arguments);
@@ -193,17 +206,15 @@ CString CRegister::ResolveFieldReference(int r, LPCTSTR reference, int options)
                 pValue = ref->Get();
             }
             BOOL titled = TRUE;
-            if (parts.HighlightsTitles()) {
+            if (parts.HighlightsTitles() && prototype) {
                 titled = FALSE;
-                for (const int title : parts.titleFields) {
-                    if (prototype) {
-                        titled |= IsTitleShown(
-                            m_pPrototype->PeekFieldValue(title, CFieldType::kCurrentValues), *m_pSchema, r);
-                    } else {
-                        const CFieldValueRef titleValue(*this, r, title, CFieldType::kCurrentValues);
-                        titled |= IsTitleShown(titleValue.Get(), *m_pSchema, r);
-                    }
-                }
+                for (const int title : parts.titleFields)
+                    if (title != 0)
+                        titled = titled ||
+                                 IsTitleShown(m_pPrototype->PeekFieldValue(title, CFieldType::kCurrentValues),
+                                              *m_pSchema, r);
+            } else if (parts.HighlightsTitles()) {
+                titled = ShowsHighlightedTitle(*this, r, fieldId);
             }
             if (pValue && !pValue->m_bEmpty && titled)
                 pValue->GetOutputText(result, *m_pSchema, r, parts.arguments, options);

@@ -157,7 +157,7 @@ int CTemplateFiller::Compile(const CString& field)
         wanted.Add(DWORD(fieldId));
         if (stored.parts.HighlightsTitles())
             for (const int title : stored.parts.titleFields)
-                if (schema.m_storedFields.IndexOf(title) >= 0) wanted.Add(DWORD(title));
+                if (title != 0 && schema.m_storedFields.IndexOf(title) >= 0) wanted.Add(DWORD(title));
     }
     CIdArray& fields = m_nodes[size_t(node)].fields;
     for (INT_PTR i = 0; i < wanted.GetSize(); ++i)
@@ -212,8 +212,9 @@ void CTemplateFiller::AppendField(CString& out, const CPiece& piece)
             if (stored.parts.HighlightsTitles()) {
                 titled = FALSE;
                 for (const int title : stored.parts.titleFields)
-                    titled |= IsTitleShown(node.cursor->GetValue(title), *node.reg->GetSchema(),
-                                           node.cursor->GetRecordNumber());
+                    titled = titled ||
+                             (title != 0 && IsTitleShown(node.cursor->GetValue(title), *node.reg->GetSchema(),
+                                                         node.cursor->GetRecordNumber()));
             }
             if (pValue && !pValue->m_bEmpty && titled)
                 pValue->GetOutputText(value, *node.reg->GetSchema(), node.cursor->GetRecordNumber(),

@@ -1,7 +1,5 @@
 #include "ui/entry/RecordSelector.h"
 
-#include "text/Trim.h"
-
 #include "platform/gui/DC.h"
 #include "platform/gui/DataExchange.h"
 #include "platform/gui/Keys.h"
@@ -11,6 +9,7 @@
 #include "store/indexes/RecordIndex.h"
 #include "store/records/Record.h"
 #include "store/registers/RecordPtr.h"
+#include "store/registers/FieldReferences.h"
 #include "store/registers/Register.h"
 #include "store/schema/RecordSchema.h"
 #include "text/TextTransform.h"
@@ -30,8 +29,6 @@ namespace {
 // Field 84 of an animal names its title highlight style; animals are the register at type index 1.
 constexpr int kSelectorAnimalTypeIndex = 1;
 constexpr int kSelectorTitleStyleField = 84;
-// The main title, full and short, that the style highlights.
-constexpr int kSelectorTitleFields[] = {82, 83};
 constexpr int kSelectorHighestRecord = 0xFFFFF;
 // The button images: bitmap 1351 in cells of 16 by 15 pixels, magenta transparent.
 constexpr UINT kSelectorImagesBitmap = 1351;
@@ -315,13 +312,8 @@ void CRecordSelector::SelectRecord(int n)
     if (n != kNoRecord && m_pRegister->GetTypeIndex() == kSelectorAnimalTypeIndex) {
         CRecordPtr held(m_pRegister, n);
         const CString style = held.Get() ? held->GetFieldText(kSelectorTitleStyleField, 0) : CString();
-        // A style highlights a title: an animal without one shows plainly, whatever style it keeps.
-        bool titled = false;
-        for (const int title : kSelectorTitleFields) {
-            CString text = held.Get() ? held->GetFieldText(title, 0) : CString();
-            titled |= TrimText(text) > 0;
-        }
-        if (titled && !style.IsEmpty()) colour = LookUpTitleHighlight(style);
+        if (!style.IsEmpty() && ShowsHighlightedTitle(*m_pRegister, n, kSelectorTitleStyleField))
+            colour = LookUpTitleHighlight(style);
     }
     m_field.SetTextColour(colour, FALSE);
     const BOOL changed = n != m_nRecord;

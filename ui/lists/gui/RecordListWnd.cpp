@@ -1,7 +1,5 @@
 #include "ui/lists/gui/RecordListWnd.h"
 
-#include "text/Trim.h"
-
 #include "persist/TextCompare.h"
 #include "platform/gui/CursorPos.h"
 #include "platform/gui/DC.h"
@@ -9,6 +7,7 @@
 #include "platform/gui/PaintDC.h"
 #include "resources/controls.h"
 #include "store/indexes/RecordIndex.h"
+#include "store/registers/FieldReferences.h"
 #include "store/registers/Register.h"
 #include "store/schema/FieldType.h"
 #include "store/schema/RecordSchema.h"
@@ -273,16 +272,8 @@ void CRecordListWnd::BuildRowLine(int nRow, BOOL bCurrent, CString& line, int& m
         // Each text is read from the register by record number: no record is held between fields.
         const CString text = shown.column->GetCellText(reg, r);
         if (shown.fieldId == kTitleField) {
-            // A style highlights a title: the row of a record without one stays plain, whatever style
-            // the record keeps.
-            bool titled = false;
-            for (const int title : kTitlePrefixFields) {
-                CString prefix = CCustomColumn(title).GetCellText(reg, r);
-                titled |= TrimText(prefix) > 0;
-            }
-            const CString style =
-                titled ? CCustomColumn(kTitleHighlightField).GetCellText(reg, r) : CString();
-            if (!style.IsEmpty()) {
+            const CString style = CCustomColumn(kTitleHighlightField).GetCellText(reg, r);
+            if (!style.IsEmpty() && ShowsHighlightedTitle(reg, r, kTitleHighlightField)) {
                 const COLORREF colour = g_titleHighlightLookup(style);
                 if (colour != kNoTitleColour) titleColour = colour;
             }
