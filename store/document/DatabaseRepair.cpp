@@ -138,6 +138,9 @@ BOOL CRegistersDocument::CheckAndRepair(BOOL requested)
             completed = FALSE;
             failed = TRUE;
         }
+        // A check cancelled or ended by an error did not reach the phase that lets these go.
+        for (int n = 0; n < m_registers.GetCount(); ++n)
+            m_registers.GetAt(n)->ForgetCheckStart();
     }
     pDisplay.reset();
     m_bIndexCheckStopped = FALSE;

@@ -446,6 +446,9 @@ public:
     // Runs one phase, advancing the progress by the phase's units. Unpacking after phase 0 reports a
     // damaged entry as the file-format error, which ends the check.
     void RunCheckPhase(int phase, CCheckProgress& progress, BOOL& ok, BOOL& repeat, CStringArray& log);
+    // Lets go of what the check kept of the register as it began, to tell what it mended; the last
+    // phase does, and the check's owner when the check ended early.
+    void ForgetCheckStart();
     // Rebuilds every index of the register at once; installed by the index library. Without one, each
     // index builds itself.
     static void SetIndexRebuilder(void (*rebuilder)(CRegister& reg));

@@ -289,6 +289,8 @@ void CRegister::LogMendedBackReferences(CStringArray& log)
         else
             now.clear();
         const int different = CountDifferentEntries(before, now);
+        // Every record is read: the cache is kept within its limit cluster by cluster.
+        if (r % CCluster::kSlots == CCluster::kSlots - 1) ReleaseLoadedClusters(FALSE);
         if (different == 0) continue;
         ++records;
         wrong += different;
@@ -391,6 +393,11 @@ void CRegister::FinalAdjustments(CCheckProgress& progress)
     if (m_pHook) m_pHook->FinalAdjust();
     progress.Advance(1);
     // Every register has logged what it mended.
+    ForgetCheckStart();
+}
+
+void CRegister::ForgetCheckStart()
+{
     m_bCheckStartKept = FALSE;
     m_checkAllocated.Clear(TRUE);
     std::vector<std::pair<int, size_t>>().swap(m_checkReferenceStarts);
