@@ -32,6 +32,7 @@
 #include "platform/base/AppProfile.h"
 #include "platform/base/CmdUI.h"
 #include "platform/gui/WindowStyles.h"
+#include "resources/database.h"
 #include "resources/dialogs_framework.h"
 #include "resources/main_window.h"
 #include "resources/tips.h"
@@ -349,8 +350,9 @@ LRESULT CPellidorApp::ProcessWndProcException(CException* e, const MSG* pMsg)
         const auto* format = DynamicDowncast<CFileFormatException>(e);
         const CDatabaseDocument* document = GetDocument();
         const CString path = document ? document->GetPathName() : CString();
-        ShowMessageBox(format ? format->GetMessageText(path) : e->GetErrorMessage(), nullptr,
-                       MB_OK | MB_ICONEXCLAMATION, 0, 0, 0, nullptr);
+        CString text = format ? format->GetMessageText(path) : e->GetErrorMessage();
+        if (format && text.IsEmpty()) text.LoadString(IDS_DB_CORRUPT_FILE);
+        ShowMessageBox(text, nullptr, MB_OK | MB_ICONEXCLAMATION, 0, 0, 0, nullptr);
         reporting = false;
     }
     return CWinApp::ProcessWndProcException(e, pMsg);
