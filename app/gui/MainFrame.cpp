@@ -321,10 +321,7 @@ void CMainFrame::ConnectMenuPrompts(CMenu* pMenu)
         CMenu* pSubMenu = pMenu->GetSubMenu(i);
         QMenu* qmenu = pSubMenu ? pSubMenu->GetQMenu() : nullptr;
         if (!qmenu) continue;
-        QObject::connect(qmenu, &QMenu::hovered, qmenu, [this](QAction* action) {
-            ShowCommandPrompt(action->menu() ? 0 : MenuItemIdOf(action));
-        });
-        QObject::connect(qmenu, &QMenu::aboutToHide, qmenu, [this] { ShowCommandPrompt(0); });
+        ConnectItemPrompts(qmenu, {});
         ConnectMenuPrompts(pSubMenu);
     }
 }
@@ -338,13 +335,16 @@ void CMainFrame::OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu)
     if (!qmenu || qmenu->property(kPromptsConnected).toBool()) return;
     qmenu->setProperty(kPromptsConnected, true);
     // The menu is complete by the time it shows: its item-to-command pairs are taken as they are.
-    QObject::connect(qmenu, &QMenu::hovered, qmenu,
-                     [this, bases = popup->m_pRoot->m_baseCommands](QAction* action) {
-                         UINT id = action->menu() ? 0 : MenuItemIdOf(action);
-                         if (const auto base = bases.find(id); base != bases.end() && base->second)
-                             id = base->second;
-                         ShowCommandPrompt(id);
-                     });
+    ConnectItemPrompts(qmenu, popup->m_pRoot->m_baseCommands);
+}
+
+void CMainFrame::ConnectItemPrompts(QMenu* qmenu, std::map<UINT, UINT> baseCommands)
+{
+    QObject::connect(qmenu, &QMenu::hovered, qmenu, [this, bases = std::move(baseCommands)](QAction* action) {
+        UINT id = action->menu() ? 0 : MenuItemIdOf(action);
+        if (const auto base = bases.find(id); base != bases.end() && base->second) id = base->second;
+        ShowCommandPrompt(id);
+    });
     QObject::connect(qmenu, &QMenu::aboutToHide, qmenu, [this] { ShowCommandPrompt(0); });
 }
 

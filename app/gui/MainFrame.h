@@ -13,9 +13,11 @@
 #include "ui/views/CustomizableToolBar.h"
 
 #include <array>
+#include <map>
 #include <memory>
 
 class CDocument;
+class QMenu;
 class CMyMenu;
 class CMyPopupMenu;
 class CMainLinkCommandHost;
@@ -121,6 +123,9 @@ private:
     void UpdateClock();
     // Every popup of the menu bar shows its items' prompts while they are pointed at.
     void ConnectMenuPrompts(CMenu* pMenu);
+    // While an item of the menu is pointed at, the status bar shows its command's prompt: the prompt of
+    // the command it stands for, where baseCommands names one.
+    void ConnectItemPrompts(QMenu* qmenu, std::map<UINT, UINT> baseCommands);
     // The large toolbar and the small one.
     std::array<CControlBar*, 2> ToolBars();
     // With pHandlerInfo a command is only asked about: these answer and run nothing.
