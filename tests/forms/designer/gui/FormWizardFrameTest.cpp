@@ -178,6 +178,9 @@ TEST(FormWizardFrame, ThePrinterPaperFollowsTheLayoutUntilChosenAndComesFromTheC
         // The configuration the sample shows its form on, and the printer line under it.
         auto sample = [&] {
             auto* window = static_cast<CDocFormWnd*>(open->GetDlgItem(IDC_FORM_WIZARD_SAMPLE));
+            // A sample laid out before the dialog was on screen is prepared at its first paint, which a
+            // loaded machine may not have reached when the dialog is first seen.
+            if (window) window->EnsurePrepared();
             CDocForm form;
             if (window) form.FromText(window->m_formText);
             sampled.push_back(form.m_settings.m_printerPaperName);
@@ -213,7 +216,7 @@ TEST(FormWizardFrame, ThePrinterPaperFollowsTheLayoutUntilChosenAndComesFromTheC
     for (const auto& [at, paper] : {std::pair{0, ", A4, landscape, Plain paper"},
                                     {1, ", A4, portrait, Plain paper"},
                                     {2, ", A4, landscape, Plain paper"}})
-        EXPECT_TRUE(printerLines[at].Right(int(strlen(paper))) == paper) << printerLines[at];
+        EXPECT_TRUE(printerLines[at].Right(int(strlen(paper))) == paper) << at << ": " << printerLines[at];
     EXPECT_EQ(printerLines[3], "");
     EXPECT_EQ(configuredOn, "Default-Labels") << "the dialog opens on the choice";
     EXPECT_EQ(dialog.GetFormChoice().m_strLayoutName, "Plain");
