@@ -16,6 +16,7 @@
 #include "tests/support/ModalDialogs.h"
 #include "ui/dialogs/DialogUiServices.h"
 
+#include <QApplication>
 #include <QTest>
 #include <QWidget>
 
@@ -135,6 +136,8 @@ TEST_F(FieldNamesDlgTest, OnlyTheNameAndColumnLabelColumnsEditInPlace)
 {
     std::vector<bool> opened;
     EXPECT_TRUE(Run([&](CFieldNamesDlg& dialog) {
+        // An edit ends when the focus leaves it, which happens in the active window only.
+        ASSERT_TRUE(PumpUntil([&] { return QApplication::activeWindow() == dialog.GetQWidget()->window(); }));
         dialog.m_list.SetFocus();
         dialog.m_list.SetCurSel(2);
         for (int column = 0; column < CFieldNamesDlg::kColumnCount; ++column) {
