@@ -40,6 +40,8 @@ protected:
     {
         ProgramTest::SetUp();
         s_told.clear();
+        // A folder an earlier case chose stays in the preference for the life of the process.
+        RestoreDir.Empty();
         ASSERT_NO_FATAL_FAILURE(StartOnHerd("Herd.vdb", 100, 11));
         SetMessageBoxEntryPoint(Answer);
         std::filesystem::create_directory(m_files / "backups");
@@ -95,6 +97,8 @@ protected:
         PumpPending();
         return caption;
     }
+    // The last message shown; empty when none was.
+    static CString LastTold() { return s_told.empty() ? CString() : s_told.back(); }
     bool Told(const char* start) const
     {
         for (const CString& text : s_told) {
@@ -202,7 +206,7 @@ TEST_F(BackupCommands, ABackupRestoredOverTheChangedHerdBringsBackItsSavedBytes)
     Backup();
     EXPECT_FALSE(Told("You need to save the database first")) << "nothing unsaved";
     EXPECT_TRUE(Told("Click OK when you are ready to start backing up to ")) << "asked before copying";
-    EXPECT_EQ(s_told.back(), "Backup completed");
+    EXPECT_EQ(LastTold(), "Backup completed");
     EXPECT_TRUE(ReadBytes(m_files.Path("backups/Herd.bak")) == saved);
     EXPECT_TRUE(std::filesystem::exists(m_files / "backups/vuvizuzivi.bak"));
     EXPECT_TRUE(std::filesystem::exists(m_files / "backups/cavytitles.bak"));
@@ -238,7 +242,7 @@ TEST_F(BackupCommands, ABackupRestoredOverTheChangedHerdBringsBackItsSavedBytes)
 TEST_F(BackupCommands, TestBackupPassesAWholeBackupAndReportsADamagedOne)
 {
     Backup();
-    ASSERT_EQ(s_told.back(), "Backup completed");
+    ASSERT_EQ(LastTold(), "Backup completed");
     const std::string saved = ReadBytes(m_database);
 
     s_told.clear();
@@ -264,7 +268,7 @@ TEST_F(BackupCommands, TestBackupPassesAWholeBackupAndReportsADamagedOne)
 TEST_F(BackupCommands, ABackupThatDoesNotReadIsRefusedAndTheHerdAndItsFilesStayAsTheyWere)
 {
     Backup();
-    ASSERT_EQ(s_told.back(), "Backup completed");
+    ASSERT_EQ(LastTold(), "Backup completed");
     const std::string whole = ReadBytes(m_files.Path("backups/Herd.bak"));
     const int r = SaveTwiceMore();
     ASSERT_NO_FATAL_FAILURE(RenameAnimal(r, "Not Saved"));
@@ -311,7 +315,7 @@ TEST_F(BackupCommands, ABackupThatDoesNotReadIsRefusedAndTheHerdAndItsFilesStayA
 TEST_F(BackupCommands, ACopyThatFailsLeavesTheHerdsFilesAndTheOpenHerdAsTheyWere)
 {
     Backup();
-    ASSERT_EQ(s_told.back(), "Backup completed");
+    ASSERT_EQ(LastTold(), "Backup completed");
     const int r = SaveTwiceMore();
     ASSERT_FALSE(Document().IsModified());
     const std::map<std::string, std::string> before = HerdFolderFiles();
@@ -344,7 +348,7 @@ TEST_F(BackupCommands, ACopyThatFailsLeavesTheHerdsFilesAndTheOpenHerdAsTheyWere
 TEST_F(BackupCommands, TheRestoreFolderIsTheHerdsOwnUntilTheBreederChoosesAnother)
 {
     Backup();
-    ASSERT_EQ(s_told.back(), "Backup completed");
+    ASSERT_EQ(LastTold(), "Backup completed");
     std::filesystem::create_directory(m_files / "chosen");
     // The dialog's offer taken (or, with `choose`, another folder typed over it).
     const auto restore = [&](const CString& choose) {

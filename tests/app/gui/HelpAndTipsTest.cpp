@@ -29,14 +29,19 @@ namespace {
 class COpenRecorder : public CDialogUiServices
 {
 public:
-    COpenRecorder() { SetUiServices(this); }
-    ~COpenRecorder() override { SetUiServices(nullptr); }
+    // The services in force before are put back, so that the program's own stay installed for the
+    // tests that follow.
+    COpenRecorder() : m_previous(GetUiServices()) { SetUiServices(this); }
+    ~COpenRecorder() override { SetUiServices(&m_previous); }
     int OpenWithDesktop(LPCTSTR target, BOOL) override
     {
         m_opened.push_back(target);
         return kOpenSucceeded;
     }
     std::vector<std::string> m_opened;
+
+private:
+    CUiServices& m_previous;
 };
 
 class HelpCommands : public ::testing::Test
