@@ -16,6 +16,10 @@
 #define IDS_IMPORT_FINAL_STATS 9849
 // Appended to the final counts when some import records changed nothing.
 #define IDS_IMPORT_FINAL_UNCHANGED 9877
+// Told after the final counts for each field with values that could not be read and were left empty.
+#define IDS_IMPORT_UNREAD_ONE 9878
+#define IDS_IMPORT_UNREAD 9879
+#define IDS_IMPORT_UNREAD_AT 9880
 #define IDS_IMPORT_CLOSE 9850
 // Matching and writing a record.
 #define IDS_IMPORT_SIMILAR_RECORD 9851

@@ -140,8 +140,8 @@ void TagRecords(CRegistersDocument& document, const std::vector<CRecordSet>& set
 }
 
 // The counts of a committed run; the import records that changed nothing are told only when there are
-// some, so that every record read is accounted for.
-CString FinalStatsText(const CImportResult& result)
+// some, so that every record read is accounted for, and so are the values left empty unread.
+CString FinalStatsText(const CImportResult& result, const CImportUnreadValues& unread)
 {
     CString text;
     text.Format(LoadedString(IDS_IMPORT_FINAL_STATS), result.m_nUpdated, result.m_nAdded);
@@ -150,6 +150,7 @@ CString FinalStatsText(const CImportResult& result)
         unchanged.Format(LoadedString(IDS_IMPORT_FINAL_UNCHANGED), result.m_nUnchanged);
         text += unchanged;
     }
+    if (!unread.IsEmpty()) text += "\n\n" + unread.Describe();
     return text;
 }
 
@@ -242,6 +243,7 @@ CImportResult RunImport(CImportSession& session)
     session.OnRunStarted();
     session.m_newTitles.clear();
     session.m_counted.Clear();
+    session.m_unread.Clear();
 
     try {
         if (!RunImportTransaction(session, tags, result)) return result;
@@ -257,7 +259,7 @@ CImportResult RunImport(CImportSession& session)
     // The titles file is written only now, so that a cancelled import leaves it as it was.
     AddNewTitles(GetImportTitleSource(), session.m_newTitles);
     session.m_newTitles.clear();
-    GetImportQuestions().Inform(kFinalStatsPrompt, FinalStatsText(result));
+    GetImportQuestions().Inform(kFinalStatsPrompt, FinalStatsText(result, session.m_unread));
     session.OnRunCommitted();
     // Imported contacts may carry the user's own names.
     if (auto* database = dynamic_cast<CDatabaseDocument*>(&document); database && !database->IsSecondary())

@@ -24,13 +24,15 @@ constexpr int kHistoryFieldId = 463;
 constexpr int kNeverImported[] = {admin_fields::kDateCreated, admin_fields::kTimeCreated,
                                   admin_fields::kDateUpdated, admin_fields::kTimeUpdated, kHistoryFieldId};
 
-// The name the field error dialog gives the field: its column label, and the linked field's after it.
-CString FieldErrorName(const CImportSession& session, const CImportFieldItem& item, CRegister* target)
+// The field's name, and the linked field's after it: the field error dialog gives their column labels,
+// the run's summary, which has room for them, their labels.
+using CFieldLabel = CString (CRegister::*)(int) const;
+CString FieldName(const CImportSession& session, const CImportFieldItem& item, CRegister* target,
+                  CFieldLabel label)
 {
     CRegister& reg = *session.GetRegister();
-    CString name = reg.GetFieldColumnLabel(item.m_nTargetFieldId);
-    if (item.m_nLinkedFieldId != 0 && target)
-        name += ", " + target->GetFieldColumnLabel(item.m_nLinkedFieldId);
+    CString name = (reg.*label)(item.m_nTargetFieldId);
+    if (item.m_nLinkedFieldId != 0 && target) name += ", " + (target->*label)(item.m_nLinkedFieldId);
     return name;
 }
 
@@ -63,10 +65,14 @@ BOOL DecodeImportField(CImportSession& session, const CImportFieldItem& item, LP
     }
     BOOL ask = !session.m_bAutomaticMode && !session.m_bIgnoreAllFieldErrors;
     CImportPass* pass = session.m_pProgress;
-    if (ask) {
+    if (!ask) {
+        // A value left empty without a question would be lost without a word: the summary tells of it.
+        session.m_unread.Note(FieldName(session, item, target, &CRegister::GetFieldLabel),
+                              pass ? pass->GetRecordNumber() : 0, text);
+    } else {
         CString message;
-        message.Format(LoadedString(IDS_IMPORT_FIELD_ERROR), LPCTSTR(FieldErrorName(session, item, target)),
-                       text);
+        message.Format(LoadedString(IDS_IMPORT_FIELD_ERROR),
+                       LPCTSTR(FieldName(session, item, target, &CRegister::GetFieldColumnLabel)), text);
         if (label && *label) message = CString(label) + ": " + message;
         const int choice = GetImportQuestions().AskFieldError(message, pass && pass->IsAddAllRunning());
         if (choice == kFieldErrorCancelImport) {

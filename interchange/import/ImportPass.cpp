@@ -31,9 +31,11 @@ void CImportPass::AddFieldValue(CRegister* reg, CFieldType* value, int linkId)
 BOOL CImportPass::ReadNextImportRecord(BOOL& error)
 {
     error = FALSE;
-    if (!m_session.ReadNextRecord(error)) return FALSE;
+    // The record being read has its number already: what its reading notes names it.
     ++m_nRecordNumber;
-    return TRUE;
+    if (m_session.ReadNextRecord(error)) return TRUE;
+    --m_nRecordNumber;
+    return FALSE;
 }
 
 void CImportPass::ClearCurrentRecord()

@@ -61,9 +61,9 @@ public:
 
     // Collecting: the value is owned from now on (see CImportValues::Add).
     void AddFieldValue(CRegister* reg, CFieldType* value, int linkId);
-    // Reads the next record, which then has the next record number; FALSE when none was read (the
-    // number stays that of the last record), `error` telling a read error or cancellation from the
-    // end of the data.
+    // Reads the next record, which has the next record number while it is read and after; FALSE when
+    // none was read (the number then goes back to that of the last record), `error` telling a read
+    // error or cancellation from the end of the data.
     BOOL ReadNextImportRecord(BOOL& error);
     void ClearCurrentRecord();
     // Matches and writes the current import record: TRUE when it was added, updated or ignored by the

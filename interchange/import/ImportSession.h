@@ -5,6 +5,7 @@
 // hands each value it reads to AddFieldValue, which passes it to the pass under way.
 
 #include "interchange/import/ImportCompletion.h"
+#include "interchange/import/ImportUnreadValues.h"
 #include "platform/base/String.h"
 #include "platform/base/Types.h"
 #include "store/records/RecordSet.h"
@@ -87,6 +88,8 @@ public:
     std::vector<CImportNewTitle> m_newTitles;
     // What the run has counted so far, over all its passes.
     CImportCountedRecords m_counted;
+    // The values of the run imported empty, unread, without a question; its summary tells of them.
+    CImportUnreadValues m_unread;
     // The pass under way; set and cleared by the pass itself.
     CImportPass* m_pProgress = nullptr;
 

@@ -3,6 +3,7 @@
 #include "interchange/import/CompositeValueType.h"
 #include "interchange/import/ImportQuestions.h"
 #include "interchange/import/ImportSession.h"
+#include "interchange/import/gedcom/GedcomDate.h"
 #include "persist/CommaText.h"
 #include "persist/FileErrorMessage.h"
 #include "persist/IdArray.h"
@@ -10,6 +11,7 @@
 #include "records/animals/AnimalFields.h"
 #include "resources/gedcom_import.h"
 #include "store/registers/Register.h"
+#include "store/schema/DateField.h"
 #include "store/schema/RecordSchema.h"
 #include "text/NumberText.h"
 #include "text/Replace.h"
@@ -83,6 +85,14 @@ void GetGedcomImportableFieldIds(CIdArray& ids, const CRegister& animals)
     }
 }
 
+CString GetGedcomDefaultOptions(const CFieldType& type, const CRecordSchema& schema)
+{
+    if (dynamic_cast<const CDateFieldType*>(&type)) return MakeImportDateOptions(kGedcomDateFormat);
+    CString options;
+    type.GetDefaultFormat(options, schema);
+    return options;
+}
+
 CGedcomSource::CGedcomSource(CRegister& animals) : m_animals(animals)
 {
     using namespace animal_fields;
@@ -144,6 +154,9 @@ CString CGedcomSource::OpenBytes(const CImportGedcomOptions& options, std::strin
             m_runFields.clear();
             return LoadedString(IDS_GEDCOM_INVALID_FIELD);
         }
+        // A GEDCOM file writes its dates one way, whatever format a field chose long ago or by mistake.
+        if (dynamic_cast<const CDateFieldType*>(field->m_pType.get()))
+            field->m_pType = std::make_unique<CGedcomDateType>(field->m_pType->m_nFieldId);
         m_runFields.push_back(std::move(field));
     }
     m_lines.SetBytes(std::move(bytes));

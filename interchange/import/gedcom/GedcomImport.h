@@ -18,6 +18,7 @@
 #include <vector>
 
 class CImportSession;
+class CRecordSchema;
 class CRegister;
 
 // Its stored text, the setting "MRUImportGedcomOptions": a packed list of "a", the common options'
@@ -41,6 +42,9 @@ public:
 // The animal fields a GEDCOM import field may fill: those an import may set, less the name, the titled
 // name, the sex and the parents, which the importer fills itself.
 void GetGedcomImportableFieldIds(CIdArray& ids, const CRegister& animals);
+// The options a field's item starts with when it is offered: its type's default, but for a date the
+// format of GEDCOM's dates, which the import reads whatever format is chosen.
+CString GetGedcomDefaultOptions(const CFieldType& type, const CRecordSchema& schema);
 
 class CGedcomSource
 {

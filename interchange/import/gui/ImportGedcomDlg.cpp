@@ -163,7 +163,7 @@ void CImportGedcomDlg::Load()
             field->m_nSubFieldId = sub;
             field->m_pType.reset(CreateImportFieldValue(*fieldSchema, sub ? sub : id));
             if (!field->m_pType) continue;
-            field->m_pType->GetDefaultFormat(field->m_strOptions, *fieldSchema);
+            field->m_strOptions = GetGedcomDefaultOptions(*field->m_pType, *fieldSchema);
             CImportLayoutField& kept = Keep(std::move(field));
             Insert(m_chooser.m_listAvail, -1, GetAvailableFieldText(kept), kept);
         }

@@ -1,19 +1,20 @@
-# Three things of a breeder's first week, each from a known state. A club's GEDCOM file whose cavies
-# carry BIRT/DATE lines, imported into the first start's empty database: in Import GEDCOM the D.o.B field
-# is added to the current import fields, the tag "BIRT|DATE" typed into the GEDCOM Tag box of the field's
-# window and the club's date format chosen; the cavy list afterwards shows each date of birth, the long
-# names of a litter among them. Then, on the generated herd, Record Sale from the row menu of a cavy the
-# breeder owns (Mary Parker's), the question about the user's own names answered by choosing her, and the
-# sale window; and the row menu of a cavy someone else owns, its Record Sale grey and pointed at, for the
-# status bar's prompt that says why it is not offered. Last, on a fresh copy of the herd, the first mating's
-# two pups renamed to long names through Record > Update Record, and the mating's litter certificate
-# shown and printed to PDF, its page drawn beside the pictures: each name whole.
+# Three things of a breeder's first week, each from a known state. A club's GEDCOM file whose cavies carry
+# BIRT/DATE lines, one of them an "ABT" date without its day, imported into the first start's empty
+# database: in Import GEDCOM the D.o.B field is added to the current import fields and the tag "BIRT|DATE"
+# typed into the GEDCOM Tag box of the field's window, its date format left as it starts; the cavy list
+# afterwards shows each date of birth, the long names of a litter among them. Then, on the generated herd,
+# Record Sale from the row menu of a cavy the breeder owns (Mary Parker's), the question about the user's
+# own names answered by choosing her, and the sale window; and the row menu of a cavy someone else owns,
+# its Record Sale grey and pointed at, for the status bar's prompt that says why it is not offered. Last,
+# on a fresh copy of the herd, the first mating's two pups renamed to long names through Record > Update
+# Record, and the mating's litter certificate shown and printed to PDF, its page drawn beside the
+# pictures: each name whole.
 start_program
 gedcom_file="$road_home/Club Litters.ged"
 {
     printf '0 HEAD\r\n1 SOUR WALKTHROUGH\r\n1 GEDC\r\n2 VERS 5.5\r\n2 FORM LINEAGE-LINKED\r\n1 CHAR ANSI\r\n'
     printf '0 @I1@ INDI\r\n1 NAME Hollinsmead Barnaby\r\n1 SEX M\r\n1 BIRT\r\n2 DATE 14 FEB 2024\r\n'
-    printf '0 @I2@ INDI\r\n1 NAME Hollinsmead Clementine\r\n1 SEX F\r\n1 BIRT\r\n2 DATE 2 SEP 2024\r\n'
+    printf '0 @I2@ INDI\r\n1 NAME Hollinsmead Clementine\r\n1 SEX F\r\n1 BIRT\r\n2 DATE ABT SEP 2024\r\n'
     printf '0 @I3@ INDI\r\n1 NAME Hollinsmead Cinnamon Toffee Satin Boy\r\n1 SEX M\r\n'
     printf '1 BIRT\r\n2 DATE 21 OCT 2026\r\n'
     printf '0 @I4@ INDI\r\n1 NAME Hollinsmead Primrose Saffron Dalmatian\r\n1 SEX F\r\n'
@@ -39,14 +40,6 @@ if open_import_entry "^Import GEDCOM"; then
         click_in "^Import Date Field" 120 14 200 82
         xdotool key ctrl+a
         xdotool type --delay 20 "BIRT|DATE"
-        sleep 0.3
-        # The club writes its dates as "21 OCT 2026": the format's list opened, that format chosen.
-        click_in "^Import Date Field" 100 44 200 82
-        sleep 0.7
-        xdotool type --delay 30 "dd mon yyyy"
-        sleep 0.3
-        shot club-gedcom-date-formats
-        xdotool key Return
         sleep 0.5
         shot club-gedcom-date-tag-typed
         window_keys "^Import Date Field" Return

@@ -132,6 +132,33 @@ TEST(ImportFieldDecoding, IgnoreAllLastsForTheSessionAndAutomaticModeNeverAsks)
     }
 }
 
+// The summary tells of the values left empty without a question, never of those the user was asked
+// about: after "Ignore field error in all records", and in automatic mode.
+TEST(ImportFieldDecoding, OnlyValuesLeftEmptyWithoutAQuestionAreNotedForTheSummary)
+{
+    CImportDatabase db;
+    CScriptedImportQuestions questions;
+    questions.m_nFieldErrorChoice = kFieldErrorIgnoreAll;
+    {
+        CDecodingRun run(db, {"Oak", "Ivy", "Elm"}, FALSE);
+        run.pass->Skip();
+        run.pass->Skip();
+        EXPECT_EQ(questions.m_fieldErrorOffers.size(), 1u);
+        EXPECT_EQ(
+            run.importer.m_unread.Describe(),
+            "2 values of DateOfBirth could not be read and were left empty: record 2 'Ivy', record 3 'Elm'");
+        db.Document().EndUpdate(FALSE);
+    }
+    {
+        CDecodingRun run(db, {"Oak", "Ivy", "Elm", "Ash", "Fir"}, TRUE);
+        run.pass->AddAll();
+        EXPECT_EQ(run.importer.m_unread.Describe(),
+                  "5 values of DateOfBirth could not be read and were left empty: "
+                  "record 1 'Oak', record 2 'Ivy', record 3 'Elm', ...");
+        db.Document().EndUpdate(FALSE);
+    }
+}
+
 TEST(ImportFieldDecoding, CancellingTheImportEndsThePassWithAnError)
 {
     CImportDatabase db;

@@ -10,6 +10,7 @@
 #include "store/registers/Register.h"
 #include "store/schema/RecordSchema.h"
 #include "store/schema/TextField.h"
+#include "values/PartialDate.h"
 
 #include <unistd.h>
 
@@ -179,6 +180,13 @@ CString CImportDatabase::Text(CRegister& reg, int r, int fieldId)
     return record->IsFieldEmpty(fieldId, CFieldType::kCurrentValues)
                ? CString()
                : record->GetFieldText(fieldId, CFieldType::kCurrentValues);
+}
+
+std::tuple<int, int, int> CImportDatabase::Date(CRegister& reg, int r, int fieldId)
+{
+    CPartialDate date;
+    reg.GetRecord(r)->GetFieldTripleOrDefault(date, fieldId, CPartialDate(), CFieldType::kCurrentValues);
+    return {date.m_nYear, date.m_nMonth, date.m_nDay};
 }
 
 int CImportDatabase::Link(CRegister& reg, int r, int fieldId)

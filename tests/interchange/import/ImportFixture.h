@@ -13,6 +13,7 @@
 
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 // One value of a prepared record: the link field it describes (0: the record's own), the field, the
@@ -169,6 +170,8 @@ public:
     int Find(CRegister& reg, int fieldId, LPCTSTR text);
     int Count(CRegister& reg) { return reg.m_allocated.GetCount(); }
     CString Text(CRegister& reg, int r, int fieldId);
+    // The date field's year, month and day: 0 for a part unknown, all 0 for no date.
+    std::tuple<int, int, int> Date(CRegister& reg, int r, int fieldId);
     int Link(CRegister& reg, int r, int fieldId);
 
     int m_nAnn = -1;

@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -176,6 +177,26 @@ TEST_F(TextFileImportTest, WhatTheDelimitedExportWritesReadsBackIntoTheSameValue
     EXPECT_EQ(1, changes.m_nUpdated);
     EXPECT_EQ(changes.m_nAdded, result.m_nAdded);
     EXPECT_EQ(changes.m_nUpdated, result.m_nUpdated);
+}
+
+// Dates that do not read in the layout's format are imported empty, and the summary counts them beside
+// the records, naming the first.
+TEST_F(TextFileImportTest, ValuesThatDoNotReadAreCountedInTheSummary)
+{
+    AddLayout("Born", {"+;15;0;1;1;", "+;30;0;1;1;A:dd/mm/yyyy"});
+    const CImportResult result =
+        ImportFile("Born", "Name,Born\nAda,01/02/2020\nBea,31/02/2020\nCal,soon\nDee,\nEli,3 MAR 2021\n");
+    ASSERT_EQ(kImportCommitted, result.m_nOutcome);
+    EXPECT_EQ(
+        (std::vector<std::string>{"FinalImportStats: 0 record(s) were updated, 5 record(s) were added\n\n"
+                                  "3 values of Date Of Birth could not be read and were left empty: record 2 "
+                                  "'31/02/2020', record 3 'soon', record 5 '3 MAR 2021'"}),
+        m_questions.m_notices);
+    CRegister& animals = m_db.Animals();
+    EXPECT_EQ(std::tuple(2020, 2, 1), m_db.Date(animals, m_db.Find(animals, kName, "Ada"), kDateOfBirth));
+    for (const char* name : {"Bea", "Cal", "Dee", "Eli"})
+        EXPECT_EQ(std::tuple(0, 0, 0), m_db.Date(animals, m_db.Find(animals, kName, name), kDateOfBirth))
+            << name;
 }
 
 TEST_F(TextFileImportTest, FixedWidthFromTheClipboard)

@@ -440,6 +440,31 @@ TEST_F(TextPedigreeImportTest, QuotedImportableLayoutWithDatesAndAnUnknownAncest
     EXPECT_EQ(kSexFemale, Sex(Find("Sunrise Pearl")));
 }
 
+// A date of an ancestor that does not read in the options' format is imported empty and counted in the
+// summary under the ancestor's record number (the dam's line is read before the sire's).
+TEST_F(TextPedigreeImportTest, DatesThatDoNotReadAreCountedInTheSummary)
+{
+    const char text[] = "+-- CH Amber King, 01/03/2019\n"
+                        "+-- Copper Prince, 31/02/2021\n"
+                        "|      +-- Velvet Rose\n"
+                        "+-- Sunrise Pearl, Sow, 07/01/2023\n"
+                        "|      +-- Brindle Boy, 03/02/2018\n"
+                        "+-- Misty Dawn, 04/06/2020\n"
+                        "+-- Old Grey, 05/05/2017\n";
+    CTextPedigreeTestImporter importer(m_db.Document());
+    importer.m_options.m_nGenerations = 2;
+    importer.m_options.m_strDateFormat = "dd/mm/yyyy";
+    importer.m_strClipboard = text;
+    ASSERT_EQ(kImportCommitted, RunImport(importer).m_nOutcome);
+    EXPECT_EQ(
+        (std::vector<std::string>{"FinalImportStats: 0 record(s) were updated, 7 record(s) were added\n\n"
+                                  "1 value of Date Of Birth could not be read and was left empty: record 5 "
+                                  "'31/02/2021'"}),
+        m_questions.m_notices);
+    EXPECT_EQ("", ExpandTextFormMarkup(m_db.Animals(), Find("Copper Prince"), "<DateOfBirth>"));
+    EXPECT_EQ("04/06/2020", ExpandTextFormMarkup(m_db.Animals(), Find("Misty Dawn"), "<DateOfBirth>"));
+}
+
 // A file is read as the clipboard's text is, lone carriage returns included; the source's own messages.
 TEST_F(TextPedigreeImportTest, FilesAndTheClipboardReadAlike)
 {

@@ -10,6 +10,7 @@
 #include "store/records/Record.h"
 #include "store/records/RecordSet.h"
 #include "store/schema/BoolField.h"
+#include "store/schema/RecordSchema.h"
 #include "store/registers/Register.h"
 #include "platform/base/Codepage.h"
 #include "tests/interchange/import/ImportFixture.h"
@@ -27,6 +28,7 @@
 #include <fstream>
 #include <iterator>
 #include <set>
+#include <tuple>
 
 namespace {
 
@@ -130,6 +132,7 @@ struct CRun
 {
     CImportResult m_result;
     std::vector<std::string> m_warnings;
+    std::vector<std::string> m_notices;
 };
 
 CRun Import(CImportDatabase& db, std::string bytes, const std::vector<CString>& fields = {},
@@ -140,7 +143,8 @@ CRun Import(CImportDatabase& db, std::string bytes, const std::vector<CString>& 
     for (const CString& field : fields)
         importer.m_options.AddField(field);
     importer.m_options.m_bNamesIncludeTitles = namesIncludeTitles;
-    return {RunImport(importer), questions.m_warnings};
+    const CImportResult result = RunImport(importer);
+    return {result, questions.m_warnings, questions.m_notices};
 }
 
 TEST(GedcomImport, IndividualsBecomeAnimalsWithSexAndParentsWhateverTheLineEnds)
@@ -195,6 +199,59 @@ TEST(GedcomImport, ChosenTagPathsMatchIgnoringCaseAndTheFirstChosenWins)
     EXPECT_EQ(named.m_result.m_nOutcome, kImportRolledBack);
     ASSERT_EQ(named.m_warnings.size(), 1u);
     EXPECT_EQ(named.m_warnings[0], "NAME tag not found (line 2)");
+}
+
+// A date field tied to a tag reads every date form GEDCOM writes, whatever date format its options
+// name; what names no date is left empty and told in the summary beside the counts.
+TEST(GedcomImport, DatesAreReadInGedcomsOwnFormsAndTheUnreadOnesTold)
+{
+    const struct
+    {
+        const char* name;
+        const char* date;
+        std::tuple<int, int, int> born;
+    } animals[] = {
+        {"Ada", "21 OCT 2026", {2026, 10, 21}},
+        {"Bea", "oct 2025", {2025, 10, 0}},
+        {"Cal", "2024", {2024, 0, 0}},
+        {"Dot", "ABT 2023", {2023, 0, 0}},
+        {"Eve", "BET 3 MAR 2022 AND 5 APR 2022", {2022, 3, 3}},
+        {"Fay", "INT 9 NOV 2021 (the show day)", {2021, 11, 9}},
+        {"Gus", "(unknown)", {0, 0, 0}},
+        {"Hal", "Tuesday, 9th November 1841", {0, 0, 0}},
+        {"Ivy", "21/10/2020", {2020, 10, 21}},
+    };
+    std::string file = "0 HEAD\n";
+    for (const auto& animal : animals)
+        file += std::string("0 @") + animal.name + "@ INDI\n1 NAME " + animal.name + "\n1 BIRT\n2 DATE " +
+                animal.date + "\n";
+    file += "0 TRLR\n";
+    CString field;
+    field.Format("+BIRT|DATE;%d;0;1;1;A:dd/mm/yyyy", kDateOfBirth);
+    CImportDatabase db;
+    const CRun run = Import(db, file, {field});
+    ASSERT_EQ(run.m_result.m_nOutcome, kImportCommitted);
+    for (const auto& animal : animals) {
+        const int r = db.Find(db.Animals(), kName, animal.name);
+        ASSERT_GE(r, 0) << animal.name;
+        EXPECT_EQ(db.Date(db.Animals(), r, kDateOfBirth), animal.born) << animal.name;
+    }
+    EXPECT_EQ(run.m_notices, (std::vector<std::string>{
+                                 "FinalImportStats: 0 record(s) were updated, 9 record(s) were added\n\n"
+                                 "2 values of DateOfBirth could not be read and were left empty: "
+                                 "record 7 '(unknown)', record 8 'Tuesday, 9th November 1841'"}));
+}
+
+TEST(GedcomImport, ADateFieldIsOfferedWithTheFormatOfGedcomsDates)
+{
+    CImportDatabase db;
+    const CRecordSchema& schema = *db.Animals().GetSchema();
+    const std::unique_ptr<CFieldType> date(schema.CreateFieldItem(kDateOfBirth));
+    const std::unique_ptr<CFieldType> notes(schema.CreateFieldItem(kNotes));
+    EXPECT_EQ(GetGedcomDefaultOptions(*date, schema), "A:dd mmm yyyy");
+    CString own;
+    notes->GetDefaultFormat(own, schema);
+    EXPECT_EQ(GetGedcomDefaultOptions(*notes, schema), own);
 }
 
 // Each faulty file ends in its one message, and the database stays as it was.
@@ -460,6 +517,34 @@ TEST(GedcomImport, TheRoyalSampleReadsAsAnotherGedcomReaderReadsIt)
     EXPECT_EQ(run.m_result.m_nAdded, changes.m_nAdded);
     EXPECT_EQ(run.m_result.m_nUpdated, changes.m_nUpdated);
     EXPECT_EQ(run.m_result.m_nUnchanged, 2);
+}
+
+// The sample's births with "BIRT|DATE" tied to the date of birth and its format as it starts: each date
+// lands on its animal or is counted in the summary. Most are written as "Tuesday, 9th November 1841",
+// which is no GEDCOM date; the others are years, some "ABT".
+TEST(GedcomImport, TheRoyalSampleBirthDatesLandOrAreCounted)
+{
+    const std::filesystem::path royal = RoyalGed();
+    ASSERT_FALSE(royal.empty()) << "royal.ged is missing: scripts/setup.sh installs it (libgedcom-perl)";
+    CImportDatabase db(false);
+    const CRecordSchema& schema = *db.Animals().GetSchema();
+    const std::unique_ptr<CFieldType> date(schema.CreateFieldItem(kDateOfBirth));
+    CString field;
+    field.Format("+BIRT|DATE;%d;0;1;1;%s", kDateOfBirth, LPCTSTR(GetGedcomDefaultOptions(*date, schema)));
+    const CRun run = Import(db, FileBytes(royal), {field});
+    ASSERT_EQ(run.m_result.m_nOutcome, kImportCommitted);
+    int dated = 0;
+    for (int r = db.Animals().m_allocated.NextMember(0); r != CRecordSet::kNoRecord;
+         r = db.Animals().m_allocated.NextMember(r + 1))
+        if (std::get<0>(db.Date(db.Animals(), r, kDateOfBirth)) != 0) ++dated;
+    // 78 individuals have a birth date: 27 land, 51 are told.
+    EXPECT_EQ(dated, 27);
+    EXPECT_EQ(run.m_notices,
+              (std::vector<std::string>{
+                  "FinalImportStats: 0 record(s) were updated, 91 record(s) were added; 2 import record(s) "
+                  "matched a record already in the database and changed nothing\n\n51 values of DateOfBirth "
+                  "could not be read and were left empty: record 1 'Tuesday, 9th November 1841', record 2 "
+                  "'Sunday, 1st December 1844', record 3 'Saturday, 3rd June 1865', ..."}));
 }
 
 TEST(GedcomImportOptions, StoredTextIsFourItemsFromA)

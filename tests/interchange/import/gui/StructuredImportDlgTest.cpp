@@ -164,15 +164,17 @@ TEST(StructuredImportDlg, AGedcomFileIsImportedWithTheChosenFieldsAndTheyAreKept
     EXPECT_EQ(again.m_options.m_importFields[0], field);
 }
 
-// A breeder adds the date of birth as the user does: the field's dialog opens on Add, and its tag path
-// and date format are typed and chosen there.
+// A breeder adds the date of birth as the user does: the field's dialog opens on Add, the tag path is
+// typed there and the date format left at the one it starts at, GEDCOM's own; dates GEDCOM writes
+// without their day, or qualified, come in as the dates they name.
 TEST(StructuredImportDlg, ADateOfBirthIsImportedThroughATagTypedIntoTheFieldDialog)
 {
     CScratchFolder folder;
     const std::string path = std::string(LPCTSTR(folder.Path())) + "/club.ged";
     std::ofstream(path, std::ios::binary)
         << "0 HEAD\r\n0 @I1@ INDI\r\n1 NAME Clover\r\n1 BIRT\r\n2 DATE 3 MAR 2024\r\n"
-           "0 @I2@ INDI\r\n1 NAME Bramble\r\n1 BIRT\r\n2 DATE 17 NOV 2023\r\n0 TRLR\r\n";
+           "0 @I2@ INDI\r\n1 NAME Bramble\r\n1 BIRT\r\n2 DATE 17 NOV 2023\r\n"
+           "0 @I3@ INDI\r\n1 NAME Hazel\r\n1 BIRT\r\n2 DATE ABT OCT 2022\r\n0 TRLR\r\n";
     CImportDatabase db;
     CScriptedImportQuestions questions;
     CMessageRecorder messages;
@@ -182,7 +184,7 @@ TEST(StructuredImportDlg, ADateOfBirthIsImportedThroughATagTypedIntoTheFieldDial
     dialog.m_bAutomaticMode = TRUE;
     InstallFieldDialogs();
     BuildDateFormatLists();
-    CString tag;
+    CString tag, format;
     WhenDialogShows([&](CDialog* open) {
         CListCtrlHelper available(&dialog.m_chooser.m_listAvail, nullptr);
         int dateRow = -1;
@@ -198,10 +200,9 @@ TEST(StructuredImportDlg, ADateOfBirthIsImportedThroughATagTypedIntoTheFieldDial
             tagBox->SetFocus();
             QTest::keyClicks(tagBox->GetQWidget(), "BIRT|DATE");
             tagBox->GetWindowText(tag);
-            auto* format = static_cast<CComboBox*>(fieldDialog->GetDlgItem(IDC_IMPORT_DATE_FORMAT));
-            const int dayMonthYear = format->FindString(-1, "dd mon yyyy");
-            ASSERT_GE(dayMonthYear, 0);
-            format->SetCurSel(dayMonthYear);
+            auto* formats = static_cast<CComboBox*>(fieldDialog->GetDlgItem(IDC_IMPORT_DATE_FORMAT));
+            ASSERT_GE(formats->GetCurSel(), 0);
+            formats->GetLBText(formats->GetCurSel(), format);
             SaveShot(fieldDialog, "import_gedcom_date_tag");
             ClickButton(fieldDialog, IDOK);
             if (fieldDialog->m_hWnd && fieldDialog->IsWindowVisible()) ClickButton(fieldDialog, IDCANCEL);
@@ -211,12 +212,14 @@ TEST(StructuredImportDlg, ADateOfBirthIsImportedThroughATagTypedIntoTheFieldDial
     });
     EXPECT_EQ(IDOK, dialog.DoModal());
     EXPECT_EQ(std::string(tag), "BIRT|DATE");
+    EXPECT_EQ(std::string(format).rfind("dd mon yyyy", 0), 0u) << format;
     struct Born
     {
         const char* name;
         int year, month, day;
     };
-    for (const Born& b : {Born{"Clover", 2024, 3, 3}, Born{"Bramble", 2023, 11, 17}}) {
+    for (const Born& b :
+         {Born{"Clover", 2024, 3, 3}, Born{"Bramble", 2023, 11, 17}, Born{"Hazel", 2022, 10, 0}}) {
         const int animal = db.Find(db.Animals(), kHerdAnimalName, b.name);
         ASSERT_GE(animal, 0) << b.name;
         CPartialDate date;

@@ -1,0 +1,34 @@
+#pragma once
+// The values of a run that could not be read and were imported empty without the user being asked
+// (automatic mode, or every field error ignored): counted by field, the first few kept with their
+// record and text, so that the run's summary tells of each rather than reporting a silent loss.
+
+#include "platform/base/String.h"
+
+#include <vector>
+
+class CImportUnreadValues
+{
+public:
+    // The texts named for each field; the rest are only counted.
+    static constexpr size_t kListedPerField = 3;
+    // A listed text is cut to this many characters, so that one long value cannot swamp the summary.
+    static constexpr int kListedTextLength = 40;
+
+    void Clear() { m_fields.clear(); }
+    // `field` is the field's name as the user knows it; `record` the import record's number.
+    void Note(const CString& field, int record, LPCTSTR text);
+    BOOL IsEmpty() const { return m_fields.empty(); }
+    // A line for each field, in the order the fields were first met: how many of its values were left
+    // empty, and the first of them. Empty when there were none.
+    CString Describe() const;
+
+private:
+    struct CField
+    {
+        CString m_strName;
+        int m_nCount = 0;
+        std::vector<CString> m_listed;
+    };
+    std::vector<CField> m_fields;
+};
