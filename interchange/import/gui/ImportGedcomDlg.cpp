@@ -68,8 +68,11 @@ CImportGedcomDlg::CImportGedcomDlg(CRegistersDocument& document, CWnd* pParent)
       m_editAction(std::make_unique<CAction>(*this, CAction::kEdit))
 {
     m_fileKinds.Add(kFileTypeGedcom);
+    m_bAutomaticMode = TRUE;
     if (const CDatabaseSettings* settings = GetDatabaseSettings())
         m_options.FromText(settings->GetRecentText(RecentText::GedcomImport));
+    // The cavies the file brings are seen coming in.
+    document.SelectRegisterTab(CDatabaseDocument::kAnimalRegister);
 }
 
 CImportGedcomDlg::~CImportGedcomDlg() = default;

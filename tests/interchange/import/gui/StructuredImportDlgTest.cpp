@@ -181,7 +181,7 @@ TEST(StructuredImportDlg, ADateOfBirthIsImportedThroughATagTypedIntoTheFieldDial
     CImportGedcomDlg dialog(db.Document(), nullptr);
     dialog.m_options.m_strFileName = path.c_str();
     dialog.m_options.m_importFields.RemoveAll();
-    dialog.m_bAutomaticMode = TRUE;
+    EXPECT_TRUE(dialog.m_bAutomaticMode) << "a GEDCOM import starts in automatic mode";
     InstallFieldDialogs();
     BuildDateFormatLists();
     CString tag, format;
