@@ -259,7 +259,10 @@ CImportResult RunImport(CImportSession& session)
     // The titles file is written only now, so that a cancelled import leaves it as it was.
     AddNewTitles(GetImportTitleSource(), session.m_newTitles);
     session.m_newTitles.clear();
-    GetImportQuestions().Inform(kFinalStatsPrompt, FinalStatsText(result, session.m_unread));
+    // A summary that tells of values left empty is shown even where the user has turned the summary
+    // off: the run did not bring in all the file held.
+    GetImportQuestions().Inform(session.m_unread.IsEmpty() ? kFinalStatsPrompt : "",
+                                FinalStatsText(result, session.m_unread));
     session.OnRunCommitted();
     // Imported contacts may carry the user's own names.
     if (auto* database = dynamic_cast<CDatabaseDocument*>(&document); database && !database->IsSecondary())

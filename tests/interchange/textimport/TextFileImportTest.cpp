@@ -188,7 +188,7 @@ TEST_F(TextFileImportTest, ValuesThatDoNotReadAreCountedInTheSummary)
         ImportFile("Born", "Name,Born\nAda,01/02/2020\nBea,31/02/2020\nCal,soon\nDee,\nEli,3 MAR 2021\n");
     ASSERT_EQ(kImportCommitted, result.m_nOutcome);
     EXPECT_EQ(
-        (std::vector<std::string>{"FinalImportStats: 0 record(s) were updated, 5 record(s) were added\n\n"
+        (std::vector<std::string>{": 0 record(s) were updated, 5 record(s) were added\n\n"
                                   "3 values of Date Of Birth could not be read and were left empty: record 2 "
                                   "'31/02/2020', record 3 'soon', record 5 '3 MAR 2021'"}),
         m_questions.m_notices);

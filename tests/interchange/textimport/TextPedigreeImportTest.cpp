@@ -457,7 +457,7 @@ TEST_F(TextPedigreeImportTest, DatesThatDoNotReadAreCountedInTheSummary)
     importer.m_strClipboard = text;
     ASSERT_EQ(kImportCommitted, RunImport(importer).m_nOutcome);
     EXPECT_EQ(
-        (std::vector<std::string>{"FinalImportStats: 0 record(s) were updated, 7 record(s) were added\n\n"
+        (std::vector<std::string>{": 0 record(s) were updated, 7 record(s) were added\n\n"
                                   "1 value of Date Of Birth could not be read and was left empty: record 5 "
                                   "'31/02/2021'"}),
         m_questions.m_notices);

@@ -236,10 +236,11 @@ TEST(GedcomImport, DatesAreReadInGedcomsOwnFormsAndTheUnreadOnesTold)
         ASSERT_GE(r, 0) << animal.name;
         EXPECT_EQ(db.Date(db.Animals(), r, kDateOfBirth), animal.born) << animal.name;
     }
-    EXPECT_EQ(run.m_notices, (std::vector<std::string>{
-                                 "FinalImportStats: 0 record(s) were updated, 9 record(s) were added\n\n"
-                                 "2 values of DateOfBirth could not be read and were left empty: "
-                                 "record 7 '(unknown)', record 8 'Tuesday, 9th November 1841'"}));
+    // Told under no prompt's name: shown even where the breeder turned the summary off.
+    EXPECT_EQ(run.m_notices,
+              (std::vector<std::string>{": 0 record(s) were updated, 9 record(s) were added\n\n"
+                                        "2 values of DateOfBirth could not be read and were left empty: "
+                                        "record 7 '(unknown)', record 8 'Tuesday, 9th November 1841'"}));
 }
 
 TEST(GedcomImport, ADateFieldIsOfferedWithTheFormatOfGedcomsDates)
@@ -541,7 +542,7 @@ TEST(GedcomImport, TheRoyalSampleBirthDatesLandOrAreCounted)
     EXPECT_EQ(dated, 27);
     EXPECT_EQ(run.m_notices,
               (std::vector<std::string>{
-                  "FinalImportStats: 0 record(s) were updated, 91 record(s) were added; 2 import record(s) "
+                  ": 0 record(s) were updated, 91 record(s) were added; 2 import record(s) "
                   "matched a record already in the database and changed nothing\n\n51 values of DateOfBirth "
                   "could not be read and were left empty: record 1 'Tuesday, 9th November 1841', record 2 "
                   "'Sunday, 1st December 1844', record 3 'Saturday, 3rd June 1865', ..."}));
