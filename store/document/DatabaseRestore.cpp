@@ -9,6 +9,7 @@
 #include "persist/UserPrompts.h"
 #include "platform/base/Exception.h"
 #include "platform/base/FileLock.h"
+#include "platform/base/FileSave.h"
 #include "resources/backups.h"
 #include "resources/database.h"
 #include "resources/progress.h"
@@ -69,6 +70,13 @@ BOOL KeepPreviousVersion(CVersionRotation& rotation, const CString& path)
         ShowWarningText(e.GetErrorMessage());
         return FALSE;
     }
+}
+
+// The rotation stands: the hidden files it leaves beside the file are told, as a save tells them.
+void FinishKeeping(CVersionRotation& rotation, const CString& path)
+{
+    for (const CString& leftover : rotation.Finish())
+        ShowWarningText(GetSaveLeftoverText(path, leftover));
 }
 
 // One copy that replaces the destination only when whole. The user agreed to the replacement
@@ -134,7 +142,7 @@ EStep RestoreLookupDatabase(const CLookupDatabaseFile& lookup, const CString& fo
         }
         return EStep::stop;
     }
-    rotation.Finish();
+    FinishKeeping(rotation, current);
     CString done;
     done.Format(LoadedString(IDS_RESTORE_LOOKUP_DONE), LPCTSTR(termCapital));
     ShowRestoreInformation(done);
@@ -155,6 +163,7 @@ void GiveBackOpenDatabase(CDatabaseDocument& document, CVersionRotation& rotatio
             if (rotation.PutBack(target)) ShowRestoreInformation(LoadedString(IDS_RESTORE_PUT_BACK));
         } catch (CException& e) {
             ShowWarningText(e.GetErrorMessage());
+            FinishKeeping(rotation, target);
         }
     } else {
         std::error_code ignored;
@@ -209,7 +218,7 @@ BOOL RestoreMainDatabase(CDatabaseDocument& document, const CRestoreChoice& choi
         return FALSE;
     }
     // The versions stand only once the restored database is open.
-    rotation.Finish();
+    FinishKeeping(rotation, target);
     document.SetPathName(target);
     return TRUE;
 }
