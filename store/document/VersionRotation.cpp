@@ -17,10 +17,12 @@ constexpr const char* kRotationInfix = ".rotation";
 constexpr char kSlotHeld = '1';
 constexpr char kSlotEmpty = '0';
 // The longest file name the file systems take; a database whose name leaves no room for the rotation
-// file's keeps it under a shortened name, which no rotation takes for its own: only a crash leaves it
-// behind, as it leaves the new file of a save of such a database.
+// file's keeps it under a shortened name with a mark at its end that no rotation file's name has, so
+// that no database takes it for its own (another's name may be the shortened one): only a crash
+// leaves it behind, unresolved, as it leaves the new file of a save of such a database.
 constexpr size_t kLongestFileName = 255;
 constexpr int kShortenedStemLength = 64;
+constexpr const char* kShortenedMark = "~";
 // Read at a time where version 1 is compared with the database byte by byte.
 constexpr UINT kCompareChunk = 65536;
 
@@ -129,15 +131,16 @@ CString NewRotationPath(const CString& database, const CString& slots)
     int generation = left.empty() ? 1 : left.front().m_nGeneration + 1;
     const CString folder = database.Left(FolderEnd(database));
     CString stem = database.Mid(FolderEnd(database));
-    CString path;
+    CString mark;
     for (;; ++generation) {
         CString name;
-        name.Format(".%s%s%d.%s", LPCTSTR(stem), kRotationInfix, generation, LPCTSTR(slots));
+        name.Format(".%s%s%d.%s%s", LPCTSTR(stem), kRotationInfix, generation, LPCTSTR(slots), LPCTSTR(mark));
         if (name.ToUtf8().size() > kLongestFileName) {
             stem = stem.Left(kShortenedStemLength);
+            mark = kShortenedMark;
             continue;
         }
-        path = folder + name;
+        const CString path = folder + name;
         if (!PathExists(path)) return path;
     }
 }

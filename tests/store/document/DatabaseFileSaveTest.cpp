@@ -71,6 +71,20 @@ TEST_F(DatabaseFileSave, VersionsRotateUpToTheBackupCount)
     EXPECT_EQ((std::set<std::string>{"Herd.cav", "Herd.ca1", "Herd.ca2"}), Names());
 }
 
+// 250 bytes: the rotation's hidden file takes a shortened name.
+TEST_F(DatabaseFileSave, ADatabaseWhoseNameFillsAFileNameRotatesToo)
+{
+    const std::string stem = std::string(246, 'H') + ".ca";
+    Put(stem + "v", "old");
+    Put(stem + "1", "v1");
+    Put(stem + "2", "v2");
+    SaveDatabaseFile(Path(stem + "v"), 2, FALSE, [](CFile& file) { file.Write("new", 3); });
+    EXPECT_EQ("new", Bytes(stem + "v"));
+    EXPECT_EQ("old", Bytes(stem + "1"));
+    EXPECT_EQ("v1", Bytes(stem + "2"));
+    EXPECT_EQ((std::set<std::string>{stem + "v", stem + "1", stem + "2"}), Names());
+}
+
 TEST_F(DatabaseFileSave, AtMostNineVersionsAndNoneBelowOne)
 {
     Put("Herd.cav", "old");
