@@ -81,8 +81,8 @@ void FinishKeeping(CVersionRotation& rotation, const CString& path)
 
 // One copy that replaces the destination only when whole. The user agreed to the replacement
 // before the copy, so the copier does not ask again. `keep` keeps the file about to be replaced once
-// the copy is whole, just before it takes the file's place: kept before the copy, the version set
-// aside to be dropped would look to the copy like what an interrupted copy left, and go.
+// the copy is whole, just before it takes the file's place, so that a copy that fails or is cancelled
+// never moves a version.
 BOOL CopyBackup(const CString& backup, const CString& destination, CWnd* parent, const CString& title,
                 std::function<BOOL()> keep)
 {
