@@ -35,8 +35,8 @@ public:
     BOOL m_bConfirmOverwrite = TRUE;
     BOOL m_bDeleteCopiesOnFailure = FALSE;
     // Called once every copy is whole, before the first takes its destination's place, so that the
-    // files about to be replaced can be kept first (a restore's previous versions): kept only after
-    // the copies were made, they are not taken for what an interrupted copy left behind. FALSE, the
+    // files about to be replaced can be kept first (a restore's previous versions): kept only once
+    // the copies are whole, they stay as they were when a copy fails or is cancelled. FALSE, the
     // caller having told why, leaves every destination as it was and the copies go.
     std::function<BOOL()> m_beforePlacing;
 };

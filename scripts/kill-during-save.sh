@@ -2,8 +2,10 @@
 # The kill-during-save loop at full size: a process saving a generated database is killed with SIGKILL
 # inside its save, after a random number of the changes the save makes to the disk, KILLS times (100
 # unless told); after each kill the database must open and equal the state before or after that save,
-# its previous versions must open, and nothing but the temporary file may be left beside them. Prints
-# the save time, the split of the kills and the part of the save each fell in.
+# its previous versions must open, and nothing but the temporary file may be left beside them; the
+# save that follows each kill runs to its end and must keep as versions 1 and 2 the database it found
+# and the version before that, each once, with nothing of the killed save left. Prints the save time,
+# the split of the kills and the part of the save each fell in.
 #   scripts/kill-during-save.sh [ANIMALS] [KILLS] [SEED]
 # ANIMALS is 1,000,000 unless told: the largest database the generator makes, whose save is the
 # longest to hit. The database is made in a temporary folder, removed afterwards.

@@ -9,9 +9,7 @@
 #include "resources/database.h"
 #include "store/document/LookupDatabaseFiles.h"
 
-#include <cerrno>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -24,44 +22,6 @@ bool PathExists(const CString& path)
 int FolderEnd(const CString& path)
 {
     return path.ReverseFind('/') + 1;
-}
-
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-// Version 1 shares the current file's bytes; where the file system has no hard links it is a
-// flushed copy, written through a replacement file so that a failure leaves no half copy.
-void MakeFirstVersion(const CString& path, const CString& version)
-{
-    try {
-        CFile::Link(path, version);
-        return;
-    } catch (CFileException& e) {
-        const LONG linkError = e.m_lOsError;
-        if (linkError != EPERM && linkError != EXDEV && linkError != ENOTSUP && linkError != EMLINK) throw;
-    }
-    CFile source(path, CFile::modeRead);
-    CReplacementFile copy;
-    CFileException error;
-    if (!copy.Create(version, &error)) throw error;
-    char buffer[65536];
-    for (UINT got; (got = source.Read(buffer, sizeof buffer)) > 0;)
-        copy.Write(buffer, got);
-    copy.Commit();
-}
-
-// The versions of path that a rotation keeping count versions uses, newest first: none is the
-// database itself.
-std::vector<CString> VersionSlots(const CString& path, int count)
-{
-    std::vector<CString> slots;
-    for (int k = 1; k <= count && k <= kMaxDatabaseVersions; ++k) {
-        const CString version = GetDatabaseVersionPath(path, k);
-        if (version != path) slots.push_back(version);
-    }
-    return slots;
 }
 
 } // namespace
@@ -99,111 +59,9 @@ CString TakeDatabaseLock(LPCTSTR path, CFileLock& lock)
     return lock.AcquireOrExplain(path, inUse);
 }
 
-CString GetDatabaseVersionPath(LPCTSTR path, int k)
-{
-    CString version = path;
-    if (!version.IsEmpty()) version.SetAt(version.GetLength() - 1, char('0' + k));
-    return version;
-}
-
 BOOL IsDatabaseSaveLeftover(LPCTSTR path, const CString& name)
 {
-    return IsReplacementFileOf(CString(path), name);
-}
-
-BOOL IsPreviousVersionOfAnotherDatabase(LPCTSTR path)
-{
-    const CString database = path;
-    const CString name = database.Mid(FolderEnd(database));
-    // Only a name ending in a digit shares its family of names with its own versions.
-    if (name.GetLength() < 2 || !IsDigit(name[name.GetLength() - 1])) return FALSE;
-    struct stat own;
-    if (::stat(database.ToUtf8().c_str(), &own) != 0) return FALSE;
-    const CString stem = name.Left(name.GetLength() - 1);
-    for (const CString& other : GetNamesBeside(database)) {
-        if (other == name || other.GetLength() != name.GetLength() || other.Left(stem.GetLength()) != stem)
-            continue;
-        if (!IsDigit(other[other.GetLength() - 1])) return TRUE;
-        // A version was the database once, so it is never newer than the database it belongs to.
-        struct stat info;
-        const CString otherPath = database.Left(FolderEnd(database)) + other;
-        if (::stat(otherPath.ToUtf8().c_str(), &info) == 0 &&
-            (info.st_mtim.tv_sec > own.st_mtim.tv_sec ||
-             (info.st_mtim.tv_sec == own.st_mtim.tv_sec && info.st_mtim.tv_nsec > own.st_mtim.tv_nsec)))
-            return TRUE;
-    }
-    return FALSE;
-}
-
-void CVersionRotation::Rotate(LPCTSTR path, int backupCount)
-{
-    const CString database = path;
-    const std::vector<CString> slots = VersionSlots(database, backupCount);
-    if (slots.empty() || IsPreviousVersionOfAnotherDatabase(path)) return;
-    // The oldest kept version waits under a leftover's name until the save stands, so that a failed
-    // save can give it back.
-    const CString& oldest = slots.back();
-    if (PathExists(oldest)) {
-        CString aside;
-        do
-            aside = NewReplacementPathOf(database);
-        while (PathExists(aside));
-        CFile::Rename(oldest, aside);
-        m_strDropped = aside;
-        m_strDroppedFrom = oldest;
-    }
-    for (size_t k = slots.size() - 1; k-- > 0;) {
-        if (!PathExists(slots[k])) continue;
-        CFile::Rename(slots[k], slots[k + 1]);
-        m_moved.emplace_back(slots[k], slots[k + 1]);
-    }
-    MakeFirstVersion(database, slots.front());
-    m_strMadeFirst = slots.front();
-}
-
-void CVersionRotation::Undo()
-{
-    if (!m_strMadeFirst.IsEmpty()) ::unlink(m_strMadeFirst.ToUtf8().c_str());
-    m_strMadeFirst.Empty();
-    for (auto it = m_moved.rbegin(); it != m_moved.rend(); ++it)
-        ::rename(it->second.ToUtf8().c_str(), it->first.ToUtf8().c_str());
-    m_moved.clear();
-    if (!m_strDropped.IsEmpty()) ::rename(m_strDropped.ToUtf8().c_str(), m_strDroppedFrom.ToUtf8().c_str());
-    m_strDropped.Empty();
-}
-
-BOOL CVersionRotation::PutBack(LPCTSTR path)
-{
-    if (m_strMadeFirst.IsEmpty()) {
-        Undo();
-        return FALSE;
-    }
-    try {
-        CFile::Rename(m_strMadeFirst, path);
-    } catch (CFileException&) {
-        Finish();
-        throw;
-    }
-    m_strMadeFirst.Empty();
-    Undo();
-    return TRUE;
-}
-
-CString CVersionRotation::Finish()
-{
-    m_strMadeFirst.Empty();
-    m_moved.clear();
-    CString leftover;
-    if (!m_strDropped.IsEmpty()) {
-        try {
-            CFile::Remove(m_strDropped);
-        } catch (CFileException&) {
-            // The next save removes it too, but until then the user sees a file nobody explained.
-            leftover = m_strDropped;
-        }
-    }
-    m_strDropped.Empty();
-    return leftover;
+    return IsReplacementFileOf(CString(path), name) || IsVersionRotationFile(path, name);
 }
 
 EFileSaved SaveDatabaseFile(LPCTSTR path, int backupCount, BOOL replaceOnly,
@@ -215,7 +73,10 @@ EFileSaved SaveDatabaseFile(LPCTSTR path, int backupCount, BOOL replaceOnly,
         saved = SaveFile(
             path, write,
             [&](const CString& database) {
-                if (!replaceOnly && PathExists(database)) rotation.Rotate(database, backupCount);
+                if (!replaceOnly && PathExists(database))
+                    rotation.Rotate(database, backupCount);
+                else
+                    rotation.Recover(database);
             },
             leftovers);
     } catch (...) {
@@ -223,7 +84,7 @@ EFileSaved SaveDatabaseFile(LPCTSTR path, int backupCount, BOOL replaceOnly,
         rotation.Undo();
         throw;
     }
-    const CString dropped = rotation.Finish();
-    if (leftovers && !dropped.IsEmpty()) leftovers->push_back(dropped);
+    for (const CString& left : rotation.Finish())
+        if (leftovers) leftovers->push_back(left);
     return saved;
 }

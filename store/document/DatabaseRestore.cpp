@@ -9,6 +9,7 @@
 #include "persist/UserPrompts.h"
 #include "platform/base/Exception.h"
 #include "platform/base/FileLock.h"
+#include "platform/base/FileSave.h"
 #include "resources/backups.h"
 #include "resources/database.h"
 #include "resources/progress.h"
@@ -71,10 +72,17 @@ BOOL KeepPreviousVersion(CVersionRotation& rotation, const CString& path)
     }
 }
 
+// The rotation stands: the hidden files it leaves beside the file are told, as a save tells them.
+void FinishKeeping(CVersionRotation& rotation, const CString& path)
+{
+    for (const CString& leftover : rotation.Finish())
+        ShowWarningText(GetSaveLeftoverText(path, leftover));
+}
+
 // One copy that replaces the destination only when whole. The user agreed to the replacement
 // before the copy, so the copier does not ask again. `keep` keeps the file about to be replaced once
-// the copy is whole, just before it takes the file's place: kept before the copy, the version set
-// aside to be dropped would look to the copy like what an interrupted copy left, and go.
+// the copy is whole, just before it takes the file's place, so that a copy that fails or is cancelled
+// never moves a version.
 BOOL CopyBackup(const CString& backup, const CString& destination, CWnd* parent, const CString& title,
                 std::function<BOOL()> keep)
 {
@@ -134,7 +142,7 @@ EStep RestoreLookupDatabase(const CLookupDatabaseFile& lookup, const CString& fo
         }
         return EStep::stop;
     }
-    rotation.Finish();
+    FinishKeeping(rotation, current);
     CString done;
     done.Format(LoadedString(IDS_RESTORE_LOOKUP_DONE), LPCTSTR(termCapital));
     ShowRestoreInformation(done);
@@ -155,6 +163,7 @@ void GiveBackOpenDatabase(CDatabaseDocument& document, CVersionRotation& rotatio
             if (rotation.PutBack(target)) ShowRestoreInformation(LoadedString(IDS_RESTORE_PUT_BACK));
         } catch (CException& e) {
             ShowWarningText(e.GetErrorMessage());
+            FinishKeeping(rotation, target);
         }
     } else {
         std::error_code ignored;
@@ -209,7 +218,7 @@ BOOL RestoreMainDatabase(CDatabaseDocument& document, const CRestoreChoice& choi
         return FALSE;
     }
     // The versions stand only once the restored database is open.
-    rotation.Finish();
+    FinishKeeping(rotation, target);
     document.SetPathName(target);
     return TRUE;
 }

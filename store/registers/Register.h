@@ -511,11 +511,13 @@ public:
     BOOL m_bRebuildIndexes = FALSE;
     // What the check found as it began, so that the log can tell what its rebuilding mended rather
     // than only that it rebuilt: the records allocated then (those it removes are logged already), and
-    // every record's back-references as they were, each record's entries sorted, one after another.
+    // every record's back-references as they were, each record's entries sorted, one after another,
+    // and the records whose stored count of entries disagreed with their list.
     BOOL m_bCheckStartKept = FALSE;
     CRecordSet m_checkAllocated;
     std::vector<std::pair<int, size_t>> m_checkReferenceStarts; // record, first of its entries
     std::vector<DWORD> m_checkReferences;
+    std::vector<std::pair<int, DWORD>> m_checkMiscounted; // record, how far its count was off
     int m_nChangeCaseField = 0;
     int m_nChangeCaseCode = 1;
 

@@ -37,7 +37,7 @@ constexpr const char* kMisplacedEntries = "%d entr%s out of order";
 constexpr const char* kMissingEntries = "%d entr%s missing";
 constexpr const char* kSurplusEntries = "%d entr%s too many";
 constexpr const char* kMendedBackReferencesLine =
-    "E%s: %d record(s) had %d wrong back-reference entr%s; relinked";
+    "E%s: %d record(s) had %lld wrong back-reference entr%s; relinked";
 
 void (*g_indexRebuilder)(CRegister& reg) = nullptr;
 
@@ -45,7 +45,7 @@ void (*g_indexRebuilder)(CRegister& reg) = nullptr;
 constexpr int kPossibleClusters = CRecordSet::kNoRecord / CCluster::kSlots;
 
 // "y" or "ies", for "entry" and "entries".
-const char* EntryEnding(int count)
+const char* EntryEnding(long long count)
 {
     return count == 1 ? "y" : "ies";
 }
@@ -148,6 +148,7 @@ void CRegister::CheckDamagedRecords(CCheckProgress& progress, CStringArray& log)
     m_checkAllocated = m_allocated;
     m_checkReferenceStarts.clear();
     m_checkReferences.clear();
+    m_checkMiscounted.clear();
     std::vector<DWORD> entries;
 
     CString line;
@@ -171,6 +172,11 @@ void CRegister::CheckDamagedRecords(CCheckProgress& progress, CStringArray& log)
                         m_checkReferenceStarts.emplace_back(r, m_checkReferences.size());
                         m_checkReferences.insert(m_checkReferences.end(), entries.begin(), entries.end());
                     }
+                    const DWORD stated = pRecord->m_nBackReferenceCount;
+                    const DWORD listed = DWORD(entries.size());
+                    if (stated != listed)
+                        m_checkMiscounted.emplace_back(r,
+                                                       stated > listed ? stated - listed : listed - stated);
                     pRecord->m_nBackReferenceCount = 0;
                     pRecord->m_backReferences.RemoveAll();
                     pCluster->MarkChanged(s);
@@ -264,8 +270,10 @@ void CRegister::Relink(CCheckProgress& progress)
 void CRegister::LogMendedBackReferences(CStringArray& log)
 {
     if (!m_bCheckStartKept) return;
-    int records = 0, wrong = 0;
-    size_t k = 0;
+    int records = 0;
+    // A count read from a file may claim any number of entries.
+    long long wrong = 0;
+    size_t k = 0, m = 0;
     std::vector<DWORD> before, now;
     for (int r = m_allocated.NextMember(0); r != kNoRecord; r = m_allocated.NextMember(r + 1)) {
         before.clear();
@@ -288,7 +296,12 @@ void CRegister::LogMendedBackReferences(CStringArray& log)
             GetBackReferenceEntries(*pRecord, now);
         else
             now.clear();
-        const int different = CountDifferentEntries(before, now);
+        long long different = CountDifferentEntries(before, now);
+        // A count that disagreed with its list was mended too, though the list itself was right.
+        while (m < m_checkMiscounted.size() && m_checkMiscounted[m].first < r)
+            ++m;
+        if (different == 0 && m < m_checkMiscounted.size() && m_checkMiscounted[m].first == r)
+            different = m_checkMiscounted[m].second;
         // Every record is read: the cache is kept within its limit cluster by cluster.
         if (r % CCluster::kSlots == CCluster::kSlots - 1) ReleaseLoadedClusters(FALSE);
         if (different == 0) continue;

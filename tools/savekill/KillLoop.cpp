@@ -290,6 +290,17 @@ CKillLoopResult RunKillLoop(const CKillLoopOptions& options)
 
         // The files that opened, so that a version linked to one of them is not read again.
         std::set<CKillFileIdentity> opened;
+        auto identityOf = [](const CString& name) {
+            struct stat info;
+            if (::stat(name.ToUtf8().c_str(), &info) != 0) return CKillFileIdentity{};
+            return CKillFileIdentity{info.st_ino, info.st_size, info.st_mtim.tv_sec, info.st_mtim.tv_nsec};
+        };
+        // The database file as each completed save left it, oldest first: version 1 is a hard link to
+        // the database as the save found it, so each version is one of these files, and the next save
+        // keeps the last two as its versions 1 and 2.
+        std::vector<CKillFileIdentity> herds = {identityOf(GetDatabaseVersionPath(path, 2)),
+                                                identityOf(GetDatabaseVersionPath(path, 1)),
+                                                identityOf(path)};
         std::mt19937 random(options.seed);
         std::sort(timedSeconds.begin(), timedSeconds.end());
         result.saveSeconds = timedSeconds[timedSeconds.size() / 2];
@@ -356,9 +367,30 @@ CKillLoopResult RunKillLoop(const CKillLoopOptions& options)
                     ++result.after;
                 else
                     fail(label + "the database is neither the state before nor the state after the save");
+                // A killed save that replaced the database stands as a completed one.
+                if (identityOf(path) != herds.back()) herds.push_back(identityOf(path));
                 if (options.progress)
                     options.progress(label + (state ? state : "neither") + ", killed " +
                                      KillLandingName(landing));
+                takeStates(database);
+
+                // The next save runs to its end and keeps the versions it would have kept had the
+                // killed one never begun (or, where that one replaced the database, had it ended):
+                // the database as it found it, and the version before that, each once.
+                CChild next = StartChild(path);
+                std::string nextMarks;
+                const bool saved = SaveBegins(next) && ReadChanges(next, nextMarks);
+                if (Reap(next) != 0 || !saved) fail(label + "the next save failed");
+                if (identityOf(GetDatabaseVersionPath(path, 1)) != herds.back())
+                    fail(label + "after the next save, version 1 is not the database it found");
+                if (identityOf(GetDatabaseVersionPath(path, 2)) != herds[herds.size() - 2])
+                    fail(label + "after the next save, version 2 is not the version before it");
+                herds.push_back(identityOf(path));
+                for (const auto& entry : fs::directory_iterator(options.folder))
+                    if (isLeftover(entry.path().filename().string()))
+                        fail(label + "an interrupted save's file is still there after the next save");
+                // The database now holds the state after that save, and the next kill's save changes it
+                // once more.
                 takeStates(database);
             } catch (CException& e) {
                 fail(label + (read ? "the next change failed: " : "the database does not open: ") +
@@ -367,14 +399,6 @@ CKillLoopResult RunKillLoop(const CKillLoopOptions& options)
             }
         }
 
-        // A save that is not killed removes what an interrupted one left.
-        CChild last = StartChild(path);
-        std::string lastMarks;
-        const bool saved = SaveBegins(last) && ReadChanges(last, lastMarks);
-        if (Reap(last) != 0 || !saved) fail("the last save failed");
-        for (const auto& entry : fs::directory_iterator(options.folder))
-            if (isLeftover(entry.path().filename().string()))
-                fail("an interrupted save's file is still there after a completed save");
     } catch (CException& e) {
         fail("the loop stopped: " + Describe(e));
     }

@@ -3,7 +3,9 @@
 // the parent kills it with SIGKILL inside the save, after a random number of the changes the save makes
 // to the disk (the child reports each one as it is made), then opens the database and checks
 // that it equals, record by record, the state before or the state after that save, that its previous
-// versions open, and that nothing but the temporary file is left beside them.
+// versions open, and that nothing but the temporary file is left beside them; then a save that runs to
+// its end must keep as its versions 1 and 2 the database as it found it and the version before that,
+// each once, and leave nothing of the killed save behind.
 
 #include <cstdint>
 #include <functional>

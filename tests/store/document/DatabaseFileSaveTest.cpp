@@ -49,9 +49,13 @@ TEST(DatabaseFileName, ExtensionAndLookupNamesAreChecked)
     }
     EXPECT_EQ(CString("/x/Herd.ca1"), GetDatabaseVersionPath("/x/Herd.cav", 1));
     EXPECT_EQ(CString("cavies.2024.vd9"), GetDatabaseVersionPath("cavies.2024.vdb", 9));
-    EXPECT_TRUE(IsDatabaseSaveLeftover("/x/Herd.cav", ".Herd.cav.aZ09bY18"));
-    for (const char* other : {".Herd.cav.aZ09bY1", ".Herd.cav.aZ09bY18x", ".Herd.ca1.aZ09bY18",
-                              ".Herd.cav.aZ09-Y18", "Herd.cav.aZ09bY18", ".Herd.cav.lock"})
+    for (const char* leftover :
+         {".Herd.cav.aZ09bY18", ".Herd.cav.rotation1.11", ".Herd.cav.rotation12.001000010"})
+        EXPECT_TRUE(IsDatabaseSaveLeftover("/x/Herd.cav", leftover)) << leftover;
+    for (const char* other :
+         {".Herd.cav.aZ09bY1", ".Herd.cav.aZ09bY18x", ".Herd.ca1.aZ09bY18", ".Herd.cav.aZ09-Y18",
+          "Herd.cav.aZ09bY18", ".Herd.cav.lock", ".Herd.cav.rotation1.", ".Herd.cav.rotation.1",
+          ".Herd.cav.rotation1.12", ".Herd.cav.rotation1.0000000000", ".Herd.ca1.rotation1.1"})
         EXPECT_FALSE(IsDatabaseSaveLeftover("/x/Herd.cav", other)) << other;
 }
 
@@ -65,6 +69,20 @@ TEST_F(DatabaseFileSave, VersionsRotateUpToTheBackupCount)
     EXPECT_EQ("old", Bytes("Herd.ca1"));
     EXPECT_EQ("v1", Bytes("Herd.ca2"));
     EXPECT_EQ((std::set<std::string>{"Herd.cav", "Herd.ca1", "Herd.ca2"}), Names());
+}
+
+// 250 bytes: the rotation's hidden file takes a shortened name.
+TEST_F(DatabaseFileSave, ADatabaseWhoseNameFillsAFileNameRotatesToo)
+{
+    const std::string stem = std::string(246, 'H') + ".ca";
+    Put(stem + "v", "old");
+    Put(stem + "1", "v1");
+    Put(stem + "2", "v2");
+    SaveDatabaseFile(Path(stem + "v"), 2, FALSE, [](CFile& file) { file.Write("new", 3); });
+    EXPECT_EQ("new", Bytes(stem + "v"));
+    EXPECT_EQ("old", Bytes(stem + "1"));
+    EXPECT_EQ("v1", Bytes(stem + "2"));
+    EXPECT_EQ((std::set<std::string>{stem + "v", stem + "1", stem + "2"}), Names());
 }
 
 TEST_F(DatabaseFileSave, AtMostNineVersionsAndNoneBelowOne)
@@ -135,6 +153,34 @@ TEST_F(DatabaseFileSave, ACompletedSaveNamesTheFileItCouldNotRemove)
             EXPECT_EQ(".Herd.cav.lock", left);
         else
             EXPECT_TRUE(IsDatabaseSaveLeftover(Path("Herd.cav"), CString(left.c_str()))) << left;
+    }
+}
+
+// A rotation file that a completed save could not remove goes at the next save; one that fits no
+// state of its rotation (both versions gone since, by hand) stays, named, and the versions rotate.
+TEST_F(DatabaseFileSave, ARotationFileOfACompletedSaveGoesAndOneThatFitsNothingIsNamed)
+{
+    for (const bool versions : {true, false}) {
+        m_folder.Clear();
+        Put("Herd.cav", "current");
+        if (versions) {
+            Put("Herd.ca1", "old");
+            Put("Herd.ca2", "older");
+        }
+        Put(".Herd.cav.rotation1.11", "oldest");
+        std::vector<CString> leftovers;
+        SaveDatabaseFile(
+            Path("Herd.cav"), 2, FALSE, [](CFile& file) { file.Write("new", 3); }, &leftovers);
+        EXPECT_EQ("new", Bytes("Herd.cav"));
+        EXPECT_EQ("current", Bytes("Herd.ca1"));
+        if (versions) {
+            EXPECT_EQ((std::set<std::string>{"Herd.cav", "Herd.ca1", "Herd.ca2"}), Names());
+            EXPECT_EQ("old", Bytes("Herd.ca2"));
+            EXPECT_TRUE(leftovers.empty());
+        } else {
+            EXPECT_EQ((std::set<std::string>{"Herd.cav", "Herd.ca1", ".Herd.cav.rotation1.11"}), Names());
+            EXPECT_EQ(std::vector<CString>{Path(".Herd.cav.rotation1.11")}, leftovers);
+        }
     }
 }
 

@@ -10,6 +10,7 @@
 #include "store/document/DatabaseDocument.h"
 #include "tests/store/document/BackupFixture.h"
 #include "tests/store/document/ConfigDocumentFixture.h"
+#include "tests/store/document/KilledOperation.h"
 #include "resources/resource.h"
 #include "text/TermTable.h"
 
@@ -18,6 +19,7 @@
 #include <algorithm>
 #include <csignal>
 #include <map>
+#include <utility>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -316,6 +318,78 @@ TEST_F(BackupFolders, ARestoredFileThatWillNotOpenGoesAndTheOpenDatabaseIsOpenAg
         EXPECT_EQ(std::count(told.begin(), told.end(), "Existing database restored"), kept ? 1 : 0);
         m_ui.m_messages.clear();
     }
+}
+
+// A restore killed right after each change it makes to the disk costs the next save no version.
+TEST_F(BackupFolders, AKilledRestoreCostsTheNextSaveNoVersion)
+{
+    const int backupCount = std::exchange(BackupCount, 2);
+    WriteDatabase("backup/Herd.bak", 0x100);
+    WriteDatabase("restore/Herd.cav", 0x200);
+    m_folder.Write("restore/Herd.ca1", "version 1");
+    m_folder.Write("restore/Herd.ca2", "version 2");
+    const CFolderFiles before = ReadFolderFiles(m_folder / "restore");
+    const auto restore = [] {
+        CScriptedQuestions questions({kAnswerYes});
+        CDatabaseDocument doc;
+        RestoreDatabase(doc, nullptr);
+    };
+    const int changes = RunKilledAfterChanges(0, restore);
+    ASSERT_GT(changes, 5);
+    int replaced = 0;
+    for (int n = 1; n <= changes; ++n) {
+        PutFolderFiles(m_folder / "restore", before);
+        ASSERT_EQ(RunKilledAfterChanges(n, restore), n);
+        const std::string found = ReadBytes(m_folder.Path("restore/Herd.cav"));
+        replaced += found != before.at("Herd.cav");
+        const std::string saved = ReadBytes(WriteDatabase("restore/Herd.cav", 0x300));
+        EXPECT_EQ(ReadFolderFiles(m_folder / "restore"),
+                  FilesAfterTheNextSave(before, "Herd.cav", 2, found, saved))
+            << "killed after change " << n << " of " << changes;
+    }
+    BackupCount = backupCount;
+    EXPECT_GT(replaced, 0);
+    EXPECT_LT(replaced, changes);
+}
+
+// Where a file that a restore made beside the database could not be removed, the restore stands and
+// names it.
+TEST_F(BackupFolders, ARestoreNamesEveryFileItLeavesBehind)
+{
+    WriteDatabase("backup/Herd.bak", 0x100);
+    WriteDatabase("restore/Herd.cav", 0x200);
+    m_folder.Write("restore/Herd.ca1", "version 1");
+    m_folder.Write("restore/Herd.ca2", "version 2");
+    const CFolderFiles before = ReadFolderFiles(m_folder / "restore");
+    const auto restore = [] {
+        CScriptedQuestions questions({kAnswerYes});
+        CDatabaseDocument doc;
+        return RestoreDatabase(doc, nullptr);
+    };
+    ResetFileOperationCountsForTests();
+    ASSERT_TRUE(restore());
+    const int removals = CountFileOperationsForTests(CFileFault::unlink);
+    int leftBehind = 0;
+    for (int n = 1; n <= removals; ++n) {
+        PutFolderFiles(m_folder / "restore", before);
+        m_ui.m_messages.clear();
+        {
+            const CFileFaultScope failing(CFileFault::unlink, n);
+            ASSERT_TRUE(restore()) << "removal " << n;
+        }
+        const Names told = Messages();
+        for (const auto& file : ReadFolderFiles(m_folder / "restore")) {
+            const std::string& name = file.first;
+            if (name == "Herd.cav" || name == "Herd.ca1" || name == "Herd.ca2") continue;
+            ++leftBehind;
+            EXPECT_TRUE(
+                std::any_of(told.begin(), told.end(),
+                            [&](const std::string& text) { return text.find(name) != std::string::npos; }))
+                << name << " left unsaid after failing removal " << n;
+        }
+    }
+    // The removal of the oldest version that the restore dropped failed once.
+    EXPECT_GT(leftBehind, 0);
 }
 
 TEST_F(BackupFolders, TestBackupReadsEveryFileAndChangesNothing)

@@ -272,6 +272,20 @@ TEST_F(RegisterRepairTest, BackReferencesAreRebuiltFromTheLinks)
     EXPECT_EQ(rebuilt.m_backReferences[1], MakeBackReference(1, 0, kRepairFatherLinkId));
 }
 
+// A list that matches the links under a count that does not is mended all the same, and said so.
+TEST_F(RegisterRepairTest, ACountThatDisagreesWithItsListIsMendedAndLogged)
+{
+    Put(animals, 0, "Sire");
+    Put(matings, 0, "M0", 0);
+    CRecord& sire = *animals.GetRecord(0);
+    ASSERT_EQ(sire.m_backReferences.GetSize(), 1);
+    sire.m_nBackReferenceCount = 2;
+
+    EXPECT_EQ(Lines(RunRepair()),
+              (std::vector<CString>{"EAnimals: 1 record(s) had 1 wrong back-reference entry; relinked"}));
+    EXPECT_EQ(animals.GetRecord(0)->m_nBackReferenceCount, 1u);
+}
+
 TEST_F(RegisterRepairTest, TagsOnFreeNumbersAreDropped)
 {
     Put(animals, 0, "Kept");

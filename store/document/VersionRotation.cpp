@@ -1,0 +1,356 @@
+#include "store/document/VersionRotation.h"
+
+#include "platform/base/Exception.h"
+#include "platform/base/File.h"
+#include "platform/base/ReplacementFile.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// The rotation file: "." and the database's name, this and a generation number, "." and one mark
+// per version slot of the rotation, newest first, telling whether the slot held a version.
+constexpr const char* kRotationInfix = ".rotation";
+constexpr char kSlotHeld = '1';
+constexpr char kSlotEmpty = '0';
+// The longest file name the file systems take; a database whose name leaves no room for the rotation
+// file's keeps it under a shortened name with a mark at its end that no rotation file's name has, so
+// that no database takes it for its own (another's name may be the shortened one): only a crash
+// leaves it behind, unresolved, as it leaves the new file of a save of such a database.
+constexpr size_t kLongestFileName = 255;
+constexpr int kShortenedStemLength = 64;
+constexpr const char* kShortenedMark = "~";
+// Read at a time where version 1 is compared with the database byte by byte.
+constexpr UINT kCompareChunk = 65536;
+
+bool PathExists(const CString& path)
+{
+    struct stat info;
+    return ::lstat(path.ToUtf8().c_str(), &info) == 0;
+}
+
+int FolderEnd(const CString& path)
+{
+    return path.ReverseFind('/') + 1;
+}
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// Version 1 shares the current file's bytes; where the file system has no hard links it is a
+// flushed copy, written through a replacement file so that a failure leaves no half copy.
+void MakeFirstVersion(const CString& path, const CString& version)
+{
+    try {
+        CFile::Link(path, version);
+        return;
+    } catch (CFileException& e) {
+        const LONG linkError = e.m_lOsError;
+        if (linkError != EPERM && linkError != EXDEV && linkError != ENOTSUP && linkError != EMLINK) throw;
+    }
+    CFile source(path, CFile::modeRead);
+    CReplacementFile copy;
+    CFileException error;
+    if (!copy.Create(version, &error)) throw error;
+    char buffer[65536];
+    for (UINT got; (got = source.Read(buffer, sizeof buffer)) > 0;)
+        copy.Write(buffer, got);
+    copy.Commit();
+}
+
+// The versions of path that a rotation keeping count versions uses, newest first: none is the
+// database itself.
+std::vector<CString> VersionSlots(const CString& path, int count)
+{
+    std::vector<CString> slots;
+    for (int k = 1; k <= count && k <= kMaxDatabaseVersions; ++k) {
+        const CString version = GetDatabaseVersionPath(path, k);
+        if (version != path) slots.push_back(version);
+    }
+    return slots;
+}
+
+// The slots of a rotation through the given number of them: the database's own name among the
+// versions' was skipped.
+std::vector<CString> RotatedSlots(const CString& path, int slots)
+{
+    std::vector<CString> rotated = VersionSlots(path, slots);
+    return int(rotated.size()) == slots ? rotated : VersionSlots(path, slots + 1);
+}
+
+// A rotation file of the database, read from its name.
+struct CRotationFile
+{
+    CString m_strPath;
+    int m_nGeneration = 0;
+    CString m_strSlots; // a mark per slot
+};
+
+bool ReadRotationFileName(const CString& database, const CString& name, CRotationFile& file)
+{
+    const CString prefix = "." + database.Mid(FolderEnd(database)) + kRotationInfix;
+    if (name.GetLength() <= prefix.GetLength() || name.Left(prefix.GetLength()) != prefix) return false;
+    int at = prefix.GetLength();
+    int generation = 0;
+    const int digits = at;
+    // Generations stay far below this: one more than the highest left, and few are ever left.
+    constexpr int kGenerationDigits = 6;
+    for (; at < name.GetLength() && IsDigit(name[at]) && at - digits < kGenerationDigits; ++at)
+        generation = generation * 10 + (name[at] - '0');
+    if (at == digits || at >= name.GetLength() || name[at] != '.') return false;
+    const CString slots = name.Mid(at + 1);
+    if (slots.IsEmpty() || slots.GetLength() > kMaxDatabaseVersions) return false;
+    for (int i = 0; i < slots.GetLength(); ++i)
+        if (slots[i] != kSlotHeld && slots[i] != kSlotEmpty) return false;
+    file = {database.Left(FolderEnd(database)) + name, generation, slots};
+    return true;
+}
+
+// The database's rotation files, the newest first.
+std::vector<CRotationFile> FindRotationFiles(const CString& database)
+{
+    std::vector<CRotationFile> files;
+    CRotationFile file;
+    for (const CString& name : GetNamesBeside(database))
+        if (ReadRotationFileName(database, name, file)) files.push_back(file);
+    std::sort(files.begin(), files.end(), [](const CRotationFile& a, const CRotationFile& b) {
+        return a.m_nGeneration > b.m_nGeneration;
+    });
+    return files;
+}
+
+// A fresh rotation file's path for the slots, of a generation above every one left.
+CString NewRotationPath(const CString& database, const CString& slots)
+{
+    const std::vector<CRotationFile> left = FindRotationFiles(database);
+    int generation = left.empty() ? 1 : left.front().m_nGeneration + 1;
+    const CString folder = database.Left(FolderEnd(database));
+    CString stem = database.Mid(FolderEnd(database));
+    CString mark;
+    for (;; ++generation) {
+        CString name;
+        name.Format(".%s%s%d.%s%s", LPCTSTR(stem), kRotationInfix, generation, LPCTSTR(slots), LPCTSTR(mark));
+        if (name.ToUtf8().size() > kLongestFileName) {
+            stem = stem.Left(kShortenedStemLength);
+            mark = kShortenedMark;
+            continue;
+        }
+        const CString path = folder + name;
+        if (!PathExists(path)) return path;
+    }
+}
+
+// Whether version 1 is the database itself, as a rotation makes it before the database is replaced:
+// the same file, or where the file system has no links a copy of the same bytes.
+bool IsTheDatabase(const CString& version, const CString& database)
+{
+    struct stat one, other;
+    if (::stat(version.ToUtf8().c_str(), &one) != 0 || ::stat(database.ToUtf8().c_str(), &other) != 0)
+        return false;
+    if (one.st_dev == other.st_dev && one.st_ino == other.st_ino) return true;
+    if (one.st_size != other.st_size) return false;
+    CFile first(version, CFile::modeRead), second(database, CFile::modeRead);
+    std::vector<char> a(kCompareChunk), b(kCompareChunk);
+    for (;;) {
+        const UINT got = first.Read(a.data(), kCompareChunk);
+        if (second.Read(b.data(), kCompareChunk) != got || !std::equal(a.begin(), a.begin() + got, b.begin()))
+            return false;
+        if (got == 0) return true;
+    }
+}
+
+enum class EResolved
+{
+    done,
+    leftBehind, // the rotation stands, but its file could not be removed
+    unfit,      // the versions are in no state that the rotation passes through
+};
+
+// Undoes or completes one interrupted rotation. Raises CFileException when a step of the undoing
+// fails: what is left is a state the rotation passes through, which the next save takes up again.
+EResolved ResolveRotation(const CString& database, const CRotationFile& rotation)
+{
+    const int count = rotation.m_strSlots.GetLength();
+    const std::vector<CString> slots = RotatedSlots(database, count);
+    if (int(slots.size()) != count) return EResolved::unfit;
+    std::vector<bool> held(size_t(count), false), present(size_t(count), false);
+    for (int i = 0; i < count; ++i) {
+        held[size_t(i)] = rotation.m_strSlots[i] == kSlotHeld;
+        present[size_t(i)] = PathExists(slots[size_t(i)]);
+    }
+    // Every version moved up by one and version 1 made: the database was replaced, and the rotation
+    // stands, unless version 1 is still the database itself.
+    bool movedUp = present[0];
+    for (int i = 1; i < count; ++i)
+        movedUp = movedUp && present[size_t(i)] == held[size_t(i - 1)];
+    // The slot the moving up had reached: the versions above it moved, those below it not yet.
+    int reached = -1;
+    if (movedUp) {
+        if (!IsTheDatabase(slots[0], database)) {
+            try {
+                CFile::Remove(rotation.m_strPath);
+            } catch (CFileException&) {
+                return EResolved::leftBehind;
+            }
+            return EResolved::done;
+        }
+        CFile::Remove(slots[0]);
+        reached = 0;
+    } else {
+        for (int p = 0; p < count && reached < 0; ++p) {
+            bool fits = !present[size_t(p)];
+            for (int i = 0; i < count - 1 && fits; ++i)
+                fits =
+                    i < p ? present[size_t(i)] == held[size_t(i)] : present[size_t(i + 1)] == held[size_t(i)];
+            if (fits) reached = p;
+        }
+        if (reached < 0) return EResolved::unfit;
+    }
+    for (int i = reached + 1; i < count; ++i)
+        if (present[size_t(i)]) CFile::Rename(slots[size_t(i)], slots[size_t(i - 1)]);
+    if (held[size_t(count - 1)])
+        CFile::Rename(rotation.m_strPath, slots[size_t(count - 1)]);
+    else
+        CFile::Remove(rotation.m_strPath);
+    return EResolved::done;
+}
+
+} // namespace
+
+CString GetDatabaseVersionPath(LPCTSTR path, int k)
+{
+    CString version = path;
+    if (!version.IsEmpty()) version.SetAt(version.GetLength() - 1, char('0' + k));
+    return version;
+}
+
+BOOL IsPreviousVersionOfAnotherDatabase(LPCTSTR path)
+{
+    const CString database = path;
+    const CString name = database.Mid(FolderEnd(database));
+    // Only a name ending in a digit shares its family of names with its own versions.
+    if (name.GetLength() < 2 || !IsDigit(name[name.GetLength() - 1])) return FALSE;
+    struct stat own;
+    if (::stat(database.ToUtf8().c_str(), &own) != 0) return FALSE;
+    const CString stem = name.Left(name.GetLength() - 1);
+    for (const CString& other : GetNamesBeside(database)) {
+        if (other == name || other.GetLength() != name.GetLength() || other.Left(stem.GetLength()) != stem)
+            continue;
+        if (!IsDigit(other[other.GetLength() - 1])) return TRUE;
+        // A version was the database once, so it is never newer than the database it belongs to.
+        struct stat info;
+        const CString otherPath = database.Left(FolderEnd(database)) + other;
+        if (::stat(otherPath.ToUtf8().c_str(), &info) == 0 &&
+            (info.st_mtim.tv_sec > own.st_mtim.tv_sec ||
+             (info.st_mtim.tv_sec == own.st_mtim.tv_sec && info.st_mtim.tv_nsec > own.st_mtim.tv_nsec)))
+            return TRUE;
+    }
+    return FALSE;
+}
+
+BOOL IsVersionRotationFile(LPCTSTR path, const CString& name)
+{
+    CRotationFile file;
+    return ReadRotationFileName(CString(path), name, file);
+}
+
+void CVersionRotation::Recover(LPCTSTR path)
+{
+    const CString database = path;
+    bool unfit = false;
+    for (const CRotationFile& rotation : FindRotationFiles(database)) {
+        // An older rotation went before the newer ones began: it is judged only once they are put
+        // right, and not at all once one of them fits nothing.
+        const EResolved resolved = unfit ? EResolved::unfit : ResolveRotation(database, rotation);
+        if (resolved == EResolved::done) continue;
+        unfit = unfit || resolved == EResolved::unfit;
+        m_unresolved.push_back(rotation.m_strPath);
+    }
+}
+
+void CVersionRotation::Rotate(LPCTSTR path, int backupCount)
+{
+    const CString database = path;
+    Recover(path);
+    const std::vector<CString> slots = VersionSlots(database, backupCount);
+    if (slots.empty() || IsPreviousVersionOfAnotherDatabase(path)) return;
+    CString marks;
+    for (const CString& slot : slots)
+        marks += PathExists(slot) ? kSlotHeld : kSlotEmpty;
+    // The oldest kept version waits in the rotation file until the save stands, so that a failed
+    // save can give it back.
+    const CString rotationFile = NewRotationPath(database, marks);
+    if (marks[marks.GetLength() - 1] == kSlotHeld) {
+        CFile::Rename(slots.back(), rotationFile);
+        m_strDroppedFrom = slots.back();
+    } else {
+        CFile(rotationFile, CFile::modeCreateNew | CFile::modeWrite).Close();
+    }
+    m_strRotationFile = rotationFile;
+    for (size_t k = slots.size() - 1; k-- > 0;) {
+        if (marks[int(k)] != kSlotHeld) continue;
+        CFile::Rename(slots[k], slots[k + 1]);
+        m_moved.emplace_back(slots[k], slots[k + 1]);
+    }
+    MakeFirstVersion(database, slots.front());
+    m_strMadeFirst = slots.front();
+}
+
+void CVersionRotation::Undo()
+{
+    if (!m_strMadeFirst.IsEmpty()) ::unlink(m_strMadeFirst.ToUtf8().c_str());
+    m_strMadeFirst.Empty();
+    for (auto it = m_moved.rbegin(); it != m_moved.rend(); ++it)
+        ::rename(it->second.ToUtf8().c_str(), it->first.ToUtf8().c_str());
+    m_moved.clear();
+    if (!m_strRotationFile.IsEmpty()) {
+        if (!m_strDroppedFrom.IsEmpty())
+            ::rename(m_strRotationFile.ToUtf8().c_str(), m_strDroppedFrom.ToUtf8().c_str());
+        else
+            ::unlink(m_strRotationFile.ToUtf8().c_str());
+    }
+    m_strRotationFile.Empty();
+    m_strDroppedFrom.Empty();
+}
+
+BOOL CVersionRotation::PutBack(LPCTSTR path)
+{
+    if (m_strMadeFirst.IsEmpty()) {
+        Undo();
+        return FALSE;
+    }
+    try {
+        CFile::Rename(m_strMadeFirst, path);
+    } catch (CFileException&) {
+        // The rotation stands; the next Finish still names what it leaves behind.
+        m_unresolved = Finish();
+        throw;
+    }
+    m_strMadeFirst.Empty();
+    Undo();
+    return TRUE;
+}
+
+std::vector<CString> CVersionRotation::Finish()
+{
+    m_strMadeFirst.Empty();
+    m_moved.clear();
+    std::vector<CString> left = std::move(m_unresolved);
+    m_unresolved.clear();
+    if (!m_strRotationFile.IsEmpty()) {
+        try {
+            CFile::Remove(m_strRotationFile);
+        } catch (CFileException&) {
+            // The next rotation removes it too, but until then the user sees a file nobody explained.
+            left.push_back(m_strRotationFile);
+        }
+    }
+    m_strRotationFile.Empty();
+    m_strDroppedFrom.Empty();
+    return left;
+}
