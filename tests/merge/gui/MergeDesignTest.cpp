@@ -419,9 +419,7 @@ TEST_F(MergeDesign, TheBoxsContextMenuEndsWithTheMergeCommandsAndTheirTwoSubmenu
 {
     Click(WindowRect("Name").CenterPoint());
     std::vector<std::string> texts, align;
-    QTimer::singleShot(50, [&] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu) return;
+    auto watch = WhenPopupMenuShows([&](QMenu* menu) {
         SaveWidgetShot(menu, "merge-design-context-menu");
         for (QAction* action : menu->actions()) {
             std::string text = action->text().toStdString();
@@ -435,6 +433,7 @@ TEST_F(MergeDesign, TheBoxsContextMenuEndsWithTheMergeCommandsAndTheirTwoSubmenu
         QApplication::sendEvent(menu, &press);
     });
     Press(WM_RBUTTONDOWN, WindowRect("Name").CenterPoint());
+    *watch = true;
     ASSERT_GE(texts.size(), 8u);
     const std::vector<std::string> last(texts.end() - 8, texts.end());
     EXPECT_EQ(last, (std::vector<std::string>{"Box Properties...", "", "Add Merge Field...",
