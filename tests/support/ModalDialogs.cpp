@@ -5,6 +5,7 @@
 
 #include "platform/gui/WindowPicture.h"
 
+#include "platform/gui/Capture.h"
 #include "platform/gui/Dialog.h"
 #include "platform/gui/QtText.h"
 #include "platform/gui/Wnd.h"
@@ -196,6 +197,35 @@ std::shared_ptr<bool> WhenPopupMenuShows(std::function<void(QMenu*)> action, int
     });
     poll->start(10);
     return stop;
+}
+
+void EndDragAfter(CWnd* pWnd, int timeoutMs)
+{
+    const HWND hWnd = pWnd->m_hWnd;
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    auto held = std::make_shared<QElapsedTimer>();
+    auto poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [=] {
+        const auto finish = [poll] {
+            poll->stop();
+            poll->deleteLater();
+        };
+        if (::testing::UnitTest::GetInstance()->current_test_info() != test) return finish();
+        if (::GetCapture() != hWnd) {
+            // The drag has ended (or not begun yet).
+            if (held->isValid()) finish();
+            return;
+        }
+        if (!held->isValid()) held->start();
+        if (held->elapsed() <= timeoutMs) return;
+        CString title;
+        CWnd::FromHandle(hWnd)->GetWindowText(title);
+        ADD_FAILURE() << "a drag in the window \"" << title.GetString() << "\" still held the mouse "
+                      << timeoutMs << " ms after it began, in " << TestName(test) << "; ended";
+        ::ReleaseCapture();
+        finish();
+    });
+    poll->start(10);
 }
 
 std::shared_ptr<bool> WhenDialogShows(std::function<void(CDialog*)> action, int timeoutMs)

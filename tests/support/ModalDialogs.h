@@ -37,6 +37,10 @@ std::shared_ptr<bool> WhileDialogsShow(std::function<bool(CDialog*)> action, int
 // closed, with a failure that names it and the test. The wait for the menu ends with the test that
 // made it; the answer is a switch: setting it to true stops the watch.
 std::shared_ptr<bool> WhenPopupMenuShows(std::function<void(QMenu*)> action, int timeoutMs = 5000);
+// Ends the next drag's loop in the window (a tracker's, a drag of the mouse's) if it still holds the
+// mouse `timeoutMs` after it took it, by taking the mouse back, with a failure that names the window
+// and the test: the moves a test sends may miss the loop. The watch ends with the drag or the test.
+void EndDragAfter(CWnd* pWnd, int timeoutMs = 5000);
 // How a failure names a dialog: its title and class.
 std::string DescribeDialog(CDialog* dialog);
 // How a failure names a test ("Suite.Name"); "no test" for none.

@@ -185,6 +185,7 @@ protected:
     // is called before the button is let go.
     void WhenTracking(std::vector<CPoint> moves, std::function<void()> during = nullptr)
     {
+        EndDragAfter(&m_view->m_wndForm);
         const auto send = [this](QEvent::Type type, CPoint client) {
             CWnd& window = m_view->m_wndForm;
             QWidget* widget = FindRecord(window.m_hWnd)->client;
