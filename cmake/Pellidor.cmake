@@ -137,26 +137,61 @@ function(pellidor_test_environment test folder)
                                             ENVIRONMENT_MODIFICATION "${unset}")
 endfunction()
 
-# pellidor_test(<target> DEPS <targets>... [ENVIRONMENT <NAME=value>...])
+# Every test has a time limit, after which CTest ends it (with a kill) and names it as failed: a test
+# that hangs fails instead of holding the run for ever. A limit is a few times the test's time on two
+# busy processors; docs/building.md has the figures. The sanitizer build runs about three times slower;
+# a slower machine (or a run under a debugger) may stretch every limit by a factor of its own.
+set(PELLIDOR_TEST_TIMEOUT_DEFAULT 60)
+if(PELLIDOR_SANITIZE)
+    set(factor 3)
+else()
+    set(factor 1)
+endif()
+set(PELLIDOR_TEST_TIMEOUT_FACTOR ${factor} CACHE STRING "Every test's time limit is multiplied by this")
+
+# pellidor_test_timeout(<test> [<seconds>])
+# Gives the test its time limit: the seconds given (else the default), longer in the sanitizer build.
+function(pellidor_test_timeout test)
+    set(seconds ${PELLIDOR_TEST_TIMEOUT_DEFAULT})
+    if(ARGC GREATER 1)
+        set(seconds ${ARGV1})
+    endif()
+    math(EXPR seconds "${seconds} * ${PELLIDOR_TEST_TIMEOUT_FACTOR}")
+    set_tests_properties(${test} PROPERTIES TIMEOUT ${seconds})
+endfunction()
+
+# pellidor_test(<target> DEPS <targets>... [ENVIRONMENT <NAME=value>...] [TIMEOUT <seconds>])
 # One test executable per folder from every .cpp of the calling folder, registered with CTest as one test
 # that runs all of the folder's cases in one process: starting a process (and Qt) for each case took
 # six times as long as the cases themselves. GTEST_FILTER in the environment picks cases.
 # A test finds the files beside its sources through PELLIDOR_TEST_DATA, which CTest sets: a path
 # compiled into the code would make every clone's objects differ, and the compiler cache could not
 # share them. Each test runs as a user of its own (pellidor_test_environment), in its build folder.
+# TIMEOUT is the folder's time limit (pellidor_test_timeout); the program knows it too
+# (PELLIDOR_TEST_TIMEOUT), so that it can end itself just before, naming the test that hung
+# (tests/support/TestMain.cpp).
 function(pellidor_test target)
-    cmake_parse_arguments(ARG "" "" "DEPS;ENVIRONMENT" ${ARGN})
+    cmake_parse_arguments(ARG "" "TIMEOUT" "DEPS;ENVIRONMENT" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     add_executable(${target})
     set(PELLIDOR_BATCH_SIZE ${PELLIDOR_TEST_BATCH_SIZE})
     pellidor_batch_sources(${target} ${sources})
-    target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
+    target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest test_main)
     pellidor_compile_as_test(${target})
     pellidor_share_precompiled_headers(${target} TEST)
-    add_test(NAME ${target} COMMAND ${target})
-    pellidor_test_environment(${target} ${CMAKE_CURRENT_BINARY_DIR}/user
-        PELLIDOR_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/config PELLIDOR_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}
-        ${ARG_ENVIRONMENT})
+    pellidor_test_run(${target} ${target} "${ARG_TIMEOUT}" "" ${ARG_ENVIRONMENT})
+endfunction()
+
+# pellidor_test_run(<name> <target> <seconds or ""> <suffix> [<NAME=value>...])
+# Registers a run of a folder's test program as the CTest test <name>, as pellidor_test does: in the
+# folder's build folder as a user of its own (user<suffix>, config<suffix>), with its time limit.
+function(pellidor_test_run name target seconds suffix)
+    add_test(NAME ${name} COMMAND ${target})
+    pellidor_test_timeout(${name} ${seconds})
+    get_test_property(${name} TIMEOUT limit)
+    pellidor_test_environment(${name} ${CMAKE_CURRENT_BINARY_DIR}/user${suffix}
+        PELLIDOR_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/config${suffix}
+        PELLIDOR_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR} PELLIDOR_TEST_TIMEOUT=${limit} ${ARGN})
 endfunction()
 
 # pellidor_gui_library(<target> [DEPS <targets>...])

@@ -24,7 +24,6 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QTimer>
 
 #include <map>
 
@@ -73,12 +72,7 @@ protected:
         EXPECT_TRUE(list.m_list.GetRowRect(row, list.m_list.GetCurrentRow()));
         std::map<CString, CShownItem> items;
         bool shown = false;
-        std::function<void()> read = [&] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (!menu) {
-                QTimer::singleShot(10, read);
-                return;
-            }
+        auto watch = WhenPopupMenuShows([&](QMenu* menu) {
             shown = true;
             SaveWidgetShot(menu, "row-popup");
             for (QAction* action : menu->actions()) {
@@ -89,9 +83,9 @@ protected:
             }
             QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
             QApplication::sendEvent(menu, &escape);
-        };
-        QTimer::singleShot(10, read);
+        });
         list.m_list.SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(row.left + 5, row.top + 2));
+        *watch = true;
         EXPECT_TRUE(shown) << "the popup showed";
         return items;
     }

@@ -185,6 +185,7 @@ protected:
     // is called before the button is let go.
     void WhenTracking(std::vector<CPoint> moves, std::function<void()> during = nullptr)
     {
+        EndDragAfter(&m_view->m_wndForm);
         const auto send = [this](QEvent::Type type, CPoint client) {
             CWnd& window = m_view->m_wndForm;
             QWidget* widget = FindRecord(window.m_hWnd)->client;
@@ -419,9 +420,7 @@ TEST_F(MergeDesign, TheBoxsContextMenuEndsWithTheMergeCommandsAndTheirTwoSubmenu
 {
     Click(WindowRect("Name").CenterPoint());
     std::vector<std::string> texts, align;
-    QTimer::singleShot(50, [&] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu) return;
+    auto watch = WhenPopupMenuShows([&](QMenu* menu) {
         SaveWidgetShot(menu, "merge-design-context-menu");
         for (QAction* action : menu->actions()) {
             std::string text = action->text().toStdString();
@@ -435,6 +434,7 @@ TEST_F(MergeDesign, TheBoxsContextMenuEndsWithTheMergeCommandsAndTheirTwoSubmenu
         QApplication::sendEvent(menu, &press);
     });
     Press(WM_RBUTTONDOWN, WindowRect("Name").CenterPoint());
+    *watch = true;
     ASSERT_GE(texts.size(), 8u);
     const std::vector<std::string> last(texts.end() - 8, texts.end());
     EXPECT_EQ(last, (std::vector<std::string>{"Box Properties...", "", "Add Merge Field...",

@@ -5,6 +5,7 @@
 #include "platform/base/Resource.h"
 #include "platform/gui/DataExchange.h"
 #include "platform/gui/Dialog.h"
+#include "tests/support/ModalDialogs.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -157,7 +158,8 @@ private:
 };
 
 // Runs `step` once the modal loop that the test starts next is running, and ends a loop that would
-// otherwise hang the test: the guard ends `dialog` with -99 after five seconds.
+// otherwise hang the test: the guard ends `dialog` with -99 after five seconds, with a failure that
+// names it and the test.
 class CModalScript
 {
 public:
@@ -165,7 +167,12 @@ public:
     {
         QTimer::singleShot(0, &m_context, [this] { m_step(); });
         m_guard.setSingleShot(true);
-        QObject::connect(&m_guard, &QTimer::timeout, &m_context, [&dialog] { dialog.EndDialog(-99); });
+        QObject::connect(&m_guard, &QTimer::timeout, &m_context, [&dialog] {
+            if (!dialog.m_hWnd || !dialog.IsWindowVisible()) return;
+            ADD_FAILURE() << DescribeDialog(&dialog) << " was still open 5000 ms after its script began, in "
+                          << TestName(::testing::UnitTest::GetInstance()->current_test_info());
+            dialog.EndDialog(-99);
+        });
         m_guard.start(5000);
     }
 

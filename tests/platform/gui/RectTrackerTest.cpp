@@ -2,6 +2,7 @@
 // a drag makes, and a whole drag run with the mouse, ended by the button or by Escape.
 
 #include "tests/support/GuiTestSupport.h"
+#include "tests/support/ModalDialogs.h"
 
 #include "platform/gui/Capture.h"
 #include "platform/gui/RectTracker.h"
@@ -13,6 +14,7 @@
 #include <QMouseEvent>
 #include <QTimer>
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -108,6 +110,7 @@ protected:
     // loop runs.
     void WhenTracking(std::vector<CPoint> moves, bool escape)
     {
+        EndDragAfter(&m_window);
         QTimer::singleShot(10, [this, moves, escape] {
             const auto send = [this](QEvent::Type type, CPoint client) {
                 CPoint screen = client;
@@ -153,6 +156,26 @@ TEST_F(RectTrackerDrag, ARubberBandAnswersTheDraggedRectangle)
     WhenTracking({{100, 100}, {40, 30}}, false);
     EXPECT_TRUE(tracker.TrackRubberBand(&m_window, CPoint(80, 90)));
     EXPECT_EQ(tracker.m_rect, CRect(40, 30, 80, 90));
+}
+
+TEST_F(RectTrackerDrag, ADragTheTestNeverLetsGoIsEndedWithAFailureNamingTheWindowAndTheTest)
+{
+    ::testing::TestPartResultArray failures;
+    {
+        const ::testing::ScopedFakeTestPartResultReporter reporter(
+            ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+        EndDragAfter(&m_window, 300);
+        CRectTracker tracker;
+        tracker.TrackRubberBand(&m_window, CPoint(80, 90));
+    }
+    ASSERT_EQ(failures.size(), 1);
+    const std::string message = failures.GetTestPartResult(0).message();
+    EXPECT_NE(message.find("a drag in the window \"Tracker\" still held the mouse 300 ms"), std::string::npos)
+        << message;
+    EXPECT_NE(
+        message.find("RectTrackerDrag.ADragTheTestNeverLetsGoIsEndedWithAFailureNamingTheWindowAndTheTest"),
+        std::string::npos)
+        << message;
 }
 
 } // namespace

@@ -33,7 +33,6 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -162,9 +161,7 @@ struct SShownMenu
 
 void WhenMenuShows(SShownMenu& shown, const char* shot = nullptr)
 {
-    QTimer::singleShot(50, [&shown, shot] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu) return;
+    WhenPopupMenuShows([&shown, shot](QMenu* menu) {
         if (shot) SaveWidgetShot(menu, shot);
         ++shown.shown;
         shown.at = menu->pos();

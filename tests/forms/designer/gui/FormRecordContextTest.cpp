@@ -11,11 +11,11 @@
 #include "store/registers/Register.h"
 #include "store/registers/RegisterTable.h"
 #include "tests/store/registers/RegisterFixtures.h"
+#include "tests/support/ModalDialogs.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -55,9 +55,7 @@ protected:
 // Presses keys in the next popup menu shown: Escape, or Down and Return to choose the first item.
 void WhenMenuShows(bool choose)
 {
-    QTimer::singleShot(50, [choose] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu) return;
+    WhenPopupMenuShows([choose](QMenu* menu) {
         if (choose) menu->setActiveAction(menu->actions().value(0));
         QKeyEvent press(QEvent::KeyPress, choose ? Qt::Key_Return : Qt::Key_Escape, Qt::NoModifier);
         QApplication::sendEvent(menu, &press);

@@ -16,7 +16,6 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QTest>
-#include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -424,14 +423,15 @@ TEST(MyEditMenu, RightClickShowsTheMenuWithTheOwnersItemStates)
     ASSERT_TRUE(edit.SubclassDlgItem(kEditId, &host));
     UINT clearState = 0;
     UINT copyState = 0;
-    QTimer::singleShot(50, [&] {
+    auto watch = WhenPopupMenuShows([&](QMenu* popup) {
         if (edit.m_pShown) {
             clearState = edit.m_pShown->GetMenuState(2002, MF_BYCOMMAND);
             copyState = edit.m_pShown->GetMenuState(2001, MF_BYCOMMAND);
         }
-        if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+        popup->close();
     });
     QTest::mousePress(edit.GetQWidget(), Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
+    *watch = true;
     ASSERT_NE(nullptr, edit.m_pShown);
     EXPECT_TRUE(clearState & MF_GRAYED);
     EXPECT_FALSE(copyState & MF_GRAYED);

@@ -67,8 +67,8 @@ protected:
         SetWorkAreaForTests(CRect());
     }
 
-    // Runs the chooser on `name`, with `action` given the dialog once its folder is shown; the name
-    // chosen, or "(cancelled)".
+    // Runs the chooser on `name`, with `action` given the dialog once its folder is shown and its
+    // buttons have taken their state, as a user finds it; the name chosen, or "(cancelled)".
     CString Run(const CString& name, const std::function<void(CSelectPictureDlg&)>& action)
     {
         auto watch = WhenDialogShows(
@@ -76,6 +76,8 @@ protected:
                 auto* dialog = dynamic_cast<CSelectPictureDlg*>(shown);
                 ASSERT_NE(dialog, nullptr);
                 ASSERT_TRUE(PumpUntil([&] { return !StatusText(*dialog).IsEmpty(); }));
+                // What the dialog's first idle time does, which may come before the action or not.
+                dialog->UpdateControls();
                 action(*dialog);
             },
             kWatchMs);
@@ -95,6 +97,14 @@ protected:
     {
         dialog.GetTreePane()->SelectPath(folder, TRUE);
         PumpPending();
+    }
+
+    // Selects by name, then lets the buttons take their state, as the idle time after a user's
+    // click does: Select is clicked only once enabled.
+    static void SelectPicture(CSelectPictureDlg& dialog, const CString& name)
+    {
+        dialog.GetViewer()->SelectByName(name);
+        ASSERT_TRUE(SelectEnabled(dialog)) << name;
     }
 
     static BOOL SelectEnabled(CSelectPictureDlg& dialog)
@@ -140,8 +150,11 @@ TEST_F(SelectPictureDlgTest, TheNextDialogOpensWhereTheLastPictureWasChosen)
                       ShowFolder(dialog, m_pictures.Path("sub"));
                       EXPECT_EQ(StatusText(dialog), m_pictures.Path("sub") + ", 1 picture(s)");
                       // A double click on the one picture chooses it.
-                      dialog.GetViewer()->SendMessage(WM_LBUTTONDOWN, 0, MAKELPARAM(10, 10));
-                      dialog.GetViewer()->SendMessage(WM_LBUTTONDBLCLK, 0, MAKELPARAM(10, 10));
+                      CThumbnailWnd& viewer = *dialog.GetViewer();
+                      ASSERT_EQ(viewer.GetGrid().HitTest(CPoint(10, 10)), 0);
+                      viewer.SendMessage(WM_LBUTTONDOWN, 0, MAKELPARAM(10, 10));
+                      ASSERT_EQ(viewer.GetCurrentName(), CString("c.bmp"));
+                      viewer.SendMessage(WM_LBUTTONDBLCLK, 0, MAKELPARAM(10, 10));
                   }),
               CString("sub/c.bmp"));
     // Cancelled where it opened: the next one opens there again.
@@ -158,7 +171,7 @@ TEST_F(SelectPictureDlgTest, TheNextDialogOpensWhereTheLastPictureWasChosen)
     EXPECT_EQ(Run("",
                   [&](CSelectPictureDlg& dialog) {
                       ShowFolder(dialog, m_elsewhere.Path());
-                      dialog.GetViewer()->SelectByName("d.bmp");
+                      SelectPicture(dialog, "d.bmp");
                       ClickButton(&dialog, IDOK);
                   }),
               m_elsewhere.Path("d.bmp"));
