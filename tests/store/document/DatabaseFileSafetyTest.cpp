@@ -32,16 +32,6 @@ using CFolder = std::map<std::string, std::string>;
 class DatabaseFileSafety : public DatabaseFolderFixture
 {
 protected:
-    void SetUp() override
-    {
-        DatabaseFolderFixture::SetUp();
-        m_nSavedBackupCount = BackupCount;
-    }
-    void TearDown() override
-    {
-        BackupCount = m_nSavedBackupCount;
-        DatabaseFolderFixture::TearDown();
-    }
     CString Path(const std::string& name) const { return m_folder.Path(name); }
     // The folder's files but lock files, byte for byte.
     CFolder Snapshot() const
@@ -65,8 +55,6 @@ protected:
         EXPECT_TRUE(doc.OnSaveDocument(elsewhere.Path("x.cav")));
         return ReadBytes(elsewhere.Path("x.cav"));
     }
-
-    int m_nSavedBackupCount = 0;
 };
 
 TEST_F(DatabaseFileSafety, NamesEndingInADigitNeverLoseTheDatabaseToItsOwnVersions)

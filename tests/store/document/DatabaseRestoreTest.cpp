@@ -64,6 +64,16 @@ protected:
         EXPECT_TRUE(doc.OnSaveDocument(path));
         return path;
     }
+    // A backup, and the database it restores over with its two previous versions; the restore folder's
+    // files as they are then.
+    CFolderFiles WriteBackupOverTwoVersions()
+    {
+        WriteDatabase("backup/Herd.bak", 0x100);
+        WriteDatabase("restore/Herd.cav", 0x200);
+        m_folder.Write("restore/Herd.ca1", "version 1");
+        m_folder.Write("restore/Herd.ca2", "version 2");
+        return ReadFolderFiles(m_folder / "restore");
+    }
     Names Folder(const char* folder) const
     {
         Names names;
@@ -324,11 +334,7 @@ TEST_F(BackupFolders, ARestoredFileThatWillNotOpenGoesAndTheOpenDatabaseIsOpenAg
 TEST_F(BackupFolders, AKilledRestoreCostsTheNextSaveNoVersion)
 {
     const int backupCount = std::exchange(BackupCount, 2);
-    WriteDatabase("backup/Herd.bak", 0x100);
-    WriteDatabase("restore/Herd.cav", 0x200);
-    m_folder.Write("restore/Herd.ca1", "version 1");
-    m_folder.Write("restore/Herd.ca2", "version 2");
-    const CFolderFiles before = ReadFolderFiles(m_folder / "restore");
+    const CFolderFiles before = WriteBackupOverTwoVersions();
     const auto restore = [] {
         CScriptedQuestions questions({kAnswerYes});
         CDatabaseDocument doc;
@@ -356,11 +362,7 @@ TEST_F(BackupFolders, AKilledRestoreCostsTheNextSaveNoVersion)
 // names it.
 TEST_F(BackupFolders, ARestoreNamesEveryFileItLeavesBehind)
 {
-    WriteDatabase("backup/Herd.bak", 0x100);
-    WriteDatabase("restore/Herd.cav", 0x200);
-    m_folder.Write("restore/Herd.ca1", "version 1");
-    m_folder.Write("restore/Herd.ca2", "version 2");
-    const CFolderFiles before = ReadFolderFiles(m_folder / "restore");
+    const CFolderFiles before = WriteBackupOverTwoVersions();
     const auto restore = [] {
         CScriptedQuestions questions({kAnswerYes});
         CDatabaseDocument doc;

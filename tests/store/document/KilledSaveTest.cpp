@@ -34,22 +34,7 @@ bool SaveTerms(const CString& path, const char* stem)
     return doc.OnSaveDocument(path);
 }
 
-class KilledSave : public DatabaseFolderFixture
-{
-protected:
-    void SetUp() override
-    {
-        DatabaseFolderFixture::SetUp();
-        m_nSavedBackupCount = BackupCount;
-    }
-    void TearDown() override
-    {
-        BackupCount = m_nSavedBackupCount;
-        DatabaseFolderFixture::TearDown();
-    }
-
-    int m_nSavedBackupCount = 0;
-};
+using KilledSave = DatabaseFolderFixture;
 
 TEST_F(KilledSave, TheNextSaveKeepsEveryVersionOnce)
 {

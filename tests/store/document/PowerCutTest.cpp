@@ -61,13 +61,11 @@ protected:
     void SetUp() override
     {
         DatabaseFolderFixture::SetUp();
-        m_nSavedBackupCount = BackupCount;
         BackupCount = 2;
     }
     void TearDown() override
     {
         RecordFileChangesForTests(nullptr);
-        BackupCount = m_nSavedBackupCount;
         DatabaseFolderFixture::TearDown();
     }
 
@@ -99,8 +97,6 @@ protected:
                          });
         return outcome;
     }
-
-    int m_nSavedBackupCount = 0;
 };
 
 TEST_F(PowerCut, EveryStateACutMayLeaveHoldsTheOldOrTheNewDatabase)

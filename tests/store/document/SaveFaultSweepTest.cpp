@@ -51,12 +51,7 @@ protected:
     void SetUp() override
     {
         DatabaseFolderFixture::SetUp();
-        m_nSavedBackupCount = std::exchange(BackupCount, kMaxDatabaseVersions);
-    }
-    void TearDown() override
-    {
-        BackupCount = m_nSavedBackupCount;
-        DatabaseFolderFixture::TearDown();
+        BackupCount = kMaxDatabaseVersions;
     }
     // The folder's files but the lock file, which the document holds throughout.
     using CFolder = std::map<std::string, std::string>;
@@ -82,8 +77,6 @@ protected:
         });
         return files;
     }
-
-    int m_nSavedBackupCount = 0;
 };
 
 TEST_F(SaveFaultSweep, EveryFileOperationOfASaveFailsWithoutLoss)
