@@ -20,30 +20,15 @@ constexpr size_t kNames = 1000000;
 const std::vector<std::string>& Names()
 {
     static const std::vector<std::string> names = [] {
-        static const char* const prefixes[] = {"Hillcrest",
-                                               "Rosewood",
-                                               "Bramble",
-                                               "\xC9"
-                                               "toile",
-                                               "Sunny",
-                                               "Caf\xE9",
-                                               "Meadow",
-                                               "Nordl\xE4nd",
-                                               "Oakley",
-                                               "Bj\xF6rk"};
-        static const char* const given[] = {"Pepper",
-                                            "Biscuit",
-                                            "Cl\xE9mence",
-                                            "Toffee",
-                                            "Hazel",
-                                            "\xC6sop",
+        static const char* const prefixes[] = {"Hillcrest", "Rosewood", "Bramble", "\xC9toile",
+                                               "Sunny",     "Caf\xE9",  "Meadow",  "Nordl\xE4nd",
+                                               "Oakley",    "Bj\xF6rk"};
+        static const char* const given[] = {"Pepper", "Biscuit", "Cl\xE9mence", "Toffee", "Hazel", "\xC6sop",
                                             "Nutmeg",
-                                            "Z\xF6"
-                                            "e",
-                                            "Clover",
-                                            "Mocha",
-                                            "Ren\xE9",
-                                            "Willow"};
+                                            // Two literals: an "e" straight after the escape would join it.
+                                            ("Z\xF6"
+                                             "e"),
+                                            "Clover", "Mocha", "Ren\xE9", "Willow"};
         std::mt19937 random(1234);
         std::vector<std::string> list;
         list.reserve(kNames);

@@ -15,12 +15,8 @@ if(PELLIDOR_CLANG_TESTS AND PELLIDOR_CLANG_PROGRAM AND CMAKE_CXX_COMPILER_ID STR
     set(PELLIDOR_TEST_COMPILER_LAUNCHER ${CMAKE_CURRENT_LIST_DIR}/clang-compile.sh ${PELLIDOR_CLANG_PROGRAM}
         ${PROJECT_SOURCE_DIR} ${CMAKE_CXX_COMPILER_LAUNCHER} --)
 endif()
-if(PELLIDOR_TEST_COMPILER_LAUNCHER OR CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-    # Each kind of window has a Create of its own arguments that hides the base window's, as the
-    # framework means it to; clang's -Wall says so at every include of the window headers, gcc's does not.
-    # The geometry types compare through their base structures' operators, which C++20's reversed
-    # comparisons make formally ambiguous; both compilers pick the same one.
-    list(APPEND PELLIDOR_TEST_COMPILE_OPTIONS -Wno-overloaded-virtual -Wno-ambiguous-reversed-operator)
+if(PELLIDOR_TEST_COMPILER_LAUNCHER)
+    list(APPEND PELLIDOR_TEST_COMPILE_OPTIONS ${PELLIDOR_CLANG_ERROR_OPTIONS})
 elseif(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     list(APPEND PELLIDOR_TEST_COMPILE_OPTIONS -Wno-subobject-linkage)
 endif()

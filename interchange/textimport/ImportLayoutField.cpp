@@ -88,13 +88,13 @@ void CImportLayoutField::CopyFrom(const CImportLayoutField& other)
     m_strTag = other.m_strTag;
 }
 
-CString CImportLayoutField::Serialize() const
+CString CImportLayoutField::ToText() const
 {
     return "+" + m_strTag + ";" + IntToString(m_nFieldId) + ";" + IntToString(m_nSubFieldId) + ";" +
            IntToString(m_nWidth) + ";" + IntToString(m_nColumn) + ";" + m_strOptions;
 }
 
-BOOL CImportLayoutField::Deserialize(LPCTSTR text, const CRegister& reg)
+BOOL CImportLayoutField::FromText(LPCTSTR text, const CRegister& reg)
 {
     const CString stored(text ? text : "");
     if (stored.IsEmpty()) return FALSE;
@@ -178,7 +178,7 @@ std::unique_ptr<CImportLayoutField> ParseImportLayoutField(LPCTSTR text, CRegist
                                                            const CIdArray& importableIds)
 {
     auto field = std::make_unique<CImportLayoutField>();
-    if (!field->Deserialize(text, reg)) return nullptr;
+    if (!field->FromText(text, reg)) return nullptr;
     if (field->m_nFieldId == CImportLayoutField::kIgnoreField) {
         field->m_pType = std::make_unique<CIgnoreFieldType>();
         return field;

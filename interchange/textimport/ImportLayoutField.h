@@ -66,11 +66,11 @@ public:
     BOOL IsEqual(const CConfigObject* other) const override;
     void CopyFrom(const CImportLayoutField& other);
 
-    CString Serialize() const;
+    CString ToText() const;
     // Reads a stored text, checking the ids against the register's record type (and the linked one's
     // for a link field); FALSE for a text that does not read or names no field of it. The type is not
     // made.
-    BOOL Deserialize(LPCTSTR text, const CRegister& reg);
+    BOOL FromText(LPCTSTR text, const CRegister& reg);
 
     // The column is above 0, the width from 1 to 1024, and the field ends by column 2047.
     BOOL IsPositionValid() const;

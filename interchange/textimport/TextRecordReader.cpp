@@ -44,8 +44,8 @@ CTextRecordReader::CTextRecordReader(const CImportLayout& layout, std::vector<CT
     if (m_cQuote == 0) m_cQuote = kNoCharacter;
     // Runs of ordinary characters stop at every character the reader decides on, and at line ends.
     for (bool* stops : {m_plainStops, m_quotedStops})
-        stops['\0'] = stops['\r'] = true;
-    m_plainStops['\n'] = true;
+        stops[BYTE('\0')] = stops[BYTE('\r')] = true;
+    m_plainStops[BYTE('\n')] = true;
     if (m_cDelimiter >= 0) m_plainStops[m_cDelimiter] = true;
     if (m_cQuote >= 0) m_plainStops[m_cQuote] = m_quotedStops[m_cQuote] = true;
     if (m_cQuote == kNoCharacter) m_plainStops[BYTE('"')] = m_quotedStops[BYTE('"')] = true;

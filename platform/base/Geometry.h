@@ -1,6 +1,8 @@
 #pragma once
 // Points, sizes and rectangles in the Windows shape: a rectangle holds left, top, right and bottom,
-// and its right and bottom edges lie outside it.
+// and its right and bottom edges lie outside it. Each compares as its plain structure, equal when every
+// field is: the class over it and the structure compare either way round, and since both sides of a
+// comparison reach the same operator alike, C++20's reversed comparisons find nothing to choose between.
 
 #include "platform/base/Types.h"
 
@@ -8,12 +10,14 @@ struct POINT
 {
     LONG x;
     LONG y;
+    bool operator==(const POINT&) const = default;
 };
 
 struct SIZE
 {
     LONG cx;
     LONG cy;
+    bool operator==(const SIZE&) const = default;
 };
 
 struct RECT
@@ -22,6 +26,7 @@ struct RECT
     LONG top;
     LONG right;
     LONG bottom;
+    bool operator==(const RECT&) const = default;
 };
 
 typedef RECT* LPRECT;
@@ -33,8 +38,6 @@ public:
     CSize() : SIZE{0, 0} {}
     CSize(int x, int y) : SIZE{x, y} {}
     CSize(SIZE s) : SIZE(s) {}
-    bool operator==(const SIZE& o) const { return cx == o.cx && cy == o.cy; }
-    bool operator!=(const SIZE& o) const { return !(*this == o); }
     CSize operator+(SIZE o) const { return CSize(cx + o.cx, cy + o.cy); }
     CSize operator-(SIZE o) const { return CSize(cx - o.cx, cy - o.cy); }
     CSize operator-() const { return CSize(-cx, -cy); }
@@ -50,8 +53,6 @@ public:
     void Offset(int dx, int dy) { x += dx, y += dy; }
     void Offset(POINT p) { Offset(p.x, p.y); }
     void Offset(SIZE s) { Offset(s.cx, s.cy); }
-    bool operator==(const POINT& o) const { return x == o.x && y == o.y; }
-    bool operator!=(const POINT& o) const { return !(*this == o); }
     CPoint operator+(SIZE s) const { return CPoint(x + s.cx, y + s.cy); }
     CPoint operator-(SIZE s) const { return CPoint(x - s.cx, y - s.cy); }
     CSize operator-(POINT p) const { return CSize(x - p.x, y - p.y); }
@@ -100,12 +101,6 @@ public:
     // Both return FALSE and an empty rectangle when the result is empty.
     BOOL IntersectRect(const RECT& a, const RECT& b);
     BOOL UnionRect(const RECT& a, const RECT& b);
-
-    bool operator==(const RECT& o) const
-    {
-        return left == o.left && top == o.top && right == o.right && bottom == o.bottom;
-    }
-    bool operator!=(const RECT& o) const { return !(*this == o); }
     operator LPRECT() { return this; }
     operator LPCRECT() const { return this; }
 };

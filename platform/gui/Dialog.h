@@ -97,6 +97,9 @@ public:
     CWnd* m_pParentWnd = nullptr;
 
 protected:
+    // A dialog is made from its template: the window's general Create would make none.
+    using CWnd::Create;
+
     // IDOK: UpdateData(TRUE), and EndDialog(IDOK) when it succeeded. IDCANCEL (and Esc, and closing
     // the window): EndDialog(IDCANCEL).
     virtual void OnOK();

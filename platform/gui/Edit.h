@@ -9,6 +9,7 @@ class CEdit : public CWnd
 {
     DECLARE_DYNAMIC(CEdit)
 public:
+    using CWnd::Create;
     BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
 
     // Selects from nStartChar to nEndChar with the caret at nEndChar: (0, -1) selects everything,

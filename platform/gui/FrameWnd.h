@@ -59,6 +59,9 @@ public:
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
 
 protected:
+    // A frame is a top-level window: the window's general Create makes a child.
+    using CWnd::Create;
+
     void OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu) override;
     void OnSize(UINT nType, int cx, int cy) override;
     void PostNcDestroy() override;

@@ -23,6 +23,9 @@ public:
     CControlBar& GetBar() const { return m_bar; }
 
 protected:
+    // A pop-up around its bar: the window's general Create makes a child.
+    using CWnd::Create;
+
     void OnPaint() override;
     void OnLButtonDown(UINT nFlags, CPoint point) override;
     void OnMouseMove(UINT nFlags, CPoint point) override;

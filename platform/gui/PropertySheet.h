@@ -93,6 +93,10 @@ public:
     CRect GetPageRect() const { return m_rectPage; }
 
 protected:
+    // The sheet makes its own template around its pages: the dialog's forms, from a template of the
+    // resources, and the window's general one would make no sheet.
+    using CDialog::Create;
+
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
     LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;

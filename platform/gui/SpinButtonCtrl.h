@@ -23,6 +23,7 @@ class CSpinButtonCtrl : public CWnd
 {
     DECLARE_DYNAMIC(CSpinButtonCtrl)
 public:
+    using CWnd::Create;
     BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
 
     // The up arrow moves towards nUpper, which may lie below nLower. Without a call: 100 to 0.

@@ -52,6 +52,10 @@ public:
     CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
 
 protected:
+    // A bar is made through CreateBar, which gives it its bar styles: the window's general Create would
+    // not.
+    using CWnd::Create;
+
     void OnPaint() override;
 
 private:

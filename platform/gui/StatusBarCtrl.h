@@ -41,6 +41,10 @@ public:
     int GetBarHeight() const;
 
 protected:
+    // It lies along the parent's bottom, whatever the rectangle: the window's general Create would not
+    // put it there.
+    using CWnd::Create;
+
     void OnPaint() override;
 
 private:

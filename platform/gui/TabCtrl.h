@@ -25,6 +25,7 @@ class CTabCtrl : public CWnd
 {
     DECLARE_DYNAMIC(CTabCtrl)
 public:
+    using CWnd::Create;
     BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
 
     // Returns the new tab's index, -1 on failure.

@@ -108,6 +108,10 @@ public:
     CRect GetItemRect(int nIndex) const;
 
 protected:
+    // A bar is made through CreateBar, which gives it its bar styles: the window's general Create would
+    // not.
+    using CWnd::Create;
+
     void OnPaint() override;
     void OnLButtonDown(UINT nFlags, CPoint point) override;
     void OnLButtonUp(UINT nFlags, CPoint point) override;

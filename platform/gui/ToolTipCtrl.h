@@ -54,4 +54,8 @@ public:
     // Only TTDT_AUTOPOP, how long a tip stays, is kept; Qt chooses the other delays.
     void SetDelayTime(DWORD dwDuration, int iTime);
     int GetDelayTime(DWORD dwDuration) const;
+
+protected:
+    // Always a hidden pop-up: the window's general Create makes a child.
+    using CWnd::Create;
 };

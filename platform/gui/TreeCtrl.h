@@ -80,6 +80,7 @@ class CTreeCtrl : public CWnd
 {
     DECLARE_DYNAMIC(CTreeCtrl)
 public:
+    using CWnd::Create;
     BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
 
     // hInsertAfter: an item of hParent, TVI_FIRST, TVI_LAST or TVI_SORT. Null on failure.

@@ -69,7 +69,9 @@ public:
     // Create makes a child window (it adds WS_CHILD); CreateEx makes any window. A child lies in its
     // parent's client area at rect; any other window is a top-level window, owned by pParentWnd when
     // given. WM_CREATE, then WM_SIZE, reach the window before Create returns; FALSE when OnCreate
-    // answers -1.
+    // answers -1. The framework makes a window of a runtime class through the virtual Create: a kind
+    // of window with a Create of its own keeps this one beside it (a using declaration), public where
+    // it makes that kind of window from its class name and protected where it would not.
     virtual BOOL Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
                         CWnd* pParentWnd, UINT nID, LPVOID lpParam = nullptr);
     BOOL CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle,

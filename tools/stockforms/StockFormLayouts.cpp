@@ -14,7 +14,6 @@ namespace {
 
 constexpr LPCTSTR kPortrait = "Default-Portrait";
 constexpr LPCTSTR kLandscape = "Default-Landscape";
-constexpr int kNorthWest = 6;
 constexpr int kNorth = 1;
 constexpr int kCentre = 0;
 

@@ -107,6 +107,9 @@ public:
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
 protected:
+    // A pop-up over its owner with its controls: the window's general Create would make an empty child.
+    using CWnd::Create;
+
     void OnPaint() override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 

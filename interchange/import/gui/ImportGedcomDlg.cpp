@@ -114,7 +114,7 @@ void CImportGedcomDlg::DoDataExchange(CDataExchange* pDX)
     }
     m_options.m_importFields.RemoveAll();
     for (const auto& field : fields)
-        m_options.AddField(field->Serialize());
+        m_options.AddField(field->ToText());
 }
 
 CString CImportGedcomDlg::GetAvailableFieldText(const CImportLayoutField& field) const

@@ -194,7 +194,7 @@ void CImportLayoutDlg::DoDataExchange(CDataExchange* pDX)
     CListCtrlHelper current(&m_chooser.m_listIncl, nullptr);
     for (int row = 0; row < current.GetCount(); ++row)
         if (const CImportLayoutField* field = FieldOf(current.GetItemData(row)))
-            m_layout.AddFieldText(field->Serialize());
+            m_layout.AddFieldText(field->ToText());
 }
 
 BOOL CImportLayoutDlg::CheckCurrentFields(CDataExchange* pDX)

@@ -263,7 +263,7 @@ void CAccountingGeneralPage::OnCancel()
 void CAccountingGeneralPage::ExchangeRest(CDataExchange* pDX, BOOL expense)
 {
     CRecord* pRecord = GetRecord();
-    ExchangeNumber(pDX, expense);
+    ExchangeInvoiceNumber(pDX, expense);
     CString text = pRecord->GetFieldTextOrDefault(af::kVatRate, "", CFieldType::kCurrentValues);
     DDX_Text(pDX, IDC_ACCOUNTING_VAT_RATE, text);
     if (pDX->m_bSaveAndValidate) StoreFieldText(af::kVatRate, text, "");
@@ -328,7 +328,7 @@ void CAccountingGeneralPage::ExchangeAmounts(CDataExchange* pDX, BOOL expense)
     record.SetFieldCurrency(side.gross, gross);
 }
 
-void CAccountingGeneralPage::ExchangeNumber(CDataExchange* pDX, BOOL expense)
+void CAccountingGeneralPage::ExchangeInvoiceNumber(CDataExchange* pDX, BOOL expense)
 {
     CString number = GetRecord()->GetFieldTextOrDefault(af::kNum, "", CFieldType::kCurrentValues);
     DDX_Text(pDX, IDC_ACCOUNTING_NUM, number);

@@ -76,7 +76,7 @@ private:
     void ExchangeAmounts(CDataExchange* pDX, BOOL expense);
     // The exchange after the amounts; a failed check in it gives the invoice number taken up.
     void ExchangeRest(CDataExchange* pDX, BOOL expense);
-    void ExchangeNumber(CDataExchange* pDX, BOOL expense);
+    void ExchangeInvoiceNumber(CDataExchange* pDX, BOOL expense);
     void ExchangePayment(CDataExchange* pDX);
     void ExchangeCategories(CDataExchange* pDX, BOOL expense);
     void ExchangeVatCode(CDataExchange* pDX);

@@ -41,14 +41,14 @@ TEST(ImportLayoutField, StoredTextKeepsOptionsWithTheirSemicolons)
 {
     CImportLayoutField field;
     field.Reset();
-    EXPECT_EQ("+;0;0;1;1;", field.Serialize());
+    EXPECT_EQ("+;0;0;1;1;", field.ToText());
     field.m_nFieldId = 7;
     field.m_nWidth = 4;
     field.m_nColumn = 10;
     field.m_strOptions = "x;y";
-    EXPECT_EQ("+;7;0;4;10;x;y", field.Serialize());
+    EXPECT_EQ("+;7;0;4;10;x;y", field.ToText());
     field.m_strTag = "NAME";
-    EXPECT_EQ("+NAME;7;0;4;10;x;y", field.Serialize());
+    EXPECT_EQ("+NAME;7;0;4;10;x;y", field.ToText());
 }
 
 TEST(ImportLayoutField, PositionsEndByColumn2047)

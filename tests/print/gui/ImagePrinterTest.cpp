@@ -54,8 +54,8 @@ protected:
     }
 
     // The image printer for the file, its error text.
-    CString SetUp(const CString& file, int type, int option = 5, int border = 0, BOOL shadow = FALSE,
-                  COLORREF background = COLORREF(-1))
+    CString Render(const CString& file, int type, int option = 5, int border = 0, BOOL shadow = FALSE,
+                   COLORREF background = COLORREF(-1))
     {
         CString error;
         RenderImagePrinter(m_image, error, m_source, file, type, option, border, shadow, background);
@@ -98,7 +98,7 @@ protected:
 
 TEST_F(ImagePrinter, SetUpCopiesThePaperAsAnImageWithItsNameAndResolution)
 {
-    ASSERT_EQ("", SetUp(m_folder.Path("tree.png"), kPng, 1));
+    ASSERT_EQ("", Render(m_folder.Path("tree.png"), kPng, 1));
     EXPECT_TRUE(m_image.m_bImagePrinter);
     EXPECT_EQ("PNG printer", m_image.m_strDevice);
     EXPECT_EQ(m_folder.Path("tree.png"), m_image.m_strPort);
@@ -109,34 +109,34 @@ TEST_F(ImagePrinter, SetUpCopiesThePaperAsAnImageWithItsNameAndResolution)
     EXPECT_EQ(m_image.m_rcPaper, m_image.m_rcPrinting);
     ASSERT_EQ(1u, m_image.m_printingAreas.size());
 
-    EXPECT_EQ("unsupported bitmap file extension", SetUp(m_folder.Path("tree.gif"), 8));
-    EXPECT_EQ("margins too large", SetUp(m_folder.Path("tree.png"), kPng, 0, 300));
+    EXPECT_EQ("unsupported bitmap file extension", Render(m_folder.Path("tree.gif"), 8));
+    EXPECT_EQ("margins too large", Render(m_folder.Path("tree.png"), kPng, 0, 300));
     static_cast<CLetterPrinter&>(*m_source.m_pDevice).m_nDpi = 0;
-    EXPECT_EQ("cannot determine printer DPI", SetUp(m_folder.Path("tree.png"), kPng));
+    EXPECT_EQ("cannot determine printer DPI", Render(m_folder.Path("tree.png"), kPng));
     // A page bitmap beyond what can be made (paper of 51,000 by 6,600 inches at 1200 dpi, far more than
     // the address space) is told at set-up, not left to fail the run in silence.
     auto& wide = static_cast<CLetterPrinter&>(*m_source.m_pDevice);
     wide.m_nDpi = 1;
     wide.m_nWidth = 51000;
-    EXPECT_EQ("cant create bitmap", SetUp(m_folder.Path("tree.png"), kPng, 9));
+    EXPECT_EQ("cant create bitmap", Render(m_folder.Path("tree.png"), kPng, 9));
 }
 
 TEST_F(ImagePrinter, OnePageIsTheOutputFileAndMorePagesAreNumberedBesideIt)
 {
-    ASSERT_EQ("", SetUp(m_folder.Path("tree.png"), kPng));
+    ASSERT_EQ("", Render(m_folder.Path("tree.png"), kPng));
     ASSERT_TRUE(Print(1, 1));
     EXPECT_EQ(std::vector<std::string>{"tree.png"}, m_folder.Names());
     EXPECT_EQ(QSize(638, 825), Load("tree.png").size());
 
     m_folder.Clear();
-    ASSERT_EQ("", SetUp(m_folder.Path("tree.png"), kPng));
+    ASSERT_EQ("", Render(m_folder.Path("tree.png"), kPng));
     ASSERT_TRUE(Print(1, 3));
     EXPECT_EQ((std::vector<std::string>{"tree_1.png", "tree_2.png", "tree_3.png"}), m_folder.Names());
 }
 
 TEST_F(ImagePrinter, EachRecordsPagesCarryItsSuffixBeforeThePageNumber)
 {
-    ASSERT_EQ("", SetUp(m_folder.Path("tree.jpg"), kJpeg));
+    ASSERT_EQ("", Render(m_folder.Path("tree.jpg"), kJpeg));
     ASSERT_TRUE(Print(3, 2));
     EXPECT_EQ((std::vector<std::string>{"tree_1_1.jpg", "tree_1_2.jpg", "tree_2_1.jpg", "tree_2_2.jpg",
                                         "tree_3_1.jpg", "tree_3_2.jpg"}),
@@ -144,7 +144,7 @@ TEST_F(ImagePrinter, EachRecordsPagesCarryItsSuffixBeforeThePageNumber)
     EXPECT_FALSE(Load("tree_3_2.jpg").isNull());
 
     m_folder.Clear();
-    ASSERT_EQ("", SetUp(m_folder.Path("tree.bmp"), kBmp));
+    ASSERT_EQ("", Render(m_folder.Path("tree.bmp"), kBmp));
     ASSERT_TRUE(Print(2, 1));
     EXPECT_EQ((std::vector<std::string>{"tree_1.bmp", "tree_2.bmp"}), m_folder.Names());
     EXPECT_EQ(QSize(638, 825), Load("tree_2.bmp").size());
@@ -153,7 +153,7 @@ TEST_F(ImagePrinter, EachRecordsPagesCarryItsSuffixBeforeThePageNumber)
 TEST_F(ImagePrinter, APageLeftByAnEarlierRunIsReplacedNotKept)
 {
     m_folder.Write("tree_1.png", "an old page");
-    ASSERT_EQ("", SetUp(m_folder.Path("tree.png"), kPng));
+    ASSERT_EQ("", Render(m_folder.Path("tree.png"), kPng));
     ASSERT_TRUE(Print(1, 2));
     EXPECT_EQ((std::vector<std::string>{"tree_1.png", "tree_2.png"}), m_folder.Names());
     EXPECT_EQ(QSize(638, 825), Load("tree_1.png").size());
@@ -161,13 +161,13 @@ TEST_F(ImagePrinter, APageLeftByAnEarlierRunIsReplacedNotKept)
 
 TEST_F(ImagePrinter, APageThatCannotBeWrittenFailsTheRunAndLeavesNoPartialFile)
 {
-    ASSERT_EQ("", SetUp(m_folder.Path("missing/tree.png"), kPng));
+    ASSERT_EQ("", Render(m_folder.Path("missing/tree.png"), kPng));
     EXPECT_FALSE(Print(1, 2));
     EXPECT_TRUE(m_folder.Names().empty());
 
     // The first page's numbered name is taken by a folder: the rename fails, and so does the run.
     std::filesystem::create_directories(m_folder / "tree_1.png" / "inside");
-    ASSERT_EQ("", SetUp(m_folder.Path("tree.png"), kPng));
+    ASSERT_EQ("", Render(m_folder.Path("tree.png"), kPng));
     EXPECT_FALSE(Print(1, 2));
     EXPECT_EQ((std::vector<std::string>{"tree.png", "tree_1.png"}), m_folder.Names());
 }
@@ -175,7 +175,7 @@ TEST_F(ImagePrinter, APageThatCannotBeWrittenFailsTheRunAndLeavesNoPartialFile)
 TEST_F(ImagePrinter, ThePageHasAFrameAShadowAndItsBackgroundAroundWhatWasDrawn)
 {
     // 75 dpi Letter is 638 x 825; a border of 10 and the frame make the paper 1..659 by 1..846.
-    ASSERT_EQ("", SetUp(m_folder.Path("tree.png"), kPng, 5, 10, TRUE, RGB(0, 0, 255)));
+    ASSERT_EQ("", Render(m_folder.Path("tree.png"), kPng, 5, 10, TRUE, RGB(0, 0, 255)));
     ASSERT_TRUE(Print(1, 1));
     const QImage page = Load("tree.png");
     ASSERT_EQ(QSize(661, 848), page.size());
@@ -195,7 +195,7 @@ TEST_F(ImagePrinter, ThePageHasAFrameAShadowAndItsBackgroundAroundWhatWasDrawn)
 
     // No background, no frame: white paper to the edge.
     m_folder.Clear();
-    ASSERT_EQ("", SetUp(m_folder.Path("tree.png"), kPng, 5, 10));
+    ASSERT_EQ("", Render(m_folder.Path("tree.png"), kPng, 5, 10));
     ASSERT_TRUE(Print(1, 1));
     const QImage plain = Load("tree.png");
     ASSERT_EQ(QSize(658, 845), plain.size());

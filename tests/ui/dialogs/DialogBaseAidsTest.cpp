@@ -48,7 +48,7 @@ public:
         m_ctlColors.m_ids.Add(kListedEditId);
         m_icon.SetFrom(kIconStaticId, nullptr, IDI_QUESTION);
     }
-    BOOL Create()
+    BOOL CreateModeless()
     {
         return CreateIndirect(
             MakeTemplate(WS_POPUP | WS_CAPTION | DS_MODALFRAME, 160, 70, "Aids", AidedControls()));
@@ -140,7 +140,7 @@ QColor QColorOf(COLORREF colour)
 TEST(DialogBaseAids, AnchoredControlsFollowTheDialogsSize)
 {
     CAidedDialog dialog;
-    ASSERT_TRUE(dialog.Create());
+    ASSERT_TRUE(dialog.CreateModeless());
     dialog.ShowWindow(SW_SHOW);
     PumpPending();
     const CRect edit = RectInParent(&dialog, kListedEditId);
@@ -167,7 +167,7 @@ TEST(DialogBaseAids, AnchoredControlsFollowTheDialogsSize)
 TEST(DialogBaseAids, ListedEditIsAnsweredTheFaceColours)
 {
     CAidedDialog dialog;
-    ASSERT_TRUE(dialog.Create());
+    ASSERT_TRUE(dialog.CreateModeless());
     const CColourAnswer listed = AskColours(&dialog, WM_CTLCOLOREDIT, kListedEditId);
     EXPECT_NE(0, listed.brush);
     EXPECT_EQ(GetSysColor(COLOR_BTNFACE), listed.back);
@@ -186,7 +186,7 @@ TEST(DialogBaseAids, ListedEditIsAnsweredTheFaceColours)
 TEST(DialogBaseAids, IconIsInItsStaticOnceTheDialogIsInitialised)
 {
     CAidedDialog dialog;
-    ASSERT_TRUE(dialog.Create());
+    ASSERT_TRUE(dialog.CreateModeless());
     ASSERT_NE(nullptr, dialog.m_icon.m_hIcon);
     EXPECT_EQ(LRESULT(dialog.m_icon.m_hIcon), dialog.GetDlgItem(kIconStaticId)->SendMessage(STM_GETICON));
     dialog.DestroyWindow();
@@ -195,7 +195,7 @@ TEST(DialogBaseAids, IconIsInItsStaticOnceTheDialogIsInitialised)
 TEST(DialogBaseAids, PicturesAreDrawnWhenTheFaceIsPainted)
 {
     CAidedDialog dialog;
-    ASSERT_TRUE(dialog.Create());
+    ASSERT_TRUE(dialog.CreateModeless());
     dialog.ShowWindow(SW_SHOW);
     PumpPending();
     CPaintedPicture picture;

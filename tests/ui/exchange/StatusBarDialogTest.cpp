@@ -24,7 +24,7 @@ class CTestDialog : public CStatusBarDialog
 public:
     CTestDialog(const UINT* ids, int count) : CStatusBarDialog(2901, nullptr, ids, count) {}
 
-    BOOL Create()
+    BOOL CreateModeless()
     {
         return CreateIndirect(
             MakeTemplate(kStyle, 200, 120, "Pictures",
@@ -118,7 +118,7 @@ TEST(StatusBarDialog, CannotBeMadeSmallerThanTwoThirdsOfTheWorkAreaNorItsFirstSi
     for (const auto& c : cases) {
         CTestDialog dialog(kIndicators, 2);
         dialog.m_sizeFirst = c.first;
-        ASSERT_TRUE(dialog.Create());
+        ASSERT_TRUE(dialog.CreateModeless());
         EXPECT_EQ(CSize(dialog.m_minMaxInfo.ptMinTrackSize.x, dialog.m_minMaxInfo.ptMinTrackSize.y),
                   c.smallest);
         EXPECT_TRUE(dialog.m_bUseMinMaxInfo);
@@ -130,7 +130,7 @@ TEST(StatusBarDialog, CannotBeMadeSmallerThanTwoThirdsOfTheWorkAreaNorItsFirstSi
 TEST(StatusBarDialog, MakesItsBarOnceWithTheFirstPaneStretching)
 {
     CTestDialog dialog(kIndicators, 2);
-    ASSERT_TRUE(dialog.Create());
+    ASSERT_TRUE(dialog.CreateModeless());
     CWnd* bar = dialog.GetDlgItem(AFX_IDW_STATUS_BAR);
     ASSERT_EQ(bar, &dialog.Bar());
     EXPECT_TRUE(bar->GetStyle() & WS_VISIBLE);
@@ -163,7 +163,7 @@ TEST(StatusBarDialog, WithoutIndicatorsTheBarHasNoPanes)
 {
     for (const int count : {0, -3}) {
         CTestDialog dialog(kIndicators, count);
-        ASSERT_TRUE(dialog.Create());
+        ASSERT_TRUE(dialog.CreateModeless());
         ASSERT_TRUE(dialog.Bar().m_hWnd);
         EXPECT_EQ(dialog.Bar().CommandToIndex(IDS_DONT_SHOW_ERROR), -1);
         dialog.SetStatusText("Nowhere");
@@ -183,7 +183,7 @@ TEST(StatusBarDialog, ResizingBeforeInitialisationMovesNoBar)
         dialog.GetClientRect(&client);
         afterResize = dialog.BarRect();
     };
-    ASSERT_TRUE(dialog.Create());
+    ASSERT_TRUE(dialog.CreateModeless());
     EXPECT_EQ(WindowSize(dialog), CSize(900, 700));
     EXPECT_NE(made.bottom, client.bottom);
     EXPECT_EQ(afterResize, made);
@@ -193,7 +193,7 @@ TEST(StatusBarDialog, ResizingBeforeInitialisationMovesNoBar)
 TEST(StatusBarDialog, FreeAreaIsTheClientAreaLessTheBar)
 {
     CTestDialog dialog(kIndicators, 2);
-    ASSERT_TRUE(dialog.Create());
+    ASSERT_TRUE(dialog.CreateModeless());
     dialog.MoveWindow(0, 0, 700, 650);
     CRect client;
     dialog.GetClientRect(&client);
@@ -208,7 +208,7 @@ TEST(StatusBarDialog, FreeAreaIsTheClientAreaLessTheBar)
 TEST(StatusBarDialog, ALayoutThatResizesTheDialogIsNotEnteredAgain)
 {
     CTestDialog dialog(kIndicators, 2);
-    ASSERT_TRUE(dialog.Create());
+    ASSERT_TRUE(dialog.CreateModeless());
     dialog.m_onLayout = [&] {
         const CSize size = WindowSize(dialog);
         dialog.MoveWindow(0, 0, size.cx + 10, size.cy + 10);
@@ -221,7 +221,7 @@ TEST(StatusBarDialog, ALayoutThatResizesTheDialogIsNotEnteredAgain)
 TEST(StatusBarDialog, IdleUpdateReachesEveryDescendantAndDisablesOnlyThroughHandlers)
 {
     CTestDialog dialog(kIndicators, 2);
-    ASSERT_TRUE(dialog.Create());
+    ASSERT_TRUE(dialog.CreateModeless());
     CIdleChild child;
     ASSERT_TRUE(
         child.Create("PellidorTestPane", "", WS_CHILD | WS_VISIBLE, CRect(0, 40, 50, 60), &dialog, 1003));
