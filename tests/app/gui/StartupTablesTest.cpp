@@ -1,5 +1,6 @@
 #include "app/gui/StartupTables.h"
 
+#include "forms/designer/gui/DocFormDesignMode.h"
 #include "ui/controls/gui/MenuCommandRegistry.h"
 #include "ui/dialogs/CommandFilter.h"
 #include "ui/lists/gui/RecordListWnd.h"
@@ -29,7 +30,9 @@ TEST(StartupTables, DesignModeDisablesItsCommandsOnlyWhileAFormIsDesigned)
     g_tablesDesigning = TRUE;
     EXPECT_FALSE(filter->IsEnabled(33211));
     g_tablesDesigning = FALSE;
-    SetFormDesignModeQuery(nullptr);
+    // The designer's own query back: the program's start-up installs it once for the whole process, and
+    // the cases that follow run on it.
+    InstallDocFormDesignModeQuery();
 }
 
 TEST(StartupTables, MenuCommandsBorrowTheirImages)
