@@ -1,7 +1,8 @@
 # Three things of a breeder's first week, each from a known state. A club's GEDCOM file whose cavies carry
-# BIRT/DATE lines, one of them an "ABT" date without its day, imported into the first start's empty
-# database: in Import GEDCOM the D.o.B field is added to the current import fields and the tag "BIRT|DATE"
-# typed into the GEDCOM Tag box of the field's window, its date format left as it starts; the cavy list
+# BIRT/DATE lines, one of them an "ABT" date without its day and one written in words, as no GEDCOM date
+# is, imported into the first start's empty database: in Import GEDCOM the D.o.B field is added to the
+# current import fields and the tag "BIRT|DATE" typed into the GEDCOM Tag box of the field's window, its
+# date format left as it starts; the import's summary names the date it could not read, and the cavy list
 # afterwards shows each date of birth, the long names of a litter among them. Then, on the generated herd,
 # Record Sale from the row menu of a cavy the breeder owns (Mary Parker's), the question about the user's
 # own names answered by choosing her, and the sale window; and the row menu of a cavy someone else owns,
@@ -19,6 +20,7 @@ gedcom_file="$road_home/Club Litters.ged"
     printf '1 BIRT\r\n2 DATE 21 OCT 2026\r\n'
     printf '0 @I4@ INDI\r\n1 NAME Hollinsmead Primrose Saffron Dalmatian\r\n1 SEX F\r\n'
     printf '1 BIRT\r\n2 DATE 21 OCT 2026\r\n'
+    printf '0 @I5@ INDI\r\n1 NAME Hollinsmead Old Tom\r\n1 SEX M\r\n1 BIRT\r\n2 DATE Tuesday, 9th November 2021\r\n'
     printf '0 @F1@ FAM\r\n1 HUSB @I1@\r\n1 WIFE @I2@\r\n1 CHIL @I3@\r\n1 CHIL @I4@\r\n0 TRLR\r\n'
 } >"$gedcom_file"
 if open_import_entry "^Import GEDCOM"; then
