@@ -1,11 +1,10 @@
 #include "platform/base/FileLock.h"
 
+#include "platform/base/HiddenName.h"
 #include "platform/base/ReplacementFile.h"
 #include "resources/resource.h"
 
 #include <cerrno>
-#include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <map>
@@ -18,8 +17,6 @@
 namespace {
 
 constexpr const char* kLockSuffix = ".lock";
-// The most bytes of a file name on the file systems the program writes to.
-constexpr size_t kMaxNameBytes = 255;
 
 // The locks this process holds, by locked file: the lock file's descriptor and how many holders
 // share it. A second lock file descriptor of the process would be refused by its own lock.
@@ -41,36 +38,10 @@ std::map<std::string, CHeldLock>& HeldLocks()
     return locks;
 }
 
-// A hash of a whole name that stays the same from run to run and program to program (64-bit FNV-1a).
-std::uint64_t NameHash(const std::string& name)
-{
-    std::uint64_t hash = 14695981039346656037ull;
-    for (const char c : name) {
-        hash ^= static_cast<unsigned char>(c);
-        hash *= 1099511628211ull;
-    }
-    return hash;
-}
-
-// The lock file's name for a file name, both as the file system spells them (UTF-8).
-std::string LockNameOf(const std::string& name)
-{
-    const std::string whole = "." + name + kLockSuffix;
-    if (whole.size() <= kMaxNameBytes) return whole;
-    char hash[24];
-    std::snprintf(hash, sizeof hash, "~%016llx", static_cast<unsigned long long>(NameHash(name)));
-    size_t keep = kMaxNameBytes - 1 - std::strlen(hash) - std::strlen(kLockSuffix);
-    // Cut between characters, never inside one.
-    while (keep > 0 && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80)
-        --keep;
-    return "." + name.substr(0, keep) + hash + kLockSuffix;
-}
-
 std::string LockPathOf(const CString& file)
 {
-    const std::string path = file.ToUtf8();
-    const size_t nameStart = path.find_last_of('/') + 1;
-    return path.substr(0, nameStart) + LockNameOf(path.substr(nameStart));
+    const int nameStart = file.ReverseFind('/') + 1;
+    return (file.Left(nameStart) + GetHiddenNameOf(file.Mid(nameStart), kLockSuffix)).ToUtf8();
 }
 
 // Whether the open file is the one at path itself: a link put there since names another.
@@ -137,7 +108,7 @@ CFileLock::EResult LockFile(const std::string& lockPath, int& lockFd, int& failu
 
 CString GetLockFileName(const CString& fileName)
 {
-    return CString::FromUtf8(LockNameOf(fileName.ToUtf8()));
+    return GetHiddenNameOf(fileName, kLockSuffix);
 }
 
 BOOL IsLockFileName(const CString& name)

@@ -1,6 +1,7 @@
 #include "platform/base/ReplacementFile.h"
 
 #include "platform/base/Exception.h"
+#include "platform/base/HiddenName.h"
 #include "platform/base/RegularFile.h"
 
 #include <cerrno>
@@ -18,8 +19,6 @@ namespace {
 // suffix, so running out means something else is wrong with the folder.
 constexpr int kReplacementNameTries = 100;
 constexpr int kReplacementSuffixLength = 8;
-// The target's name is cut to this in the new file's name, which must stay a legal name.
-constexpr int kReplacementStemLength = 64;
 
 CString FolderOf(const CString& path)
 {
@@ -126,19 +125,16 @@ int GetReplacementRefusal(const CString& path)
 
 CString NewReplacementPathOf(const CString& targetPath)
 {
-    return FolderOf(targetPath) + "/." + NameOf(targetPath).Left(kReplacementStemLength) + "." +
-           RandomSuffix();
+    return FolderOf(targetPath) + "/" + GetHiddenNameOf(NameOf(targetPath), "." + RandomSuffix());
 }
 
 BOOL IsReplacementFileOf(const CString& targetPath, const CString& name)
 {
-    const CString targetName = NameOf(targetPath);
-    if (targetName.IsEmpty() || targetName.GetLength() > kReplacementStemLength) return FALSE;
-    const CString prefix = "." + targetName + ".";
-    if (name.GetLength() != prefix.GetLength() + kReplacementSuffixLength ||
-        name.Left(prefix.GetLength()) != prefix)
-        return FALSE;
-    for (int i = prefix.GetLength(); i < name.GetLength(); ++i)
+    // "." and the random letters.
+    constexpr int kSuffixLength = kReplacementSuffixLength + 1;
+    if (!IsHiddenNameOf(NameOf(targetPath), name, kSuffixLength)) return FALSE;
+    if (name[name.GetLength() - kSuffixLength] != '.') return FALSE;
+    for (int i = name.GetLength() - kReplacementSuffixLength; i < name.GetLength(); ++i)
         if (!IsSuffixLetter(name[i])) return FALSE;
     return TRUE;
 }

@@ -12,9 +12,9 @@
 
 // The file a path names: a symbolic link is followed to its end (a dangling link names itself).
 CString ResolveLinkedPath(const CString& path);
-// Whether a file of the given name in the target's folder is certainly a new file that a
-// CReplacementFile of that target made (a leftover of one that was interrupted): a target name cut
-// short in the new file's name could belong to another target, so it never matches.
+// Whether a file of the given name in the target's folder is a new file that a CReplacementFile of
+// that target made (a leftover of one that was interrupted), and no other target's, whatever the
+// length of the target's name.
 BOOL IsReplacementFileOf(const CString& targetPath, const CString& name);
 // Why the file at path may not be replaced: the system's error for writing it, EACCES also for one
 // marked read-only (no write right for anybody) to a process whose rights pass over the mark; 0 when

@@ -171,6 +171,40 @@ TEST_F(ReplacementFile, WhatInterruptedSavesLeftGoesUnderTheLockAndOnlyThen)
     EXPECT_EQ(Bytes("herd.vdb"), "new");
 }
 
+// A save killed while its new file is written leaves it behind; the next save of the same target
+// removes it at every length of the target's name, and never one of a target whose name shares its
+// start, which may be that target's save under way.
+TEST_F(ReplacementFile, TheNewFileOfAnInterruptedSaveGoesAtEveryNameLength)
+{
+    for (const size_t length : {60, 65, 200, 245, 246, 250, 255}) {
+        m_folder.Clear();
+        const std::string target = std::string(length - 4, 'h') + ".vdb";
+        std::string sibling = target;
+        sibling[length - 6] = 'H';
+        const auto leftoverOf = [&](const std::string& name) {
+            const std::string left =
+                std::filesystem::path(NewReplacementPathOf(Path(name.c_str())).ToUtf8()).filename().string();
+            EXPECT_LE(left.size(), 255u) << left;
+            Put(left.c_str(), "left");
+            return left;
+        };
+        Put(target.c_str(), "old");
+        Put(sibling.c_str(), "other");
+        const std::string own = leftoverOf(target);
+        const std::string others = leftoverOf(sibling);
+        EXPECT_TRUE(IsReplacementFileOf(Path(target.c_str()), CString::FromUtf8(own))) << length;
+        EXPECT_FALSE(IsReplacementFileOf(Path(target.c_str()), CString::FromUtf8(others))) << length;
+
+        CReplacementFile file;
+        ASSERT_TRUE(file.Create(Path(target.c_str()))) << length;
+        file.Write("new", 3);
+        EXPECT_TRUE(file.Commit());
+        NameList expected = {target, sibling, others};
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(Names(), expected) << length;
+    }
+}
+
 namespace {
 
 // What stands at a path: its kind and, for a device, which one.
