@@ -58,3 +58,10 @@
 // a database whose change an error stopped half-way, refused for Save (the error's text given).
 #define IDS_DB_PAGING_WRITE_FAILED 8217
 #define IDS_DB_UNSOUND_NOT_SAVED 8218
+
+// A database whose name ends in a digit keeps no previous versions, told once after a save: its file's
+// name, the name its newest version would take, and a name that would keep them. A hidden file that an
+// interrupted save left and that could not be put right (the database and the file given): it may
+// hold a previous version.
+#define IDS_DB_NO_VERSIONS_FOR_NAME 8219
+#define IDS_DB_SAVE_UNRESOLVED 8220

@@ -341,6 +341,7 @@ BOOL CDatabaseDocument::OnSaveDocument(LPCTSTR path)
     if (!WriteDatabaseFile(path, BackupCount, m_bAutosaved)) return FALSE;
     m_lock = std::move(lock);
     SetModifiedFlag(FALSE);
+    if (!m_bAutosaved && BackupCount > 0) TellOfNoVersions(path);
     if (g_bAutosaving) m_bAutosaved = TRUE;
     CPartialDate today;
     today.SetToday();
@@ -359,7 +360,7 @@ BOOL CDatabaseDocument::WriteDatabaseFile(LPCTSTR path, int versions, BOOL repla
     }
     std::unique_ptr<CProgressDisplay> progress = ShowDatabaseProgress(LoadedString(IDS_DB_SAVING), 0);
     EFileSaved saved = EFileSaved::durable;
-    std::vector<CString> leftovers;
+    CDatabaseSaveLeftovers leftovers;
     try {
         saved = SaveDatabaseFile(
             path, versions, replaceOnly,
@@ -377,9 +378,17 @@ BOOL CDatabaseDocument::WriteDatabaseFile(LPCTSTR path, int versions, BOOL repla
     }
     progress.reset();
     if (saved == EFileSaved::notFlushable) ShowWarningText(LoadedString(IDS_DB_NOT_FLUSHED));
-    for (const CString& leftover : leftovers)
-        ShowWarningText(GetSaveLeftoverText(path, leftover));
+    for (const CString& text : DescribeSaveLeftovers(path, leftovers))
+        ShowWarningText(text);
     return TRUE;
+}
+
+void CDatabaseDocument::TellOfNoVersions(LPCTSTR path)
+{
+    const CString text = GetNoVersionsText(path);
+    if (text.IsEmpty() || m_strToldNoVersions == path) return;
+    m_strToldNoVersions = path;
+    GetUiServices().ShowMessage(text, kMessageBoxInformation, 0);
 }
 
 void CDatabaseDocument::OfferRescueSave()
@@ -448,6 +457,11 @@ BOOL CDatabaseDocument::OnOpenDocument(LPCTSTR path)
     SaveSettings();
     std::unique_ptr<CProgressDisplay> progress;
     if (!IsSecondary()) {
+        // A crash in the middle of a save leaves kept versions where only the next save would find
+        // them; a breeder looks for them after a crash, so they are put in their places now.
+        if (lock.IsHeld())
+            for (const CString& text : PutRightInterruptedSaves(path))
+                ShowWarningText(text);
         RunPreparationSteps();
         // Loaded raw and formatted before the terms are substituted: the name is the user's.
         char format[256];

@@ -267,12 +267,17 @@ private:
     // previous versions; failures reported. FALSE when nothing was written, as for records an error
     // left half-changed (CRegistersDocument::GetUnsoundReason), which are refused with the reason.
     BOOL WriteDatabaseFile(LPCTSTR path, int versions, BOOL replaceOnly);
+    // A save that would have kept versions, of a database whose name keeps none: the breeder hears
+    // why, and which name would keep them, once.
+    void TellOfNoVersions(LPCTSTR path);
 
     DECLARE_MESSAGE_MAP()
 
     CAccountsConfig m_accountsConfig;
     FatalErrorRescue m_previousRescue;
     CFileLock m_lock;
+    // The database last told that its name keeps no previous versions: told once, not at each save.
+    CString m_strToldNoVersions;
     // The opening window while a database is read, and when it last let the program repaint.
     CProgressDisplay* m_pOpeningProgress = nullptr;
     LONGLONG m_nLastOpeningPump = 0;

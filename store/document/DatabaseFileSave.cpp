@@ -8,8 +8,10 @@
 #include "platform/base/ReplacementFile.h"
 #include "resources/database.h"
 #include "store/document/LookupDatabaseFiles.h"
+#include "text/TermTable.h"
 
 #include <sys/stat.h>
+#include <utility>
 
 namespace {
 
@@ -65,10 +67,11 @@ BOOL IsDatabaseSaveLeftover(LPCTSTR path, const CString& name)
 }
 
 EFileSaved SaveDatabaseFile(LPCTSTR path, int backupCount, BOOL replaceOnly,
-                            const std::function<void(CFile&)>& write, std::vector<CString>* leftovers)
+                            const std::function<void(CFile&)>& write, CDatabaseSaveLeftovers* leftovers)
 {
     CVersionRotation rotation;
     EFileSaved saved = EFileSaved::durable;
+    CDatabaseSaveLeftovers left;
     try {
         saved = SaveFile(
             path, write,
@@ -78,13 +81,59 @@ EFileSaved SaveDatabaseFile(LPCTSTR path, int backupCount, BOOL replaceOnly,
                 else
                     rotation.Recover(database);
             },
-            leftovers);
+            &left.m_made);
     } catch (...) {
         // The database is as it was; so are its versions, as far as they can be.
         rotation.Undo();
         throw;
     }
-    for (const CString& left : rotation.Finish())
-        if (leftovers) leftovers->push_back(left);
+    for (const CString& file : rotation.Finish())
+        left.m_made.push_back(file);
+    left.m_unresolved = rotation.TakeUnresolved();
+    if (leftovers) *leftovers = std::move(left);
     return saved;
+}
+
+std::vector<CString> DescribeSaveLeftovers(LPCTSTR path, const CDatabaseSaveLeftovers& leftovers)
+{
+    std::vector<CString> texts;
+    for (const CString& file : leftovers.m_made)
+        texts.push_back(GetSaveLeftoverText(path, file));
+    for (const CString& file : leftovers.m_unresolved) {
+        CString text;
+        text.Format(LoadedString(IDS_DB_SAVE_UNRESOLVED), path, LPCTSTR(file));
+        texts.push_back(text);
+    }
+    return texts;
+}
+
+std::vector<CString> PutRightInterruptedSaves(LPCTSTR path)
+{
+    CVersionRotation rotation;
+    std::vector<CString> texts;
+    try {
+        rotation.Recover(ResolveLinkedPath(CString(path)));
+    } catch (CException& e) {
+        // The versions stay in a state the next save takes up again.
+        texts.push_back(e.GetErrorMessage());
+    }
+    CDatabaseSaveLeftovers left;
+    left.m_unresolved = rotation.TakeUnresolved();
+    for (const CString& text : DescribeSaveLeftovers(path, left))
+        texts.push_back(text);
+    return texts;
+}
+
+CString GetNoVersionsText(LPCTSTR path)
+{
+    if (DatabaseNameKeepsVersions(path)) return CString();
+    const CString database = path;
+    const CString name = database.Mid(FolderEnd(database));
+    // The newest version's name, unless that is the database's own.
+    CString version = GetDatabaseVersionPath(name, 1);
+    if (version == name) version = GetDatabaseVersionPath(name, 2);
+    CString text;
+    text.Format(LoadedString(IDS_DB_NO_VERSIONS_FOR_NAME), LPCTSTR(name), LPCTSTR(version),
+                LPCTSTR(name + "." + SubstitutedTerms("~ext~")));
+    return text;
 }

@@ -30,13 +30,30 @@ CString TakeDatabaseLock(LPCTSTR path, CFileLock& lock);
 // way out), and nothing else's.
 BOOL IsDatabaseSaveLeftover(LPCTSTR path, const CString& name);
 
+// What a completed save of a database left beside it, for the user to hear of.
+struct CDatabaseSaveLeftovers
+{
+    // Made by the save and no longer needed, but not removed (the lock file, the rotation's file).
+    std::vector<CString> m_made;
+    // Left by interrupted saves and not put right: they may hold a previous version.
+    std::vector<CString> m_unresolved;
+};
+
 // Writes the database at path through SaveFile, which takes its lock, removes the new files of
 // interrupted saves and replaces the file; once the new file is whole, what interrupted rotations left
 // is put right and the versions rotate (unless replaceOnly, which an autosaved database asks so that
 // the versions keep the state from before its first autosave). Any failure raises again, having put
 // the rotated versions back. A database marked read-only is refused. The files the completed save
-// could not remove or put right (a rotation's hidden file, the lock file) are added to *leftovers,
-// when given, for the caller to tell of.
+// could not remove or put right are added to *leftovers, when given, for the caller to tell of.
 EFileSaved SaveDatabaseFile(LPCTSTR path, int backupCount, BOOL replaceOnly,
                             const std::function<void(CFile&)>& write,
-                            std::vector<CString>* leftovers = nullptr);
+                            CDatabaseSaveLeftovers* leftovers = nullptr);
+// What the user is told of each file a save, a restore or an open of the database at path left.
+std::vector<CString> DescribeSaveLeftovers(LPCTSTR path, const CDatabaseSaveLeftovers& leftovers);
+// Puts right what interrupted saves left of the versions of the database at path, as its next save
+// would, so that a database opened after a crash shows every kept version. Under the database's lock.
+// What the user is told of what could not be put right.
+std::vector<CString> PutRightInterruptedSaves(LPCTSTR path);
+// Why a save of the database at path keeping versions keeps none, told once: its name ends in a
+// digit. The empty text where its name keeps them.
+CString GetNoVersionsText(LPCTSTR path);

@@ -75,8 +75,11 @@ BOOL KeepPreviousVersion(CVersionRotation& rotation, const CString& path)
 // The rotation stands: the hidden files it leaves beside the file are told, as a save tells them.
 void FinishKeeping(CVersionRotation& rotation, const CString& path)
 {
-    for (const CString& leftover : rotation.Finish())
-        ShowWarningText(GetSaveLeftoverText(path, leftover));
+    CDatabaseSaveLeftovers left;
+    left.m_made = rotation.Finish();
+    left.m_unresolved = rotation.TakeUnresolved();
+    for (const CString& text : DescribeSaveLeftovers(path, left))
+        ShowWarningText(text);
 }
 
 // One copy that replaces the destination only when whole. The user agreed to the replacement

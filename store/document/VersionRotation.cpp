@@ -2,10 +2,14 @@
 
 #include "platform/base/Exception.h"
 #include "platform/base/File.h"
+#include "platform/base/HiddenName.h"
 #include "platform/base/ReplacementFile.h"
 
 #include <algorithm>
 #include <cerrno>
+#include <set>
+#include <string>
+#include <utility>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,13 +20,15 @@ namespace {
 constexpr const char* kRotationInfix = ".rotation";
 constexpr char kSlotHeld = '1';
 constexpr char kSlotEmpty = '0';
-// The longest file name the file systems take; a database whose name leaves no room for the rotation
-// file's keeps it under a shortened name with a mark at its end that no rotation file's name has, so
-// that no database takes it for its own (another's name may be the shortened one): only a crash
-// leaves it behind, unresolved, as it leaves the new file of a save of such a database.
-constexpr size_t kLongestFileName = 255;
-constexpr int kShortenedStemLength = 64;
-constexpr const char* kShortenedMark = "~";
+// The hidden files of the rotations under way in this process. Each is its own rotation's to finish or
+// undo, whoever else puts the database's versions right meanwhile (a restore opens the database it
+// put in place before its rotation stands).
+std::set<std::string>& LiveRotationFiles()
+{
+    static std::set<std::string> files;
+    return files;
+}
+
 // Read at a time where version 1 is compared with the database byte by byte.
 constexpr UINT kCompareChunk = 65536;
 
@@ -63,24 +69,13 @@ void MakeFirstVersion(const CString& path, const CString& version)
     copy.Commit();
 }
 
-// The versions of path that a rotation keeping count versions uses, newest first: none is the
-// database itself.
+// The versions of path that a rotation keeping count versions uses, newest first.
 std::vector<CString> VersionSlots(const CString& path, int count)
 {
     std::vector<CString> slots;
-    for (int k = 1; k <= count && k <= kMaxDatabaseVersions; ++k) {
-        const CString version = GetDatabaseVersionPath(path, k);
-        if (version != path) slots.push_back(version);
-    }
+    for (int k = 1; k <= count && k <= kMaxDatabaseVersions; ++k)
+        slots.push_back(GetDatabaseVersionPath(path, k));
     return slots;
-}
-
-// The slots of a rotation through the given number of them: the database's own name among the
-// versions' was skipped.
-std::vector<CString> RotatedSlots(const CString& path, int slots)
-{
-    std::vector<CString> rotated = VersionSlots(path, slots);
-    return int(rotated.size()) == slots ? rotated : VersionSlots(path, slots + 1);
 }
 
 // A rotation file of the database, read from its name.
@@ -91,23 +86,28 @@ struct CRotationFile
     CString m_strSlots; // a mark per slot
 };
 
+// Read from the end, where the rotation's own part of the name stands whatever the database's name.
 bool ReadRotationFileName(const CString& database, const CString& name, CRotationFile& file)
 {
-    const CString prefix = "." + database.Mid(FolderEnd(database)) + kRotationInfix;
-    if (name.GetLength() <= prefix.GetLength() || name.Left(prefix.GetLength()) != prefix) return false;
-    int at = prefix.GetLength();
-    int generation = 0;
-    const int digits = at;
+    const int marksAt = name.ReverseFind('.') + 1;
+    const int marks = name.GetLength() - marksAt;
+    if (marksAt == 0 || marks < 1 || marks > kMaxDatabaseVersions) return false;
+    for (int i = marksAt; i < name.GetLength(); ++i)
+        if (name[i] != kSlotHeld && name[i] != kSlotEmpty) return false;
     // Generations stay far below this: one more than the highest left, and few are ever left.
     constexpr int kGenerationDigits = 6;
-    for (; at < name.GetLength() && IsDigit(name[at]) && at - digits < kGenerationDigits; ++at)
-        generation = generation * 10 + (name[at] - '0');
-    if (at == digits || at >= name.GetLength() || name[at] != '.') return false;
-    const CString slots = name.Mid(at + 1);
-    if (slots.IsEmpty() || slots.GetLength() > kMaxDatabaseVersions) return false;
-    for (int i = 0; i < slots.GetLength(); ++i)
-        if (slots[i] != kSlotHeld && slots[i] != kSlotEmpty) return false;
-    file = {database.Left(FolderEnd(database)) + name, generation, slots};
+    int digitsAt = marksAt - 1;
+    while (digitsAt > 0 && IsDigit(name[digitsAt - 1]) && marksAt - 1 - digitsAt < kGenerationDigits)
+        --digitsAt;
+    const int infix = int(std::char_traits<char>::length(kRotationInfix));
+    if (digitsAt == marksAt - 1 || digitsAt < infix || name.Mid(digitsAt - infix, infix) != kRotationInfix)
+        return false;
+    const int suffixAt = digitsAt - infix;
+    if (!IsHiddenNameOf(database.Mid(FolderEnd(database)), name, name.GetLength() - suffixAt)) return false;
+    int generation = 0;
+    for (int i = digitsAt; i < marksAt - 1; ++i)
+        generation = generation * 10 + (name[i] - '0');
+    file = {database.Left(FolderEnd(database)) + name, generation, name.Mid(marksAt)};
     return true;
 }
 
@@ -128,19 +128,12 @@ std::vector<CRotationFile> FindRotationFiles(const CString& database)
 CString NewRotationPath(const CString& database, const CString& slots)
 {
     const std::vector<CRotationFile> left = FindRotationFiles(database);
-    int generation = left.empty() ? 1 : left.front().m_nGeneration + 1;
     const CString folder = database.Left(FolderEnd(database));
-    CString stem = database.Mid(FolderEnd(database));
-    CString mark;
-    for (;; ++generation) {
-        CString name;
-        name.Format(".%s%s%d.%s%s", LPCTSTR(stem), kRotationInfix, generation, LPCTSTR(slots), LPCTSTR(mark));
-        if (name.ToUtf8().size() > kLongestFileName) {
-            stem = stem.Left(kShortenedStemLength);
-            mark = kShortenedMark;
-            continue;
-        }
-        const CString path = folder + name;
+    const CString name = database.Mid(FolderEnd(database));
+    for (int generation = left.empty() ? 1 : left.front().m_nGeneration + 1;; ++generation) {
+        CString suffix;
+        suffix.Format("%s%d.%s", kRotationInfix, generation, LPCTSTR(slots));
+        const CString path = folder + GetHiddenNameOf(name, suffix);
         if (!PathExists(path)) return path;
     }
 }
@@ -176,8 +169,7 @@ enum class EResolved
 EResolved ResolveRotation(const CString& database, const CRotationFile& rotation)
 {
     const int count = rotation.m_strSlots.GetLength();
-    const std::vector<CString> slots = RotatedSlots(database, count);
-    if (int(slots.size()) != count) return EResolved::unfit;
+    const std::vector<CString> slots = VersionSlots(database, count);
     std::vector<bool> held(size_t(count), false), present(size_t(count), false);
     for (int i = 0; i < count; ++i) {
         held[size_t(i)] = rotation.m_strSlots[i] == kSlotHeld;
@@ -229,28 +221,11 @@ CString GetDatabaseVersionPath(LPCTSTR path, int k)
     return version;
 }
 
-BOOL IsPreviousVersionOfAnotherDatabase(LPCTSTR path)
+BOOL DatabaseNameKeepsVersions(LPCTSTR path)
 {
     const CString database = path;
     const CString name = database.Mid(FolderEnd(database));
-    // Only a name ending in a digit shares its family of names with its own versions.
-    if (name.GetLength() < 2 || !IsDigit(name[name.GetLength() - 1])) return FALSE;
-    struct stat own;
-    if (::stat(database.ToUtf8().c_str(), &own) != 0) return FALSE;
-    const CString stem = name.Left(name.GetLength() - 1);
-    for (const CString& other : GetNamesBeside(database)) {
-        if (other == name || other.GetLength() != name.GetLength() || other.Left(stem.GetLength()) != stem)
-            continue;
-        if (!IsDigit(other[other.GetLength() - 1])) return TRUE;
-        // A version was the database once, so it is never newer than the database it belongs to.
-        struct stat info;
-        const CString otherPath = database.Left(FolderEnd(database)) + other;
-        if (::stat(otherPath.ToUtf8().c_str(), &info) == 0 &&
-            (info.st_mtim.tv_sec > own.st_mtim.tv_sec ||
-             (info.st_mtim.tv_sec == own.st_mtim.tv_sec && info.st_mtim.tv_nsec > own.st_mtim.tv_nsec)))
-            return TRUE;
-    }
-    return FALSE;
+    return !name.IsEmpty() && !IsDigit(name[name.GetLength() - 1]);
 }
 
 BOOL IsVersionRotationFile(LPCTSTR path, const CString& name)
@@ -262,8 +237,12 @@ BOOL IsVersionRotationFile(LPCTSTR path, const CString& name)
 void CVersionRotation::Recover(LPCTSTR path)
 {
     const CString database = path;
-    bool unfit = false;
+    // A name that keeps no versions had them rotate only under an older program, which took names
+    // that may be other databases' for them: what such a rotation left is named, never moved.
+    bool unfit = !DatabaseNameKeepsVersions(path);
     for (const CRotationFile& rotation : FindRotationFiles(database)) {
+        // Older rotations were put right, or named, before this one began.
+        if (LiveRotationFiles().count(rotation.m_strPath.ToUtf8())) break;
         // An older rotation went before the newer ones began: it is judged only once they are put
         // right, and not at all once one of them fits nothing.
         const EResolved resolved = unfit ? EResolved::unfit : ResolveRotation(database, rotation);
@@ -278,7 +257,7 @@ void CVersionRotation::Rotate(LPCTSTR path, int backupCount)
     const CString database = path;
     Recover(path);
     const std::vector<CString> slots = VersionSlots(database, backupCount);
-    if (slots.empty() || IsPreviousVersionOfAnotherDatabase(path)) return;
+    if (slots.empty() || !DatabaseNameKeepsVersions(path)) return;
     CString marks;
     for (const CString& slot : slots)
         marks += PathExists(slot) ? kSlotHeld : kSlotEmpty;
@@ -292,6 +271,7 @@ void CVersionRotation::Rotate(LPCTSTR path, int backupCount)
         CFile(rotationFile, CFile::modeCreateNew | CFile::modeWrite).Close();
     }
     m_strRotationFile = rotationFile;
+    LiveRotationFiles().insert(rotationFile.ToUtf8());
     for (size_t k = slots.size() - 1; k-- > 0;) {
         if (marks[int(k)] != kSlotHeld) continue;
         CFile::Rename(slots[k], slots[k + 1]);
@@ -314,6 +294,7 @@ void CVersionRotation::Undo()
         else
             ::unlink(m_strRotationFile.ToUtf8().c_str());
     }
+    LiveRotationFiles().erase(m_strRotationFile.ToUtf8());
     m_strRotationFile.Empty();
     m_strDroppedFrom.Empty();
 }
@@ -327,8 +308,9 @@ BOOL CVersionRotation::PutBack(LPCTSTR path)
     try {
         CFile::Rename(m_strMadeFirst, path);
     } catch (CFileException&) {
-        // The rotation stands; the next Finish still names what it leaves behind.
-        m_unresolved = Finish();
+        // The rotation stands, version 1 holding the file: what it leaves is named as unresolved.
+        for (const CString& left : Finish())
+            m_unresolved.push_back(left);
         throw;
     }
     m_strMadeFirst.Empty();
@@ -340,8 +322,7 @@ std::vector<CString> CVersionRotation::Finish()
 {
     m_strMadeFirst.Empty();
     m_moved.clear();
-    std::vector<CString> left = std::move(m_unresolved);
-    m_unresolved.clear();
+    std::vector<CString> left;
     if (!m_strRotationFile.IsEmpty()) {
         try {
             CFile::Remove(m_strRotationFile);
@@ -350,7 +331,13 @@ std::vector<CString> CVersionRotation::Finish()
             left.push_back(m_strRotationFile);
         }
     }
+    LiveRotationFiles().erase(m_strRotationFile.ToUtf8());
     m_strRotationFile.Empty();
     m_strDroppedFrom.Empty();
     return left;
+}
+
+std::vector<CString> CVersionRotation::TakeUnresolved()
+{
+    return std::exchange(m_unresolved, {});
 }

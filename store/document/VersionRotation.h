@@ -17,20 +17,19 @@ inline constexpr int kMaxDatabaseVersions = 9;
 
 // Version k (1 to 9) of path: its last character replaced by the digit.
 CString GetDatabaseVersionPath(LPCTSTR path, int k);
-// Whether a database keeps its own previous versions, or is itself one of another database's.
-BOOL IsPreviousVersionOfAnotherDatabase(LPCTSTR path);
+// Whether a database keeps previous versions: not where its name ends in a digit, for then the names
+// its versions would take (Show.2021 beside Show.2025, Herd.db1 beside Herd.db2) may be other
+// databases', or the database may itself be another's version.
+BOOL DatabaseNameKeepsVersions(LPCTSTR path);
 // Whether a file of the given name in the database's folder is the hidden file of a rotation of that
 // database's versions, and nothing else's.
 BOOL IsVersionRotationFile(LPCTSTR path, const CString& name);
 
 // Moves versions 1.. up by one, dropping the one beyond backupCount (at most 9), and makes
 // version 1 the current file, as a hard link (a flushed copy where the file system has none). A
-// backupCount below 1 keeps no versions. No version is ever the database itself: a name ending in
-// the digit of one of its own versions skips that version, and a database that is itself a
-// previous version of another (a file of its name with another last character that is no version,
-// or a newer one) keeps no versions, so that the other database's stay as they are. Raises
-// CFileException. Each step is remembered, so that a save failing after the rotation can put the
-// versions back with Undo; the dropped version goes for good only with Finish.
+// backupCount below 1, or a name that keeps no versions, keeps none: nothing but the database's own
+// versions is ever moved. Raises CFileException. Each step is remembered, so that a save failing after the
+// rotation can put the versions back with Undo; the dropped version goes for good only with Finish.
 //
 // The rotation's hidden file is made first: the oldest version renamed to it, or an empty file where
 // there is none. Then the versions move up one by one, the oldest first, version 1 is made, and the
@@ -44,8 +43,9 @@ public:
     // database was replaced, the rotation stands and its hidden file goes; where it was not, the
     // versions move back to where they were. Under the database's lock, before anything else of a save
     // changes the versions. A hidden file that fits none of the states its rotation passes through, or
-    // that could not be removed, is left, and Finish names it. Raises CFileException when moving a
-    // version back fails, leaving a state that the next save takes up again.
+    // that could not be removed, is left, and TakeUnresolved names it; so is every one of a database
+    // whose name keeps no versions. Raises CFileException when moving a version back fails, leaving a
+    // state that the next save takes up again.
     void Recover(LPCTSTR path);
     // Recovers first.
     void Rotate(LPCTSTR path, int backupCount);
@@ -54,11 +54,14 @@ public:
     // The file at path was replaced after the rotation (a restored file that would not open): version 1
     // goes back under the file's name, over what replaced it, and the moved versions move back as with
     // Undo. FALSE when no version 1 was made. Raises CFileException when version 1 cannot go back; the
-    // rotation then stands, version 1 holding the file, and Finish names what it left.
+    // rotation then stands, version 1 holding the file, and TakeUnresolved names what it left.
     BOOL PutBack(LPCTSTR path);
-    // The rotation stands: the dropped version is removed. Answers the hidden files left beside the
-    // database: this rotation's, where its removal failed, and those Recover could not deal with.
+    // The rotation stands: the dropped version is removed. Answers this rotation's hidden file where
+    // its removal failed: it holds only the dropped version, which is no longer needed.
     std::vector<CString> Finish();
+    // The hidden files of interrupted rotations that could not be put right, which may hold a kept
+    // version: they are left for the user, who must hear of them.
+    std::vector<CString> TakeUnresolved();
 
 private:
     std::vector<std::pair<CString, CString>> m_moved;

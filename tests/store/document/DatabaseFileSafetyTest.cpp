@@ -10,10 +10,10 @@
 #include "platform/base/FileLock.h"
 #include "store/document/DatabaseFileSave.h"
 #include "tests/store/document/DatabaseFolderFixture.h"
+#include "text/TermTable.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -41,13 +41,6 @@ protected:
             if (!IsLockFileName(CString::FromUtf8(name))) files[name] = ReadBytes(Path(name));
         return files;
     }
-    // Writes the files, each the given minutes old, so that their order in time is the test's.
-    void PutAged(const std::string& name, const std::string& bytes, int minutesOld) const
-    {
-        m_folder.Write(name, bytes);
-        fs::last_write_time(m_folder / name,
-                            fs::file_time_type::clock::now() - std::chrono::minutes(minutesOld));
-    }
     // What the document writes, from a save elsewhere.
     std::string SavedBytes(CDatabaseDocument& doc) const
     {
@@ -57,63 +50,58 @@ protected:
     }
 };
 
-TEST_F(DatabaseFileSafety, NamesEndingInADigitNeverLoseTheDatabaseToItsOwnVersions)
+// Versions take the database's name with its last character a digit: a name that ends in a digit
+// shares them with other databases (one a year, a database and its copy) or is itself another's
+// version, so it keeps none, and no other file is ever touched; the breeder hears so once, with a
+// name that would keep them.
+TEST_F(DatabaseFileSafety, ANameEndingInADigitKeepsNoVersionsAndLeavesEveryOtherFileAlone)
 {
-    CDatabaseDocument doc;
-    const std::string saved = SavedBytes(doc);
-    for (int digit = 0; digit <= 9; ++digit) {
-        const std::string stem = "Cavies.db";
-        const std::string name = stem + char('0' + digit);
-        for (int count = 0; count <= 9; ++count) {
-            m_folder.Clear();
-            CFolder expected;
-            std::map<int, std::string> versions;
-            for (int k = 1; k <= 9; ++k) {
-                if (k == digit) continue;
-                versions[k] = "version " + std::to_string(k);
-                PutAged(stem + char('0' + k), versions[k], 60 + k);
-                expected[stem + char('0' + k)] = versions[k];
-            }
-            PutAged(name, "old", 1);
-            // The versions this save rotates through, newest first: never the database itself.
-            std::vector<int> slots;
-            for (int k = 1; k <= count; ++k)
-                if (k != digit) slots.push_back(k);
-            for (size_t i = 0; i < slots.size(); ++i)
-                expected[stem + char('0' + slots[i])] = i == 0 ? "old" : versions[slots[i - 1]];
-            expected[name] = saved;
-
-            BackupCount = count;
-            const std::string label = name + " keeping " + std::to_string(count);
-            ASSERT_TRUE(doc.OnSaveDocument(Path(name))) << label;
-            EXPECT_TRUE(Snapshot() == expected) << label;
-        }
-    }
-}
-
-TEST_F(DatabaseFileSafety, APreviousVersionSavedLeavesItsDatabaseAndItsVersionsAlone)
-{
-    CDatabaseDocument doc;
-    const std::string saved = SavedBytes(doc);
-    BackupCount = 2;
-    // A version of "Herd.cav", and a version of a database whose own name ends in a digit (older
-    // than it, as every version is).
+    AddTerm("ext", "vdb", 0);
     const struct
     {
-        const char* m_opened;
+        const char* m_saved;
+        int m_nVersions;
         CFolder m_files;
-    } cases[] = {{"Herd.ca1", {{"Herd.cav", "database"}, {"Herd.ca1", "v1"}, {"Herd.ca2", "v2"}}},
-                 {"Cavies.db1", {{"Cavies.db2", "database"}, {"Cavies.db1", "v1"}, {"Cavies.db3", "v3"}}}};
+        const char* m_told; // the name a version would take; none when nothing is told
+    } cases[] = {
+        {"Show.2025", 2, {{"Show.2021", "2021"}, {"Show.2022", "2022"}, {"Show.2025", "2025"}}, "Show.2021"},
+        {"Show.2025", 9, {{"Show.2021", "2021"}, {"Show.2022", "2022"}, {"Show.2025", "2025"}}, "Show.2021"},
+        {"Herd.db2", 2, {{"Herd.db1", "copy"}, {"Herd.db2", "herd"}}, "Herd.db1"},
+        {"Herd.db1", 2, {{"Herd.db1", "herd"}, {"Herd.db2", "copy"}}, "Herd.db2"},
+        {"Herd.ca1", 2, {{"Herd.cav", "database"}, {"Herd.ca1", "v1"}, {"Herd.ca2", "v2"}}, "Herd.ca2"},
+        {"Herd.db2", 0, {{"Herd.db1", "copy"}, {"Herd.db2", "herd"}}, nullptr},
+    };
     for (const auto& c : cases) {
+        CDatabaseDocument doc;
+        const std::string saved = SavedBytes(doc);
         m_folder.Clear();
-        int age = 10;
+        m_ui.m_messages.clear();
         for (const auto& [name, bytes] : c.m_files)
-            PutAged(name, bytes, name == std::string(c.m_opened) ? 30 : age--);
+            m_folder.Write(name, bytes);
         CFolder expected = c.m_files;
-        expected[c.m_opened] = saved;
-        ASSERT_TRUE(doc.OnSaveDocument(Path(c.m_opened))) << c.m_opened;
-        EXPECT_TRUE(Snapshot() == expected) << c.m_opened;
+        expected[c.m_saved] = saved;
+        BackupCount = c.m_nVersions;
+        const std::string label = std::string(c.m_saved) + " keeping " + std::to_string(c.m_nVersions);
+        for (int save = 1; save <= 2; ++save) {
+            ASSERT_TRUE(doc.OnSaveDocument(Path(c.m_saved))) << label;
+            EXPECT_TRUE(Snapshot() == expected) << label << ", save " << save;
+        }
+        if (!c.m_told) {
+            EXPECT_TRUE(m_ui.m_messages.empty()) << label;
+            continue;
+        }
+        ASSERT_EQ(1u, m_ui.m_messages.size()) << label;
+        EXPECT_EQ("No previous versions of " + std::string(c.m_saved) +
+                      " are kept, because its name ends in a digit: a previous version would take a name "
+                      "such as " +
+                      c.m_told +
+                      ", which may belong to another database.\n\nTo keep previous versions, save the "
+                      "database under a name that ends in a letter, such as " +
+                      c.m_saved + ".vdb.",
+                  m_ui.m_messages[0].m_text)
+            << label;
     }
+    GetTermTable().RemoveKey("ext");
 }
 
 TEST_F(DatabaseFileSafety, PrivateRightsAndTheGroupStayAndAReadOnlyFileIsRefused)

@@ -138,7 +138,7 @@ TEST_F(DatabaseFileSave, ACompletedSaveNamesTheFileItCouldNotRemove)
         m_folder.Clear();
         Put("Herd.cav", "old");
         Put("Herd.ca1", "older");
-        std::vector<CString> leftovers;
+        CDatabaseSaveLeftovers leftovers;
         {
             CFileFaultScope failing(CFileFault::unlink, nth);
             SaveDatabaseFile(
@@ -146,8 +146,9 @@ TEST_F(DatabaseFileSave, ACompletedSaveNamesTheFileItCouldNotRemove)
         }
         EXPECT_EQ("new", Bytes("Herd.cav"));
         EXPECT_EQ("old", Bytes("Herd.ca1"));
-        ASSERT_EQ(1u, leftovers.size()) << nth;
-        const std::string left = std::filesystem::path(leftovers[0].ToUtf8()).filename().string();
+        ASSERT_EQ(1u, leftovers.m_made.size()) << nth;
+        EXPECT_TRUE(leftovers.m_unresolved.empty());
+        const std::string left = std::filesystem::path(leftovers.m_made[0].ToUtf8()).filename().string();
         EXPECT_EQ((std::set<std::string>{"Herd.cav", "Herd.ca1", left}), Names()) << nth;
         if (nth == 1)
             EXPECT_EQ(".Herd.cav.lock", left);
@@ -168,7 +169,7 @@ TEST_F(DatabaseFileSave, ARotationFileOfACompletedSaveGoesAndOneThatFitsNothingI
             Put("Herd.ca2", "older");
         }
         Put(".Herd.cav.rotation1.11", "oldest");
-        std::vector<CString> leftovers;
+        CDatabaseSaveLeftovers leftovers;
         SaveDatabaseFile(
             Path("Herd.cav"), 2, FALSE, [](CFile& file) { file.Write("new", 3); }, &leftovers);
         EXPECT_EQ("new", Bytes("Herd.cav"));
@@ -176,11 +177,18 @@ TEST_F(DatabaseFileSave, ARotationFileOfACompletedSaveGoesAndOneThatFitsNothingI
         if (versions) {
             EXPECT_EQ((std::set<std::string>{"Herd.cav", "Herd.ca1", "Herd.ca2"}), Names());
             EXPECT_EQ("old", Bytes("Herd.ca2"));
-            EXPECT_TRUE(leftovers.empty());
+            EXPECT_TRUE(leftovers.m_unresolved.empty());
         } else {
             EXPECT_EQ((std::set<std::string>{"Herd.cav", "Herd.ca1", ".Herd.cav.rotation1.11"}), Names());
-            EXPECT_EQ(std::vector<CString>{Path(".Herd.cav.rotation1.11")}, leftovers);
+            EXPECT_EQ(std::vector<CString>{Path(".Herd.cav.rotation1.11")}, leftovers.m_unresolved);
+            EXPECT_EQ(std::vector<CString>{"An interrupted save of " + Path("Herd.cav") + " left the file " +
+                                           Path(".Herd.cav.rotation1.11") +
+                                           " beside it, which could not be put right. It may hold a previous "
+                                           "version of the database: keep it until you are sure it is not "
+                                           "needed."},
+                      DescribeSaveLeftovers(Path("Herd.cav"), leftovers));
         }
+        EXPECT_TRUE(leftovers.m_made.empty());
     }
 }
 

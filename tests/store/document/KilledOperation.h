@@ -5,11 +5,13 @@
 
 #include "platform/base/File.h"
 #include "platform/base/FileLock.h"
+#include "platform/base/ReplacementFile.h"
 #include "tests/support/ScratchFolder.h"
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -71,6 +73,30 @@ inline void PutFolderFiles(const std::filesystem::path& folder, const CFolderFil
             std::filesystem::remove(entry.path());
     for (const auto& [name, bytes] : files)
         std::ofstream(folder / name, std::ios::binary) << bytes;
+}
+
+// The files but the new files that saves of the database at path began (which only its next save
+// removes).
+inline CFolderFiles WithoutNewFilesOfSaves(CFolderFiles files, const CString& path)
+{
+    for (auto it = files.begin(); it != files.end();)
+        it = IsReplacementFileOf(path, CString::FromUtf8(it->first)) ? files.erase(it) : std::next(it);
+    return files;
+}
+
+// What opening the database must leave of the files after an operation that began on the files
+// `before` was killed: where the operation had replaced the database, found, its versions as it
+// moved them up (the database before it as version 1); else the files before it.
+inline CFolderFiles FilesAfterTheOpen(const CFolderFiles& before, const std::string& database, int versions,
+                                      const std::string& found)
+{
+    if (found == before.at(database)) return before;
+    const std::string stem = database.substr(0, database.size() - 1);
+    const auto version = [&](int k) { return stem + char('0' + k); };
+    CFolderFiles after = {{database, found}, {version(1), before.at(database)}};
+    for (int k = 2; k <= versions; ++k)
+        if (before.count(version(k - 1))) after[version(k)] = before.at(version(k - 1));
+    return after;
 }
 
 // What a save keeping `versions` previous versions must leave after an operation that began on the

@@ -34,44 +34,117 @@ bool SaveTerms(const CString& path, const char* stem)
     return doc.OnSaveDocument(path);
 }
 
-using KilledSave = DatabaseFolderFixture;
+// A database's name of the given length in bytes: long names give the save's hidden files shortened
+// names of their own.
+std::string NameOfLength(size_t bytes)
+{
+    return std::string(bytes - 4, 'h') + ".vdb";
+}
+
+struct CKilledCase
+{
+    std::string m_database;
+    int m_nVersions;
+    const char* m_present; // the versions there before the killed save ("13": versions 1 and 3)
+};
+
+std::string LabelOf(const CKilledCase& c)
+{
+    return std::to_string(c.m_database.size()) + "-byte name, " + std::to_string(c.m_nVersions) +
+           " versions, present " + c.m_present;
+}
+
+class KilledSave : public DatabaseFolderFixture
+{
+protected:
+    // Puts the database, saved with no versions, and its versions of the case in the folder: the
+    // files the killed save begins on.
+    CFolderFiles Begin(const CKilledCase& c)
+    {
+        m_folder.Clear();
+        BackupCount = 0;
+        EXPECT_TRUE(SaveTerms(Path(c.m_database), "old"));
+        const std::string stem = c.m_database.substr(0, c.m_database.size() - 1);
+        for (const char* k = c.m_present; *k; ++k)
+            m_folder.Write(stem + *k, std::string("version ") + *k);
+        BackupCount = c.m_nVersions;
+        return ReadFolderFiles(m_folder / "");
+    }
+    CString Path(const std::string& name) const { return m_folder.Path(name); }
+};
 
 TEST_F(KilledSave, TheNextSaveKeepsEveryVersionOnce)
 {
-    // The versions kept, and those present before the killed save ("13": versions 1 and 3).
-    const struct
-    {
-        int m_nVersions;
-        const char* m_present;
-    } cases[] = {{2, "12"}, {2, "1"}, {2, ""}, {1, "1"}, {3, "13"}, {4, "24"}, {9, "123456789"}};
-    const CString path = m_folder.Path(kKilledDatabase);
+    const CKilledCase cases[] = {
+        {kKilledDatabase, 2, "12"},         {kKilledDatabase, 2, "1"},    {kKilledDatabase, 2, ""},
+        {kKilledDatabase, 1, "1"},          {kKilledDatabase, 3, "13"},   {kKilledDatabase, 4, "24"},
+        {kKilledDatabase, 9, "123456789"},  {NameOfLength(200), 2, "12"}, {NameOfLength(240), 9, "123456789"},
+        {NameOfLength(250), 9, "12345678"}, {NameOfLength(250), 3, "13"},
+    };
     for (const auto& c : cases) {
-        m_folder.Clear();
-        BackupCount = 0;
-        ASSERT_TRUE(SaveTerms(path, "old"));
-        for (const char* k = c.m_present; *k; ++k)
-            m_folder.Write(std::string("herd.vd") + *k, std::string("version ") + *k);
-        const CFolderFiles before = ReadFolderFiles(m_folder / "");
-        BackupCount = c.m_nVersions;
+        const CString path = Path(c.m_database);
+        const CFolderFiles before = Begin(c);
         const auto save = [&] { SaveTerms(path, "killed"); };
         const int changes = RunKilledAfterChanges(0, save);
         ASSERT_GT(changes, 5);
 
-        const std::string label = std::to_string(c.m_nVersions) + " versions, present " + c.m_present;
+        const std::string label = LabelOf(c);
         int replaced = 0;
         for (int n = 1; n <= changes; ++n) {
             PutFolderFiles(m_folder / "", before);
             ASSERT_EQ(RunKilledAfterChanges(n, save), n);
             const std::string found = ReadBytes(path);
-            replaced += found != before.at(kKilledDatabase);
+            replaced += found != before.at(c.m_database);
             ASSERT_TRUE(SaveTerms(path, "next")) << label << ", killed after change " << n;
             EXPECT_EQ(ReadFolderFiles(m_folder / ""),
-                      FilesAfterTheNextSave(before, kKilledDatabase, c.m_nVersions, found, ReadBytes(path)))
+                      FilesAfterTheNextSave(before, c.m_database, c.m_nVersions, found, ReadBytes(path)))
                 << label << ", killed after change " << n << " of " << changes;
         }
         // Kills both before and after the database was replaced.
         EXPECT_GT(replaced, 0) << label;
         EXPECT_LT(replaced, changes) << label;
+    }
+}
+
+// Opening the database after a killed save puts every kept version in its place, as the next save
+// would; an open killed in the middle of that leaves what the next save still puts right.
+TEST_F(KilledSave, OpeningTheDatabaseShowsEveryVersionAndAKilledOpenCostsNone)
+{
+    const CKilledCase cases[] = {
+        {kKilledDatabase, 9, "123456789"}, {kKilledDatabase, 2, "1"}, {NameOfLength(250), 3, "123"}};
+    for (const auto& c : cases) {
+        const CString path = Path(c.m_database);
+        const CFolderFiles before = Begin(c);
+        const auto save = [&] { SaveTerms(path, "killed"); };
+        const auto open = [&] {
+            CDatabaseDocument doc;
+            doc.OnOpenDocument(path);
+        };
+        const int changes = RunKilledAfterChanges(0, save);
+        const std::string label = LabelOf(c);
+        for (int n = 1; n <= changes; ++n) {
+            PutFolderFiles(m_folder / "", before);
+            ASSERT_EQ(RunKilledAfterChanges(n, save), n);
+            const CFolderFiles killed = ReadFolderFiles(m_folder / "");
+            const std::string found = ReadBytes(path);
+            const std::string where = label + ", save killed after change " + std::to_string(n);
+
+            // Run whole, the open leaves the versions as the killed save began or ended them.
+            ASSERT_GE(RunKilledAfterChanges(0, open), 0) << where;
+            EXPECT_EQ(WithoutNewFilesOfSaves(ReadFolderFiles(m_folder / ""), path),
+                      FilesAfterTheOpen(before, c.m_database, c.m_nVersions, found))
+                << where;
+
+            for (int m = 1;; ++m) {
+                PutFolderFiles(m_folder / "", killed);
+                const int made = RunKilledAfterChanges(m, open);
+                ASSERT_TRUE(SaveTerms(path, "next")) << where << ", open killed after change " << m;
+                EXPECT_EQ(ReadFolderFiles(m_folder / ""),
+                          FilesAfterTheNextSave(before, c.m_database, c.m_nVersions, found, ReadBytes(path)))
+                    << where << ", open killed after change " << m;
+                if (made < m) break;
+            }
+        }
     }
 }
 
