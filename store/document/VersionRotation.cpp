@@ -111,6 +111,19 @@ bool ReadRotationFileName(const CString& database, const CString& name, CRotatio
     return true;
 }
 
+// Earlier saves kept the rotation file of a name too long for it under the name's first 64 characters
+// with "~" at its end, and never read it back: such a file may hold a version, and is named.
+bool IsRotationFileOfEarlierSaves(const CString& database, const CString& name)
+{
+    constexpr int kEarlierStemLength = 64;
+    const CString own = database.Mid(FolderEnd(database));
+    if (own.GetLength() <= kEarlierStemLength || name.IsEmpty() || name[name.GetLength() - 1] != '~')
+        return false;
+    CRotationFile file;
+    return ReadRotationFileName(database.Left(FolderEnd(database)) + own.Left(kEarlierStemLength),
+                                name.Left(name.GetLength() - 1), file);
+}
+
 // The database's rotation files, the newest first.
 std::vector<CRotationFile> FindRotationFiles(const CString& database)
 {
@@ -250,6 +263,9 @@ void CVersionRotation::Recover(LPCTSTR path)
         unfit = unfit || resolved == EResolved::unfit;
         m_unresolved.push_back(rotation.m_strPath);
     }
+    for (const CString& name : GetNamesBeside(database))
+        if (IsRotationFileOfEarlierSaves(database, name))
+            m_unresolved.push_back(database.Left(FolderEnd(database)) + name);
 }
 
 void CVersionRotation::Rotate(LPCTSTR path, int backupCount)

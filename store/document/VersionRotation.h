@@ -44,8 +44,9 @@ public:
     // versions move back to where they were. Under the database's lock, before anything else of a save
     // changes the versions. A hidden file that fits none of the states its rotation passes through, or
     // that could not be removed, is left, and TakeUnresolved names it; so is every one of a database
-    // whose name keeps no versions. Raises CFileException when moving a version back fails, leaving a
-    // state that the next save takes up again.
+    // whose name keeps no versions, and one that earlier saves kept under a shortened name of another
+    // form. Raises CFileException when moving a version back fails, leaving a state that the next save
+    // takes up again.
     void Recover(LPCTSTR path);
     // Recovers first.
     void Rotate(LPCTSTR path, int backupCount);

@@ -71,18 +71,24 @@ TEST_F(DatabaseFileSave, VersionsRotateUpToTheBackupCount)
     EXPECT_EQ((std::set<std::string>{"Herd.cav", "Herd.ca1", "Herd.ca2"}), Names());
 }
 
-// 250 bytes: the rotation's hidden file takes a shortened name.
+// 250 bytes: the rotation's hidden file takes a shortened name. One that earlier saves shortened
+// otherwise, and never read back, may hold a version: it is named and left as it is.
 TEST_F(DatabaseFileSave, ADatabaseWhoseNameFillsAFileNameRotatesToo)
 {
     const std::string stem = std::string(246, 'H') + ".ca";
+    const std::string earlier = "." + stem.substr(0, 64) + ".rotation1.11~";
     Put(stem + "v", "old");
     Put(stem + "1", "v1");
     Put(stem + "2", "v2");
-    SaveDatabaseFile(Path(stem + "v"), 2, FALSE, [](CFile& file) { file.Write("new", 3); });
+    Put(earlier, "v3");
+    CDatabaseSaveLeftovers leftovers;
+    SaveDatabaseFile(
+        Path(stem + "v"), 2, FALSE, [](CFile& file) { file.Write("new", 3); }, &leftovers);
     EXPECT_EQ("new", Bytes(stem + "v"));
     EXPECT_EQ("old", Bytes(stem + "1"));
     EXPECT_EQ("v1", Bytes(stem + "2"));
-    EXPECT_EQ((std::set<std::string>{stem + "v", stem + "1", stem + "2"}), Names());
+    EXPECT_EQ((std::set<std::string>{stem + "v", stem + "1", stem + "2", earlier}), Names());
+    EXPECT_EQ(std::vector<CString>{Path(earlier)}, leftovers.m_unresolved);
 }
 
 TEST_F(DatabaseFileSave, AtMostNineVersionsAndNoneBelowOne)
