@@ -35,6 +35,11 @@ inline constexpr int kIgnoreFieldId = 1;
 BOOL DecodeImportField(CImportSession& session, const CImportFieldItem& item, LPCTSTR text, int& cancel,
                        LPCTSTR label = nullptr);
 
+// The name of an import target as the user knows it: the label of the register's field and, for a value
+// of a linked record (`linkedFieldId` not 0, `fieldId` the link), ", " and the linked field's label. The
+// column labels, which are shorter, for the field error dialog; the labels for the run's summary.
+CString GetImportFieldName(const CRegister& reg, int fieldId, int linkedFieldId, BOOL columnLabels);
+
 // The fields an import may set in the register's records: the ordinary fields, then the composite
 // import fields and the required ones not listed yet, without hidden fields and without the creation
 // and update stamps and the history.

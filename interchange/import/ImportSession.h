@@ -73,6 +73,10 @@ public:
     // Hands one value of the current import record to the pass under way, which owns it from now on.
     // `linkId` is 0 for the record's own field, else the link field whose linked record it describes.
     void AddFieldValue(CRegister* reg, CFieldType* value, int linkId);
+    // A value of the record being read that could not be read and is left empty without a question: the
+    // run's summary tells of it, by the field of `reg` (and, for a value of a linked record, the field
+    // of that record), with the record's number and the text.
+    void NoteUnreadValue(const CRegister& reg, int fieldId, int linkedFieldId, LPCTSTR text);
 
     CRegistersDocument& GetDocument() const { return m_document; }
     CImportOptions& GetOptions() const { return m_options; }
