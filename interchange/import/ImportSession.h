@@ -94,6 +94,9 @@ public:
     CImportCountedRecords m_counted;
     // The values of the run imported empty, unread, without a question; its summary tells of them.
     CImportUnreadValues m_unread;
+    // The line a text source skipped as its header; its summary names it, so that a record taken for a
+    // header is seen. Empty when none was skipped, or the line was empty.
+    CString m_strSkippedHeader;
     // The pass under way; set and cleared by the pass itself.
     CImportPass* m_pProgress = nullptr;
 
