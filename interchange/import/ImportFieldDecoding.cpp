@@ -71,7 +71,11 @@ BOOL DecodeImportField(CImportSession& session, const CImportFieldItem& item, LP
         message.Format(LoadedString(IDS_IMPORT_FIELD_ERROR),
                        LPCTSTR(GetImportFieldName(*reg, item.m_nTargetFieldId, item.m_nLinkedFieldId, TRUE)),
                        text);
-        if (label && *label) message = CString(label) + ": " + message;
+        if (label) message = label + message;
+        // The question names the record it is about, and the Importing window behind it shows that
+        // record rather than the one it showed last.
+        if (pass) message = pass->GetRecordNumberText() + ": " + message;
+        session.ShowRecordBeingRead();
         const int choice = GetImportQuestions().AskFieldError(message, pass && pass->IsAddAllRunning());
         if (choice == kFieldErrorCancelImport) {
             cancel = 1;

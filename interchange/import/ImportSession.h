@@ -69,6 +69,10 @@ public:
     // The counts of the pass under way have changed: the Importing window shows them. Nothing without
     // a window.
     virtual void OnCountsChanged() {}
+    // A question about the record being read is about to be asked: the Importing window shows that
+    // record, as far as it has been read, and its number, so that the user sees what the question is
+    // about. Nothing without a window.
+    virtual void ShowRecordBeingRead() {}
 
     // Hands one value of the current import record to the pass under way, which owns it from now on.
     // `linkId` is 0 for the record's own field, else the link field whose linked record it describes.
