@@ -84,6 +84,14 @@ protected:
         std::ofstream(path, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
         return CString::FromUtf8(path.string());
     }
+    // Imports the saved source database into the target, the record types given.
+    CImportResult ImportInto(CImportDatabase& target, const std::vector<char>& bytes, DWORD recordTypes)
+    {
+        CDatabaseTestImporter importer(target.Document());
+        importer.m_options.m_nRecordTypes = recordTypes;
+        importer.m_options.m_strFileName = Write(bytes);
+        return RunImport(importer);
+    }
 
     ImportSourceDatabaseMaker m_previous;
     std::filesystem::path m_folder;
@@ -246,10 +254,7 @@ TEST_F(DatabaseImport, TheCountsAgreeWithWhatTheDatabaseHoldsAfter)
     CImportDatabase target;
     const CDatabaseSnapshot before(target.Document());
     CScriptedImportQuestions questions;
-    CDatabaseTestImporter importer(target.Document());
-    importer.m_options.m_nRecordTypes = kEveryRecordType;
-    importer.m_options.m_strFileName = Write(bytes);
-    const CImportResult result = RunImport(importer);
+    const CImportResult result = ImportInto(target, bytes, kEveryRecordType);
     ASSERT_EQ(result.m_nOutcome, kImportCommitted);
     const CDatabaseChanges changes = CDatabaseSnapshot(target.Document()).ChangesSince(before);
     EXPECT_EQ(changes.m_nAdded, 1);
@@ -278,10 +283,7 @@ TEST_F(DatabaseImport, ALinkToARecordTheSourceLacksIsCountedInTheSummary)
     }
     CImportDatabase target;
     CScriptedImportQuestions questions;
-    CDatabaseTestImporter importer(target.Document());
-    importer.m_options.m_nRecordTypes = kImportAnimals;
-    importer.m_options.m_strFileName = Write(bytes);
-    const CImportResult result = RunImport(importer);
+    const CImportResult result = ImportInto(target, bytes, kImportAnimals);
     ASSERT_EQ(result.m_nOutcome, kImportCommitted);
     EXPECT_EQ(
         questions.m_notices,

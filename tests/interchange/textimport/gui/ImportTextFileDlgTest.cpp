@@ -60,14 +60,20 @@ class ImportTextFileDlgTest : public ::testing::Test
 protected:
     ImportTextFileDlgTest()
     {
-        CImportLayout layout;
-        layout.AddFieldText("+;15;0;1;1;");
-        layout.AddFieldText("+;74;0;1;1;");
-        m_db.Animals()
-            .GetConfigList(CRegister::kImportLayouts)
-            .SetItem("Names", layout.ToText(), CImportLayout::kItemId);
+        AddLayout("Names", {"+;15;0;1;1;", "+;74;0;1;1;"});
         m_strFile = m_folder.Path() + "/cavies.csv";
         std::ofstream(m_strFile, std::ios::binary) << "Name,Eyes\r\nSukie,Red\r\n\"Toby, Jr\",Pink\r\n";
+    }
+
+    // Stores a delimited layout of the fields under the name in the animals' import layouts.
+    void AddLayout(LPCTSTR name, std::initializer_list<LPCTSTR> fields)
+    {
+        CImportLayout layout;
+        for (LPCTSTR field : fields)
+            layout.AddFieldText(field);
+        m_db.Animals()
+            .GetConfigList(CRegister::kImportLayouts)
+            .SetItem(name, layout.ToText(), CImportLayout::kItemId);
     }
 
     CImportDatabase m_db;
@@ -114,12 +120,7 @@ TEST_F(ImportTextFileDlgTest, ImportsTheFileThroughTheLayoutAndRemembersTheChoic
 // and the Importing window behind it shows that record, not the one before it nor the first.
 TEST_F(ImportTextFileDlgTest, InManualModeTheQuestionAndTheWindowNameTheRecordItIsAbout)
 {
-    CImportLayout layout;
-    layout.AddFieldText("+;15;0;1;1;");
-    layout.AddFieldText("+;30;0;1;1;A:dd/mm/yyyy");
-    m_db.Animals()
-        .GetConfigList(CRegister::kImportLayouts)
-        .SetItem("Born", layout.ToText(), CImportLayout::kItemId);
+    AddLayout("Born", {"+;15;0;1;1;", "+;30;0;1;1;A:dd/mm/yyyy"});
     std::ofstream(m_strFile, std::ios::binary)
         << "Name,Born\nAda,01/02/2020\nBea,02/02/2020\nCal,03/02/2020\n"
            "Dot,04/02/2020\nEve,05/02/2020\nFay,06/02/2020\n"
