@@ -20,6 +20,8 @@
 #define IDS_IMPORT_UNREAD_ONE 9878
 #define IDS_IMPORT_UNREAD 9879
 #define IDS_IMPORT_UNREAD_AT 9880
+// Told after the final counts when a text source skipped its first line as the header.
+#define IDS_IMPORT_HEADER_SKIPPED 9881
 #define IDS_IMPORT_CLOSE 9850
 // Matching and writing a record.
 #define IDS_IMPORT_SIMILAR_RECORD 9851

@@ -230,17 +230,33 @@ void CDatabaseImportSource::HandRecord(CImportSession& session, CRegister& sourc
             continue;
         }
         const int linkedRecord = GetLinkedRecord(*record, fieldId);
-        if (!linked->m_allocated.Contains(linkedRecord)) continue;
-        // Only the fields that identify the linked record are read, from its stored entry when it is
-        // not loaded: many records name the same parents and breeders.
-        CRecordFieldReader other(*linked, linkedRecord);
-        if (!other.HasRecord()) continue;
-        const CIdArray& identifying = IdentifyingFieldsOf(*linked);
-        for (INT_PTR k = 0; k < identifying.GetSize(); ++k) {
-            const CFieldType* part = other.PeekFieldValue(int(identifying[k]), CFieldType::kCurrentValues);
-            if (part && !part->m_bEmpty) session.AddFieldValue(&target, CopyOf(*part), fieldId);
+        if (!HandLinkedRecord(session, *linked, linkedRecord, target, fieldId)) {
+            // A link to a record the source lacks, or to one that nothing identifies, is left empty:
+            // the summary tells of it by the record number it held.
+            CString number;
+            number.Format("#%d", linkedRecord);
+            session.NoteUnreadValue(target, fieldId, 0, number);
         }
     }
+}
+
+BOOL CDatabaseImportSource::HandLinkedRecord(CImportSession& session, CRegister& linked, int linkedRecord,
+                                             CRegister& target, int linkId)
+{
+    if (!linked.m_allocated.Contains(linkedRecord)) return FALSE;
+    // Only the fields that identify the linked record are read, from its stored entry when it is not
+    // loaded: many records name the same parents and breeders.
+    CRecordFieldReader other(linked, linkedRecord);
+    if (!other.HasRecord()) return FALSE;
+    BOOL handed = FALSE;
+    const CIdArray& identifying = IdentifyingFieldsOf(linked);
+    for (INT_PTR k = 0; k < identifying.GetSize(); ++k) {
+        const CFieldType* part = other.PeekFieldValue(int(identifying[k]), CFieldType::kCurrentValues);
+        if (!part || part->m_bEmpty) continue;
+        session.AddFieldValue(&target, CopyOf(*part), linkId);
+        handed = TRUE;
+    }
+    return handed;
 }
 
 const CIdArray& CDatabaseImportSource::IdentifyingFieldsOf(const CRegister& reg)

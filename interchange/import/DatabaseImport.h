@@ -2,7 +2,7 @@
 // The import of another database of the program below its dialog: its options, kept with the database's
 // settings, and the source that opens the other database read-only and hands its records over record
 // type by record type, exactly as they are stored, each link as the fields that identify the linked
-// record there.
+// record there. A link that names no record there is left empty, and the run's summary tells of it.
 
 #include "interchange/import/ImportOptions.h"
 #include "persist/IdArray.h"
@@ -84,6 +84,10 @@ public:
 
 private:
     void HandRecord(CImportSession& session, CRegister& source, CRegister& target, int r);
+    // Hands the fields that identify the linked record of the source as values of the link; FALSE when
+    // it handed none (no such record, or nothing identifies it).
+    BOOL HandLinkedRecord(CImportSession& session, CRegister& linked, int linkedRecord, CRegister& target,
+                          int linkId);
     // GetIdentifyingFields of a source register, worked out once for the open source.
     const CIdArray& IdentifyingFieldsOf(const CRegister& reg);
 

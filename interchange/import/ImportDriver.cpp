@@ -140,15 +140,23 @@ void TagRecords(CRegistersDocument& document, const std::vector<CRecordSet>& set
 }
 
 // The counts of a committed run; the import records that changed nothing are told only when there are
-// some, so that every record read is accounted for, and so are the values left empty unread.
-CString FinalStatsText(const CImportResult& result, const CImportUnreadValues& unread)
+// some, so that every record read is accounted for, and so are the line skipped as the header and the
+// values left empty unread.
+CString FinalStatsText(const CImportResult& result, const CImportSession& session)
 {
+    const CImportUnreadValues& unread = session.m_unread;
     CString text;
     text.Format(LoadedString(IDS_IMPORT_FINAL_STATS), result.m_nUpdated, result.m_nAdded);
     if (result.m_nUnchanged > 0) {
         CString unchanged;
         unchanged.Format(LoadedString(IDS_IMPORT_FINAL_UNCHANGED), result.m_nUnchanged);
         text += unchanged;
+    }
+    if (!session.m_strSkippedHeader.IsEmpty()) {
+        CString header;
+        header.Format(LoadedString(IDS_IMPORT_HEADER_SKIPPED),
+                      LPCTSTR(CImportUnreadValues::Shortened(session.m_strSkippedHeader)));
+        text += "\n\n" + header;
     }
     if (!unread.IsEmpty()) text += "\n\n" + unread.Describe();
     return text;
@@ -244,6 +252,7 @@ CImportResult RunImport(CImportSession& session)
     session.m_newTitles.clear();
     session.m_counted.Clear();
     session.m_unread.Clear();
+    session.m_strSkippedHeader.Empty();
 
     try {
         if (!RunImportTransaction(session, tags, result)) return result;
@@ -262,7 +271,7 @@ CImportResult RunImport(CImportSession& session)
     // A summary that tells of values left empty is shown even where the user has turned the summary
     // off: the run did not bring in all the file held.
     GetImportQuestions().Inform(session.m_unread.IsEmpty() ? kFinalStatsPrompt : "",
-                                FinalStatsText(result, session.m_unread));
+                                FinalStatsText(result, session));
     session.OnRunCommitted();
     // Imported contacts may carry the user's own names.
     if (auto* database = dynamic_cast<CDatabaseDocument*>(&document); database && !database->IsSecondary())

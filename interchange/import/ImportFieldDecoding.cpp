@@ -24,24 +24,22 @@ constexpr int kHistoryFieldId = 463;
 constexpr int kNeverImported[] = {admin_fields::kDateCreated, admin_fields::kTimeCreated,
                                   admin_fields::kDateUpdated, admin_fields::kTimeUpdated, kHistoryFieldId};
 
-// The field's name, and the linked field's after it: the field error dialog gives their column labels,
-// the run's summary, which has room for them, their labels.
-using CFieldLabel = CString (CRegister::*)(int) const;
-CString FieldName(const CImportSession& session, const CImportFieldItem& item, CRegister* target,
-                  CFieldLabel label)
-{
-    CRegister& reg = *session.GetRegister();
-    CString name = (reg.*label)(item.m_nTargetFieldId);
-    if (item.m_nLinkedFieldId != 0 && target) name += ", " + (target->*label)(item.m_nLinkedFieldId);
-    return name;
-}
-
 void AddIfAbsent(CIdArray& ids, int id)
 {
     if (ids.Find(id) < 0) ids.Add(DWORD(id));
 }
 
 } // namespace
+
+CString GetImportFieldName(const CRegister& reg, int fieldId, int linkedFieldId, BOOL columnLabels)
+{
+    const auto label = columnLabels ? &CRegister::GetFieldColumnLabel : &CRegister::GetFieldLabel;
+    CString name = (reg.*label)(fieldId);
+    if (linkedFieldId != 0)
+        if (const CRegister* target = GetLinkTargetRegister(reg, fieldId))
+            name += ", " + (target->*label)(linkedFieldId);
+    return name;
+}
 
 BOOL DecodeImportField(CImportSession& session, const CImportFieldItem& item, LPCTSTR text, int& cancel,
                        LPCTSTR label)
@@ -67,13 +65,17 @@ BOOL DecodeImportField(CImportSession& session, const CImportFieldItem& item, LP
     CImportPass* pass = session.m_pProgress;
     if (!ask) {
         // A value left empty without a question would be lost without a word: the summary tells of it.
-        session.m_unread.Note(FieldName(session, item, target, &CRegister::GetFieldLabel),
-                              pass ? pass->GetRecordNumber() : 0, text);
+        session.NoteUnreadValue(*reg, item.m_nTargetFieldId, item.m_nLinkedFieldId, text);
     } else {
         CString message;
         message.Format(LoadedString(IDS_IMPORT_FIELD_ERROR),
-                       LPCTSTR(FieldName(session, item, target, &CRegister::GetFieldColumnLabel)), text);
-        if (label && *label) message = CString(label) + ": " + message;
+                       LPCTSTR(GetImportFieldName(*reg, item.m_nTargetFieldId, item.m_nLinkedFieldId, TRUE)),
+                       text);
+        if (label) message = label + message;
+        // The question names the record it is about, and the Importing window behind it shows that
+        // record rather than the one it showed last.
+        if (pass) message = pass->GetRecordNumberText() + ": " + message;
+        session.ShowRecordBeingRead();
         const int choice = GetImportQuestions().AskFieldError(message, pass && pass->IsAddAllRunning());
         if (choice == kFieldErrorCancelImport) {
             cancel = 1;

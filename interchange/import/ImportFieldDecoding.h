@@ -29,11 +29,17 @@ inline constexpr int kIgnoreFieldId = 1;
 
 // Hands the values the text decodes to over to the pass under way. A text that cannot be decoded gives
 // the field an empty value; outside automatic mode and unless every field error is being ignored, the
-// user is asked first (the field error dialog), else the value is noted for the run's summary. FALSE, with
-// `cancel` set to 1, when the user chose to cancel the import. A label (where the text came from, such as a
-// line of the file) prefixes the dialog's message; null or empty for none.
+// user is asked first (the field error dialog, over the record as far as it has been read), else the value
+// is noted for the run's summary. FALSE, with `cancel` set to 1, when the user chose to cancel the import.
+// The dialog's message begins with the record's number, then the label (where in the record the text came
+// from, ending in its own separator, such as "Sire of SD: "); null or empty for none.
 BOOL DecodeImportField(CImportSession& session, const CImportFieldItem& item, LPCTSTR text, int& cancel,
                        LPCTSTR label = nullptr);
+
+// The name of an import target as the user knows it: the label of the register's field and, for a value
+// of a linked record (`linkedFieldId` not 0, `fieldId` the link), ", " and the linked field's label. The
+// column labels, which are shorter, for the field error dialog; the labels for the run's summary.
+CString GetImportFieldName(const CRegister& reg, int fieldId, int linkedFieldId, BOOL columnLabels);
 
 // The fields an import may set in the register's records: the ordinary fields, then the composite
 // import fields and the required ones not listed yet, without hidden fields and without the creation

@@ -5,6 +5,7 @@
 
 #include "interchange/import/ImportOptions.h"
 #include "interchange/import/ImportSession.h"
+#include "resources/imports.h"
 #include "store/document/RegistersDocument.h"
 #include "store/registers/Register.h"
 #include "store/schema/RecordSchema.h"
@@ -36,6 +37,13 @@ BOOL CImportPass::ReadNextImportRecord(BOOL& error)
     if (m_session.ReadNextRecord(error)) return TRUE;
     --m_nRecordNumber;
     return FALSE;
+}
+
+CString CImportPass::GetRecordNumberText() const
+{
+    CString text;
+    text.Format(LoadedString(IDS_IMPORT_RECORD_NUMBER), m_nRecordNumber);
+    return text;
 }
 
 void CImportPass::ClearCurrentRecord()

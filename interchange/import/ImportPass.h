@@ -110,6 +110,8 @@ public:
     const CImportValues& GetValues() const { return m_values; }
     CRegister* GetCurrentRegister() const { return m_pCurrentRegister; }
     int GetRecordNumber() const { return m_nRecordNumber; }
+    // "Record Number 7": the record as the Importing window and the questions about it name it.
+    CString GetRecordNumberText() const;
     // The stored record the current import record matched, kept while the user examines it; 1,048,576
     // for none.
     int GetMatchedRecord() const { return m_nMatchedRecord; }

@@ -2,6 +2,7 @@
 
 #include "interchange/import/ImportSession.h"
 
+#include "interchange/import/ImportFieldDecoding.h"
 #include "interchange/import/ImportPass.h"
 #include "persist/LookupTableCache.h"
 #include "store/document/RegistersDocument.h"
@@ -30,6 +31,12 @@ void CImportSession::AddFieldValue(CRegister* reg, CFieldType* value, int linkId
 {
     std::unique_ptr<CFieldType> owned(value);
     if (m_pProgress) m_pProgress->AddFieldValue(reg, owned.release(), linkId);
+}
+
+void CImportSession::NoteUnreadValue(const CRegister& reg, int fieldId, int linkedFieldId, LPCTSTR text)
+{
+    m_unread.Note(GetImportFieldName(reg, fieldId, linkedFieldId, FALSE),
+                  m_pProgress ? m_pProgress->GetRecordNumber() : 0, text);
 }
 
 void CImportSession::RunPass(CImportPass& pass)

@@ -69,10 +69,18 @@ public:
     // The counts of the pass under way have changed: the Importing window shows them. Nothing without
     // a window.
     virtual void OnCountsChanged() {}
+    // A question about the record being read is about to be asked: the Importing window shows that
+    // record, as far as it has been read, and its number, so that the user sees what the question is
+    // about. Nothing without a window.
+    virtual void ShowRecordBeingRead() {}
 
     // Hands one value of the current import record to the pass under way, which owns it from now on.
     // `linkId` is 0 for the record's own field, else the link field whose linked record it describes.
     void AddFieldValue(CRegister* reg, CFieldType* value, int linkId);
+    // A value of the record being read that could not be read and is left empty without a question: the
+    // run's summary tells of it, by the field of `reg` (and, for a value of a linked record, the field
+    // of that record), with the record's number and the text.
+    void NoteUnreadValue(const CRegister& reg, int fieldId, int linkedFieldId, LPCTSTR text);
 
     CRegistersDocument& GetDocument() const { return m_document; }
     CImportOptions& GetOptions() const { return m_options; }
@@ -90,6 +98,9 @@ public:
     CImportCountedRecords m_counted;
     // The values of the run imported empty, unread, without a question; its summary tells of them.
     CImportUnreadValues m_unread;
+    // The line a text source skipped as its header; its summary names it, so that a record taken for a
+    // header is seen. Empty when none was skipped, or the line was empty.
+    CString m_strSkippedHeader;
     // The pass under way; set and cleared by the pass itself.
     CImportPass* m_pProgress = nullptr;
 

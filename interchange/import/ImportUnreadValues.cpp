@@ -2,6 +2,13 @@
 
 #include "resources/imports.h"
 
+CString CImportUnreadValues::Shortened(LPCTSTR text)
+{
+    CString shown = text ? text : "";
+    if (shown.GetLength() > kListedTextLength) shown = shown.Left(kListedTextLength) + "...";
+    return shown;
+}
+
 void CImportUnreadValues::Note(const CString& field, int record, LPCTSTR text)
 {
     CField* entry = nullptr;
@@ -13,10 +20,8 @@ void CImportUnreadValues::Note(const CString& field, int record, LPCTSTR text)
     }
     ++entry->m_nCount;
     if (entry->m_listed.size() >= kListedPerField) return;
-    CString shown = text ? text : "";
-    if (shown.GetLength() > kListedTextLength) shown = shown.Left(kListedTextLength) + "...";
     CString listed;
-    listed.Format(LoadedString(IDS_IMPORT_UNREAD_AT), record, LPCTSTR(shown));
+    listed.Format(LoadedString(IDS_IMPORT_UNREAD_AT), record, LPCTSTR(Shortened(text)));
     entry->m_listed.push_back(listed);
 }
 

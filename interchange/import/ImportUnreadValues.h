@@ -15,6 +15,9 @@ public:
     // A listed text is cut to this many characters, so that one long value cannot swamp the summary.
     static constexpr int kListedTextLength = 40;
 
+    // The text as the summary lists it: cut to kListedTextLength characters, "..." telling of the rest.
+    static CString Shortened(LPCTSTR text);
+
     void Clear() { m_fields.clear(); }
     // `field` is the field's name as the user knows it; `record` the import record's number.
     void Note(const CString& field, int record, LPCTSTR text);

@@ -1,6 +1,7 @@
 #include "interchange/textimport/TextFileImport.h"
 
 #include "interchange/import/ImportFieldDecoding.h"
+#include "interchange/import/ImportSession.h"
 #include "persist/CommaText.h"
 #include "persist/FileErrorMessage.h"
 #include "persist/IdArray.h"
@@ -97,7 +98,10 @@ BOOL CTextFileSource::ReadRecord(CImportSession& session, int& cancel, BOOL& fai
     cancel = 0;
     failed = FALSE;
     if (!m_reader) return FALSE;
-    if (!m_reader->ReadRecord(m_values)) {
+    const BOOL read = m_reader->ReadRecord(m_values);
+    // The first line may be a record that "Ignore header line" took for the header: the summary names it.
+    if (session.m_strSkippedHeader.IsEmpty()) session.m_strSkippedHeader = m_reader->GetSkippedHeader();
+    if (!read) {
         failed = m_stream->HasFailed();
         return FALSE;
     }

@@ -55,6 +55,7 @@ void CTextRecordReader::Open(CTextStream& stream)
 {
     m_pStream = &stream;
     m_bFirstRecord = TRUE;
+    m_strSkippedHeader.Empty();
 }
 
 BOOL CTextRecordReader::ReadRecord(CStringArray& values)
@@ -71,7 +72,10 @@ BOOL CTextRecordReader::ReadFixedWidthRecord(CStringArray& values)
         if (!m_pStream->ReadLine(m_line)) return FALSE;
         if (m_bFirstRecord) {
             m_bFirstRecord = FALSE;
-            if (m_bIgnoreHeader) continue; // the header, even when empty
+            if (m_bIgnoreHeader) {
+                m_strSkippedHeader = m_line;
+                continue; // the header, even when empty
+            }
         }
         if (!m_line.IsEmpty()) break;
     }
@@ -98,7 +102,10 @@ BOOL CTextRecordReader::ReadDelimitedRecord(CStringArray& values)
         if (!ReadDelimitedValues()) return FALSE;
         if (m_bFirstRecord) {
             m_bFirstRecord = FALSE;
-            if (m_bIgnoreHeader) continue;
+            if (m_bIgnoreHeader) {
+                KeepSkippedHeader();
+                continue;
+            }
         }
         break;
     }
@@ -106,6 +113,17 @@ BOOL CTextRecordReader::ReadDelimitedRecord(CStringArray& values)
     for (size_t n = 0; n < m_positions.size(); ++n)
         values[INT_PTR(n)] = n < m_nRawCount ? TrimmedValue(m_raw[n]) : CString();
     return TRUE;
+}
+
+// The header's values as the line held them, but for quotes: the text that tells a header from a record.
+void CTextRecordReader::KeepSkippedHeader()
+{
+    std::string line;
+    for (size_t n = 0; n < m_nRawCount; ++n) {
+        if (n > 0 && m_cDelimiter >= 0) line += char(m_cDelimiter);
+        line += m_raw[n];
+    }
+    m_strSkippedHeader = CString(line);
 }
 
 std::string& CTextRecordReader::NextRawValue()

@@ -40,6 +40,9 @@ public:
     // Replaces `values` by the next record's: TRUE with one value per field; FALSE, `values` emptied,
     // when no record is left.
     BOOL ReadRecord(CStringArray& values);
+    // The line skipped as the header, once read: a delimited header's values joined by the delimiter.
+    // Empty when none was skipped, or the line was empty.
+    const CString& GetSkippedHeader() const { return m_strSkippedHeader; }
 
 private:
     // Stands for no delimiter or quotation character: no character read is ever this.
@@ -52,6 +55,8 @@ private:
     BOOL ReadDelimitedValues();
     // The next text of m_raw, emptied; the texts keep their buffers from record to record.
     std::string& NextRawValue();
+    // Keeps the raw values just read as the skipped header line.
+    void KeepSkippedHeader();
 
     CTextStream* m_pStream = nullptr;
     BOOL m_bDelimited;
@@ -60,6 +65,7 @@ private:
     int m_cQuote;
     std::vector<CTextFieldPosition> m_positions;
     BOOL m_bFirstRecord = TRUE;
+    CString m_strSkippedHeader;
     CString m_line;
     std::vector<std::string> m_raw;
     size_t m_nRawCount = 0;

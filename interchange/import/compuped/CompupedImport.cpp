@@ -228,7 +228,11 @@ void CCompupedSource::HandFlag(CImportSession& session, CRegister& reg, int fiel
 void CCompupedSource::HandDate(CImportSession& session, CRegister& reg, int fieldId, DWORD packed)
 {
     CPartialDate date;
-    if (fieldId == kIgnoreFieldId || !DecodeCompupedDate(packed, date)) return;
+    if (fieldId == kIgnoreFieldId || packed == 0) return;
+    if (!DecodeCompupedDate(packed, date)) {
+        session.NoteUnreadValue(reg, fieldId, 0, CompupedDateText(packed));
+        return;
+    }
     std::unique_ptr<CDateFieldType> value = MakeValue<CDateFieldType>(reg, fieldId);
     if (!value) return;
     value->SetTriple(date);
@@ -237,7 +241,7 @@ void CCompupedSource::HandDate(CImportSession& session, CRegister& reg, int fiel
 
 void CCompupedSource::HandLetter(CImportSession& session, CRegister& reg, int fieldId, BYTE letter)
 {
-    if (fieldId == kIgnoreFieldId || letter == 0 || letter == ' ') return;
+    if (fieldId == kIgnoreFieldId || !IsCompupedLetterGiven(letter)) return;
     const char text = char(letter);
     HandText(session, reg, fieldId, CString(&text, 1));
 }
@@ -259,7 +263,14 @@ void CCompupedSource::HandTitles(CImportSession& session, CRegister& reg, BYTE l
             full = other;
         } else if (m_options.m_bAddNewTitles == 1) {
             brief = title;
+        } else {
+            // A title the titles database lacks, not to be added there: the animal goes without it, and
+            // the summary says so.
+            session.NoteUnreadValue(reg, animal_fields::kFullTitle, 0, title);
         }
+    } else if (IsCompupedLetterGiven(letter)) {
+        // A letter that names no title of the file's table.
+        session.NoteUnreadValue(reg, animal_fields::kFullTitle, 0, CString(char(letter)));
     }
     if (!full.IsEmpty() && brief.IsEmpty()) brief = full;
     if (!brief.IsEmpty() && full.IsEmpty()) full = brief;
@@ -422,9 +433,12 @@ BOOL CCompupedSource::ReadAnimal(CImportSession& session, BOOL& error)
     HandText(session, *reg, kRegNo, ReadCompupedText(block, a::kRegNo, a::kRegNoWidth));
     HandText(session, *reg, kVariety, ReadCompupedText(block, a::kVariety, a::kVarietyWidth));
     BOOL male = FALSE, entire = FALSE;
-    if (DecodeCompupedSex(block[a::kSexLetter], male, entire)) {
+    const BYTE sex = block[a::kSexLetter];
+    if (DecodeCompupedSex(sex, male, entire)) {
         HandFlag(session, *reg, kSex, male);
         HandFlag(session, *reg, kStatus, entire);
+    } else if (IsCompupedLetterGiven(sex)) {
+        session.NoteUnreadValue(*reg, kSex, 0, CString(char(sex)));
     }
     HandDate(session, *reg, kDateOfBirth, ReadCompupedNumber(block, a::kBirth));
     HandDate(session, *reg, kDateOfDeath, ReadCompupedNumber(block, a::kDeath));

@@ -7,7 +7,9 @@
 // Every number read from the files is used only after it is checked against the tables the files gave:
 // a parent, breeder, owner or note number outside them is left out and counted, and the count reported
 // once the animals are read, with the files that end part way through a record; a chain of notes that
-// comes back on itself ends the import with a message.
+// comes back on itself ends the import with a message. A date, a sex letter or a title letter that gives
+// nothing, and a title the titles database lacks when new titles are not added, leave the animal
+// without it, and the run's summary tells of each.
 
 #include "interchange/import/compuped/CompupedOptions.h"
 #include "platform/base/Array.h"

@@ -35,6 +35,19 @@ BOOL DecodeCompupedDate(DWORD packed, CPartialDate& date)
     return date.Set(year, month, day, TRUE);
 }
 
+CString CompupedDateText(DWORD packed)
+{
+    CString text;
+    text.Format("%04u-%02u-%02u", unsigned(packed >> 16), unsigned((packed >> 8) & 0xFF),
+                unsigned(packed & 0xFF));
+    return text;
+}
+
+BOOL IsCompupedLetterGiven(BYTE letter)
+{
+    return letter != 0 && letter != ' ';
+}
+
 int CompupedTitleIndex(BYTE letter)
 {
     if (letter >= 'A' && letter <= 'Z') return letter - 'A';
@@ -66,6 +79,6 @@ CString MergeCompupedGenes(const BYTE* genes)
 {
     CString text;
     for (size_t n = 0; n < compuped::animal::kGeneCount; ++n)
-        if (genes[n] != 0 && genes[n] != ' ') text += char(genes[n]);
+        if (IsCompupedLetterGiven(genes[n])) text += char(genes[n]);
     return text;
 }

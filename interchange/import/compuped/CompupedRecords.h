@@ -81,6 +81,10 @@ BOOL IsCompupedBlockInUse(const BYTE* block, size_t flag1, size_t flag2);
 // 31 or a month outside 1 to 12 is unknown; FALSE (no date) for year 0 or a date the program refuses
 // (31 February, a year before 1600, a day without a month).
 BOOL DecodeCompupedDate(DWORD packed, CPartialDate& date);
+// The packed date's parts as year-month-day ("2003-02-31"): how a message shows one that gives no date.
+CString CompupedDateText(DWORD packed);
+// Whether a one-letter field holds a letter: a zero byte or a blank holds none.
+BOOL IsCompupedLetterGiven(BYTE letter);
 // "A" to "Z" select title texts 0 to 25, "a" to "z" 26 to 51; -1 for any other byte.
 int CompupedTitleIndex(BYTE letter);
 // "F" female entire, "M" male entire, "N" neutered male, "S" spayed female; FALSE for any other byte.

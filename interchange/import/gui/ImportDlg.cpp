@@ -136,3 +136,8 @@ void CImportDlg::OnCountsChanged()
 {
     if (m_pProgressDlg) m_pProgressDlg->ShowCounts();
 }
+
+void CImportDlg::ShowRecordBeingRead()
+{
+    if (m_pProgressDlg) m_pProgressDlg->ShowRecordBeingRead();
+}

@@ -37,6 +37,7 @@ public:
     void OnRunStarted() override;
     void OnRunCommitted() override;
     void OnCountsChanged() override;
+    void ShowRecordBeingRead() override;
 
     // The file kinds the browse button offers.
     CDWordArray m_fileKinds;

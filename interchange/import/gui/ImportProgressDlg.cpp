@@ -113,10 +113,21 @@ void CImportProgressDlg::RefreshDisplay()
     FillRecordList();
     FillExistingList();
     ShowCounts();
-    CString number;
-    number.Format(LoadedString(IDS_IMPORT_RECORD_NUMBER), m_pass.GetRecordNumber());
-    SetDlgItemText(IDC_IMPORT_RECORD_NUMBER, number);
+    ShowRecordNumber();
     EnableCommands();
+}
+
+void CImportProgressDlg::ShowRecordBeingRead()
+{
+    if (!m_hWnd) return;
+    FillRecordList();
+    FillExistingList();
+    ShowRecordNumber();
+}
+
+void CImportProgressDlg::ShowRecordNumber()
+{
+    SetDlgItemText(IDC_IMPORT_RECORD_NUMBER, m_pass.GetRecordNumberText());
 }
 
 void CImportProgressDlg::FollowAddAll()
@@ -127,9 +138,7 @@ void CImportProgressDlg::FollowAddAll()
         RefreshDisplay();
         m_lastListFill = now;
     } else {
-        CString number;
-        number.Format(LoadedString(IDS_IMPORT_RECORD_NUMBER), m_pass.GetRecordNumber());
-        SetDlgItemText(IDC_IMPORT_RECORD_NUMBER, number);
+        ShowRecordNumber();
     }
     // A program quitting ends the pass as cancelled.
     if (PumpWhileModeless() && !m_pass.IsEnded()) m_pass.EndImport(FALSE);

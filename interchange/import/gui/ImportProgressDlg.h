@@ -51,6 +51,10 @@ public:
     void FollowAddAll();
     // The counts line follows every record counted, so that it never lags behind what was written.
     void ShowCounts();
+    // Before a question about the record being read: its values as far as they have been read and its
+    // number, in place of what Add All last had time to show. Nothing is completed: the record is not
+    // whole yet.
+    void ShowRecordBeingRead();
 
     BOOL IsCommandEnabled(UINT nId) const;
     void ExecuteCommand(UINT nId);
@@ -71,6 +75,7 @@ private:
     void EnableCommands();
     void FillRecordList();
     void FillExistingList();
+    void ShowRecordNumber();
     void EditSelectedField();
     void AddRange();
     // Once the pass has ended: the record goes, Cancel becomes the default button.

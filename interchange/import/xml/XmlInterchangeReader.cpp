@@ -109,8 +109,18 @@ public:
         return nullptr;
     }
 
+    // A value of the file that did not convert: noted for the run's summary when the record is handed
+    // over, under the record's number.
+    struct CUnread
+    {
+        int m_nFieldId;
+        int m_nLinkedField;
+        CString m_strText;
+    };
+
     CRegister& m_register;
     std::vector<std::pair<std::unique_ptr<CFieldType>, int>> m_values;
+    std::vector<CUnread> m_unread;
 };
 
 namespace {
@@ -442,8 +452,16 @@ void CXmlInterchangeSource::CParse::EndRecord()
             target = linkedField;
         }
         const CXmlValue value = ConvertXmlValue(field.m_strText, field.m_strType, field.m_strFormat);
-        CFieldType* made = MakeXmlFieldValue(*schema, target, value);
-        if (!made) continue;
+        BOOL valueField = FALSE;
+        CFieldType* made = MakeXmlFieldValue(*schema, target, value, valueField);
+        if (!made) {
+            // A text that gives the field nothing leaves it empty: the summary tells of it.
+            CString text = field.m_strText;
+            TrimText(text);
+            if (valueField && !text.IsEmpty())
+                record->m_unread.push_back({fieldId, linkedField, field.m_strText});
+            continue;
+        }
         if (made->OrdersAsEmpty()) {
             delete made;
             continue;
@@ -454,7 +472,8 @@ void CXmlInterchangeSource::CParse::EndRecord()
         CAnimalRecord::ReadXmlRecord(m_fields, m_bFromSelf, *record);
     else
         CompleteContact(*record);
-    if (!record->m_values.empty()) m_queue.push_back(std::move(record));
+    // A record whose values all failed to convert is still handed over, so that the summary names it.
+    if (!record->m_values.empty() || !record->m_unread.empty()) m_queue.push_back(std::move(record));
 }
 
 // The contact's name from its full name, its address from the parts and its phone formats, each only
@@ -511,6 +530,9 @@ BOOL CXmlInterchangeSource::CParse::ReadRecord(CImportSession& session, BOOL& er
     m_queue.pop_front();
     for (auto& [value, link] : record->m_values)
         session.AddFieldValue(&record->m_register, value.release(), link);
+    for (const CXmlImportRecord::CUnread& unread : record->m_unread)
+        session.NoteUnreadValue(record->m_register, unread.m_nFieldId, unread.m_nLinkedField,
+                                unread.m_strText);
     return TRUE;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The reader of the XML interchange format: an Expat parser fed the file in blocks, which collects the
 // records of the animals table (tid 1) and, when chosen, of the contacts table (tid 2), converts their
-// field values by type into values of the database's fields, lets the record types read the content of
+// field values by type into values of the database's fields (a value that does not convert is left
+// empty, and the run's summary tells of it), lets the record types read the content of
 // their own (the animal's titles, registrations and contacts by name, the contact's full name, address
 // parts and phone formats), and hands each finished record to the import under way. The whole document
 // must be well formed: a file cut short, a bad byte or a format error ends the run with one message, and

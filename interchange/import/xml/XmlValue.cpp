@@ -123,8 +123,10 @@ CString GetDefaultXmlType(int fid)
     return "string";
 }
 
-CFieldType* MakeXmlFieldValue(const CRecordSchema& schema, int fieldId, const CXmlValue& value)
+CFieldType* MakeXmlFieldValue(const CRecordSchema& schema, int fieldId, const CXmlValue& value,
+                              BOOL& valueField)
 {
+    valueField = TRUE;
     if (IsKind(schema.m_textFields, fieldId)) {
         const CString text = ValueText(value);
         if (text.IsEmpty()) return nullptr;
@@ -158,8 +160,9 @@ CFieldType* MakeXmlFieldValue(const CRecordSchema& schema, int fieldId, const CX
         if (!value.m_bHasNumber) return nullptr;
         auto made = std::make_unique<CIntFieldType>();
         made->m_nFieldId = fieldId;
-        made->m_nNumber = value.m_nNumber;
+        made->SetNumber(value.m_nNumber);
         return made.release();
     }
+    valueField = FALSE;
     return nullptr;
 }

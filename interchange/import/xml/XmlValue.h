@@ -39,5 +39,7 @@ CString GetDefaultXmlType(int fid);
 // A new value object for the field of the schema from the converted value, owned by the caller: a text
 // field takes the value as text (a date or an amount in the program's output formats), a flag, date,
 // amount or whole-number field the value of its own kind. Null when the field is of none of these kinds
-// or the value gives nothing for it.
-CFieldType* MakeXmlFieldValue(const CRecordSchema& schema, int fieldId, const CXmlValue& value);
+// or the value gives nothing for it; `valueField` tells the two apart, set when the field is of one of
+// them.
+CFieldType* MakeXmlFieldValue(const CRecordSchema& schema, int fieldId, const CXmlValue& value,
+                              BOOL& valueField);

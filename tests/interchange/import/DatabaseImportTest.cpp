@@ -84,6 +84,14 @@ protected:
         std::ofstream(path, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
         return CString::FromUtf8(path.string());
     }
+    // Imports the saved source database into the target, the record types given.
+    CImportResult ImportInto(CImportDatabase& target, const std::vector<char>& bytes, DWORD recordTypes)
+    {
+        CDatabaseTestImporter importer(target.Document());
+        importer.m_options.m_nRecordTypes = recordTypes;
+        importer.m_options.m_strFileName = Write(bytes);
+        return RunImport(importer);
+    }
 
     ImportSourceDatabaseMaker m_previous;
     std::filesystem::path m_folder;
@@ -246,10 +254,7 @@ TEST_F(DatabaseImport, TheCountsAgreeWithWhatTheDatabaseHoldsAfter)
     CImportDatabase target;
     const CDatabaseSnapshot before(target.Document());
     CScriptedImportQuestions questions;
-    CDatabaseTestImporter importer(target.Document());
-    importer.m_options.m_nRecordTypes = kEveryRecordType;
-    importer.m_options.m_strFileName = Write(bytes);
-    const CImportResult result = RunImport(importer);
+    const CImportResult result = ImportInto(target, bytes, kEveryRecordType);
     ASSERT_EQ(result.m_nOutcome, kImportCommitted);
     const CDatabaseChanges changes = CDatabaseSnapshot(target.Document()).ChangesSince(before);
     EXPECT_EQ(changes.m_nAdded, 1);
@@ -258,6 +263,37 @@ TEST_F(DatabaseImport, TheCountsAgreeWithWhatTheDatabaseHoldsAfter)
     EXPECT_EQ(result.m_nUpdated, changes.m_nUpdated);
     // Ann, Bob, Rex and Bella.
     EXPECT_EQ(result.m_nUnchanged, 4);
+}
+
+// A link of the source that names a record the source lacks is left empty and told in the summary, the
+// record coming in with the rest of its values.
+TEST_F(DatabaseImport, ALinkToARecordTheSourceLacksIsCountedInTheSummary)
+{
+    std::vector<char> bytes;
+    {
+        CImportDatabase source;
+        source.Document().BeginUpdate(0);
+        CRecord* nova = source.Animals().CreateRecord(nullptr, nullptr, 0x2, nullptr);
+        nova->SetFieldText(kHerdAnimalName, "Nova");
+        nova->SetFieldText(animal_fields::kNotes, "Shy");
+        nova->SetFieldLink(kHerdAnimalFather, 777);
+        source.Animals().CommitNewRecord(nova);
+        source.Document().EndUpdate(TRUE);
+        bytes = source.SavedBytes();
+    }
+    CImportDatabase target;
+    CScriptedImportQuestions questions;
+    const CImportResult result = ImportInto(target, bytes, kImportAnimals);
+    ASSERT_EQ(result.m_nOutcome, kImportCommitted);
+    EXPECT_EQ(
+        questions.m_notices,
+        std::vector<std::string>{": 0 record(s) were updated, 1 record(s) were added; 3 import record(s) "
+                                 "matched a record already in the database and changed nothing\n\n"
+                                 "1 value of Father could not be read and was left empty: record 4 '#777'"});
+    const int nova = target.Find(target.Animals(), kHerdAnimalName, "Nova");
+    ASSERT_GE(nova, 0);
+    EXPECT_EQ(target.Text(target.Animals(), nova, animal_fields::kNotes), "Shy");
+    EXPECT_EQ(target.Link(target.Animals(), nova, kHerdAnimalFather), CRecordSet::kNoRecord);
 }
 
 TEST_F(DatabaseImport, TaggedOnlyWithNoTagsIsAnEmptyImport)

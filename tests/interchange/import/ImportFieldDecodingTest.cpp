@@ -44,7 +44,8 @@ public:
         const CImportFieldItem name{kName, 0, "", m_nameType.get()};
         const CImportFieldItem born{kDateOfBirth, 0, "", m_dateType.get()};
         const CImportFieldItem ignored{kIgnoreFieldId, 0, "", m_dateType.get()};
-        const CString label = "Record " + text;
+        // Where in the record the text came from, as a text pedigree names an ancestor.
+        const CString label = text + ": ";
         if (!DecodeImportField(*this, ignored, text, cancel) ||
             !DecodeImportField(*this, name, text, cancel) ||
             !DecodeImportField(*this, born, text, cancel, label)) {
@@ -85,8 +86,9 @@ TEST(ImportFieldDecoding, SteppingByHandOffersNoIgnoreChoicesAndAddAllOffersThem
     // The first record was read by hand, the second by Skip.
     run.pass->Skip();
     EXPECT_EQ((std::vector<BOOL>{FALSE, FALSE}), questions.m_fieldErrorOffers);
+    // The question names the record's number before the label.
     EXPECT_EQ(questions.m_fieldErrors[1],
-              "Record Oak: Unable to decode DOB field from 'Oak'.\n\nNOTE: if "
+              "Record Number 2: Oak: Unable to decode DOB field from 'Oak'.\n\nNOTE: if "
               "this is a failure to decode a date field, you probably need to adjust the "
               "date import format. Select 'Cancel the import entirely', then adjust the "
               "import date format.");

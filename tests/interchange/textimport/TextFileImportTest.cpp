@@ -189,6 +189,8 @@ TEST_F(TextFileImportTest, ValuesThatDoNotReadAreCountedInTheSummary)
     ASSERT_EQ(kImportCommitted, result.m_nOutcome);
     EXPECT_EQ(
         (std::vector<std::string>{": 0 record(s) were updated, 5 record(s) were added\n\n"
+                                  "The first line was taken for a header line and was not imported: "
+                                  "'Name,Born'\n\n"
                                   "3 values of Date Of Birth could not be read and were left empty: record 2 "
                                   "'31/02/2020', record 3 'soon', record 5 '3 MAR 2021'"}),
         m_questions.m_notices);
@@ -197,6 +199,36 @@ TEST_F(TextFileImportTest, ValuesThatDoNotReadAreCountedInTheSummary)
     for (const char* name : {"Bea", "Cal", "Dee", "Eli"})
         EXPECT_EQ(std::tuple(0, 0, 0), m_db.Date(animals, m_db.Find(animals, kName, name), kDateOfBirth))
             << name;
+}
+
+// "Ignore header line" starts ticked: a file without a header line loses its first record to it, and
+// the summary names that line (its first 40 characters), so that an animal taken for a header is seen.
+TEST_F(TextFileImportTest, TheLineSkippedAsTheHeaderIsNamedInTheSummary)
+{
+    AddLayout("Delimited", {"+;15;0;1;1;", "+;74;0;1;1;"});
+    AddLayout("Columns", {"+;15;0;41;1;", "+;74;0;5;42;"}, FALSE);
+    const struct
+    {
+        const char* layout;
+        std::string bytes;
+        const char* summary;
+    } cases[] = {
+        {"Delimited", "Ada,Red\nBea,Pink\nCal,Red\n",
+         "FinalImportStats: 0 record(s) were updated, 2 record(s) were added\n\n"
+         "The first line was taken for a header line and was not imported: 'Ada,Red'"},
+        {"Columns", "Meadowsweet Lady Adalbertina of Hohenstaufen Pink\nDot" + std::string(38, ' ') + "Red\n",
+         "FinalImportStats: 0 record(s) were updated, 1 record(s) were added\n\n"
+         "The first line was taken for a header line and was not imported: "
+         "'Meadowsweet Lady Adalbertina of Hohensta...'"},
+    };
+    for (const auto& c : cases) {
+        m_questions.m_notices.clear();
+        ASSERT_EQ(kImportCommitted, ImportFile(c.layout, c.bytes).m_nOutcome) << c.layout;
+        EXPECT_EQ(std::vector<std::string>{c.summary}, m_questions.m_notices) << c.layout;
+    }
+    EXPECT_LT(m_db.Find(m_db.Animals(), kName, "Ada"), 0);
+    EXPECT_GE(m_db.Find(m_db.Animals(), kName, "Bea"), 0);
+    EXPECT_GE(m_db.Find(m_db.Animals(), kName, "Dot"), 0);
 }
 
 TEST_F(TextFileImportTest, FixedWidthFromTheClipboard)

@@ -20,6 +20,9 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -73,6 +76,7 @@ protected:
     {
         CImportResult m_result;
         std::vector<std::string> m_warnings;
+        std::vector<std::string> m_notices;
     };
     // Imports the animals file of the base path into the database with the options the test set.
     CRun Import(CImportDatabase& db, const std::function<void(CImportCompupedOptions&)>& options = {})
@@ -81,7 +85,8 @@ protected:
         CCompupedTestImporter importer(db);
         importer.m_options.m_strFileName = CString::FromUtf8(m_base + ".crc");
         if (options) options(importer.m_options);
-        return {RunImport(importer), questions.m_warnings};
+        const CImportResult result = RunImport(importer);
+        return {result, questions.m_warnings, questions.m_notices};
     }
 
     // Two contacts, a sire and a dam bred by the first and owned by the second, and their son with two
@@ -242,6 +247,37 @@ TEST_F(CompupedImport, UnknownTitlesAreAddedOnlyWhenAskedAndGenesMayGoToSeparate
         EXPECT_EQ(db.Text(db.Animals(), pip, 4), "b");
         EXPECT_EQ(db.Text(db.Animals(), pip, 376), "");
     }
+}
+
+// What the files hold but gives the animal nothing is imported empty and counted in the summary by
+// field: dates that are no dates, a sex letter of none of the four, a title letter that names no title,
+// and a title the titles database lacks when new titles are not added.
+TEST_F(CompupedImport, ValuesThatGiveNothingAreCountedInTheSummary)
+{
+    CImportDatabase db(false);
+    CTitlesInMemory titles;
+    CCompupedFixture family = Family();
+    family.animals[0].sex = 'X';
+    family.animals[1].title = 'Z';
+    family.animals[1].birth = PackedDate(1500, 1, 1);
+    // Pip keeps his title letter B (Ch, unknown) and his death on 31 February.
+    family.Write(m_base);
+    const CRun run = Import(db, [](CImportCompupedOptions& o) { o.m_bAddNewTitles = 0; });
+    ASSERT_EQ(run.m_result.m_nOutcome, kImportCommitted);
+    EXPECT_EQ(
+        run.m_notices,
+        std::vector<std::string>{
+            ": 0 record(s) were updated, 5 record(s) were added\n\n"
+            "1 value of Sex could not be read and was left empty: record 1 'X'\n"
+            "1 value of DateOfBirth could not be read and was left empty: record 2 '1500-01-01'\n"
+            "2 values of FullAnimalTitle could not be read and were left empty: record 2 'Z', record 3 'Ch'\n"
+            "1 value of DateOfDeath could not be read and was left empty: record 3 '2003-02-31'"});
+    CRegister& animals = db.Animals();
+    const int rex = db.Find(animals, kName, "Rex");
+    ASSERT_GE(rex, 0);
+    EXPECT_EQ(Flag(animals, rex, kSex), -1);
+    EXPECT_EQ(db.Link(animals, rex, kBreeder), db.Find(db.Contacts(), contact_fields::kSurname, "Breeder"));
+    EXPECT_EQ(db.Date(animals, db.Find(animals, kName, "Bella"), kDateOfBirth), std::tuple(0, 0, 0));
 }
 
 TEST_F(CompupedImport, MissingOrDamagedFilesEndInOneMessageOrInTheAnimalsWithTheDamageReported)

@@ -15,11 +15,11 @@
 #include "store/registers/Register.h"
 #include "store/schema/TextField.h"
 #include "tests/interchange/import/ImportFixture.h"
+#include "tests/interchange/import/gui/ImportWindowSteps.h"
 #include "tests/support/CellDrawingDialogs.h"
 #include "tests/support/DialogTemplates.h"
 #include "tests/support/ModalDialogs.h"
 
-#include <QElapsedTimer>
 #include <QListWidget>
 #include <QTimer>
 
@@ -79,48 +79,6 @@ CDialogTemplate StepImportTemplate()
          TemplateItem(0x80, 40442, BS_PUSHBUTTON, 232, 19, 16, 12),
          TemplateItem(0x80, IDOK, BS_DEFPUSHBUTTON | WS_GROUP, 148, 40, 50, 14, "&Import..."),
          TemplateItem(0x80, IDCANCEL, BS_PUSHBUTTON, 203, 40, 50, 14, "Cancel")});
-}
-
-using CStep = std::function<void(CImportProgressDlg&)>;
-
-// Runs the import with the Importing window driven by the steps, one each time the window waits for the
-// user. Steps left after five seconds fail the test and cancel the pass, so that a fault never hangs.
-CImportResult RunWithSteps(CStepImportDlg& dialog, std::vector<CStep> steps)
-{
-    auto timer = std::make_unique<QTimer>();
-    QElapsedTimer started;
-    started.start();
-    size_t next = 0;
-    bool busy = false;
-    QObject::connect(timer.get(), &QTimer::timeout, [&] {
-        CImportProgressDlg* progress = dialog.m_pProgressDlg;
-        if (busy || !progress || !progress->GetSafeHwnd()) return;
-        busy = true;
-        if (next < steps.size()) {
-            steps[next++](*progress);
-        } else if (started.elapsed() > 5000) {
-            ADD_FAILURE() << "the pass had not ended after the last step";
-            ClickButton(progress, IDCANCEL);
-        }
-        busy = false;
-    });
-    timer->start(10);
-    const CImportResult result = RunImport(dialog);
-    timer->stop();
-    EXPECT_EQ(next, steps.size()) << "steps left when the pass ended";
-    return result;
-}
-
-std::vector<std::string> Lines(CWnd* dialog, int listId)
-{
-    auto* list = static_cast<CListBox*>(dialog->GetDlgItem(listId));
-    std::vector<std::string> lines;
-    for (int i = 0; list && i < list->GetCount(); ++i) {
-        CString text;
-        list->GetText(i, text);
-        lines.push_back(LPCTSTR(text));
-    }
-    return lines;
 }
 
 BOOL ControlEnabled(CWnd* dialog, int id)

@@ -74,6 +74,43 @@ TEST_F(XmlImport, AnimalsComeInWithTheirValuesByType)
     EXPECT_EQ(rex, db.Link(db.Animals(), bella, kFather));
 }
 
+// Values that do not convert are imported empty beside the good ones, and the summary counts them by
+// field, naming the first: a date, a whole number, an amount and a flag. A record whose one value does
+// not convert is still a record of the file, and is named.
+TEST_F(XmlImport, ValuesThatDoNotConvertAreCountedInTheSummary)
+{
+    const auto animal = [](const char* name, const char* born, const char* count, const char* price,
+                           const char* sex) {
+        return Record(std::string("<f fid='500'>") + name + "</f><f fid='509'>" + born + "</f><f fid='41'>" +
+                      count + "</f><f fid='611' format='%a.%b'>" + price + "</f><f fid='502'>" + sex +
+                      "</f>");
+    };
+    const std::string file = XmlDocument(
+        animal("Ada", "20230415", "3", "12.50", "Y") + animal("Bea", "20230230", "lots", "twelve", "F") +
+        animal("Cal", "15/04/2023", "4", "9.00", "maybe") + animal("Dee", "15 APR 2023", "5", "", "") +
+        Record("<f fid='509'>soon</f>"));
+    ASSERT_EQ(kImportCommitted, Import(file).m_nOutcome) << Message();
+    EXPECT_EQ((std::vector<std::string>{
+                  ": 0 record(s) were updated, 4 record(s) were added\n\n"
+                  "4 values of DateOfBirth could not be read and were left empty: "
+                  "record 2 '20230230', record 3 '15/04/2023', record 4 '15 APR 2023', ...\n"
+                  "1 value of User Count 1 could not be read and was left empty: record 2 'lots'\n"
+                  "1 value of SalePrice could not be read and was left empty: record 2 'twelve'\n"
+                  "1 value of Sex could not be read and was left empty: record 3 'maybe'"}),
+              questions.m_notices);
+    const int ada = Animal("Ada");
+    ASSERT_GE(ada, 0);
+    EXPECT_EQ(CString("20230415"), InterchangeText(db.Animals(), ada, kDateOfBirth));
+    EXPECT_EQ(CString("12.50"), InterchangeText(db.Animals(), ada, kSalePrice));
+    EXPECT_EQ(CString("1"), InterchangeText(db.Animals(), ada, kSex));
+    EXPECT_EQ(CString("4"), InterchangeText(db.Animals(), Animal("Cal"), 393));
+    for (const char* name : {"Bea", "Cal", "Dee"})
+        EXPECT_EQ(CString(), InterchangeText(db.Animals(), Animal(name), kDateOfBirth)) << name;
+    EXPECT_EQ(CString(), InterchangeText(db.Animals(), Animal("Bea"), 393));
+    EXPECT_EQ(CString(), InterchangeText(db.Animals(), Animal("Bea"), kSalePrice));
+    EXPECT_EQ(CString(), InterchangeText(db.Animals(), Animal("Cal"), kSex));
+}
+
 TEST_F(XmlImport, TheLaterOfTwoValuesWinsAndAFieldInAFieldIsItsText)
 {
     // The second name replaces the first; the inner "f" is text of the notes, not a field of its own;

@@ -4,7 +4,9 @@
 
 #include "interchange/textimport/gui/ImportTextFileDlg.h"
 
+#include "interchange/import/gui/ImportProgressDlg.h"
 #include "persist/CommaText.h"
+#include "persist/UserPrompts.h"
 #include "platform/gui/Button.h"
 #include "resources/imports.h"
 #include "resources/text_file_import.h"
@@ -12,6 +14,7 @@
 #include "store/document/RegisterDatabase.h"
 #include "store/registers/Register.h"
 #include "tests/interchange/import/ImportFixture.h"
+#include "tests/interchange/import/gui/ImportWindowSteps.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ModalDialogs.h"
 #include "tests/support/ScratchFolder.h"
@@ -19,6 +22,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -28,19 +33,47 @@ BOOL Checked(CDialog* dialog, int id)
     return button && button->GetCheck() == BST_CHECKED;
 }
 
+// What the Importing window shows when the field error question comes: its record number and its
+// record's lines, with the question.
+class CWindowAtFieldError : public CScriptedImportQuestions
+{
+public:
+    explicit CWindowAtFieldError(CImportDlg& dialog) : m_dialog(dialog) {}
+    int AskFieldError(LPCTSTR message, BOOL offerIgnore) override
+    {
+        if (CImportProgressDlg* open = m_dialog.m_pProgressDlg) {
+            m_strNumber = ControlText(open, IDC_IMPORT_RECORD_NUMBER);
+            m_lines = Lines(open, IDC_IMPORT_RECORD_LIST);
+        }
+        return CScriptedImportQuestions::AskFieldError(message, offerIgnore);
+    }
+
+    CString m_strNumber;
+    std::vector<std::string> m_lines;
+
+private:
+    CImportDlg& m_dialog;
+};
+
 class ImportTextFileDlgTest : public ::testing::Test
 {
 protected:
     ImportTextFileDlgTest()
     {
-        CImportLayout layout;
-        layout.AddFieldText("+;15;0;1;1;");
-        layout.AddFieldText("+;74;0;1;1;");
-        m_db.Animals()
-            .GetConfigList(CRegister::kImportLayouts)
-            .SetItem("Names", layout.ToText(), CImportLayout::kItemId);
+        AddLayout("Names", {"+;15;0;1;1;", "+;74;0;1;1;"});
         m_strFile = m_folder.Path() + "/cavies.csv";
         std::ofstream(m_strFile, std::ios::binary) << "Name,Eyes\r\nSukie,Red\r\n\"Toby, Jr\",Pink\r\n";
+    }
+
+    // Stores a delimited layout of the fields under the name in the animals' import layouts.
+    void AddLayout(LPCTSTR name, std::initializer_list<LPCTSTR> fields)
+    {
+        CImportLayout layout;
+        for (LPCTSTR field : fields)
+            layout.AddFieldText(field);
+        m_db.Animals()
+            .GetConfigList(CRegister::kImportLayouts)
+            .SetItem(name, layout.ToText(), CImportLayout::kItemId);
     }
 
     CImportDatabase m_db;
@@ -81,6 +114,48 @@ TEST_F(ImportTextFileDlgTest, ImportsTheFileThroughTheLayoutAndRemembersTheChoic
     EXPECT_EQ("Names", again.m_options.m_strLayout);
     EXPECT_EQ(m_strFile.c_str(), again.m_options.m_strFileName);
     EXPECT_TRUE(again.m_bAutomaticMode);
+}
+
+// In manual mode Add All stops at a date that does not read: the question names the record it is about,
+// and the Importing window behind it shows that record, not the one before it nor the first.
+TEST_F(ImportTextFileDlgTest, InManualModeTheQuestionAndTheWindowNameTheRecordItIsAbout)
+{
+    AddLayout("Born", {"+;15;0;1;1;", "+;30;0;1;1;A:dd/mm/yyyy"});
+    std::ofstream(m_strFile, std::ios::binary)
+        << "Name,Born\nAda,01/02/2020\nBea,02/02/2020\nCal,03/02/2020\n"
+           "Dot,04/02/2020\nEve,05/02/2020\nFay,06/02/2020\n"
+           "Gus,31/02/2024\nHal,08/02/2020\n";
+    CImportTextFileDlg dialog(m_db.Document(), IDD_IMPORT_TEXT_FILE, kHerdAnimals, nullptr);
+    dialog.m_options.m_strLayout = "Born";
+    dialog.m_options.m_strFileName = m_strFile.c_str();
+    dialog.m_options.m_bFromClipboard = 0;
+    dialog.m_bAutomaticMode = FALSE;
+    CWindowAtFieldError questions(dialog);
+    // Yes to the question about large imports; the record is examined.
+    questions.m_answers = {kAnswerYes};
+    questions.m_nFieldErrorChoice = kFieldErrorExamine;
+
+    // Add All on the first record; then a look at the record Add All stopped on, and Cancel.
+    ASSERT_TRUE(dialog.Create(IDD_IMPORT_TEXT_FILE, nullptr));
+    CString stoppedAt;
+    std::vector<std::string> stoppedLines;
+    const CImportResult result =
+        RunWithSteps(dialog, {[](CImportProgressDlg& open) { ClickButton(&open, IDC_IMPORT_ADD_ALL); },
+                              [&](CImportProgressDlg& open) {
+                                  stoppedAt = ControlText(&open, IDC_IMPORT_RECORD_NUMBER);
+                                  stoppedLines = Lines(&open, IDC_IMPORT_RECORD_LIST);
+                                  ClickButton(&open, IDCANCEL);
+                              }});
+    dialog.DestroyWindow();
+    EXPECT_EQ(result.m_nOutcome, kImportRolledBack);
+    ASSERT_EQ(questions.m_fieldErrors.size(), 1u);
+    EXPECT_EQ(questions.m_fieldErrors[0].rfind("Record Number 7: Unable to decode ", 0), 0u)
+        << questions.m_fieldErrors[0];
+    EXPECT_EQ(questions.m_strNumber, "Record Number 7");
+    EXPECT_EQ(questions.m_lines, std::vector<std::string>{"Name:\tGus"});
+    EXPECT_EQ(stoppedAt, "Record Number 7");
+    ASSERT_EQ(stoppedLines.size(), 2u);
+    EXPECT_EQ(stoppedLines[1], "Name:\tGus");
 }
 
 TEST_F(ImportTextFileDlgTest, ALayoutThatIsGoneIsAskedForAndTheDialogStays)
