@@ -2,11 +2,14 @@
 # bytes the cavies' export writes (Name and Sex, ";" between them, a heading line, quoted fields with the
 # delimiter and quotes inside) read through a layout made on the way in the Text File Import Layout
 # dialog (the two fields found by typing their names, the ";" delimiter), in manual mode so that the
-# Importing window is pictured, then Add All and the cavy list. Places in dialogs are given in dialog
+# Importing window is pictured, then Add All, which stops at the fifth cavy's sex ("Unsure"): the
+# question names record 5 and the Importing window behind it shows record 5; Examine, Add, the
+# summary (naming the heading line it skipped) and the cavy list. Places in dialogs are given in dialog
 # units (click_in).
 start_program
 import_csv="$road_home/Cavies.csv"
-printf 'Name;Sex\r\n"Smith; Jr";Boar\r\n"Bred by ""Old"" Tom";Sow\r\n' >"$import_csv"
+printf 'Name;Sex\r\n"Smith; Jr";Boar\r\n"Bred by ""Old"" Tom";Sow\r\nMeadow Ada;Sow\r\nMeadow Bob;Boar\r\nMeadow Cal;Unsure\r\n' \
+    >"$import_csv"
 # Database > Import > Text File (CSV) > Cavies, by the keys of the open Database menu.
 open_menu 53
 xdotool key Down Down Down Down Down Right
@@ -86,6 +89,25 @@ if appears "^Importing"; then
     focus_on "^Importing"
     xdotool key alt+l
     sleep 2
+    # Add All's question about large files, Yes; then the question about the fifth cavy, over the
+    # window that shows it; Examine (the choice it starts on), which stops Add All with its count; the
+    # record examined, its sex left empty, then Add.
+    if shows_up '^Pellidor Cavy$' 5; then
+        shot import-add-all-question
+        window_keys '^Pellidor Cavy$' Return
+        sleep 2
+    fi
+    if appears "^Import Field Error"; then
+        sleep 0.5
+        shot import-field-error
+        window_keys "^Import Field Error" Return
+        sleep 1
+        answer_boxes import-add-all-stopped Return
+        shot import-record-examined
+        focus_on "^Importing"
+        xdotool key alt+a
+        sleep 2
+    fi
 fi
 # The questions and counts at the end (the program's message boxes, over the Importing window that
 # stays up until they are answered), each pictured and answered.
