@@ -124,13 +124,17 @@ bool IsRotationFileOfEarlierSaves(const CString& database, const CString& name)
                                 name.Left(name.GetLength() - 1), file);
 }
 
-// The database's rotation files, the newest first.
-std::vector<CRotationFile> FindRotationFiles(const CString& database)
+// The database's rotation files, the newest first; those of earlier saves into *earlier, when given.
+std::vector<CRotationFile> FindRotationFiles(const CString& database, std::vector<CString>* earlier = nullptr)
 {
     std::vector<CRotationFile> files;
     CRotationFile file;
-    for (const CString& name : GetNamesBeside(database))
-        if (ReadRotationFileName(database, name, file)) files.push_back(file);
+    for (const CString& name : GetNamesBeside(database)) {
+        if (ReadRotationFileName(database, name, file))
+            files.push_back(file);
+        else if (earlier && IsRotationFileOfEarlierSaves(database, name))
+            earlier->push_back(database.Left(FolderEnd(database)) + name);
+    }
     std::sort(files.begin(), files.end(), [](const CRotationFile& a, const CRotationFile& b) {
         return a.m_nGeneration > b.m_nGeneration;
     });
@@ -253,7 +257,8 @@ void CVersionRotation::Recover(LPCTSTR path)
     // A name that keeps no versions had them rotate only under an older program, which took names
     // that may be other databases' for them: what such a rotation left is named, never moved.
     bool unfit = !DatabaseNameKeepsVersions(path);
-    for (const CRotationFile& rotation : FindRotationFiles(database)) {
+    std::vector<CString> earlier;
+    for (const CRotationFile& rotation : FindRotationFiles(database, &earlier)) {
         // Older rotations were put right, or named, before this one began.
         if (LiveRotationFiles().count(rotation.m_strPath.ToUtf8())) break;
         // An older rotation went before the newer ones began: it is judged only once they are put
@@ -263,9 +268,7 @@ void CVersionRotation::Recover(LPCTSTR path)
         unfit = unfit || resolved == EResolved::unfit;
         m_unresolved.push_back(rotation.m_strPath);
     }
-    for (const CString& name : GetNamesBeside(database))
-        if (IsRotationFileOfEarlierSaves(database, name))
-            m_unresolved.push_back(database.Left(FolderEnd(database)) + name);
+    m_unresolved.insert(m_unresolved.end(), earlier.begin(), earlier.end());
 }
 
 void CVersionRotation::Rotate(LPCTSTR path, int backupCount)
