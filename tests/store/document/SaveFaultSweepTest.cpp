@@ -77,12 +77,25 @@ protected:
         });
         return files;
     }
+
+    // Fails every operation of a save of the database of the given name in turn.
+    void Sweep(const std::string& name);
 };
 
+// A plain name, and one of 250 bytes, whose save's hidden files take shortened names.
 TEST_F(SaveFaultSweep, EveryFileOperationOfASaveFailsWithoutLoss)
 {
+    for (const std::string& name : {std::string("herd.cav"), std::string(246, 'h') + ".cav"}) {
+        SCOPED_TRACE(std::to_string(name.size()) + "-byte name");
+        m_folder.Clear();
+        Sweep(name);
+    }
+}
+
+void SaveFaultSweep::Sweep(const std::string& name)
+{
     CSweepDatabase doc;
-    const CString path = m_folder.Path("herd.cav");
+    const CString path = m_folder.Path(name);
     for (int save = 0; save <= kMaxDatabaseVersions; ++save) {
         doc.Rename(save, "Change " + CString(char('0' + save)));
         ASSERT_TRUE(doc.OnSaveDocument(path));
