@@ -459,7 +459,7 @@ BOOL CDatabaseDocument::OnOpenDocument(LPCTSTR path)
     if (!IsSecondary()) {
         // A crash in the middle of a save leaves kept versions where only the next save would find
         // them; a breeder looks for them after a crash, so they are put in their places now.
-        if (lock.IsHeld())
+        if (lock.IsHeld() && m_bPutRightSavesOnOpen)
             for (const CString& text : PutRightInterruptedSaves(path))
                 ShowWarningText(text);
         RunPreparationSteps();

@@ -15,10 +15,11 @@
 
 namespace {
 
-bool PathExists(const CString& path)
+// Whether a file stands at the path, a link followed: a dangling link holds nothing to keep.
+bool FileStands(const CString& path)
 {
     struct stat info;
-    return ::lstat(path.ToUtf8().c_str(), &info) == 0;
+    return ::stat(path.ToUtf8().c_str(), &info) == 0;
 }
 
 int FolderEnd(const CString& path)
@@ -76,7 +77,7 @@ EFileSaved SaveDatabaseFile(LPCTSTR path, int backupCount, BOOL replaceOnly,
         saved = SaveFile(
             path, write,
             [&](const CString& database) {
-                if (!replaceOnly && PathExists(database))
+                if (!replaceOnly && FileStands(database))
                     rotation.Rotate(database, backupCount);
                 else
                     rotation.Recover(database);

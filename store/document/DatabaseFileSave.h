@@ -42,9 +42,10 @@ struct CDatabaseSaveLeftovers
 // Writes the database at path through SaveFile, which takes its lock, removes the new files of
 // interrupted saves and replaces the file; once the new file is whole, what interrupted rotations left
 // is put right and the versions rotate (unless replaceOnly, which an autosaved database asks so that
-// the versions keep the state from before its first autosave). Any failure raises again, having put
-// the rotated versions back. A database marked read-only is refused. The files the completed save
-// could not remove or put right are added to *leftovers, when given, for the caller to tell of.
+// the versions keep the state from before its first autosave). Where no file is at path (nothing, or a
+// dangling link), none of that: the versions there wait for their database. Any failure raises again, having
+// put the rotated versions back. A database marked read-only is refused. The files the completed save could
+// not remove or put right are added to *leftovers, when given, for the caller to tell of.
 EFileSaved SaveDatabaseFile(LPCTSTR path, int backupCount, BOOL replaceOnly,
                             const std::function<void(CFile&)>& write,
                             CDatabaseSaveLeftovers* leftovers = nullptr);

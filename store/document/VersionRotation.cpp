@@ -254,9 +254,18 @@ BOOL IsVersionRotationFile(LPCTSTR path, const CString& name)
 void CVersionRotation::Recover(LPCTSTR path)
 {
     const CString database = path;
+    // A rotation is judged by what stands at the database's name, and no state of one leaves the name
+    // empty: a save or a restore replaces the database in one rename, and nothing else of a rotation
+    // moves it. Nothing there is a database moved or deleted since (a recent file opened after the
+    // breeder moved the herd): whether its save had replaced it is known only to the file that went,
+    // so its versions and the rotation's file wait as they are, for the database to come back.
+    struct stat info;
+    const bool there = ::stat(database.ToUtf8().c_str(), &info) == 0;
+    if (!there && (errno == ENOENT || errno == ENOTDIR)) return;
     // A name that keeps no versions had them rotate only under an older program, which took names
-    // that may be other databases' for them: what such a rotation left is named, never moved.
-    bool unfit = !DatabaseNameKeepsVersions(path);
+    // that may be other databases' for them: what such a rotation left is named, never moved. So is
+    // what a rotation left beside a name that cannot be looked at.
+    bool unfit = !there || !DatabaseNameKeepsVersions(path);
     std::vector<CString> earlier;
     for (const CRotationFile& rotation : FindRotationFiles(database, &earlier)) {
         // Older rotations were put right, or named, before this one began.

@@ -45,8 +45,9 @@ public:
     // changes the versions. A hidden file that fits none of the states its rotation passes through, or
     // that could not be removed, is left, and TakeUnresolved names it; so is every one of a database
     // whose name keeps no versions, and one that earlier saves kept under a shortened name of another
-    // form. Raises CFileException when moving a version back fails, leaving a state that the next save
-    // takes up again.
+    // form. Where no database is at path (moved or deleted since), nothing is put right or named: its
+    // versions and hidden files wait for it as they are. Raises CFileException when moving a version
+    // back fails, leaving a state that the next save takes up again.
     void Recover(LPCTSTR path);
     // Recovers first.
     void Rotate(LPCTSTR path, int backupCount);

@@ -198,6 +198,55 @@ TEST_F(DatabaseFileSave, ARotationFileOfACompletedSaveGoesAndOneThatFitsNothingI
     }
 }
 
+// Without a database at its name (moved away, a link to where it was) a rotation cannot be told
+// replaced from not: putting interrupted saves right leaves its versions and its file as they are,
+// says nothing, and a name that cannot be looked at (a loop of links) names the file. A save to the
+// name (a dangling link replaced like a missing file) keeps no version and leaves them too.
+TEST_F(DatabaseFileSave, NoRotationIsPutRightBesideANameWithNoDatabase)
+{
+    const struct
+    {
+        const char* m_linkTo; // nullptr: nothing at the name
+        bool m_named;
+    } cases[] = {{nullptr, false}, {"Gone.cav", false}, {"Herd.cav", true}};
+    for (const auto& c : cases) {
+        m_folder.Clear();
+        Put("Herd.ca1", "current");
+        Put("Herd.ca2", "old");
+        Put(".Herd.cav.rotation1.11", "older");
+        if (c.m_linkTo) std::filesystem::create_symlink(c.m_linkTo, m_folder / "Herd.cav");
+        const std::set<std::string> names = Names();
+        const std::vector<CString> told = PutRightInterruptedSaves(Path("Herd.cav"));
+        EXPECT_EQ(names, Names());
+        EXPECT_EQ("current", Bytes("Herd.ca1"));
+        EXPECT_EQ("old", Bytes("Herd.ca2"));
+        EXPECT_EQ("older", Bytes(".Herd.cav.rotation1.11"));
+        ASSERT_EQ(c.m_named ? 1u : 0u, told.size());
+        if (c.m_named) EXPECT_GE(told[0].Find(Path(".Herd.cav.rotation1.11")), 0);
+
+        // A loop of links is refused as a name to save to.
+        CDatabaseSaveLeftovers leftovers;
+        const auto save = [&] {
+            SaveDatabaseFile(
+                Path("Herd.cav"), 2, FALSE, [](CFile& file) { file.Write("new", 3); }, &leftovers);
+        };
+        if (c.m_named) {
+            EXPECT_ANY_THROW(save());
+            EXPECT_EQ(names, Names());
+            continue;
+        }
+        save();
+        std::set<std::string> saved = names;
+        saved.insert("Herd.cav");
+        EXPECT_EQ(saved, Names());
+        EXPECT_EQ("new", Bytes("Herd.cav"));
+        EXPECT_EQ("current", Bytes("Herd.ca1"));
+        EXPECT_EQ("old", Bytes("Herd.ca2"));
+        EXPECT_EQ("older", Bytes(".Herd.cav.rotation1.11"));
+        EXPECT_TRUE(leftovers.m_unresolved.empty());
+    }
+}
+
 TEST_F(DatabaseFileSave, LeftoversOfThisDatabaseGoAndNothingElseIsFollowedOrTouched)
 {
     const auto outside = m_folder / "outside.txt";

@@ -330,6 +330,39 @@ TEST_F(BackupFolders, ARestoredFileThatWillNotOpenGoesAndTheOpenDatabaseIsOpenAg
     }
 }
 
+// Where the database was moved away after a killed save, a backup restored to its name is judged the
+// database only once it opens: one that will not open goes, and the killed save's versions and hidden
+// file stay as they were; one that opens takes the database's place, and the killed rotation stands.
+TEST_F(BackupFolders, ARestoreWhereNoDatabaseWasLeavesTheVersionsBesideItUntilItOpens)
+{
+    WriteDatabase("backup/Herd.bak", 0x100);
+    const CString open = WriteDatabase("data/Open.cav", 0x200);
+    for (const int failures : {1, 0}) {
+        SCOPED_TRACE(failures);
+        std::filesystem::remove_all(m_folder / "restore");
+        std::filesystem::create_directory(m_folder / "restore");
+        // The versions as the killed save moved them up, version 1 the database that was moved away.
+        m_folder.Write("restore/Herd.ca1", "moved away");
+        m_folder.Write("restore/Herd.ca2", "version 1");
+        m_folder.Write("restore/.Herd.cav.rotation1.11", "version 2");
+        const CFolderFiles before = ReadFolderFiles(m_folder / "restore");
+        CFailingOpenDocument doc;
+        ASSERT_TRUE(doc.OnOpenDocument(open));
+        doc.SetPathName(open);
+        doc.m_nFailures = failures;
+        CScriptedQuestions questions({kAnswerYes});
+        EXPECT_EQ(RestoreDatabase(doc, nullptr), failures == 0);
+        CFolderFiles after = before;
+        if (failures == 0) {
+            after.erase(".Herd.cav.rotation1.11");
+            after["Herd.cav"] = ReadBytes(m_folder.Path("backup/Herd.bak"));
+        }
+        EXPECT_EQ(ReadFolderFiles(m_folder / "restore"), after);
+        EXPECT_EQ(doc.GetPathName(), failures ? open : m_folder.Path("restore/Herd.cav"));
+        doc.OnCloseDocument();
+    }
+}
+
 // A restore killed right after each change it makes to the disk costs the next save no version.
 TEST_F(BackupFolders, AKilledRestoreCostsTheNextSaveNoVersion)
 {

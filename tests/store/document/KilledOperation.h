@@ -84,6 +84,18 @@ inline CFolderFiles WithoutNewFilesOfSaves(CFolderFiles files, const CString& pa
     return files;
 }
 
+// Adds to `after` the versions of the files `before` above the `versions` a save keeps, which no save
+// or open of the database moves (left from when it kept more).
+inline void KeepVersionsBeyond(CFolderFiles& after, const CFolderFiles& before, const std::string& database,
+                               int versions)
+{
+    const std::string stem = database.substr(0, database.size() - 1);
+    for (int k = versions + 1; k <= 9; ++k) {
+        const std::string version = stem + char('0' + k);
+        if (before.count(version)) after[version] = before.at(version);
+    }
+}
+
 // What opening the database must leave of the files after an operation that began on the files
 // `before` was killed: where the operation had replaced the database, found, its versions as it
 // moved them up (the database before it as version 1); else the files before it.
@@ -96,6 +108,7 @@ inline CFolderFiles FilesAfterTheOpen(const CFolderFiles& before, const std::str
     CFolderFiles after = {{database, found}, {version(1), before.at(database)}};
     for (int k = 2; k <= versions; ++k)
         if (before.count(version(k - 1))) after[version(k)] = before.at(version(k - 1));
+    KeepVersionsBeyond(after, before, database, versions);
     return after;
 }
 
@@ -117,5 +130,6 @@ inline CFolderFiles FilesAfterTheNextSave(const CFolderFiles& before, const std:
     CFolderFiles after = {{database, saved}, {version(1), found}};
     for (int k = 2; k <= versions; ++k)
         if (!older[size_t(k - 2)].empty()) after[version(k)] = before.at(older[size_t(k - 2)]);
+    KeepVersionsBeyond(after, before, database, versions);
     return after;
 }
