@@ -3,6 +3,7 @@
 
 #include "app/RecordTypes.h"
 #include "store/records/Record.h"
+#include "store/schema/AdminFieldIds.h"
 #include "store/registers/Register.h"
 #include "store/registers/RegisterTable.h"
 #include "text/DefaultTerms.h"
@@ -59,6 +60,35 @@ TEST_F(DetailsFormLabels, EveryLabelOfEveryRecordTypeReadsAsWords)
         }
     }
     EXPECT_GT(labels, 300);
+}
+
+// The record's creation line is labelled with the field's own name in the breeder's terms, on both
+// kinds of form of every record type: "Date Record Created:".
+TEST_F(DetailsFormLabels, TheCreationLineReadsAsItsFieldsName)
+{
+    AddTerm("Animal", "Cavy", 1);
+    CRegisterTable table;
+    for (int type = 0; type < kRecordTypeCount; ++type) {
+        CRegister reg;
+        reg.Attach(table, RecordTypeSchema(type));
+        const std::string name(LPCTSTR(reg.GetFieldName(admin_fields::kDateCreated)));
+        EXPECT_EQ(name, "Date Record Created") << type;
+        const std::string textLabel = "r" + name + ":]] %";
+        const std::string documentLabel = "{b+}[m" + name + "]:{t}";
+        int found[2] = {};
+        for (int style = 0; style < kStyleScan; ++style)
+            for (int kind = 0; kind < 2; ++kind) {
+                const std::string text(
+                    LPCTSTR(SubstitutedTerms(reg.GetPrototype()->GetDetailsFormSpec(kind, style, 0))));
+                const size_t line = text.find("<DateCreated>");
+                if (line == std::string::npos) continue;
+                ++found[kind];
+                EXPECT_NE(text.rfind(kind == 0 ? documentLabel : textLabel, line), std::string::npos)
+                    << "record type " << type << ", style " << style << ", kind " << kind;
+            }
+        EXPECT_GT(found[0], 0) << type;
+        EXPECT_GT(found[1], 0) << type;
+    }
 }
 
 } // namespace

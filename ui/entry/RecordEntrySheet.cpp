@@ -137,16 +137,6 @@ void CRecordSheet::DoDataExchange(CDataExchange* pDX)
     if (pDX->m_bSaveAndValidate && !ReportMissingFields()) pDX->Fail();
 }
 
-BOOL CRecordSheet::OnCommand(WPARAM wParam, LPARAM lParam)
-{
-    if (LOWORD(DWORD(wParam)) == IDOK && HIWORD(DWORD(wParam)) == BN_CLICKED && !IsWizard()) {
-        CPropertyPage* page = GetActivePage();
-        if (page && !page->OnKillActive()) return TRUE;
-        if (!UpdateData(TRUE)) return TRUE;
-    }
-    return CMyPropertySheet::OnCommand(wParam, lParam);
-}
-
 CString CRecordSheet::DescribeMissingOnPage(CRecordPage& page, const CIdArray& missing) const
 {
     const CRecord* pRecord = GetRecord();

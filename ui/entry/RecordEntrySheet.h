@@ -69,10 +69,10 @@ public:
     int m_nEntryFlags = 0;
 
 protected:
+    // OK is the sheet's own: the page showing saves once as it is left, then each page applies and
+    // with it this exchange checks the record, so that a missing field stops the OK before the sheet
+    // ends and keeps everything the user typed.
     void DoDataExchange(CDataExchange* pDX) override;
-    // OK saves the active page and checks the record before the pages are applied, so that a missing
-    // field keeps the sheet open with everything the user typed.
-    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
 private:
     // The note's sentence for the missing fields that lie on one page; empty when none do.

@@ -337,8 +337,7 @@ void CAccountingGeneralPage::ExchangeInvoiceNumber(CDataExchange* pDX, BOOL expe
     // A number taken here stays this record's when a later check stops the save: the next OK stores it.
     if (number.IsEmpty() && !expense && IsDlgButtonChecked(IDC_ACCOUNTING_NUM_AUTO) == BST_CHECKED &&
         AutoNumbering()) {
-        // OK exchanges the page twice (checking, then applying), and a stopped OK is pressed again: each
-        // pass gives the same number.
+        // A stopped OK is pressed again: each pass gives the same number.
         if (m_strTakenNumber.IsEmpty()) m_strTakenNumber = m_settings.accounts->TakeNextInvoiceNumber();
         number = m_strTakenNumber;
     } else if (!m_strTakenNumber.IsEmpty() && number != m_strTakenNumber && m_settings.accounts) {

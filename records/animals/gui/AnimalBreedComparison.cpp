@@ -99,7 +99,7 @@ BOOL CAnimalBreedPage::CompareWithBreedDatabase(BOOL lists, BOOL records)
     const CString fullBreed = GetLookupFieldText(*animal, kType);
     const CString shortBreed = GetLookupFieldText(*animal, kAbbrevType);
 
-    // OK saves the page twice: what the user settled for these very values holds.
+    // The page is saved each time it is left: what the user settled for these very values holds.
     const CString flags = IntToString(int(lists)) + IntToString(int(records));
     auto comparedValues = [&] {
         CString values = flags + '\n' + fullBreed + '\n' + shortBreed;

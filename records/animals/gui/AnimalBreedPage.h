@@ -50,7 +50,7 @@ private:
     void ExchangeGestation(CDataExchange* pDX);
     void AddButtonHints();
 
-    // The animal's breed values the last comparison let through, so that OK, which saves the page
-    // twice, asks once.
+    // The animal's breed values the last comparison let through, so that saving the page again (left
+    // and come back to, or an OK after one that was stopped) does not ask again.
     CString m_strComparedValues;
 };

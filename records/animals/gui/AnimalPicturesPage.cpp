@@ -84,7 +84,7 @@ void CAnimalPicturesPage::ExchangePicture(CDataExchange* pDX, int n)
     AddFieldHint(pDX, row.edit, row.fieldId, nullptr);
     CString path;
     if (!pDX->m_bSaveAndValidate) path = LoadFieldText(row.fieldId, nullptr);
-    // OK saves the page twice: a missing file the user agreed to keep is asked about once.
+    // The page is saved each time it is left: a missing file the user agreed to keep is asked about once.
     CString shown;
     GetDlgItemText(int(row.edit), shown);
     shown.Trim();

@@ -211,7 +211,7 @@ void CContactPage::ExchangeListChoice(CDataExchange* pDX, size_t index)
     if (!pDX->m_bSaveAndValidate) return;
     StoreFieldText(control.fieldId, value, "");
     // Adding a typed title fills the list anew, which empties the box: it shows the title again for
-    // the next save (OK saves the page twice).
+    // the next save (a tab change, or an OK after one that was stopped).
     if (title && chooser.m_combo.GetWindowTextLength() == 0) chooser.m_combo.SelectTextOrEdit(value, -1);
 }
 
@@ -407,7 +407,7 @@ void CPhoneFormatsCommand::Execute()
 BOOL CContactPage::ConfirmNotBreeder()
 {
     CRecord* record = GetRecord();
-    // OK saves the page twice; a Yes holds for the window's life.
+    // A Yes holds for the window's life: an OK stopped by a later check does not ask again.
     if (m_bNotBreederConfirmed || !record ||
         record->GetFieldInt(kIsBreeder, 0, CFieldType::kCurrentValues) != 0)
         return TRUE;

@@ -228,9 +228,8 @@ BOOL CAppointmentGeneralPage::SaveMoment(CDataExchange* pDX, BOOL& inPast)
     }
     const CDateTime moment = ReadMoment(*pRecord, kDate, kTime);
     inPast = moment.IsAtOrBeforeNow();
-    // Only a new appointment is asked about: one being edited has usually just passed. OK saves the
-    // page twice (once to check it, once to apply it): a moment the user has agreed to is not asked
-    // about again.
+    // Only a new appointment is asked about: one being edited has usually just passed. A moment the
+    // user has agreed to is not asked about again when a later check stopped the OK.
     const BOOL agreed = m_bPastAgreed && m_pastAgreed.m_date == moment.m_date &&
                         m_pastAgreed.m_time.m_nMinutes == moment.m_time.m_nMinutes;
     if (m_bNewRecord && inPast && !agreed && ShouldShowMessagePrompt(kAppointmentInPastPrompt)) {

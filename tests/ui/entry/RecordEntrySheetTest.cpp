@@ -54,10 +54,14 @@ public:
     }
     int GetStartPageFlag() const override { return m_nStartFlag; }
 
+    // How many times the page saved its fields into the record.
+    int m_nSaves = 0;
+
 protected:
     void DoDataExchange(CDataExchange* pDX) override
     {
         CRecordEntryPage::DoDataExchange(pDX);
+        if (pDX->m_bSaveAndValidate) ++m_nSaves;
         for (size_t i = 0; i < m_fields.size(); ++i) {
             CString text = GetRecord()->GetFieldText(m_fields[i], 0);
             if (GetRecord()->IsFieldEmpty(m_fields[i], 0)) text.Empty();
@@ -153,6 +157,30 @@ TEST_F(EntrySheet, OkStampsOnlyWhatTheCycleCalls)
         EXPECT_TRUE(sheet.m_createdDate.IsEmpty());
         EXPECT_EQ(sheet.m_createdTime, -1);
         reg.CancelUpdate(pEdited);
+    }
+}
+
+// One OK saves each page once: the page showing as it is left, a page left earlier when the user
+// moved on from it, and none a second time while the sheet applies.
+TEST_F(EntrySheet, OneOkSavesEachPageOnce)
+{
+    for (const bool visitOther : {false, true}) {
+        SCOPED_TRACE(visitOther ? "after a visit to the other page" : "on the first page");
+        CRecord* pRecord = m_full.reg.BeginUpdate(1);
+        CEntryTestSheet sheet(pRecord, FALSE, 0, FALSE);
+        CMessageRecorder recorder;
+        EXPECT_EQ(EntryRunSheet(sheet,
+                                [&](CRecordSheet& s) {
+                                    s.GetActivePage()->SetDlgItemText(kEntryFirstEdit, "Rosie");
+                                    if (visitOther) s.SetActivePage(1);
+                                    ClickButton(&s, IDOK);
+                                }),
+                  IDOK);
+        EXPECT_EQ(sheet.m_main.m_nSaves, 1);
+        EXPECT_EQ(sheet.m_other.m_nSaves, visitOther ? 1 : 0);
+        EXPECT_TRUE(recorder.Texts().empty());
+        EXPECT_EQ(EntryText(m_full.reg.GetRecord(1)->GetFieldText(kEntryName, 0)), "Rosie");
+        m_full.reg.CancelUpdate(m_full.reg.GetRecord(1));
     }
 }
 

@@ -26,6 +26,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -427,6 +428,39 @@ TEST_F(AccountingEntrySheet, SavingChecksTheAmountThePaymentDateAndTheUser)
         if (!c.withUser) {
             EXPECT_EQ(recorder.Messages()[0].type & MB_DEFMASK, UINT(MB_DEFBUTTON2)) << c.name;
         }
+    }
+}
+
+// One OK answered Yes asks about the missing user once and saves the record once: an income takes one
+// invoice number.
+TEST_F(AccountingEntrySheet, OneOkAsksAboutTheMissingUserOnce)
+{
+    for (const bool expense : {false, true}) {
+        SCOPED_TRACE(expense ? "expense" : "income");
+        const unsigned numberBefore = config.m_nNextInvoiceNumber;
+        const int r = AddEntry([&](CRecord& record) {
+            FillIncome(record);
+            record.ClearField(af::kUserContact);
+            if (expense) {
+                record.ClearField(af::kNetIncome);
+                SetAmount(record, af::kNetExpense, 100);
+                record.SetFieldText(af::kCategory, "Feed");
+            }
+        });
+        m_prepare = [&](CRecord& record) { record.SetFieldFlag(af::kIsExpense, expense); };
+        CMessageRecorder& recorder = Answer(IDYES);
+        CString stored;
+        const INT_PTR result = Run(
+            r, FALSE, 0, [&](CRecordSheet& sheet, Page&) { ClickButton(&sheet, IDOK); },
+            [&](CRecord& record) {
+                stored = record.GetFieldTextOrDefault(af::kNum, "", CFieldType::kCurrentValues);
+                EXPECT_TRUE(record.IsFieldEmpty(af::kUserContact, CFieldType::kCurrentValues));
+            });
+        EXPECT_EQ(result, IDOK);
+        EXPECT_EQ(recorder.Texts(), (std::vector<std::string>{expense ? kAccountingNoUserExpenseQuestion
+                                                                      : kAccountingNoUserIncomeQuestion}));
+        EXPECT_EQ(config.m_nNextInvoiceNumber, numberBefore + (expense ? 0u : 1u));
+        EXPECT_EQ(stored, expense ? "" : std::to_string(numberBefore).c_str());
     }
 }
 

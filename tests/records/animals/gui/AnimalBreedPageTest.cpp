@@ -401,7 +401,7 @@ TEST_F(AnimalBreedPageTest, ANonStandardAnimalIsNeverComparedAndOkAsksOnce)
     UpdateBreedDatabaseListsDuringAnimalEntry = TRUE;
     for (BOOL nonStandard : {TRUE, FALSE}) {
         const int animal = AddAnimal(kSexFemale, {{kType, "Unknown Breed"}});
-        // No adds nothing and lets OK through; OK saves the page twice, but asks once.
+        // No adds nothing and lets OK through, asked once.
         const bool closed = RunOnBreedPage(
             animal, FALSE,
             [&](CAnimalBreedPage& page) { page.CheckDlgButton(IDC_ANIMAL_NON_STANDARD, nonStandard); }, IDNO);

@@ -40,6 +40,7 @@ protected:
         m_saved = {UseSimplifiedAnimalEntSheet, UseAnimalNameGUIDMode,
                    AssumeBreederIsOwnerWhenAutoSettingBreeder};
         m_savedAutoName = NextAutoName;
+        m_savedGaps = {MinGenGap, MaxGenGap};
         InstallTermSubstitution();
         CreateButtonImages();
         RefreshSystemColours();
@@ -56,6 +57,8 @@ protected:
         UseAnimalNameGUIDMode = m_saved[1];
         AssumeBreederIsOwnerWhenAutoSettingBreeder = m_saved[2];
         NextAutoName = m_savedAutoName;
+        MinGenGap = m_savedGaps[0];
+        MaxGenGap = m_savedGaps[1];
     }
 
     int AddContact(LPCTSTR catteries)
@@ -122,6 +125,7 @@ protected:
     int pip = 0;
     std::vector<BOOL> m_saved;
     CString m_savedAutoName;
+    std::vector<int> m_savedGaps;
 };
 
 TEST_F(AnimalEntrySheetTest, TheModeChoosesTheGeneralPageAndTheSexChoosesTheIcon)
@@ -176,6 +180,54 @@ TEST_F(AnimalEntrySheetTest, AnUnknownSexIsAskedAboutAndNoKeepsTheSheetOpen)
     recorder.SetAnswer(IDYES);
     EXPECT_EQ(RunAndOk(animal_entry::kFullSheet, clearSex), IDOK);
     EXPECT_TRUE(animals.GetRecord(pip)->IsFieldEmpty(kSex, 0));
+}
+
+// One OK answered Yes asks each question of the save once, and saves the animal.
+TEST_F(AnimalEntrySheetTest, OneOkAsksEachQuestionOnce)
+{
+    const int mum = AddAnimal("Mum", 0);
+    for (const int r : {mum, pip}) {
+        CRecord* record = animals.BeginUpdate(r);
+        record->SetFieldDate(kDateOfBirth, r == pip ? CPartialDate(2024, 5, 1) : CPartialDate(2024, 4, 1));
+        if (r == pip) record->SetFieldLink(kMother, mum);
+        animals.CommitUpdate(record);
+    }
+    struct Case
+    {
+        const char* name;
+        int minGap;
+        bool clearSex;
+        const char* question;
+    };
+    const Case cases[] = {
+        {"no sex", 0, true, "You have not specified the sex of this"},
+        {"generation gap", 3, false, "Generation gap is less than the minimum"},
+    };
+    CMessageRecorder recorder(IDYES);
+    for (const Case& c : cases) {
+        for (int flags : {animal_entry::kSimplifiedSheet, animal_entry::kFullSheet}) {
+            SCOPED_TRACE(std::string(c.name) +
+                         (flags == animal_entry::kFullSheet ? ", full" : ", simplified"));
+            MinGenGap = c.minGap;
+            recorder.Clear();
+            EXPECT_EQ(RunAndOk(flags,
+                               [&](CAnimalGeneralPageBase& page) {
+                                   page.SetDlgItemText(IDC_ANIMAL_NAME, "Pip II");
+                                   if (!c.clearSex) return;
+                                   page.CheckDlgButton(IDC_ANIMAL_SEX_MALE, 0);
+                                   page.CheckDlgButton(IDC_ANIMAL_SEX_UNKNOWN, 1);
+                               }),
+                      IDOK);
+            EXPECT_EQ(recorder.Texts().size(), 1u);
+            if (!recorder.Texts().empty())
+                EXPECT_NE(recorder.Texts()[0].find(c.question), std::string::npos) << recorder.Texts()[0];
+            EXPECT_STREQ(PipText(kName), "Pip II");
+            CRecord* record = animals.BeginUpdate(pip);
+            record->SetFieldText(kName, "Pip");
+            record->SetFieldFlag(kSex, 1);
+            animals.CommitUpdate(record);
+        }
+    }
 }
 
 TEST_F(AnimalEntrySheetTest, EntryFlagsLockTheSexAndDateAndStampedNamesLockTheName)

@@ -119,7 +119,7 @@ TEST_F(ContactEntrySheetTest, TheBreederReminderKeepsThePageOpenOnNoAndSavesOnYe
                            sheet.GetActivePage()->SetDlgItemText(IDC_CONTACT_JUDGE_OF, "Shows");
                        }),
               IDOK);
-    EXPECT_EQ(recorder.Messages().size(), 1u) << "asked once, though OK saves the page twice";
+    EXPECT_EQ(recorder.Messages().size(), 1u) << "asked once";
     EXPECT_EQ(contacts.GetRecord(0)->GetFieldText(kJudgeOf, 0), CString("Shows"));
 }
 

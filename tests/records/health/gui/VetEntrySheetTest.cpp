@@ -160,9 +160,12 @@ TEST_F(VetEntrySheet, AnEmptySummaryIsAskedAbout)
     EXPECT_EQ(recorder.Messages()[0].type & MB_DEFMASK, UINT(MB_DEFBUTTON2));
     EXPECT_TRUE(stayedOpen);
 
+    // One OK answered Yes asks once.
     recorder.SetAnswer(IDYES);
+    recorder.Clear();
     EXPECT_EQ(Run(r, FALSE, 0, [&](CRecordSheet& sheet, CVetGeneralPage&) { ClickButton(&sheet, IDOK); }),
               IDOK);
+    EXPECT_EQ(recorder.Texts(), (std::vector<std::string>{kVetEmptySummaryQuestion}));
 }
 
 TEST_F(VetEntrySheet, AMissingAnimalDateOrVetIsRefusedByName)
