@@ -1,5 +1,6 @@
 #include "forms/render/gui/TextLayoutDrawing.h"
 
+#include "forms/render/AdvanceSpread.h"
 #include "forms/render/BraceMarkup.h"
 #include "forms/render/TextLayout.h"
 #include "forms/render/gui/InlinePictures.h"
@@ -223,22 +224,7 @@ const int* CLayoutDrawing::SpreadAdvances(const CString& text, int extra)
 {
     const int count = text.GetLength();
     if (!m_haveAdvances || count == 0) return nullptr;
-    // A running share of the extra width; each character takes the whole part of it, the last what is
-    // left, so that the text ends exactly at its run's edge.
-    const double share = double(extra) / count;
-    double sum = 0;
-    int left = extra;
-    for (int i = 0; i < count && left != 0; ++i) {
-        if (i == count - 1) {
-            m_advances[size_t(i)] += left;
-            break;
-        }
-        sum += share;
-        const int whole = int(sum);
-        m_advances[size_t(i)] += whole;
-        sum -= whole;
-        left -= whole;
-    }
+    SpreadExtraWidth(m_advances.data(), count, extra);
     return m_advances.data();
 }
 
