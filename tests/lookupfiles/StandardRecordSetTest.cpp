@@ -26,7 +26,7 @@ const char* const kTable = "# option\tfull\tshort\tgroup\teyes\tgestation\tvarie
 std::vector<std::string> g_questions;
 BOOL g_yes = FALSE;
 
-BOOL RecordQuestion(LPCTSTR text)
+BOOL RecordQuestion(LPCTSTR, LPCTSTR text, EAnswer)
 {
     g_questions.push_back(text);
     return g_yes;
@@ -186,7 +186,7 @@ TEST_F(StandardSets, CancelledFirstUseWritesNothingAndAsksAgainNextTime)
     // Cancel, No (back to the options), Cancel, Yes.
     CTestBreedDatabase db(&m_set);
     g_yes = FALSE;
-    SetAskYesNoHook([](LPCTSTR text) {
+    SetAskYesNoHook([](LPCTSTR, LPCTSTR text, EAnswer) {
         g_questions.push_back(text);
         return BOOL(g_questions.size() == 2);
     });

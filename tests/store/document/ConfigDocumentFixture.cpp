@@ -16,12 +16,12 @@ int NextAnswer(LPCTSTR text)
     return answer;
 }
 
-int AskYesNoCancel(LPCTSTR, LPCTSTR text)
+int AskYesNoCancel(LPCTSTR, LPCTSTR text, EAnswer)
 {
     return NextAnswer(text);
 }
 
-BOOL AskYesNo(LPCTSTR text)
+BOOL AskYesNo(LPCTSTR, LPCTSTR text, EAnswer)
 {
     return NextAnswer(text) == kAnswerYes;
 }

@@ -95,7 +95,7 @@ protected:
         s_bYes = TRUE;
         CCheckingHook::s_chosen = 0;
         CCheckingHook::s_bFinds = false;
-        SetAskYesNoHook([](LPCTSTR text) {
+        SetAskYesNoHook([](LPCTSTR, LPCTSTR text, EAnswer) {
             s_questions.push_back(text);
             return s_bYes;
         });

@@ -114,7 +114,7 @@ protected:
         s_questions.clear();
         s_notes.clear();
         s_bYes = TRUE;
-        SetAskYesNoHook([](LPCTSTR text) {
+        SetAskYesNoHook([](LPCTSTR, LPCTSTR text, EAnswer) {
             s_questions.push_back(text);
             return s_bYes;
         });

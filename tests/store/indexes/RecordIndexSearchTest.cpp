@@ -30,12 +30,12 @@ struct CQuestions
     CQuestions()
     {
         s_pActive = this;
-        SetAskYesNoCancelHook([](LPCTSTR name, LPCTSTR text) {
+        SetAskYesNoCancelHook([](LPCTSTR name, LPCTSTR text, EAnswer) {
             s_pActive->asked.push_back(std::string(name) + ": " + text);
             return s_pActive->answer;
         });
-        SetAskYesNoHook([](LPCTSTR text) {
-            s_pActive->asked.push_back(text);
+        SetAskYesNoHook([](LPCTSTR name, LPCTSTR text, EAnswer) {
+            s_pActive->asked.push_back(name ? std::string(name) + ": " + text : std::string(text));
             return BOOL(s_pActive->answer == kAnswerYes);
         });
     }
