@@ -452,7 +452,7 @@ TEST_F(BackupCommands, TheRestoreFolderIsTheHerdsOwnUntilTheBreederChoosesAnothe
     EXPECT_EQ(RestoreDir, m_files.Path("chosen"));
 }
 
-TEST_F(BackupCommands, EachQuestionStartsOnTheButtonItIsDesignedWith)
+TEST_F(BackupCommands, EachQuestionStartsOnItsOwnDefaultButton)
 {
     Backup();
     ASSERT_EQ(LastTold(), "Backup completed");
