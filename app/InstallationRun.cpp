@@ -18,9 +18,9 @@ void ApplyInstallationAnswers(BOOL fullContacts, BOOL fullEntryWindows)
 
 void RunInstallation()
 {
-    const BOOL fullContacts = UserAskYesNo(LoadedString(IDS_INSTALL_CONTACT_QUESTION));
+    const BOOL fullContacts = UserAskYesNo(LoadedString(IDS_INSTALL_CONTACT_QUESTION), EAnswer::no);
     if (fullContacts) UserShowInfo(LoadedString(IDS_INSTALL_CONTACT_NOTE));
-    const BOOL fullEntryWindows = UserAskYesNo(LoadedString(IDS_INSTALL_ENTRY_QUESTION));
+    const BOOL fullEntryWindows = UserAskYesNo(LoadedString(IDS_INSTALL_ENTRY_QUESTION), EAnswer::no);
     if (fullEntryWindows) UserShowInfo(LoadedString(IDS_INSTALL_ENTRY_NOTE));
     ApplyInstallationAnswers(fullContacts, fullEntryWindows);
     if (!IsBritishEnglishLanguage()) UserShowInfo(LoadedString(IDS_INSTALL_LANGUAGE_NOTE));

@@ -64,7 +64,7 @@ BOOL CLookupDatabase::AskToGoOnWithSetUp()
     CString question;
     question.Format(LoadedString(IDS_LOOKUP_CANCEL_SETUP), LPCTSTR(m_strPluralName),
                     LPCTSTR(m_strPluralName));
-    return !UserAskYesNo(SubstitutedTerms(question));
+    return !UserAskYesNo(SubstitutedTerms(question), EAnswer::no);
 }
 
 void CLookupDatabase::InitialiseFromStandardSet()

@@ -264,7 +264,7 @@ void CStandardRecordSet::SelectOptions(CStringArray& selected, CLookupDatabase& 
         CString question;
         question.Format(LoadedString(IDS_LOOKUP_MANY_RECORDS), total, LPCTSTR(db.GetSingularName()),
                         LPCTSTR(db.GetPluralName()), LPCTSTR(db.GetSingularName()));
-        if (!UserAskYesNo(question)) return;
+        if (!UserAskYesNo(question, EAnswer::yes)) return;
     }
 }
 

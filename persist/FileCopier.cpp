@@ -149,7 +149,8 @@ BOOL CFileCopier::Execute(CWnd* parent, LPCTSTR title, UINT animationId)
                 return FALSE;
             }
             if (m_bConfirmOverwrite &&
-                !UserAskYesNo(CopierText("%s already exists.\n\nDo you want to overwrite it?", destination)))
+                !UserAskYesNo(CopierText("%s already exists.\n\nDo you want to overwrite it?", destination),
+                              EAnswer::no))
                 return FALSE;
             replaces[size_t(i)] = true;
         }

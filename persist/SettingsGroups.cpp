@@ -72,9 +72,11 @@ void ExchangeAllSettings(int direction)
 BOOL ConfirmSaveSettings(BOOL ask)
 {
     if (!SettingsChanged) return TRUE;
-    const int answer = ask ? UserAskYesNoCancel("PromptSaveSettings", "Settings have been changed.\n\n"
-                                                                      "Do you want to save the new settings "
-                                                                      "permanently?")
+    const int answer = ask ? UserAskYesNoCancel("PromptSaveSettings",
+                                                "Settings have been changed.\n\n"
+                                                "Do you want to save the new settings "
+                                                "permanently?",
+                                                EAnswer::yes)
                            : kAnswerYes;
     if (answer == kAnswerYes) {
         ExchangeAllSettings(0);

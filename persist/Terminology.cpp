@@ -177,7 +177,7 @@ void OfferDatabaseTerminology(const CNamedStringMap& terms)
             question.Format("This database contains updated terminology - e.g. the term '%s' is redefined as "
                             "'%s'.\n\nDo you want to accept these terminology changes ?",
                             defaultText.GetString(), value.GetString());
-            if (!UserAskYesNo(question)) return;
+            if (!UserAskYesNo(question, EAnswer::yes)) return;
         }
         lists.m_values[index] = value;
         changed = true;

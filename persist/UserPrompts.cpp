@@ -2,27 +2,33 @@
 
 namespace {
 
-int AnswerYes(LPCTSTR, LPCTSTR)
+int AnswerDefault(LPCTSTR, LPCTSTR, EAnswer defaultAnswer)
 {
-    return kAnswerYes;
+    return int(defaultAnswer);
 }
-BOOL AnswerNo(LPCTSTR)
+BOOL AnswerNo(LPCTSTR, LPCTSTR, EAnswer)
 {
     return FALSE;
 }
 void ShowNothing(LPCTSTR) {}
 void ShowNothingPrompted(LPCTSTR, LPCTSTR) {}
 
-AskYesNoCancelHook g_askYesNoCancel = AnswerYes;
+AskYesNoCancelHook g_askYesNoCancel = AnswerDefault;
 AskYesNoHook g_askYesNo = AnswerNo;
 ShowInfoHook g_showInfo = ShowNothing;
 ShowPromptedInfoHook g_showPromptedInfo = ShowNothingPrompted;
+
+// A Yes/No question has no Cancel to start on.
+EAnswer YesOrNo(EAnswer defaultAnswer)
+{
+    return defaultAnswer == EAnswer::yes ? EAnswer::yes : EAnswer::no;
+}
 
 } // namespace
 
 void SetAskYesNoCancelHook(AskYesNoCancelHook hook)
 {
-    g_askYesNoCancel = hook ? hook : AnswerYes;
+    g_askYesNoCancel = hook ? hook : AnswerDefault;
 }
 
 void SetAskYesNoHook(AskYesNoHook hook)
@@ -40,14 +46,19 @@ void SetShowPromptedInfoHook(ShowPromptedInfoHook hook)
     g_showPromptedInfo = hook ? hook : ShowNothingPrompted;
 }
 
-int UserAskYesNoCancel(LPCTSTR promptName, LPCTSTR text)
+int UserAskYesNoCancel(LPCTSTR promptName, LPCTSTR text, EAnswer defaultAnswer)
 {
-    return g_askYesNoCancel(promptName, text);
+    return g_askYesNoCancel(promptName, text, defaultAnswer);
 }
 
-BOOL UserAskYesNo(LPCTSTR text)
+BOOL UserAskYesNo(LPCTSTR text, EAnswer defaultAnswer)
 {
-    return g_askYesNo(text);
+    return g_askYesNo(nullptr, text, YesOrNo(defaultAnswer));
+}
+
+BOOL UserAskPromptedYesNo(LPCTSTR promptName, LPCTSTR text, EAnswer defaultAnswer)
+{
+    return g_askYesNo(promptName, text, YesOrNo(defaultAnswer));
 }
 
 void UserShowInfo(LPCTSTR text)

@@ -11,11 +11,22 @@ inline constexpr int kAnswerCancel = 2;
 inline constexpr int kAnswerYes = 6;
 inline constexpr int kAnswerNo = 7;
 
-// A Yes/No/Cancel question under a suppressible prompt's name; answers kAnswerYes, kAnswerNo or
-// kAnswerCancel. Without a user interface: Yes.
-typedef int (*AskYesNoCancelHook)(LPCTSTR promptName, LPCTSTR text);
-// A Yes/No question (no prompt name: always shown); TRUE for Yes. Without a user interface: No.
-typedef BOOL (*AskYesNoHook)(LPCTSTR text);
+// The answer a question starts on: its default button, the one Enter chooses. Every question names
+// its own, since Enter on a question that overwrites or deletes must not be the answer that does it.
+enum class EAnswer : int
+{
+    yes = kAnswerYes,
+    no = kAnswerNo,
+    cancel = kAnswerCancel, // Yes/No/Cancel questions only
+};
+
+// A Yes/No/Cancel question, under a suppressible prompt's name or none; answers kAnswerYes, kAnswerNo
+// or kAnswerCancel. Without a user interface: its default answer.
+typedef int (*AskYesNoCancelHook)(LPCTSTR promptName, LPCTSTR text, EAnswer defaultAnswer);
+// A Yes/No question (default Yes or No), under a suppressible prompt's name or none (always shown);
+// TRUE for Yes. Without a user interface: No, whatever the default, so that nothing is done that
+// nobody agreed to.
+typedef BOOL (*AskYesNoHook)(LPCTSTR promptName, LPCTSTR text, EAnswer defaultAnswer);
 // An information message. Without a user interface: nothing.
 typedef void (*ShowInfoHook)(LPCTSTR text);
 
@@ -29,7 +40,11 @@ void SetAskYesNoHook(AskYesNoHook hook);
 void SetShowInfoHook(ShowInfoHook hook);
 void SetShowPromptedInfoHook(ShowPromptedInfoHook hook);
 
-int UserAskYesNoCancel(LPCTSTR promptName, LPCTSTR text);
-BOOL UserAskYesNo(LPCTSTR text);
+// The default has no fallback: a caller states the button its question starts on.
+int UserAskYesNoCancel(LPCTSTR promptName, LPCTSTR text, EAnswer defaultAnswer);
+// A Yes/No question, always shown. A default of Cancel counts as No.
+BOOL UserAskYesNo(LPCTSTR text, EAnswer defaultAnswer);
+// A Yes/No question the user can suppress under its prompt's name (its remembered answer then).
+BOOL UserAskPromptedYesNo(LPCTSTR promptName, LPCTSTR text, EAnswer defaultAnswer);
 void UserShowInfo(LPCTSTR text);
 void UserShowPromptedInfo(LPCTSTR promptName, LPCTSTR text);

@@ -115,7 +115,7 @@ void ImportConfigData(CDatabaseDocument& document, int code)
     }
     const BOOL waiting = mode == EMode::replaceAll;
     if (waiting) {
-        if (!UserAskYesNo(SubstitutedTerms(LoadedString(IDS_CONFIG_IMPORT_OVERWRITE)))) return;
+        if (!UserAskYesNo(SubstitutedTerms(LoadedString(IDS_CONFIG_IMPORT_OVERWRITE)), EAnswer::no)) return;
         GetUiServices().BeginWaitCursor();
     }
     BOOL changed = FALSE;

@@ -33,14 +33,14 @@ void ResetConfigData(CRegistersDocument& document, int code)
 {
     CString question;
     question.Format(LoadedString(IDS_CONFIG_RESET_QUESTION), LPCTSTR(GetConfigCategoryName(code)));
-    if (!UserAskYesNo(SubstitutedTerms(question))) return;
+    if (!UserAskYesNo(SubstitutedTerms(question), EAnswer::no)) return;
 
     BOOL hasTemplates = FALSE;
     const std::vector<int> leaves = ExpandConfigCategory(code, &hasTemplates);
     BOOL resetOwnTemplates = FALSE;
     if (hasTemplates) {
-        const int answer =
-            UserAskYesNoCancel(nullptr, SubstitutedTerms(LoadedString(IDS_CONFIG_RESET_TEMPLATES)));
+        const int answer = UserAskYesNoCancel(
+            nullptr, SubstitutedTerms(LoadedString(IDS_CONFIG_RESET_TEMPLATES)), EAnswer::no);
         if (answer == kAnswerCancel) return;
         resetOwnTemplates = answer == kAnswerYes;
     }

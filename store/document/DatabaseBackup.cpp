@@ -63,7 +63,7 @@ BOOL BackupDatabase(CDatabaseDocument& document, CWnd* parent)
         return FALSE;
     }
     if (document.IsModified()) {
-        if (!UserAskYesNo(LoadedString(IDS_BACKUP_SAVE_FIRST))) return FALSE;
+        if (!UserAskYesNo(LoadedString(IDS_BACKUP_SAVE_FIRST), EAnswer::yes)) return FALSE;
         if (!document.DoFileSave()) return FALSE;
     }
     const CString ready = Formatted(IDS_BACKUP_READY, choice.m_strFolder);

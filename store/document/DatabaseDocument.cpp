@@ -395,7 +395,7 @@ void CDatabaseDocument::OfferRescueSave()
 {
     // A half-done state is not offered for saving under any name.
     if (!m_strUnsoundReason.IsEmpty()) return;
-    if (!IsModified() || !UserAskYesNo(LoadedString(IDS_DB_RESCUE_QUESTION))) return;
+    if (!IsModified() || !UserAskYesNo(LoadedString(IDS_DB_RESCUE_QUESTION), EAnswer::yes)) return;
     const CString title = LoadedString(IDS_DB_RESCUE_TITLE);
     CString path = GetTitle();
     while (AskSavePath(title, path)) {

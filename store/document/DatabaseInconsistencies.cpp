@@ -63,7 +63,7 @@ void CRegistersDocument::DetectInconsistencies()
     if (records > kQuietRecords) {
         CString question;
         question.Format(kLargeDatabaseQuestion, int(records));
-        if (!UserAskYesNo(question)) return;
+        if (!UserAskYesNo(question, EAnswer::no)) return;
     }
     if (settings) settings->m_nInconsistencyChecks = chosen;
 

@@ -81,9 +81,9 @@ BOOL CRegistersDocument::CheckAndRepair(BOOL requested)
         records += m_registers.GetAt(n)->m_allocated.GetCount();
     const BOOL large = records > kRepairQuestionRecords;
     if (requested) {
-        if (!UserAskYesNo(kRequestedQuestion)) return FALSE;
-        if (large && !UserAskYesNo(kLongTimeQuestion)) return FALSE;
-    } else if (large && !UserAskYesNo(SubstitutedTerms(kAutomaticQuestion))) {
+        if (!UserAskYesNo(kRequestedQuestion, EAnswer::no)) return FALSE;
+        if (large && !UserAskYesNo(kLongTimeQuestion, EAnswer::no)) return FALSE;
+    } else if (large && !UserAskYesNo(SubstitutedTerms(kAutomaticQuestion), EAnswer::yes)) {
         UserShowInfo(kAutomaticDeclinedNote);
         return FALSE;
     }
@@ -172,7 +172,7 @@ void CRegistersDocument::ClearHistoryFields()
     LONGLONG records = 0;
     for (int n = 0; n < m_registers.GetCount(); ++n)
         records += m_registers.GetAt(n)->m_allocated.GetCount();
-    if (!UserAskYesNo(kClearHistoryQuestion)) return;
+    if (!UserAskYesNo(kClearHistoryQuestion, EAnswer::no)) return;
     std::unique_ptr<CProgressDisplay> pDisplay = OpenCheckProgress(kClearHistoryProgress, records);
     CDocumentCheckProgress progress(pDisplay.get());
     progress.SetRange(0, records);

@@ -113,7 +113,7 @@ EStep RestoreLookupDatabase(const CLookupDatabaseFile& lookup, const CString& fo
     CString question;
     question.Format(LoadedString(IDS_RESTORE_LOOKUP_QUESTION), LPCTSTR(term), LPCTSTR(folder),
                     LPCTSTR(FormatFileTime(time)));
-    if (!UserAskYesNo(question)) return EStep::goOn;
+    if (!UserAskYesNo(question, EAnswer::no)) return EStep::goOn;
     if (lookup.m_test && !lookup.m_test(backup)) {
         CString refusal;
         refusal.Format(LoadedString(IDS_RESTORE_LOOKUP_UNREADABLE), LPCTSTR(backup), LPCTSTR(term));
@@ -194,7 +194,7 @@ BOOL RestoreMainDatabase(CDatabaseDocument& document, const CRestoreChoice& choi
         CString question;
         question.Format(LoadedString(IDS_RESTORE_OVERWRITE), LPCTSTR(targetName),
                         LPCTSTR(choice.m_strRestoreFolder));
-        if (!UserAskYesNo(question)) return FALSE;
+        if (!UserAskYesNo(question, EAnswer::no)) return FALSE;
     }
     BOOL kept = FALSE;
     const auto keep = [&] {
@@ -292,8 +292,8 @@ BOOL RestoreDatabase(CDatabaseDocument& document, CWnd* parent)
         return FALSE;
     }
     if (document.IsModified()) {
-        const int answer =
-            UserAskYesNoCancel(nullptr, BackupFolderText(IDS_RESTORE_SAVE_QUESTION, document.GetTitle()));
+        const int answer = UserAskYesNoCancel(
+            nullptr, BackupFolderText(IDS_RESTORE_SAVE_QUESTION, document.GetTitle()), EAnswer::yes);
         if (answer == kAnswerCancel) return FALSE;
         if (answer == kAnswerYes && !document.DoFileSave()) return FALSE;
     }
@@ -317,7 +317,7 @@ BOOL TestBackup()
         if (!scan.m_lookupPresent[n] || !lookups[n].m_test) continue;
         if (lookups[n].m_test(GetBackupPath(choice.m_strBackupFolder, lookups[n].m_strName))) continue;
         failed = TRUE;
-        if (!UserAskYesNo(LoadedString(IDS_TEST_BACKUP_CONTINUE))) return FALSE;
+        if (!UserAskYesNo(LoadedString(IDS_TEST_BACKUP_CONTINUE), EAnswer::no)) return FALSE;
     }
     if (!ReadDatabaseBackup(GetBackupPath(choice.m_strBackupFolder, scan.m_strName))) failed = TRUE;
     if (failed) {

@@ -119,7 +119,7 @@ private:
     // Yes keeps the walk going without this record; No cancels the run.
     BOOL AskToGoOn(const CString& question)
     {
-        if (!UserAskYesNo(question)) m_bCancelled = TRUE;
+        if (!UserAskYesNo(question, EAnswer::yes)) m_bCancelled = TRUE;
         return FALSE;
     }
 

@@ -131,7 +131,7 @@ BOOL CRecordIndex::AskToRebuild(LPCTSTR finding)
 {
     CString question;
     question.Format(kRebuildQuestion, finding);
-    return UserAskYesNo(question);
+    return UserAskYesNo(question, EAnswer::yes);
 }
 
 BOOL CRecordIndex::CheckStep(ECheckVerdict& verdict)

@@ -14,7 +14,7 @@ namespace {
 std::vector<BOOL> g_answers;
 std::vector<CString> g_told;
 
-BOOL Answer(LPCTSTR)
+BOOL Answer(LPCTSTR, LPCTSTR, EAnswer)
 {
     const BOOL answer = g_answers.front();
     g_answers.erase(g_answers.begin());

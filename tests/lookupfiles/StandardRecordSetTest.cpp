@@ -22,13 +22,15 @@ const char* const kTable = "# option\tfull\tshort\tgroup\teyes\tgestation\tvarie
                            "blank*3:6\t\t\tBlank\n"
                            "Blank*4\t\tB2\tBlank\n";
 
-// What the user answers, and what was asked.
+// What the user answers, and what was asked, starting on which button.
 std::vector<std::string> g_questions;
+std::vector<EAnswer> g_defaults;
 BOOL g_yes = FALSE;
 
-BOOL RecordQuestion(LPCTSTR text)
+BOOL RecordQuestion(LPCTSTR, LPCTSTR text, EAnswer defaultAnswer)
 {
     g_questions.push_back(text);
+    g_defaults.push_back(defaultAnswer);
     return g_yes;
 }
 
@@ -186,13 +188,16 @@ TEST_F(StandardSets, CancelledFirstUseWritesNothingAndAsksAgainNextTime)
     // Cancel, No (back to the options), Cancel, Yes.
     CTestBreedDatabase db(&m_set);
     g_yes = FALSE;
-    SetAskYesNoHook([](LPCTSTR text) {
+    g_defaults.clear();
+    SetAskYesNoHook([](LPCTSTR, LPCTSTR text, EAnswer defaultAnswer) {
         g_questions.push_back(text);
+        g_defaults.push_back(defaultAnswer);
         return BOOL(g_questions.size() == 2);
     });
     db.Load();
     ASSERT_EQ(g_questions.size(), 2u);
     EXPECT_EQ(g_questions[0].rfind("Are you sure you want to cancel the breeds setup?", 0), 0u);
+    EXPECT_EQ(g_defaults, std::vector<EAnswer>(2, EAnswer::no)) << "going back to the set-up is the default";
     EXPECT_EQ(m_captions.size(), 2u);
     EXPECT_TRUE(Breeds(db).empty());
     EXPECT_TRUE(db.GetChosenSetName().IsEmpty());

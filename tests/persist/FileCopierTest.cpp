@@ -22,7 +22,7 @@ void SetOldTime(const CString& path)
     ::utimensat(AT_FDCWD, path.ToUtf8().c_str(), times, 0);
 }
 
-BOOL AnswerYes(LPCTSTR)
+BOOL AnswerYes(LPCTSTR, LPCTSTR, EAnswer)
 {
     return TRUE;
 }

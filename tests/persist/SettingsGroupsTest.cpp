@@ -29,7 +29,7 @@ int GroupB(CObject* context, int direction)
 std::vector<std::string> g_questions;
 int g_answer = kAnswerYes;
 
-int Answer(LPCTSTR promptName, LPCTSTR text)
+int Answer(LPCTSTR promptName, LPCTSTR text, EAnswer)
 {
     g_questions.push_back(std::string(promptName) + "|" + text);
     return g_answer;

@@ -19,7 +19,7 @@ std::vector<std::string> g_terminologyQuestions;
 std::vector<std::string> g_notices;
 BOOL g_accept = FALSE;
 
-BOOL Ask(LPCTSTR text)
+BOOL Ask(LPCTSTR, LPCTSTR text, EAnswer)
 {
     g_terminologyQuestions.push_back(text);
     return g_accept;

@@ -13,14 +13,28 @@
 namespace {
 
 // The texts arrive finished and may hold a user's terms: they go in as arguments, never as formats.
-int AskYesNoCancelPrompt(LPCTSTR promptName, LPCTSTR text)
+// Each question starts on the button its caller names.
+int AskYesNoCancelPrompt(LPCTSTR promptName, LPCTSTR text, EAnswer defaultAnswer)
 {
-    return AskYesNoCancel(promptName && *promptName ? promptName : nullptr, 0, "%s", text ? text : "");
+    const LPCTSTR name = promptName && *promptName ? promptName : nullptr;
+    const LPCTSTR shown = text ? text : "";
+    switch (defaultAnswer) {
+    case EAnswer::no:
+        return AskYesNoCancelDefaultNo(name, 0, "%s", shown);
+    case EAnswer::cancel:
+        return AskYesNoCancelDefaultCancel(name, nullptr, "%s", shown);
+    case EAnswer::yes:
+        break;
+    }
+    return AskYesNoCancel(name, 0, "%s", shown);
 }
 
-BOOL AskYesNoPrompt(LPCTSTR text)
+BOOL AskYesNoPrompt(LPCTSTR promptName, LPCTSTR text, EAnswer defaultAnswer)
 {
-    return AskYesNo(nullptr, 0, "%s", text ? text : "");
+    const LPCTSTR name = promptName && *promptName ? promptName : nullptr;
+    const LPCTSTR shown = text ? text : "";
+    return defaultAnswer == EAnswer::yes ? AskYesNo(name, 0, "%s", shown)
+                                         : AskYesNoDefaultNo(name, 0, "%s", shown);
 }
 
 void ShowInfoPrompt(LPCTSTR text)

@@ -3,6 +3,7 @@
 
 #include "tests/app/gui/ProgramTest.h"
 
+#include "app/InstallationRun.h"
 #include "app/RecordTypes.h"
 #include "app/gui/MenuLookups.h"
 #include "app/gui/RecordTypeBar.h"
@@ -15,18 +16,22 @@
 #include "resources/database.h"
 #include "resources/main_window.h"
 #include "resources/record_list.h"
+#include "store/document/ConfigCategories.h"
+#include "store/document/ConfigReset.h"
 #include "store/document/DatabaseSettings.h"
 #include "store/records/Record.h"
 #include "store/registers/Register.h"
 #include "store/registers/TableTransaction.h"
 #include "tests/support/GuiTestSupport.h"
 #include "ui/dialogs/MessageBoxButtons.h"
+#include "ui/dialogs/MyMessageBoxDlg.h"
 #include "ui/document/gui/BackupDialogs.h"
 #include "ui/recordview/RecordListView.h"
 #include "text/Path.h"
 #include "values/PartialDate.h"
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -133,6 +138,62 @@ protected:
         return r;
     }
 
+    // A question as the program's real message box showed it.
+    struct CAsked
+    {
+        CString text;
+        std::vector<int> buttons; // left to right
+        int defaultId = 0;
+    };
+    // Runs `run` with the program's real message box in place of the stand-in: the backup-folder dialogs
+    // get the case's folders and OK, a box whose text begins with a key of `clicks` gets that button, and
+    // every other box Enter, as a breeder who reads no further presses it. The boxes shown, in order.
+    std::vector<CAsked> WithTheRealBox(const std::function<void()>& run,
+                                       const std::map<std::string, int>& clicks = {})
+    {
+        SetMessageBoxEntryPoint(PassToTheBox);
+        std::vector<CAsked> asked;
+        const auto watch = WhileDialogsShow([&](CDialog* dialog) {
+            if (dynamic_cast<CBackupDlg*>(dialog) || dynamic_cast<CRestoreDlg*>(dialog)) {
+                dialog->SetDlgItemText(IDC_BACKUP_FOLDER, m_files.Path("backups"));
+                if (CWnd* to = dialog->GetDlgItem(IDC_RESTORE_FOLDER); to && to->IsWindowEnabled())
+                    dialog->SetDlgItemText(IDC_RESTORE_FOLDER, m_files.Path(""));
+                ClickButton(dialog, IDOK);
+                return true;
+            }
+            if (!dynamic_cast<CMyMessageBoxDlg*>(dialog)) {
+                ADD_FAILURE() << "unexpected " << DescribeDialog(dialog);
+                dialog->EndDialog(IDCANCEL);
+                return true;
+            }
+            CAsked shown{LastTold(), {}, LOWORD(dialog->GetDefID())};
+            for (const int id : {IDOK, IDYES, IDNO, IDCANCEL}) {
+                if (CWnd* button = dialog->GetDlgItem(id); button && button->IsWindowVisible()) {
+                    CRect rect;
+                    button->GetWindowRect(&rect);
+                    shown.buttons.push_back(rect.left * 100 + id);
+                }
+            }
+            std::sort(shown.buttons.begin(), shown.buttons.end());
+            for (int& button : shown.buttons)
+                button %= 100;
+            asked.push_back(shown);
+            for (const auto& [start, id] : clicks) {
+                if (shown.text.Find(start.c_str()) == 0) {
+                    ClickButton(dialog, id);
+                    return true;
+                }
+            }
+            PressKey(dialog, Qt::Key_Return);
+            return true;
+        });
+        run();
+        PumpPending();
+        *watch = true;
+        SetMessageBoxEntryPoint(Answer);
+        return asked;
+    }
+
     CString m_database;
     // The texts of the message boxes shown, in order.
     static inline std::vector<CString> s_told;
@@ -141,6 +202,12 @@ protected:
     static inline CFileFault s_fault = CFileFault::write;
 
 private:
+    static int PassToTheBox(LPCTSTR text, LPCTSTR caption, UINT type, UINT help, UINT ext, UINT icon,
+                            LPCTSTR prompt)
+    {
+        s_told.emplace_back(text ? text : "");
+        return DefaultMessageBoxEntry(text, caption, type, help, ext, icon, prompt);
+    }
     // OK to "ready?", No to restoring a lookup database and to saving before a restore, Yes to the
     // rest (replacing the database file, going on with a test); OK to every message.
     static int Answer(LPCTSTR text, LPCTSTR, UINT type, UINT, UINT, UINT, LPCTSTR)
@@ -383,6 +450,89 @@ TEST_F(BackupCommands, TheRestoreFolderIsTheHerdsOwnUntilTheBreederChoosesAnothe
     ASSERT_TRUE(m_app.OpenDatabase(m_database));
     EXPECT_EQ(restore(""), m_files.Path("chosen"));
     EXPECT_EQ(RestoreDir, m_files.Path("chosen"));
+}
+
+TEST_F(BackupCommands, EachQuestionStartsOnItsOwnDefaultButton)
+{
+    Backup();
+    ASSERT_EQ(LastTold(), "Backup completed");
+    // A lookup database's backup that does not read, for Test Backup's question.
+    const std::string titles = ReadBytes(m_files.Path("backups/cavytitles.bak"));
+    m_files.Write("backups/cavytitles.bak", "not a database");
+    struct Case
+    {
+        const char* start;
+        std::vector<int> buttons;
+        int defaultId;
+    };
+    const std::vector<int> yesNo{IDYES, IDNO};
+    const Case cases[] = {
+        {"There is a backup of the ", yesNo, IDNO},
+        {"There is already a database file ", yesNo, IDNO},
+        {"Do you want to continue testing the backup?", yesNo, IDNO},
+        {"This operation will attempt to detect and fix data errors", yesNo, IDNO},
+        {"This will clear the history field for every record", yesNo, IDNO},
+        {"You are about to reset the following configuration data", yesNo, IDNO},
+        {"Do you want to reset form templates that you have ", {IDYES, IDNO, IDCANCEL}, IDNO},
+        {"Do you keep full postal addresses", yesNo, IDNO},
+        {"Would you like the complete ", yesNo, IDNO},
+    };
+    std::vector<CAsked> asked = WithTheRealBox([&] { Command(ID_DATABASE_RESTORE); });
+    for (const auto& more :
+         {WithTheRealBox([&] { Command(ID_DATABASE_TEST_BACKUP); }),
+          WithTheRealBox([&] { Document().CheckAndRepair(TRUE); }),
+          WithTheRealBox([&] { Document().ClearHistoryFields(); }),
+          // Yes to the reset, for the question about the breeder's own templates that follows it.
+          WithTheRealBox([&] { ResetConfigData(Document(), kAllFormTemplates); },
+                         {{"You are about to reset", IDYES}}),
+          WithTheRealBox([] { RunInstallation(); })})
+        asked.insert(asked.end(), more.begin(), more.end());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.start);
+        bool found = false;
+        for (const CAsked& shown : asked) {
+            if (shown.text.Find(c.start) != 0) continue;
+            found = true;
+            EXPECT_EQ(shown.buttons, c.buttons);
+            EXPECT_EQ(shown.defaultId, c.defaultId);
+        }
+        EXPECT_TRUE(found) << "not asked";
+    }
+    m_files.Write("backups/cavytitles.bak", titles);
+}
+
+TEST_F(BackupCommands, EnterOnTheOverwriteQuestionsLeavesTheOtherFilesByteForByte)
+{
+    // The first backup, then the herd changed and saved: the next backup would replace the first.
+    Backup();
+    ASSERT_EQ(LastTold(), "Backup completed");
+    const std::string first = ReadBytes(m_files.Path("backups/Herd.bak"));
+    Command(ID_GOTO_ANIMALS);
+    PumpPending();
+    const int r = ShownList().GetCurrentRecordNumber();
+    ASSERT_GE(r, 0);
+    ASSERT_NO_FATAL_FAILURE(RenameAnimal(r, "Changed After The Backup"));
+    Command(ID_FILE_SAVE);
+    ASSERT_TRUE(ReadBytes(m_database) != first);
+
+    s_told.clear();
+    std::vector<CAsked> asked = WithTheRealBox([&] { Command(ID_DATABASE_BACKUP); });
+    ASSERT_FALSE(asked.empty());
+    const CAsked& overwrite = asked.back();
+    EXPECT_EQ(overwrite.text,
+              m_files.Path("backups/Herd.bak") + " already exists.\n\nDo you want to overwrite it?");
+    EXPECT_EQ(overwrite.defaultId, IDNO);
+    EXPECT_TRUE(ReadBytes(m_files.Path("backups/Herd.bak")) == first) << "the first backup as it was";
+    EXPECT_FALSE(Told("Backup completed"));
+
+    // Restore over the herd, Enter to every question: the herd's folder as it was.
+    const std::map<std::string, std::string> before = HerdFolderFiles();
+    asked = WithTheRealBox([&] { Command(ID_DATABASE_RESTORE); });
+    ASSERT_FALSE(asked.empty());
+    EXPECT_EQ(asked.back().text.Find("There is already a database file Herd.vdb in the folder "), 0);
+    EXPECT_EQ(asked.back().defaultId, IDNO);
+    EXPECT_TRUE(HerdFolderFiles() == before) << "the database, its versions and its lock as they were";
+    EXPECT_EQ(AnimalName(r), "Changed After The Backup");
 }
 
 } // namespace

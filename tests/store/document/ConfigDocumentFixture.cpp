@@ -7,23 +7,24 @@ namespace {
 CScriptedQuestions* g_pScript = nullptr;
 std::deque<int> g_answers;
 
-int NextAnswer(LPCTSTR text)
+int NextAnswer(LPCTSTR text, EAnswer defaultAnswer)
 {
     g_pScript->m_questions.push_back(text);
+    g_pScript->m_defaults.push_back(defaultAnswer);
     if (g_answers.empty()) return kAnswerNo;
     const int answer = g_answers.front();
     g_answers.pop_front();
     return answer;
 }
 
-int AskYesNoCancel(LPCTSTR, LPCTSTR text)
+int AskYesNoCancel(LPCTSTR, LPCTSTR text, EAnswer defaultAnswer)
 {
-    return NextAnswer(text);
+    return NextAnswer(text, defaultAnswer);
 }
 
-BOOL AskYesNo(LPCTSTR text)
+BOOL AskYesNo(LPCTSTR, LPCTSTR text, EAnswer defaultAnswer)
 {
-    return NextAnswer(text) == kAnswerYes;
+    return NextAnswer(text, defaultAnswer) == kAnswerYes;
 }
 
 } // namespace

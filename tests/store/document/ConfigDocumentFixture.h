@@ -3,6 +3,7 @@
 // type, standing in for the nine record types whose configured lists the configuration-data
 // categories reach; and prompt hooks that record the questions and give the answers set.
 
+#include "persist/UserPrompts.h"
 #include "store/document/DatabaseDocument.h"
 #include "store/document/NamedListCollection.h"
 #include "store/registers/Register.h"
@@ -36,11 +37,12 @@ private:
 };
 
 // Records every Yes/No and Yes/No/Cancel question and answers them in turn from the answers given
-// (kAnswerYes, kAnswerNo, kAnswerCancel); with none left, No.
+// (kAnswerYes, kAnswerNo, kAnswerCancel); with none left, No. The button each question starts on too.
 class CScriptedQuestions
 {
 public:
     explicit CScriptedQuestions(std::deque<int> answers);
     ~CScriptedQuestions();
     std::vector<std::string> m_questions;
+    std::vector<EAnswer> m_defaults;
 };

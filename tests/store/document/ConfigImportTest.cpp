@@ -101,6 +101,8 @@ TEST_F(ConfigImport, ReplacingAllFromADatabaseWithNoneLeavesTheStockSheets)
     ASSERT_EQ(m_asked.size(), 2u);
     EXPECT_EQ(m_asked[1], "Importing Label Sheet Types from " + m_strSource.Str());
     EXPECT_EQ(questions.m_questions.size(), 1u);
+    EXPECT_EQ(questions.m_defaults, std::vector<EAnswer>{EAnswer::no})
+        << "the overwrite question starts on No";
     EXPECT_EQ(Target(12).GetCount(), kStockSheets);
     EXPECT_EQ(Target(12).m_items.PLookup("Own"), nullptr);
     EXPECT_TRUE(m_doc.IsModified());

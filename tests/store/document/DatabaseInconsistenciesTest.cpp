@@ -95,8 +95,9 @@ protected:
         s_bYes = TRUE;
         CCheckingHook::s_chosen = 0;
         CCheckingHook::s_bFinds = false;
-        SetAskYesNoHook([](LPCTSTR text) {
+        SetAskYesNoHook([](LPCTSTR, LPCTSTR text, EAnswer defaultAnswer) {
             s_questions.push_back(text);
+            s_defaults.push_back(defaultAnswer);
             return s_bYes;
         });
         SetShowInfoHook([](LPCTSTR text) { s_notes.push_back(text); });
@@ -122,6 +123,8 @@ protected:
     }
 
     static std::vector<std::string> s_questions;
+    // The button each question started on.
+    static inline std::vector<EAnswer> s_defaults;
     static std::vector<std::string> s_notes;
     static BOOL s_bYes;
     CRecordingUi m_ui;
@@ -171,6 +174,7 @@ TEST_F(DatabaseInconsistenciesTest, OnlyALargerDatabaseThanAThousandRecordsAsksF
     doc.DetectInconsistencies();
     ASSERT_EQ(s_questions.size(), 1u);
     EXPECT_NE(s_questions[0].find("quite large (1001 records total)"), std::string::npos) << s_questions[0];
+    EXPECT_EQ(s_defaults.back(), EAnswer::no);
     EXPECT_EQ(doc.GetSettings()->m_nInconsistencyChecks, 0u) << "No leaves the choice as it was";
     EXPECT_EQ(CCheckingHook::s_chosen, 0u);
     EXPECT_TRUE(s_notes.empty());

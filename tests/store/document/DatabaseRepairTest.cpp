@@ -114,8 +114,9 @@ protected:
         s_questions.clear();
         s_notes.clear();
         s_bYes = TRUE;
-        SetAskYesNoHook([](LPCTSTR text) {
+        SetAskYesNoHook([](LPCTSTR, LPCTSTR text, EAnswer defaultAnswer) {
             s_questions.push_back(text);
+            s_defaults.push_back(defaultAnswer);
             return s_bYes;
         });
         SetShowInfoHook([](LPCTSTR text) { s_notes.push_back(text); });
@@ -135,6 +136,8 @@ protected:
     }
 
     static std::vector<std::string> s_questions;
+    // The button each question started on.
+    static inline std::vector<EAnswer> s_defaults;
     static std::vector<std::string> s_notes;
     static BOOL s_bYes;
     CRecordingUi m_ui;
@@ -211,8 +214,12 @@ TEST_F(DatabaseRepairTest, OnlyLargeDatabasesGetTheLongTimeQuestion)
         CDocRepairDocument doc;
         doc.Fill(k.records);
         s_questions.clear();
+        s_defaults.clear();
         EXPECT_TRUE(doc.CheckAndRepair(k.requested)) << k.records;
         EXPECT_EQ(s_questions.size(), k.questions) << k.records << " " << k.requested;
+        // The repair the breeder asks for starts each question on No; the automatic check's own
+        // question on Yes.
+        EXPECT_EQ(s_defaults, std::vector<EAnswer>(k.questions, k.requested ? EAnswer::no : EAnswer::yes));
         if (k.questions == 2) {
             EXPECT_EQ(s_questions[1].find("This operation could take a long time."), 0u);
         }

@@ -301,7 +301,7 @@ namespace {
 BOOL g_bRescueAnswer = FALSE;
 int g_nRescueQuestions = 0;
 
-BOOL AnswerRescueQuestion(LPCTSTR)
+BOOL AnswerRescueQuestion(LPCTSTR, LPCTSTR, EAnswer)
 {
     ++g_nRescueQuestions;
     return g_bRescueAnswer;

@@ -82,7 +82,8 @@ TEST(DocumentCommands, DatabasePropertiesShowsTheDocumentThroughTheInstalledView
 TEST(DocumentCommands, ClearHistoryFieldsAsksFirstAndMarksTheDatabaseModifiedOnlyWhenConfirmed)
 {
     for (const BOOL confirm : {FALSE, TRUE}) {
-        SetAskYesNoHook(confirm ? [](LPCTSTR) { return TRUE; } : [](LPCTSTR) { return FALSE; });
+        SetAskYesNoHook(confirm ? [](LPCTSTR, LPCTSTR, EAnswer) { return TRUE; }
+                                : [](LPCTSTR, LPCTSTR, EAnswer) { return FALSE; });
         CDatabaseDocument doc;
         doc.SetModifiedFlag(FALSE);
         doc.OnCmdMsg(ID_TOOLS_CLEAR_HISTORY_FIELDS, CN_COMMAND, nullptr, nullptr);

@@ -76,7 +76,7 @@ protected:
     {
         reg.Attach(table, BulkSchema());
         t_pLog = &log;
-        SetAskYesNoHook([](LPCTSTR text) {
+        SetAskYesNoHook([](LPCTSTR, LPCTSTR text, EAnswer) {
             t_pLog->questions.push_back(text);
             if (t_pLog->answers.empty()) return TRUE;
             const BOOL answer = t_pLog->answers.front();

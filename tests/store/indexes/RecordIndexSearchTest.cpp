@@ -30,12 +30,13 @@ struct CQuestions
     CQuestions()
     {
         s_pActive = this;
-        SetAskYesNoCancelHook([](LPCTSTR name, LPCTSTR text) {
+        SetAskYesNoCancelHook([](LPCTSTR name, LPCTSTR text, EAnswer) {
             s_pActive->asked.push_back(std::string(name) + ": " + text);
             return s_pActive->answer;
         });
-        SetAskYesNoHook([](LPCTSTR text) {
-            s_pActive->asked.push_back(text);
+        SetAskYesNoHook([](LPCTSTR name, LPCTSTR text, EAnswer defaultAnswer) {
+            s_pActive->defaults.push_back(defaultAnswer);
+            s_pActive->asked.push_back(name ? std::string(name) + ": " + text : std::string(text));
             return BOOL(s_pActive->answer == kAnswerYes);
         });
     }
@@ -46,6 +47,7 @@ struct CQuestions
         s_pActive = nullptr;
     }
     std::vector<std::string> asked;
+    std::vector<EAnswer> defaults;
     int answer = kAnswerNo;
     static CQuestions* s_pActive;
 };
@@ -217,6 +219,7 @@ TEST_F(RecordIndexSearchTest, LengthySearchesAskFromTwoThousandAndOnePositions)
                                        "anything up to 2001 records",
                                        0),
               0u);
+    EXPECT_EQ(questions.defaults, std::vector<EAnswer>{EAnswer::no}) << "a Yes/No question that starts on No";
     questions.answer = kAnswerYes;
     EXPECT_EQ(index->GetAt(index->Search(criteria, 0, CRecordIndex::kNoRecord,
                                          CRecordIndex::kAskBeforeLengthySearch, 0)),

@@ -121,7 +121,7 @@ TEST_F(RegisterTagsTest, RemovingAllIndexesEmptiesTheTableAndMarksTheSetChanged)
 TEST_F(RegisterTagsTest, IdleCheckAsksForRepairWhateverTheAnswer)
 {
     static BOOL s_answer;
-    SetAskYesNoHook([](LPCTSTR) { return s_answer; });
+    SetAskYesNoHook([](LPCTSTR, LPCTSTR, EAnswer) { return s_answer; });
     // Record 4 goes without its entry: the index names a number no longer allocated.
     data.reg.m_allocated.Remove(4);
     for (const BOOL answer : {FALSE, TRUE}) {

@@ -233,13 +233,15 @@ TEST_F(MessageHelpers, PromptsOfTheLowerLayersGoThroughTheBoxAsFinishedTexts)
 {
     InstallDialogPrompts();
     g_box.answer = IDNO;
-    EXPECT_EQ(UserAskYesNoCancel("PromptSaveSettings", "Save the settings of 100%s of ~Animal~?"), IDNO);
+    EXPECT_EQ(
+        UserAskYesNoCancel("PromptSaveSettings", "Save the settings of 100%s of ~Animal~?", EAnswer::yes),
+        IDNO);
     EXPECT_STREQ(g_box.text, "Save the settings of 100%s of ~Animal~?");
     EXPECT_EQ(g_box.type, 35u);
     EXPECT_STREQ(g_box.prompt, "PromptSaveSettings");
 
     g_box.answer = IDYES;
-    EXPECT_TRUE(UserAskYesNo("Use the terms of %d this database?"));
+    EXPECT_TRUE(UserAskYesNo("Use the terms of %d this database?", EAnswer::yes));
     EXPECT_STREQ(g_box.text, "Use the terms of %d this database?");
     EXPECT_STREQ(g_box.prompt, "");
 

@@ -6,6 +6,7 @@
 
 #include "persist/PromptAnswers.h"
 #include "persist/SettingsGroups.h"
+#include "persist/UserPrompts.h"
 #include "persist/ProfileValues.h"
 #include "platform/gui/Dialog.h"
 #include "platform/gui/Messages.h"
@@ -27,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 namespace {
@@ -358,4 +360,62 @@ TEST_F(MyMessageBox, BoxBelongsToTheActiveWindowElseToTheMainWindow)
     EXPECT_EQ(ownerOfBox(), &main);
     app.m_pMainWnd = nullptr;
     main.DestroyWindow();
+}
+
+TEST_F(MyMessageBox, QuestionsOfTheLowerLayersStartOnTheDefaultTheirCallerNames)
+{
+    // Each question as code below the interface asks it, shown by the real box; Enter answers it.
+    struct Case
+    {
+        const char* what;
+        std::function<int()> ask;
+        std::vector<int> buttons;
+        int defaultId;
+    };
+    const auto yesNo = [](LPCTSTR text, EAnswer start) {
+        return [=] { return UserAskYesNo(text, start) ? IDYES : IDNO; };
+    };
+    const Case cases[] = {
+        {"Yes/No, Yes", yesNo("Accept the terms of this database?", EAnswer::yes), {IDYES, IDNO}, IDYES},
+        {"Yes/No, No",
+         yesNo("Show.bak already exists.\n\nDo you want to overwrite it?", EAnswer::no),
+         {IDYES, IDNO},
+         IDNO},
+        {"suppressible Yes/No, No",
+         [] {
+             return UserAskPromptedYesNo("WarnOnLengthySearch", "Search 2001 records?", EAnswer::no) ? IDYES
+                                                                                                     : IDNO;
+         },
+         {IDYES, IDNO},
+         IDNO},
+        {"Yes/No/Cancel, Yes",
+         [] { return UserAskYesNoCancel(nullptr, "Save first?", EAnswer::yes); },
+         {IDYES, IDNO, IDCANCEL},
+         IDYES},
+        {"Yes/No/Cancel, No",
+         [] { return UserAskYesNoCancel(nullptr, "Reset your own form templates too?", EAnswer::no); },
+         {IDYES, IDNO, IDCANCEL},
+         IDNO},
+        {"Yes/No/Cancel, Cancel",
+         [] { return UserAskYesNoCancel(nullptr, "Replace the links?", EAnswer::cancel); },
+         {IDYES, IDNO, IDCANCEL},
+         IDCANCEL},
+    };
+    for (const Case& c : cases) {
+        std::vector<int> buttons;
+        int defaultId = 0;
+        int focusId = 0;
+        WhenDialogShows([&](CDialog* box) {
+            buttons = ButtonsOf(box);
+            defaultId = LOWORD(box->GetDefID());
+            if (CWnd* focus = CWnd::FromQWidget(box->GetQWidget()->focusWidget()))
+                focusId = focus->GetDlgCtrlID();
+            PressKey(box, Qt::Key_Return);
+        });
+        const int answer = c.ask();
+        EXPECT_EQ(buttons, c.buttons) << c.what;
+        EXPECT_EQ(defaultId, c.defaultId) << c.what;
+        EXPECT_EQ(focusId, c.defaultId) << c.what;
+        EXPECT_EQ(answer, c.defaultId) << c.what << ": Enter";
+    }
 }
