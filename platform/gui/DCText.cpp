@@ -201,13 +201,13 @@ DWORD CDC::GetCharacterPlacement(LPCTSTR text, int count, int, LPGCP_RESULTS res
     CImpl& d = *m_pImpl;
     const QString string = TextOf(text, count);
     const QFontMetricsF& metrics = d.MetricsF();
-    // Each advance is the step between the rounded positions before and after its character, so that
-    // the advances add up to the rounded width of the whole text.
-    double position = 0;
+    // Each character's own advance, rounded, as a device of whole pixels places it: a step between
+    // rounded positions could leave a space of nearly two pixels with one, and small words ran together.
+    LONG device = 0;
     LONG placed = 0;
     for (int i = 0; i < string.size(); ++i) {
-        position += metrics.horizontalAdvance(string[i]);
-        const LONG next = d.ToLogicalX(LONG(std::lround(position)));
+        device += LONG(std::lround(metrics.horizontalAdvance(string[i])));
+        const LONG next = d.ToLogicalX(device);
         if (results && results->lpDx) results->lpDx[i] = int(next - placed);
         placed = next;
     }

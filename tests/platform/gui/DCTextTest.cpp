@@ -219,6 +219,28 @@ TEST_F(DCText, CharacterPlacementGivesAdvancesThatAddUpToTheWidth)
     EXPECT_EQ(m_dc.GetCharacterPlacement("", 0, 0, &results, 0), 0u);
 }
 
+TEST_F(DCText, EachCharacterKeepsItsOwnAdvanceWhereverItStands)
+{
+    // At the sizes of a page shown small, a space is under two pixels: it keeps its own rounded advance
+    // after any word, else words run together.
+    for (const int height : {-6, -7, -8, -9, -11}) {
+        SelectFont(height, "Times New Roman");
+        GCP_RESULTS results;
+        int space = 0;
+        results.lpDx = &space;
+        m_dc.GetCharacterPlacement(" ", 1, 0, &results, 0);
+        for (const CString& text : {CString("Carried Traits"), CString("Inbreeding Coefficient"),
+                                    CString("Date Record Created"), CString("Include In Reg. Docs")}) {
+            std::vector<int> dx(size_t(text.GetLength()));
+            results.lpDx = dx.data();
+            m_dc.GetCharacterPlacement(text, text.GetLength(), 0, &results, 0);
+            for (int i = 0; i < text.GetLength(); ++i)
+                if (text[i] == ' ')
+                    EXPECT_EQ(dx[size_t(i)], space) << height << " '" << LPCTSTR(text) << "' " << i;
+        }
+    }
+}
+
 TEST_F(DCText, AnEscapementOfNinetyDegreesTurnsTheTextUpwards)
 {
     m_font.DeleteObject();

@@ -210,8 +210,8 @@ TEST(TextLayoutDrawing, OutlinesAreCapturedOnePerColourInsteadOfPainting)
         EXPECT_GE(bound.left, box.left - 2);
         EXPECT_LE(bound.bottom, box.bottom + 2);
     }
-    // The red outline lies left of the blue ones.
-    EXPECT_LE(bounds[1].right, bounds[2].left);
+    // The red outline lies left of the blue ones; a glyph's ink may reach a pixel past its advance.
+    EXPECT_LE(bounds[1].right, bounds[2].left + 1);
 }
 
 TEST(TextLayoutDrawing, SidewaysTextReadsUpwardsFromTheBoxsLeftEdge)
