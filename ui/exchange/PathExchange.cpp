@@ -3,6 +3,7 @@
 #include "persist/FileStatus.h"
 #include "persist/FileTypes.h"
 #include "persist/PathParts.h"
+#include "persist/PathSpelling.h"
 #include "ui/exchange/TextExchange.h"
 #include "pictures/PictureFolders.h"
 #include "platform/gui/Wnd.h"
@@ -71,6 +72,11 @@ void DdxPath(CDataExchange* pDX, int nId, CString& path, int fileType, LPCTSTR s
     if (!pDX->m_bSaveAndValidate) text = path;
     DdxText(pDX, nId, text, 0, kMaxPathText);
     if (!pDX->m_bSaveAndValidate) return;
+    // The text read above has '?' for a letter the program cannot spell, which would name another file.
+    CString spelled;
+    if (CWnd* control = pDX->m_pDlgWnd->GetDlgItem(nId); control && !control->GetWindowPath(spelled)) {
+        FailWithWarning(pDX, "%s", (LPCTSTR)GetUnspellableNameText(text));
+    }
 
     path = NormalisePath(text);
     if ((flags & DDX_PATH_ADD_EXTENSION) && fileType != 0) AddDefaultExtension(path, fileType);
