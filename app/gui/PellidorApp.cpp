@@ -24,6 +24,7 @@
 #include "app/gui/TipDlg.h"
 #include "records/genetics/engine/LoadedGenetics.h"
 #include "persist/FileFormatException.h"
+#include "persist/PathSpelling.h"
 #include "persist/PreferenceValues.h"
 #include "records/breedstitles/LookupDatabases.h"
 #include "persist/RegistryKey.h"
@@ -92,8 +93,15 @@ CPellidorApp::~CPellidorApp() = default;
 void CPellidorApp::SetArguments(int argc, char** argv)
 {
     m_arguments.clear();
-    for (int i = 1; i < argc; ++i)
-        m_arguments.push_back(CString::FromUtf8(argv[i]));
+    m_strUnspellableArgument.Empty();
+    for (int i = 1; i < argc; ++i) {
+        CString argument;
+        if (!PathFromUtf8(argv[i], &argument)) {
+            argument = CString::FromUtf8(argv[i]);
+            if (m_strUnspellableArgument.IsEmpty()) m_strUnspellableArgument = argument;
+        }
+        m_arguments.push_back(argument);
+    }
 }
 
 CDatabaseDocument* CPellidorApp::GetDocument() const
@@ -157,6 +165,13 @@ BOOL CPellidorApp::InitInstance()
     CProgramCommandLine& commandLine = ProgramCommandLine();
     commandLine = CProgramCommandLine();
     ParseCommandLine(m_arguments, commandLine);
+    // Only a name holds letters beyond the switches' plain ones: read with '?' for a letter the program
+    // cannot spell, it would open, or save over, another file. Nothing is opened or handed on.
+    if (!m_strUnspellableArgument.IsEmpty()) {
+        ShowMessageBox(GetUnspellableNameText(m_strUnspellableArgument), nullptr, MB_OK | MB_ICONEXCLAMATION,
+                       0, 0, 0, nullptr);
+        return Refuse();
+    }
     // The colours the program reads follow the Windows level "winver=" may have set.
     RefreshSystemColours();
 

@@ -91,6 +91,8 @@ private:
     BOOL Refuse();
 
     std::vector<CString> m_arguments;
+    // The first argument the program cannot spell, with such letters as '?'; it ends the start.
+    CString m_strUnspellableArgument;
     CString m_strInstanceName;
     CString m_strProgramFolder;
     // What the framework's application name points at once the title is set.
