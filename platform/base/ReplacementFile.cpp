@@ -98,8 +98,11 @@ std::vector<CString> GetNamesBeside(const CString& path)
     const int nameStart = path.ReverseFind('/') + 1;
     DIR* dir = ::opendir(nameStart > 0 ? path.Left(nameStart).ToUtf8().c_str() : ".");
     if (!dir) return names;
+    // A name the program cannot spell is passed over: read with '?' for its letter, it would be taken for
+    // the name of another file, one that a save could count as its own and rename or remove.
+    CString name;
     while (const dirent* entry = ::readdir(dir))
-        names.push_back(CString::FromUtf8(entry->d_name));
+        if (CString::TryFromUtf8(entry->d_name, &name)) names.push_back(name);
     ::closedir(dir);
     return names;
 }
