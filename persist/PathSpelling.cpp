@@ -3,6 +3,8 @@
 #include "persist/UiServices.h"
 #include "resources/path_names.h"
 
+#include <cstdlib>
+
 CString GetUnspellableNameText(const CString& shown)
 {
     CString text;
@@ -18,6 +20,15 @@ void ShowUnspellableName(const CString& shown)
 bool PathFromUtf8(std::string_view utf8, CString* path)
 {
     return CString::TryFromUtf8(utf8, path);
+}
+
+bool GetEnvironmentPath(const char* variable, CString* path, CString* unspellable)
+{
+    const char* value = std::getenv(variable);
+    if (!value || !*value) return false;
+    if (PathFromUtf8(value, path)) return true;
+    if (unspellable) *unspellable = CString::FromUtf8(value);
+    return false;
 }
 
 bool PathFromUtf8OrWarn(std::string_view utf8, CString* path)

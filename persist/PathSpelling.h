@@ -19,3 +19,8 @@ void ShowUnspellableName(const CString& shown);
 bool PathFromUtf8(std::string_view utf8, CString* path);
 // PathFromUtf8, with the refusal shown when it fails.
 bool PathFromUtf8OrWarn(std::string_view utf8, CString* path);
+
+// The environment variable's value as a path: TRUE when it is set, not empty and spelled. A value the
+// program cannot spell gives FALSE like an unset one, with *unspellable (when given) set to it with '?'
+// for such letters, so that each place chooses what to do in place of another folder.
+bool GetEnvironmentPath(const char* variable, CString* path, CString* unspellable = nullptr);

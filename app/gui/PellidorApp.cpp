@@ -25,6 +25,7 @@
 #include "records/genetics/engine/LoadedGenetics.h"
 #include "persist/FileFormatException.h"
 #include "persist/PathSpelling.h"
+#include "platform/gui/QtText.h"
 #include "persist/PreferenceValues.h"
 #include "records/breedstitles/LookupDatabases.h"
 #include "persist/RegistryKey.h"
@@ -137,7 +138,11 @@ BOOL CPellidorApp::StartTermsAndSettings()
     }();
     (void)preferencesRegistered;
     RegisterSpellingPairs(AmericanEnglish, TaxIsVAT);
-    m_strProgramFolder = CString::FromUtf8(QCoreApplication::applicationDirPath().toStdString());
+    m_strUnspellableProgramFolder.Empty();
+    if (!PathFromQString(QCoreApplication::applicationDirPath(), &m_strProgramFolder)) {
+        m_strProgramFolder = FromQString(QCoreApplication::applicationDirPath());
+        m_strUnspellableProgramFolder = m_strProgramFolder;
+    }
     InitTerminology(m_strProgramFolder);
     SetHelpFolder(FindHelpFolder(m_strProgramFolder, kHelpBaseName, AmericanEnglish));
     return TRUE;
@@ -167,9 +172,13 @@ BOOL CPellidorApp::InitInstance()
     ParseCommandLine(m_arguments, commandLine);
     // Only a name holds letters beyond the switches' plain ones: read with '?' for a letter the program
     // cannot spell, it would open, or save over, another file. Nothing is opened or handed on.
-    if (!m_strUnspellableArgument.IsEmpty()) {
-        ShowMessageBox(GetUnspellableNameText(m_strUnspellableArgument), nullptr, MB_OK | MB_ICONEXCLAMATION,
-                       0, 0, 0, nullptr);
+    // The folders the program keeps its own files in are refused the same way: read with '?', they would
+    // be other folders, where the breeds, titles and help are not.
+    for (const CString& unspellable :
+         {m_strUnspellableArgument, GetUnspellableLookupDataFolder(), m_strUnspellableProgramFolder}) {
+        if (unspellable.IsEmpty()) continue;
+        ShowMessageBox(GetUnspellableNameText(unspellable), nullptr, MB_OK | MB_ICONEXCLAMATION, 0, 0, 0,
+                       nullptr);
         return Refuse();
     }
     // The colours the program reads follow the Windows level "winver=" may have set.

@@ -529,6 +529,29 @@ TEST_F(StartupTest, ANameOnTheCommandLineThatCannotBeSpelledEndsTheStartUnopened
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "another herd");
 }
 
+// A data folder the program cannot spell ends the start with the message: its breeds and titles would
+// otherwise be looked for, and made, in another folder of its '?' name.
+TEST_F(StartupTest, ADataFolderThatCannotBeSpelledEndsTheStart)
+{
+    const std::string folder = m_files.Path().ToUtf8() + "/\xC5\x81\xC3\xB3"
+                                                         "d\xC5\xBA";
+    ::setenv("PELLIDOR_DATA_HOME", folder.c_str(), 1);
+    s_texts.clear();
+    const BOOL started = m_app.InitInstance();
+    ::unsetenv("PELLIDOR_DATA_HOME");
+    EXPECT_FALSE(started);
+    ASSERT_EQ(s_texts.size(), 1u);
+    EXPECT_EQ(s_texts[0].Find(CString(("The name '" + m_files.Path().ToUtf8() +
+                                       "/?\xF3"
+                                       "d?' cannot be used")
+                                          .c_str())),
+              0)
+        << s_texts[0].GetString();
+    EXPECT_FALSE(std::filesystem::exists(m_files.Path().ToUtf8() + "/?\xC3\xB3"
+                                                                   "d?"));
+    EXPECT_EQ(m_app.ExitInstance(), CPellidorApp::kRefusedExitCode);
+}
+
 TEST(SingleInstance, ALaterCopyHandsItsFileToTheFirst)
 {
     CString name;
