@@ -63,6 +63,15 @@ CString FormatLabel(LPCTSTR format, va_list args)
     return label;
 }
 
+// The text read from the control has '?' for a letter the program cannot spell, which would name another
+// file: the exchange fails on it, `shown` (that text) named in the message.
+void RefuseUnspellable(CDataExchange* pDX, int nId, const CString& shown)
+{
+    CString spelled;
+    if (CWnd* control = pDX->m_pDlgWnd->GetDlgItem(nId); control && !control->GetWindowPath(spelled))
+        FailWithWarning(pDX, "%s", (LPCTSTR)GetUnspellableNameText(shown));
+}
+
 } // namespace
 
 void DdxPath(CDataExchange* pDX, int nId, CString& path, int fileType, LPCTSTR searchFolders, DWORD flags,
@@ -72,11 +81,7 @@ void DdxPath(CDataExchange* pDX, int nId, CString& path, int fileType, LPCTSTR s
     if (!pDX->m_bSaveAndValidate) text = path;
     DdxText(pDX, nId, text, 0, kMaxPathText);
     if (!pDX->m_bSaveAndValidate) return;
-    // The text read above has '?' for a letter the program cannot spell, which would name another file.
-    CString spelled;
-    if (CWnd* control = pDX->m_pDlgWnd->GetDlgItem(nId); control && !control->GetWindowPath(spelled)) {
-        FailWithWarning(pDX, "%s", (LPCTSTR)GetUnspellableNameText(text));
-    }
+    RefuseUnspellable(pDX, nId, text);
 
     path = NormalisePath(text);
     if ((flags & DDX_PATH_ADD_EXTENSION) && fileType != 0) AddDefaultExtension(path, fileType);
@@ -106,6 +111,17 @@ void DdxPath(CDataExchange* pDX, int nId, CString& path, int fileType, LPCTSTR s
         FailWithWarning(pDX, "%s is not a folder", (LPCTSTR)name);
     if ((flags & DDX_PATH_PLAIN_FILE) && exists && (attributes & kFileSpecialBits))
         FailWithWarning(pDX, "%s is not a file.", (LPCTSTR)name);
+}
+
+void DdxPathText(CDataExchange* pDX, int nId, CString& path)
+{
+    CString text;
+    if (!pDX->m_bSaveAndValidate) text = path;
+    DDX_Text(pDX, nId, text);
+    if (pDX->m_bSaveAndValidate) {
+        RefuseUnspellable(pDX, nId, text);
+        path = text;
+    }
 }
 
 void DdxPathFormat(CDataExchange* pDX, int nId, CString& path, int fileType, LPCTSTR searchFolders,

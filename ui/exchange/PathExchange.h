@@ -33,6 +33,9 @@ inline constexpr DWORD DDX_PATH_ADD_EXTENSION = 0x100;
 // the path in single quotes.
 void DdxPath(CDataExchange* pDX, int nId, CString& path, int fileType, LPCTSTR searchFolders, DWORD flags,
              LPCTSTR label);
+// DDX_Text of a path kept as it is typed, without DdxPath's tidying and checks: saving refuses a path the
+// program cannot spell all the same.
+void DdxPathText(CDataExchange* pDX, int nId, CString& path);
 // DdxPath with the label formatted printf-style; a null format gives no label.
 void DdxPathFormat(CDataExchange* pDX, int nId, CString& path, int fileType, LPCTSTR searchFolders,
                    DWORD flags, LPCTSTR labelFormat, ...) __attribute__((format(printf, 7, 8)));

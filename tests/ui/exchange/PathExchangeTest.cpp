@@ -71,10 +71,16 @@ protected:
             DdxPath(dx, kPathEdit, m_path, fileType, folders, flags, label);
         });
     }
-    bool Run(const char* text, const std::function<void(CDataExchange*)>& exchange)
+    // `text` in the program's code page, or `typed` as the desktop gives it (UTF-8) when text is null.
+    bool Run(const char* text, const std::function<void(CDataExchange*)>& exchange,
+             const char* typed = nullptr)
     {
         m_messages.Clear();
-        m_dialog.GetDlgItem(kPathEdit)->SetWindowText(text);
+        if (text)
+            m_dialog.GetDlgItem(kPathEdit)->SetWindowText(text);
+        else
+            qobject_cast<QLineEdit*>(m_dialog.GetDlgItem(kPathEdit)->GetQWidget())
+                ->setText(QString::fromUtf8(typed));
         CDataExchange dx(&m_dialog, TRUE);
         try {
             exchange(&dx);
@@ -353,6 +359,15 @@ TEST_F(PathExchange, APathThatCannotBeSpelledIsRefusedAndNeverTakenForAnother)
             EXPECT_TRUE(m_messages.Texts().empty());
             EXPECT_EQ(m_path, CString((m_folder + "/Z\xFCrich.txt").c_str()));
         }
+        // A path kept as typed, unchecked, is refused the same way.
+        m_messages.Clear();
+        m_path = "untouched";
+        EXPECT_EQ(Run(
+                      nullptr, [&](CDataExchange* dx) { DdxPathText(dx, kPathEdit, m_path); }, c.typed),
+                  c.shown == nullptr)
+            << c.typed;
+        EXPECT_EQ(m_messages.Texts().size(), c.shown ? 1u : 0u) << c.typed;
+        EXPECT_EQ(m_path, c.shown ? CString("untouched") : CString("Z\xFCrich.txt")) << c.typed;
     }
 }
 
