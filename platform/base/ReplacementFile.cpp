@@ -113,9 +113,12 @@ CString ResolveLinkedPath(const CString& path)
     if (::lstat(path.ToUtf8().c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
     char* resolved = ::realpath(path.ToUtf8().c_str(), nullptr);
     if (!resolved) return path; // a dangling link: replaced itself, like any missing file
-    const CString target = CString::FromUtf8(resolved);
+    // A target the program cannot spell would read as another file of its '?' name, which the save would
+    // then write over: the link names itself, as a dangling one does, and the target is left alone.
+    CString target;
+    const bool spelled = CString::TryFromUtf8(resolved, &target);
     std::free(resolved);
-    return target;
+    return spelled ? target : path;
 }
 
 int GetReplacementRefusal(const CString& path)
