@@ -18,6 +18,7 @@
 #include "app/gui/SingleInstance.h"
 #include "app/gui/SplashWnd.h"
 #include "persist/PromptAnswers.h"
+#include "persist/UiServices.h"
 #include "platform/base/Registry.h"
 #include "platform/base/String.h"
 #include "platform/gui/WindowPicture.h"
@@ -569,6 +570,17 @@ TEST(SingleInstance, ALaterCopyHandsItsFileToTheFirst)
     EXPECT_EQ(received[1], CString()) << "started without a file: only comes to the front";
 
     // A name the program cannot spell, from a copy that did not refuse it, is refused here too.
+    struct CRecordingUi : CUiServices
+    {
+        std::vector<CString> texts;
+        int ShowMessage(LPCTSTR text, UINT, UINT) override
+        {
+            texts.emplace_back(text);
+            return IDOK;
+        }
+    } ui;
+    CUiServices* const previous = &GetUiServices();
+    SetUiServices(&ui);
     QLocalSocket raw;
     raw.connectToServer(ToQString(name));
     ASSERT_TRUE(raw.waitForConnected(3000));
@@ -582,6 +594,9 @@ TEST(SingleInstance, ALaterCopyHandsItsFileToTheFirst)
     PumpPending();
     ASSERT_EQ(received.size(), 3u);
     EXPECT_EQ(received[2], CString("/home/b/Z\xFCrich.vdb"));
+    SetUiServices(previous);
+    ASSERT_EQ(ui.texts.size(), 1u);
+    EXPECT_EQ(ui.texts[0].Find("The name '/home/b/?\xF3" "d?.vdb' cannot be used"), 0) << ui.texts[0].GetString();
 }
 
 } // namespace
