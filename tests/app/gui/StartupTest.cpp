@@ -596,7 +596,10 @@ TEST(SingleInstance, ALaterCopyHandsItsFileToTheFirst)
     EXPECT_EQ(received[2], CString("/home/b/Z\xFCrich.vdb"));
     SetUiServices(previous);
     ASSERT_EQ(ui.texts.size(), 1u);
-    EXPECT_EQ(ui.texts[0].Find("The name '/home/b/?\xF3" "d?.vdb' cannot be used"), 0) << ui.texts[0].GetString();
+    EXPECT_EQ(ui.texts[0].Find("The name '/home/b/?\xF3"
+                               "d?.vdb' cannot be used"),
+              0)
+        << ui.texts[0].GetString();
 }
 
 } // namespace
