@@ -1,5 +1,7 @@
 #include "app/CrashReport.h"
 
+#include "persist/PathSpelling.h"
+
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -159,9 +161,12 @@ void OnFatalSignal(int signal, siginfo_t*, void* context)
 
 CString StateFolder()
 {
-    if (const char* state = std::getenv("XDG_STATE_HOME"); state && *state) return CString::FromUtf8(state);
-    const char* home = std::getenv("HOME");
-    return CString::FromUtf8(home ? home : "") + "/.local/state";
+    // A folder the program cannot spell counts as unset: the report never goes to another folder of its
+    // '?' name.
+    CString folder;
+    if (GetEnvironmentPath("XDG_STATE_HOME", &folder)) return folder;
+    if (!GetEnvironmentPath("HOME", &folder)) folder.Empty();
+    return folder + "/.local/state";
 }
 
 } // namespace

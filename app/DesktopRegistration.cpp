@@ -1,5 +1,6 @@
 #include "app/DesktopRegistration.h"
 
+#include "persist/PathSpelling.h"
 #include "platform/base/Exception.h"
 #include "platform/base/File.h"
 #include "platform/base/FileSave.h"
@@ -42,10 +43,12 @@ BOOL WriteWhenDifferent(const std::filesystem::path& path, const std::string& co
 
 CString UserDataFolder()
 {
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return CString::FromUtf8(data);
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return CString::FromUtf8(std::string(home) + "/.local/share");
-    return CString();
+    // A folder the program cannot spell gives none, so nothing is registered: another folder of its '?'
+    // name is no place of the desktop's.
+    CString folder, unspellable;
+    if (GetEnvironmentPath("XDG_DATA_HOME", &folder, &unspellable)) return folder;
+    if (!unspellable.IsEmpty()) return CString();
+    return GetEnvironmentPath("HOME", &folder) ? folder + "/.local/share" : CString();
 }
 
 CString DesktopEntryText(LPCTSTR executablePath, LPCTSTR title, LPCTSTR extension)

@@ -14,9 +14,11 @@ CStringArray ListTutorialFolder(const CString& folder)
     CStringArray names;
     DIR* dir = ::opendir(folder.ToUtf8().c_str());
     if (dir == nullptr) return names;
+    CString name;
     while (const dirent* entry = ::readdir(dir)) {
-        if (entry->d_name[0] == '.') continue;
-        names.Add(CString::FromUtf8(entry->d_name));
+        // A name the program cannot spell would name another entry: passed over.
+        if (entry->d_name[0] == '.' || !CString::TryFromUtf8(entry->d_name, &name)) continue;
+        names.Add(name);
     }
     ::closedir(dir);
     return names;

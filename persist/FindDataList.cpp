@@ -2,6 +2,7 @@
 
 #include "persist/FileStatus.h"
 #include "persist/PathParts.h"
+#include "persist/PathSpelling.h"
 #include "persist/XAlloc.h"
 #include "text/Path.h"
 
@@ -69,10 +70,12 @@ BOOL CFindDataList::FindFiles(LPCTSTR pattern)
     if (!dir) return FALSE;
     BOOL matched = FALSE;
     while (const dirent* entry = ::readdir(dir.get())) {
-        if (!Matches(wildcard, entry->d_name)) continue;
+        // A name the program cannot spell is not listed at all: with '?' for its letter it would name
+        // another file.
+        CString name;
+        if (!Matches(wildcard, entry->d_name) || !PathFromUtf8(entry->d_name, &name)) continue;
         matched = TRUE;
         if (entry->d_name[0] == '.') continue;
-        const CString name = CString::FromUtf8(entry->d_name);
         const CString path = JoinPath(listed, name);
         CFindData record;
         if (!GetFileStatusBits(path, record.m_dwAttributes)) continue; // gone since it was listed

@@ -2,6 +2,7 @@
 
 #include "persist/FileStatus.h"
 #include "persist/FindDataList.h"
+#include "persist/PathSpelling.h"
 #include "persist/UiServices.h"
 #include "persist/XAlloc.h"
 #include "text/Path.h"
@@ -85,8 +86,10 @@ int InitTempFolder()
 {
     g_processId = int(::getpid());
     RemovePrivateFolder();
-    CString base = GetEnvironmentText("TMPDIR", nullptr);
-    if (base.IsEmpty()) base = GetEnvironmentText("TEMP", kFallbackFolder);
+    // A folder the program cannot spell is passed over like an unset one: read with '?' for its
+    // letters it would be another folder.
+    CString base;
+    if (!GetEnvironmentPath("TMPDIR", &base) && !GetEnvironmentPath("TEMP", &base)) base = kFallbackFolder;
     g_privateFolder = MakePrivateFolder(NormalisePath(base));
     if (g_privateFolder.IsEmpty() || !ProbeFolder(g_privateFolder)) {
         RemovePrivateFolder();

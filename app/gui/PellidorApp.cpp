@@ -24,6 +24,8 @@
 #include "app/gui/TipDlg.h"
 #include "records/genetics/engine/LoadedGenetics.h"
 #include "persist/FileFormatException.h"
+#include "persist/PathSpelling.h"
+#include "platform/gui/QtText.h"
 #include "persist/PreferenceValues.h"
 #include "records/breedstitles/LookupDatabases.h"
 #include "persist/RegistryKey.h"
@@ -92,8 +94,15 @@ CPellidorApp::~CPellidorApp() = default;
 void CPellidorApp::SetArguments(int argc, char** argv)
 {
     m_arguments.clear();
-    for (int i = 1; i < argc; ++i)
-        m_arguments.push_back(CString::FromUtf8(argv[i]));
+    m_strUnspellableArgument.Empty();
+    for (int i = 1; i < argc; ++i) {
+        CString argument;
+        if (!PathFromUtf8(argv[i], &argument)) {
+            argument = CString::FromUtf8(argv[i]);
+            if (m_strUnspellableArgument.IsEmpty()) m_strUnspellableArgument = argument;
+        }
+        m_arguments.push_back(argument);
+    }
 }
 
 CDatabaseDocument* CPellidorApp::GetDocument() const
@@ -129,7 +138,11 @@ BOOL CPellidorApp::StartTermsAndSettings()
     }();
     (void)preferencesRegistered;
     RegisterSpellingPairs(AmericanEnglish, TaxIsVAT);
-    m_strProgramFolder = CString::FromUtf8(QCoreApplication::applicationDirPath().toStdString());
+    m_strUnspellableProgramFolder.Empty();
+    if (!PathFromQString(QCoreApplication::applicationDirPath(), &m_strProgramFolder)) {
+        m_strProgramFolder = FromQString(QCoreApplication::applicationDirPath());
+        m_strUnspellableProgramFolder = m_strProgramFolder;
+    }
     InitTerminology(m_strProgramFolder);
     SetHelpFolder(FindHelpFolder(m_strProgramFolder, kHelpBaseName, AmericanEnglish));
     return TRUE;
@@ -157,6 +170,17 @@ BOOL CPellidorApp::InitInstance()
     CProgramCommandLine& commandLine = ProgramCommandLine();
     commandLine = CProgramCommandLine();
     ParseCommandLine(m_arguments, commandLine);
+    // Only a name holds letters beyond the switches' plain ones: read with '?' for a letter the program
+    // cannot spell, it would open, or save over, another file. Nothing is opened or handed on.
+    // The folders the program keeps its own files in are refused the same way: read with '?', they would
+    // be other folders, where the breeds, titles and help are not.
+    for (const CString& unspellable :
+         {m_strUnspellableArgument, GetUnspellableLookupDataFolder(), m_strUnspellableProgramFolder}) {
+        if (unspellable.IsEmpty()) continue;
+        ShowMessageBox(GetUnspellableNameText(unspellable), nullptr, MB_OK | MB_ICONEXCLAMATION, 0, 0, 0,
+                       nullptr);
+        return Refuse();
+    }
     // The colours the program reads follow the Windows level "winver=" may have set.
     RefreshSystemColours();
 

@@ -91,6 +91,10 @@ private:
     BOOL Refuse();
 
     std::vector<CString> m_arguments;
+    // The first argument the program cannot spell, with such letters as '?'; it ends the start.
+    CString m_strUnspellableArgument;
+    // The program's own folder with '?' for each letter when the program cannot spell it; it ends the start.
+    CString m_strUnspellableProgramFolder;
     CString m_strInstanceName;
     CString m_strProgramFolder;
     // What the framework's application name points at once the title is set.

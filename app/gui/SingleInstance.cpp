@@ -1,5 +1,6 @@
 #include "app/gui/SingleInstance.h"
 
+#include "persist/PathSpelling.h"
 #include "platform/gui/QtText.h"
 
 #include <QLocalServer>
@@ -56,6 +57,10 @@ void CSingleInstance::AcceptConnections()
         }
         const QByteArray line = socket->readLine().trimmed();
         socket->deleteLater();
-        if (m_receiver) m_receiver(CString::FromUtf8(line.toStdString()));
+        // A copy refuses a name it cannot spell before handing it on; one that comes all the same is
+        // refused here rather than opened as the file of its '?' name.
+        CString file;
+        if (!PathFromUtf8OrWarn(line.toStdString(), &file)) continue;
+        if (m_receiver) m_receiver(file);
     }
 }

@@ -98,6 +98,20 @@ std::string Utf8ToCp1252(std::string_view text, char replacement)
     return out;
 }
 
+bool TryUtf8ToCp1252(std::string_view text, std::string* out)
+{
+    std::string result;
+    result.reserve(text.size());
+    for (size_t i = 0; i < text.size();) {
+        // A malformed sequence decodes as U+FFFD, which has no code either.
+        unsigned char c;
+        if (!UnicodeToCp1252(NextUtf8(text, i), &c)) return false;
+        result += char(c);
+    }
+    *out = std::move(result);
+    return true;
+}
+
 std::u16string Cp1252ToUtf16(std::string_view text)
 {
     std::u16string out;
@@ -117,4 +131,17 @@ std::string Utf16ToCp1252(std::u16string_view text, char replacement)
         out += UnicodeToCp1252(u, &c) ? char(c) : replacement;
     }
     return out;
+}
+
+bool TryUtf16ToCp1252(std::u16string_view text, std::string* out)
+{
+    std::string result;
+    result.reserve(text.size());
+    for (char16_t u : text) {
+        unsigned char c;
+        if (!UnicodeToCp1252(u, &c)) return false;
+        result += char(c);
+    }
+    *out = std::move(result);
+    return true;
 }

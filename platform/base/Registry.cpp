@@ -228,7 +228,10 @@ bool CRegistryStore::WriteFile(const std::string& text)
 {
     const std::string folder = Folder();
     if (!MakeFolders(folder)) return false;
-    const CString path = CString::FromUtf8(folder + "/" + kFileName);
+    // A folder the program cannot spell is not written: with '?' for its letters the save would go to
+    // another folder, while the settings are read from this one.
+    CString path;
+    if (!CString::TryFromUtf8(folder + "/" + kFileName, &path)) return false;
     struct stat info;
     const bool exists = ::lstat(path.ToUtf8().c_str(), &info) == 0;
     CReplacementFile file;

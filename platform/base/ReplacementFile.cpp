@@ -98,8 +98,11 @@ std::vector<CString> GetNamesBeside(const CString& path)
     const int nameStart = path.ReverseFind('/') + 1;
     DIR* dir = ::opendir(nameStart > 0 ? path.Left(nameStart).ToUtf8().c_str() : ".");
     if (!dir) return names;
+    // A name the program cannot spell is passed over: read with '?' for its letter, it would be taken for
+    // the name of another file, one that a save could count as its own and rename or remove.
+    CString name;
     while (const dirent* entry = ::readdir(dir))
-        names.push_back(CString::FromUtf8(entry->d_name));
+        if (CString::TryFromUtf8(entry->d_name, &name)) names.push_back(name);
     ::closedir(dir);
     return names;
 }
@@ -110,9 +113,12 @@ CString ResolveLinkedPath(const CString& path)
     if (::lstat(path.ToUtf8().c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
     char* resolved = ::realpath(path.ToUtf8().c_str(), nullptr);
     if (!resolved) return path; // a dangling link: replaced itself, like any missing file
-    const CString target = CString::FromUtf8(resolved);
+    // A target the program cannot spell would read as another file of its '?' name, which the save would
+    // then write over: the link names itself, as a dangling one does, and the target is left alone.
+    CString target;
+    const bool spelled = CString::TryFromUtf8(resolved, &target);
     std::free(resolved);
-    return target;
+    return spelled ? target : path;
 }
 
 int GetReplacementRefusal(const CString& path)

@@ -10,7 +10,8 @@
 
 #include <vector>
 
-// The file a path names: a symbolic link is followed to its end (a dangling link names itself).
+// The file a path names: a symbolic link is followed to its end (a dangling link, or one whose end has a
+// name the program cannot spell, names itself).
 CString ResolveLinkedPath(const CString& path);
 // Whether a file of the given name in the target's folder is a new file that a CReplacementFile of
 // that target made (a leftover of one that was interrupted), and no other target's, whatever the

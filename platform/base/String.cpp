@@ -58,6 +58,14 @@ CString CString::FromUtf8(std::string_view utf8)
     return CString(Utf8ToCp1252(utf8));
 }
 
+bool CString::TryFromUtf8(std::string_view utf8, CString* text)
+{
+    std::string converted;
+    if (!TryUtf8ToCp1252(utf8, &converted)) return false;
+    text->m_str = std::move(converted);
+    return true;
+}
+
 std::string CString::ToUtf8() const
 {
     return Cp1252ToUtf8(m_str);

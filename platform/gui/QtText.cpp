@@ -18,3 +18,15 @@ CString FromQString(const QString& text)
     return CString(Utf16ToCp1252(
         std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()), size_t(text.size()))));
 }
+
+bool PathFromQString(const QString& text, CString* path)
+{
+    std::string converted;
+    if (text.contains(QChar(0)) ||
+        !TryUtf16ToCp1252(
+            std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()), size_t(text.size())),
+            &converted))
+        return false;
+    *path = CString(std::move(converted));
+    return true;
+}

@@ -948,6 +948,16 @@ void CWnd::GetWindowText(CString& rString) const
     rString = record ? FromQString(WindowText(*record)) : CString();
 }
 
+BOOL CWnd::GetWindowPath(CString& rPath) const
+{
+    const std::shared_ptr<CWndRecord> record = FindRecord(m_hWnd);
+    if (!record) {
+        rPath.Empty();
+        return TRUE;
+    }
+    return PathFromQString(WindowText(*record), &rPath);
+}
+
 int CWnd::GetWindowText(LPTSTR lpszStringBuf, int nMaxCount) const
 {
     CString text;

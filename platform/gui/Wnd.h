@@ -156,6 +156,9 @@ public:
     void SetWindowText(LPCTSTR lpszString);
     int GetWindowText(LPTSTR lpszStringBuf, int nMaxCount) const;
     void GetWindowText(CString& rString) const;
+    // The text as the path of a file or folder: FALSE, with rPath untouched, when it holds a character
+    // the program cannot spell, which GetWindowText would make '?' and so name another file.
+    BOOL GetWindowPath(CString& rPath) const;
     int GetWindowTextLength() const;
     void SetDlgItemText(int nID, LPCTSTR lpszString);
     int GetDlgItemText(int nID, CString& rString) const;

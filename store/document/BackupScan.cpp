@@ -41,8 +41,12 @@ BOOL ListFiles(LPCTSTR folder, std::vector<CString>& names)
     for (const auto& entry : entries) {
         const std::string name = entry.path().filename().string();
         std::error_code kindError;
-        if (name.empty() || name[0] == '.' || !entry.is_regular_file(kindError)) continue;
-        names.push_back(CString::FromUtf8(name));
+        // A name the program cannot spell is passed over rather than taken for the file of its '?' name.
+        CString spelled;
+        if (name.empty() || name[0] == '.' || !entry.is_regular_file(kindError) ||
+            !CString::TryFromUtf8(name, &spelled))
+            continue;
+        names.push_back(spelled);
     }
     return TRUE;
 }

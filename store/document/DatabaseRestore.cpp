@@ -4,6 +4,7 @@
 #include "persist/FileCopier.h"
 #include "persist/LoadSaveDriver.h"
 #include "persist/PathParts.h"
+#include "persist/PathSpelling.h"
 #include "persist/PreferenceValues.h"
 #include "persist/UiServices.h"
 #include "persist/UserPrompts.h"
@@ -267,8 +268,9 @@ CString DefaultRestoreFolder(const CDatabaseDocument& document)
     if (!document.GetPathName().IsEmpty()) return GetFolderPart(document.GetPathName());
     const CString chooser = GetFileChooserFolder();
     if (!chooser.IsEmpty()) return chooser;
-    const char* home = std::getenv("HOME");
-    return home && *home ? CString::FromUtf8(home) : CString("/");
+    // A home folder the program cannot spell counts as none.
+    CString home;
+    return GetEnvironmentPath("HOME", &home) ? home : CString("/");
 }
 
 } // namespace

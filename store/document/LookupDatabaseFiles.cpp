@@ -20,16 +20,30 @@ CString& FolderOverride()
     return folder;
 }
 
+// The folder as the environment names it (UTF-8), and whether the program can spell it.
+std::string LookupDataFolderBytes()
+{
+    if (const char* own = std::getenv("PELLIDOR_DATA_HOME"); own && *own) return own;
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/')
+        return std::string(xdg) + "/pellidor";
+    const char* home = std::getenv("HOME");
+    return std::string(home && *home ? home : ".") + "/.local/share/pellidor";
+}
+
 } // namespace
 
 CString GetLookupDataFolder()
 {
     if (!FolderOverride().IsEmpty()) return FolderOverride();
-    if (const char* own = std::getenv("PELLIDOR_DATA_HOME"); own && *own) return CString::FromUtf8(own);
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/')
-        return CString::FromUtf8(std::string(xdg) + "/pellidor");
-    const char* home = std::getenv("HOME");
-    return CString::FromUtf8(std::string(home && *home ? home : ".") + "/.local/share/pellidor");
+    return CString::FromUtf8(LookupDataFolderBytes());
+}
+
+CString GetUnspellableLookupDataFolder()
+{
+    CString folder;
+    if (!FolderOverride().IsEmpty() || CString::TryFromUtf8(LookupDataFolderBytes(), &folder))
+        return CString();
+    return GetLookupDataFolder();
 }
 
 void SetLookupDataFolderForTests(LPCTSTR folder)

@@ -18,6 +18,9 @@ inline constexpr const char* kLookupDatabaseExtension = ".dat";
 // The folder of the lookup databases' files, which the program writes and so keeps out of its own
 // folder: PELLIDOR_DATA_HOME when set, else $XDG_DATA_HOME/pellidor, else ~/.local/share/pellidor.
 CString GetLookupDataFolder();
+// That folder, with '?' for each letter, when the program cannot spell it: every file in it would be
+// looked for in another folder of that name, so the program does not start. Empty when it can.
+CString GetUnspellableLookupDataFolder();
 // Tests: the lookup files live in this folder from now on (null: the folder above again).
 void SetLookupDataFolderForTests(LPCTSTR folder);
 

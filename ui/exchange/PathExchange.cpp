@@ -3,6 +3,7 @@
 #include "persist/FileStatus.h"
 #include "persist/FileTypes.h"
 #include "persist/PathParts.h"
+#include "persist/PathSpelling.h"
 #include "ui/exchange/TextExchange.h"
 #include "pictures/PictureFolders.h"
 #include "platform/gui/Wnd.h"
@@ -20,11 +21,14 @@ namespace {
 constexpr int kMaxPathText = 32767;
 
 // The current folder of the process, whatever its length: a folder cut short would name another place.
-// Empty when the system cannot tell (the folder was removed), which leaves a relative name as it is.
+// Empty when the system cannot tell (the folder was removed) or names it with a letter the program
+// cannot spell, which leaves a relative name as it is: still the file in that folder, where the folder
+// read with '?' for the letter would be another.
 CString CurrentFolder()
 {
     const std::unique_ptr<char, decltype(&std::free)> folder(::getcwd(nullptr, 0), &std::free);
-    return folder ? CString::FromUtf8(folder.get()) : CString();
+    CString spelled;
+    return folder && CString::TryFromUtf8(folder.get(), &spelled) ? spelled : CString();
 }
 
 // Only the name is looked at, so that a full stop in a folder ("/home/jo/.pellidor/report") does not
@@ -62,6 +66,15 @@ CString FormatLabel(LPCTSTR format, va_list args)
     return label;
 }
 
+// The text read from the control has '?' for a letter the program cannot spell, which would name another
+// file: the exchange fails on it, `shown` (that text) named in the message.
+void RefuseUnspellable(CDataExchange* pDX, int nId, const CString& shown)
+{
+    CString spelled;
+    if (CWnd* control = pDX->m_pDlgWnd->GetDlgItem(nId); control && !control->GetWindowPath(spelled))
+        FailWithWarning(pDX, "%s", (LPCTSTR)GetUnspellableNameText(shown));
+}
+
 } // namespace
 
 void DdxPath(CDataExchange* pDX, int nId, CString& path, int fileType, LPCTSTR searchFolders, DWORD flags,
@@ -71,6 +84,7 @@ void DdxPath(CDataExchange* pDX, int nId, CString& path, int fileType, LPCTSTR s
     if (!pDX->m_bSaveAndValidate) text = path;
     DdxText(pDX, nId, text, 0, kMaxPathText);
     if (!pDX->m_bSaveAndValidate) return;
+    RefuseUnspellable(pDX, nId, text);
 
     path = NormalisePath(text);
     if ((flags & DDX_PATH_ADD_EXTENSION) && fileType != 0) AddDefaultExtension(path, fileType);
@@ -100,6 +114,17 @@ void DdxPath(CDataExchange* pDX, int nId, CString& path, int fileType, LPCTSTR s
         FailWithWarning(pDX, "%s is not a folder", (LPCTSTR)name);
     if ((flags & DDX_PATH_PLAIN_FILE) && exists && (attributes & kFileSpecialBits))
         FailWithWarning(pDX, "%s is not a file.", (LPCTSTR)name);
+}
+
+void DdxPathText(CDataExchange* pDX, int nId, CString& path)
+{
+    CString text;
+    if (!pDX->m_bSaveAndValidate) text = path;
+    DDX_Text(pDX, nId, text);
+    if (pDX->m_bSaveAndValidate) {
+        RefuseUnspellable(pDX, nId, text);
+        path = text;
+    }
 }
 
 void DdxPathFormat(CDataExchange* pDX, int nId, CString& path, int fileType, LPCTSTR searchFolders,

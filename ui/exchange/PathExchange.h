@@ -23,7 +23,8 @@ inline constexpr DWORD DDX_PATH_ASK_IF_MISSING = 0x080; // ask whether to go on 
 // A name without an extension gets the default extension of the file type.
 inline constexpr DWORD DDX_PATH_ADD_EXTENSION = 0x100;
 
-// Loading puts the path into the control. Saving reads the control's text, trimmed, into the path as
+// Loading puts the path into the control. Saving refuses a path holding a letter the program cannot
+// spell (persist/PathSpelling.h), then reads the control's text, trimmed, into the path as
 // NormalisePath tidies it, adds the extension (DDX_PATH_ADD_EXTENSION with a file type other than 0)
 // and, when no search folders are given, puts a relative path under the current folder of the process
 // and shows the result in the control. The checks then look for the path in the search folders
@@ -32,6 +33,9 @@ inline constexpr DWORD DDX_PATH_ADD_EXTENSION = 0x100;
 // the path in single quotes.
 void DdxPath(CDataExchange* pDX, int nId, CString& path, int fileType, LPCTSTR searchFolders, DWORD flags,
              LPCTSTR label);
+// DDX_Text of a path kept as it is typed, without DdxPath's tidying and checks: saving refuses a path the
+// program cannot spell all the same.
+void DdxPathText(CDataExchange* pDX, int nId, CString& path);
 // DdxPath with the label formatted printf-style; a null format gives no label.
 void DdxPathFormat(CDataExchange* pDX, int nId, CString& path, int fileType, LPCTSTR searchFolders,
                    DWORD flags, LPCTSTR labelFormat, ...) __attribute__((format(printf, 7, 8)));

@@ -2,6 +2,7 @@
 
 #include "persist/FileChooserFolder.h"
 #include "persist/FileTypes.h"
+#include "persist/PathSpelling.h"
 #include "platform/gui/QtText.h"
 #include "platform/gui/Messages.h"
 #include "platform/gui/WinApp.h"
@@ -9,6 +10,7 @@
 #include "text/AnsiChars.h"
 #include "text/Path.h"
 #include "text/Split.h"
+#include "ui/files/PathFileDialog.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -143,8 +145,10 @@ void CFileDialogEx::OnInitDialog(QFileDialog& dialog)
     const int slash = name.ReverseFind('/');
     if (slash >= 0)
         dialog.setDirectory(ToQString(slash == 0 ? CString("/") : name.Left(slash)));
+    else if (const CString start = GetStartFolder(); !start.IsEmpty())
+        dialog.setDirectory(ToQString(start));
     else
-        dialog.setDirectory(ToQString(GetStartFolder()));
+        dialog.setDirectory(QDir::homePath());
     if (!name.IsEmpty()) dialog.selectFile(ToQString(slash >= 0 ? name.Mid(slash + 1) : name));
 }
 
@@ -152,15 +156,23 @@ CString CFileDialogEx::GetStartFolder() const
 {
     if (!m_strInitialDir.IsEmpty()) return m_strInitialDir;
     const CString remembered = GetFileChooserFolder();
-    return remembered.IsEmpty() ? FromQString(QDir::homePath()) : remembered;
+    if (!remembered.IsEmpty()) return remembered;
+    CString home;
+    return PathFromQString(QDir::homePath(), &home) ? home : CString();
 }
 
 INT_PTR CFileDialogEx::DoModal()
 {
-    QFileDialog dialog(OwnerWindowWidget(m_pParentWnd));
+    CPathFileDialog dialog(OwnerWindowWidget(m_pParentWnd));
     OnInitDialog(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return IDCANCEL;
-    m_strFileName = FromQString(dialog.selectedFiles().first());
+    // The dialog refused a name it cannot spell; one that still comes (a caller's own accept) is no answer.
+    CString chosen;
+    if (!PathFromQString(dialog.selectedFiles().first(), &chosen)) {
+        ShowUnspellablePath(FromQString(dialog.selectedFiles().first()));
+        return IDCANCEL;
+    }
+    m_strFileName = chosen;
     RememberFileChooserFolder(m_strFileName);
     return IDOK;
 }

@@ -5,7 +5,8 @@
 // Differs from Windows: the dialog is Qt's own file dialog, never the desktop's native one, so that
 // filters, OK texts and tests behave alike everywhere; a pattern "*.*" means every file (Qt would
 // otherwise want a full stop in the name) and extensions match in any case. Qt's modality blocks the
-// main window while the dialog runs, and there is no palette to realise.
+// main window while the dialog runs, and there is no palette to realise. A name holding a letter the
+// program cannot spell is refused in the dialog, which stays open (PathFileDialog.h).
 
 #include "platform/base/Array.h"
 #include "platform/base/String.h"
@@ -61,7 +62,8 @@ public:
 
     // The descriptions and patterns of m_strFilter, in order.
     void GetFilterEntries(CStringArray& descriptions, CStringArray& patterns) const;
-    // The folder shown first when m_strFileName names none.
+    // The folder shown first when m_strFileName names none; empty for the home folder when the program
+    // cannot spell its path (the dialog then starts there all the same, from Qt's own spelling).
     CString GetStartFolder() const;
 
 protected:

@@ -1,10 +1,11 @@
 #include "ui/files/FolderBrowser.h"
 
+#include "persist/PathSpelling.h"
 #include "platform/gui/Messages.h"
 #include "platform/gui/QtText.h"
 #include "platform/gui/Wnd.h"
+#include "ui/files/PathFileDialog.h"
 
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QLabel>
 
@@ -33,7 +34,7 @@ void CFolderBrowser::ShowStatus(QLabel* status, const CString& folder)
 INT_PTR CFolderBrowser::Browse()
 {
     m_strResult = m_strInitialFolder;
-    QFileDialog dialog(OwnerWindowWidget(m_pOwner), ToQString(m_strTitle));
+    CPathFileDialog dialog(OwnerWindowWidget(m_pOwner), ToQString(m_strTitle));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
@@ -48,6 +49,11 @@ INT_PTR CFolderBrowser::Browse()
     QObject::connect(&dialog, &QFileDialog::currentChanged,
                      [this, status](const QString& path) { ShowStatus(status, FromQString(path)); });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return IDCANCEL;
-    m_strResult = FromQString(dialog.selectedFiles().first());
+    CString chosen;
+    if (!PathFromQString(dialog.selectedFiles().first(), &chosen)) {
+        ShowUnspellablePath(FromQString(dialog.selectedFiles().first()));
+        return IDCANCEL;
+    }
+    m_strResult = chosen;
     return IDOK;
 }

@@ -1,6 +1,7 @@
 #include "ui/filetree/FileTreeOperations.h"
 
 #include "platform/base/Codepage.h"
+#include "platform/gui/QtText.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -63,8 +64,10 @@ void GetFileTreeTopFolders(CStringArray& folders)
 {
     folders.RemoveAll();
     folders.Add("/");
+    // A home folder the program cannot spell is left out rather than shown as another folder.
     const QString home = QDir::homePath();
-    if (!home.isEmpty() && home != "/") folders.Add(CString(Utf8ToCp1252(home.toStdString()).c_str()));
+    CString spelled;
+    if (!home.isEmpty() && home != "/" && PathFromQString(home, &spelled)) folders.Add(spelled);
 }
 
 void ListFileTreeFolder(const CString& folder, BOOL bShowFiles, CStringArray& folders, CStringArray& files)
@@ -74,7 +77,10 @@ void ListFileTreeFolder(const CString& folder, BOOL bShowFiles, CStringArray& fo
     std::error_code error;
     for (fs::directory_iterator it(FileTreeFsPath(folder), error), end; !error && it != end;
          it.increment(error)) {
-        const CString name = FileTreeText(it->path().filename());
+        // A name the program cannot spell is not shown: with '?' for its letter, opening, renaming or
+        // removing it would act on another file.
+        CString name;
+        if (!CString::TryFromUtf8(it->path().filename().string(), &name)) continue;
         std::error_code typeError;
         if (it->is_directory(typeError))
             folderNames.push_back(name);
@@ -90,9 +96,11 @@ BOOL FileTreeFolderHasChildren(const CString& folder, BOOL bShowFiles)
     std::error_code error;
     for (fs::directory_iterator it(FileTreeFsPath(folder), error), end; !error && it != end;
          it.increment(error)) {
+        CString name;
+        if (!CString::TryFromUtf8(it->path().filename().string(), &name)) continue;
         std::error_code typeError;
         if (it->is_directory(typeError)) return TRUE;
-        if (bShowFiles && !IsHiddenName(FileTreeText(it->path().filename()))) return TRUE;
+        if (bShowFiles && !IsHiddenName(name)) return TRUE;
     }
     return FALSE;
 }

@@ -1,5 +1,6 @@
 #include "ui/prefs/Preferences.h"
 
+#include "persist/PathSpelling.h"
 #include "persist/PreferenceValues.h"
 #include "persist/SettingsGroups.h"
 #include "persist/UserPrompts.h"
@@ -89,8 +90,9 @@ void MakeDefaultPictureFolder()
 
 CString HomeFolder()
 {
-    const char* home = std::getenv("HOME");
-    return home && *home ? CString::FromUtf8(home) : CString("/");
+    // A home folder the program cannot spell counts as none: "/" rather than another folder.
+    CString home;
+    return GetEnvironmentPath("HOME", &home) ? home : CString("/");
 }
 
 // "iDate" of the regional settings, or -1 when it is absent.

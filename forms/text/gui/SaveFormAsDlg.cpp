@@ -13,6 +13,7 @@
 #include "print/gui/ImagePrinterDevice.h"
 #include "text/TermTable.h"
 #include "ui/dialogs/MessageHelpers.h"
+#include "ui/exchange/PathExchange.h"
 #include "ui/files/FileDialogEx.h"
 
 BEGIN_MESSAGE_MAP(CSaveFormAsDlg, CPrintFormDlg)
@@ -75,7 +76,7 @@ void CSaveFormAsDlg::DoDataExchange(CDataExchange* pDX)
             spin->SetRange32(0, kMaxImageMargin);
     DDV_MinMaxInt(pDX, m_nImageMargin, 0, kMaxImageMargin);
     DDX_Check(pDX, IDC_SAVE_FORM_PAPER_EDGE, m_bPaperEdge);
-    DDX_Text(pDX, IDC_SAVE_FORM_FILE, m_strOutputFile);
+    DdxPathText(pDX, IDC_SAVE_FORM_FILE, m_strOutputFile);
     DDX_CBIndex(pDX, IDC_SAVE_FORM_SIZE, m_nImageSize);
     DDX_ColourButton(pDX, IDC_SAVE_FORM_BACKGROUND, m_backgroundButton,
                      SubstitutedTerms(LoadedString(IDS_SAVE_FORM_BACKGROUND_HINT)));

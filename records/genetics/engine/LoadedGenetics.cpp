@@ -59,7 +59,9 @@ std::vector<CString> StandardConfigurationFiles()
     std::error_code error;
     for (const auto& entry :
          std::filesystem::directory_iterator(GetStandardGeneticsFolder().ToUtf8(), error)) {
-        const CString name = CString::FromUtf8(entry.path().filename().string());
+        // A name the program cannot spell would name another file: passed over.
+        CString name;
+        if (!CString::TryFromUtf8(entry.path().filename().string(), &name) || name.IsEmpty()) continue;
         const int kind = FindFileTypeByExtension(name);
         if (name[0] != '.' && entry.is_regular_file(error) &&
             (kind == kStandardGeneticsFileKind || kind == kGeneticsTextFileKind))

@@ -39,8 +39,11 @@ void ListFiles(const CString& folder, const char* extension, CStringArray& names
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(folder.ToUtf8(), error)) {
         const std::string name = entry.path().filename().string();
-        if (name.empty() || name[0] == '.' || !entry.is_regular_file(error)) continue;
-        const CString text = CString::FromUtf8(name);
+        // A name the program cannot spell would name another file: passed over.
+        CString text;
+        if (name.empty() || name[0] == '.' || !entry.is_regular_file(error) ||
+            !CString::TryFromUtf8(name, &text))
+            continue;
         const int dot = text.ReverseFind('.');
         if (dot >= 0 && text.Mid(dot + 1).CompareNoCase(extension) == 0) found.push_back(name);
     }

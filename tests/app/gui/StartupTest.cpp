@@ -18,6 +18,7 @@
 #include "app/gui/SingleInstance.h"
 #include "app/gui/SplashWnd.h"
 #include "persist/PromptAnswers.h"
+#include "persist/UiServices.h"
 #include "platform/base/Registry.h"
 #include "platform/base/String.h"
 #include "platform/gui/WindowPicture.h"
@@ -49,12 +50,14 @@
 #include "text/WindowsVersion.h"
 #include "ui/drawing/SystemColours.h"
 #include "platform/gui/Messages.h"
+#include "platform/gui/QtText.h"
 
 #include <QApplication>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QTimer>
 #include <QImage>
+#include <QLocalSocket>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -65,6 +68,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -495,6 +499,60 @@ TEST_F(StartupTest, ADatabaseNamedThatCannotBeOpenedEndsTheProgramWithAnError)
     EXPECT_EQ(m_app.ExitInstance(), CPellidorApp::kRefusedExitCode);
 }
 
+// A database named on the command line with a letter the program cannot spell is refused with the
+// message before anything is opened or handed to a running copy: the start ends, and the file of its
+// '?' name that stands beside it is neither opened nor changed.
+TEST_F(StartupTest, ANameOnTheCommandLineThatCannotBeSpelledEndsTheStartUnopened)
+{
+    const std::string folder = m_files.Path().ToUtf8();
+    const std::string other = folder + "/?\xC3\xB3"
+                                       "d?.vdb";
+    std::ofstream(other) << "another herd";
+    std::string polish = folder + "/\xC5\x81\xC3\xB3"
+                                  "d\xC5\xBA.vdb";
+    char program[] = "pellidor";
+    char* argv[] = {program, polish.data()};
+    m_app.SetArguments(2, argv);
+    s_texts.clear();
+    EXPECT_FALSE(m_app.InitInstance());
+    ASSERT_EQ(s_texts.size(), 1u);
+    EXPECT_EQ(s_texts[0].Find(CString(("The name '" + folder +
+                                       "/?\xF3"
+                                       "d?.vdb' cannot be used: it holds a letter "
+                                       "that this program cannot keep in the name of a file or folder")
+                                          .c_str())),
+              0)
+        << s_texts[0].GetString();
+    EXPECT_EQ(m_app.GetDocument(), nullptr);
+    EXPECT_EQ(m_app.GetMainFrame(), nullptr);
+    EXPECT_EQ(m_app.ExitInstance(), CPellidorApp::kRefusedExitCode);
+    std::ifstream kept(other);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "another herd");
+}
+
+// A data folder the program cannot spell ends the start with the message: its breeds and titles would
+// otherwise be looked for, and made, in another folder of its '?' name.
+TEST_F(StartupTest, ADataFolderThatCannotBeSpelledEndsTheStart)
+{
+    const std::string folder = m_files.Path().ToUtf8() + "/\xC5\x81\xC3\xB3"
+                                                         "d\xC5\xBA";
+    ::setenv("PELLIDOR_DATA_HOME", folder.c_str(), 1);
+    s_texts.clear();
+    const BOOL started = m_app.InitInstance();
+    ::unsetenv("PELLIDOR_DATA_HOME");
+    EXPECT_FALSE(started);
+    ASSERT_EQ(s_texts.size(), 1u);
+    EXPECT_EQ(s_texts[0].Find(CString(("The name '" + m_files.Path().ToUtf8() +
+                                       "/?\xF3"
+                                       "d?' cannot be used")
+                                          .c_str())),
+              0)
+        << s_texts[0].GetString();
+    EXPECT_FALSE(std::filesystem::exists(m_files.Path().ToUtf8() + "/?\xC3\xB3"
+                                                                   "d?"));
+    EXPECT_EQ(m_app.ExitInstance(), CPellidorApp::kRefusedExitCode);
+}
+
 TEST(SingleInstance, ALaterCopyHandsItsFileToTheFirst)
 {
     CString name;
@@ -510,6 +568,38 @@ TEST(SingleInstance, ALaterCopyHandsItsFileToTheFirst)
     ASSERT_TRUE(PumpUntil([&] { return received.size() == 2; }, 3000));
     EXPECT_EQ(received[0], CString("/home/b/herd.vdb"));
     EXPECT_EQ(received[1], CString()) << "started without a file: only comes to the front";
+
+    // A name the program cannot spell, from a copy that did not refuse it, is refused here too.
+    struct CRecordingUi : CUiServices
+    {
+        std::vector<CString> texts;
+        int ShowMessage(LPCTSTR text, UINT, UINT) override
+        {
+            texts.emplace_back(text);
+            return IDOK;
+        }
+    } ui;
+    CUiServices* const previous = &GetUiServices();
+    SetUiServices(&ui);
+    QLocalSocket raw;
+    raw.connectToServer(ToQString(name));
+    ASSERT_TRUE(raw.waitForConnected(3000));
+    raw.write("/home/b/\xC5\x81\xC3\xB3"
+              "d\xC5\xBA.vdb\n");
+    raw.waitForBytesWritten(3000);
+    raw.disconnectFromServer();
+    CSingleInstance fourth(name);
+    EXPECT_FALSE(fourth.Claim("/home/b/Z\xFCrich.vdb"));
+    ASSERT_TRUE(PumpUntil([&] { return received.size() == 3; }, 3000));
+    PumpPending();
+    ASSERT_EQ(received.size(), 3u);
+    EXPECT_EQ(received[2], CString("/home/b/Z\xFCrich.vdb"));
+    SetUiServices(previous);
+    ASSERT_EQ(ui.texts.size(), 1u);
+    EXPECT_EQ(ui.texts[0].Find("The name '/home/b/?\xF3"
+                               "d?.vdb' cannot be used"),
+              0)
+        << ui.texts[0].GetString();
 }
 
 } // namespace

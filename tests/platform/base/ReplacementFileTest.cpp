@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <algorithm>
 #include <csignal>
@@ -62,6 +63,31 @@ TEST_F(ReplacementFile, AFileThroughALinkIsReplacedAndTheLinkStays)
     file.Commit();
     EXPECT_TRUE(std::filesystem::is_symlink(m_folder / "link.vdb"));
     EXPECT_EQ(Bytes("real.vdb"), "new");
+}
+
+// A link to a file whose name the program cannot spell is never followed to the file of its '?' name:
+// the link is replaced itself, and both files stay as they were.
+TEST_F(ReplacementFile, ALinkToANameThatCannotBeSpelledIsNeverTakenForAnother)
+{
+    const std::string polish = "\xC5\x81\xC3\xB3"
+                               "d\xC5\xBA.vdb",
+                      standIn = "?\xC3\xB3"
+                                "d?.vdb";
+    Put(polish.c_str(), "the real herd");
+    Put(standIn.c_str(), "another herd");
+    std::filesystem::create_symlink(m_folder / polish, m_folder / "link.vdb");
+    CReplacementFile file;
+    ASSERT_TRUE(file.Create(Path("link.vdb")));
+    EXPECT_EQ(file.GetTargetPath(), Path("link.vdb"));
+    file.Write("new", 3);
+    file.Commit();
+    auto bytesOf = [&](const std::string& name) {
+        std::ifstream in(m_folder / name, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    EXPECT_EQ(bytesOf(standIn), "another herd");
+    EXPECT_EQ(bytesOf(polish), "the real herd");
+    EXPECT_EQ(bytesOf("link.vdb"), "new");
 }
 
 TEST_F(ReplacementFile, AFailureOrNoCommitLeavesTheOldFileAndNoStrayFile)

@@ -160,3 +160,60 @@ TEST(Codepage, MapsTheHighControlsAndReplacesTheUnmappable)
     EXPECT_EQ(Utf8ToCp1252("\xC0\xAF"), "?");     // overlong form
     EXPECT_EQ(Utf8ToCp1252("\xED\xA0\x80"), "?"); // a surrogate
 }
+
+// A name is taken only when it can be spelled exactly: what is accepted goes back to the same bytes, and
+// a letter without a code or bytes that are not UTF-8 refuse the whole name rather than become '?'.
+TEST(Codepage, TheRefusingConversionTakesOnlyWhatGoesBackTheSame)
+{
+    const struct
+    {
+        const char* utf8;
+        const char* cp1252; // null: refused
+    } cases[] = {
+        {"Herd.vdb", "Herd.vdb"},
+        {"", ""},
+        {"Z\xC3\xBCrich.vdb", "Z\xFCrich.vdb"},                       // Latin-1
+        {"\xE2\x82\xAC \xC5\x92uvre \xC5\xA0", "\x80 \x8Cuvre \x8A"}, // the 0x80..0x9F letters
+        {"a\xC2\x81"
+         "b",
+         "a\x81"
+         "b"},                      // an unassigned code's control character
+        {"What?.vdb", "What?.vdb"}, // a real question mark
+        {"\xC5\x81\xC3\xB3"
+         "d\xC5\xBA.vdb",
+         nullptr},                                         // Polish
+        {"\xD0\x92\xD1\x8B\xD1\x81\xD1\x82.vdb", nullptr}, // Cyrillic
+        {"\xF0\x9F\x90\xB9 Herd.vdb", nullptr},            // an emoji, beyond the 16-bit plane
+        {"\xE4\xB8\xAD", nullptr},                         // Chinese
+        {"caf\xE9.vdb", nullptr},                          // Latin-1 bytes, not UTF-8
+        {"a\xC3", nullptr},                                // cut short
+        {"\xC0\xAF", nullptr},                             // overlong
+        {"\xED\xA0\x80", nullptr},                         // a surrogate
+        {"\xEF\xBF\xBD", nullptr},                         // the replacement character itself
+    };
+    for (const auto& c : cases) {
+        std::string out = "untouched";
+        CString text("untouched");
+        const bool spelled = c.cp1252 != nullptr;
+        EXPECT_EQ(TryUtf8ToCp1252(c.utf8, &out), spelled) << c.utf8;
+        EXPECT_EQ(CString::TryFromUtf8(c.utf8, &text), spelled) << c.utf8;
+        if (spelled) {
+            EXPECT_EQ(out, c.cp1252) << c.utf8;
+            EXPECT_EQ(text, c.cp1252) << c.utf8;
+            EXPECT_EQ(Cp1252ToUtf8(out), c.utf8) << "the round trip is exact";
+        } else {
+            EXPECT_EQ(out, "untouched") << c.utf8;
+            EXPECT_EQ(text, "untouched") << c.utf8;
+        }
+    }
+    std::string all;
+    for (int c = 1; c < 256; ++c)
+        all += char(c);
+    std::string back;
+    ASSERT_TRUE(TryUtf8ToCp1252(Cp1252ToUtf8(all), &back));
+    EXPECT_EQ(back, all) << "every byte of the code page is a letter a name may hold";
+    EXPECT_TRUE(TryUtf16ToCp1252(Cp1252ToUtf16(all), &back));
+    EXPECT_FALSE(TryUtf16ToCp1252(u"\u0141\u00F3d\u017A", &back));
+    EXPECT_FALSE(TryUtf16ToCp1252(u"\xD83D\xDC39", &back)) << "a surrogate pair";
+    EXPECT_EQ(back, all);
+}

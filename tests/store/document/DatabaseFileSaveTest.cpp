@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <vector>
 #include <string>
@@ -263,6 +265,49 @@ TEST_F(DatabaseFileSave, LeftoversOfThisDatabaseGoAndNothingElseIsFollowedOrTouc
     EXPECT_EQ(
         (std::set<std::string>{"Herd.cav", "Herd.ca1", "outside.txt", ".Herd.cax.staleTwo", "_$t7m6p5.123"}),
         Names());
+}
+
+// Files whose names hold a letter the program cannot spell, each the name of one of the database's own
+// files ("Herd ?.cav") with that letter in place of its '?': a save, and the putting right of
+// interrupted saves, list them with the folder and must never take them for the database's own, which
+// they would be read as with '?' for the letter. They stay byte for byte, and the versions rotate.
+TEST_F(DatabaseFileSave, NamesThatCannotBeSpelledAreNeverTakenForTheDatabasesOwn)
+{
+    const std::string polish = "\xC5\x81"; // Ł
+    const std::vector<std::string> strangers = {
+        ".Herd " + polish + ".cav.rotation1.11", // read as a rotation under way
+        ".Herd " + polish + ".cav.aZ09bY18",     // read as a replacement file left over
+        "Herd " + polish + ".ca3",
+    };
+    auto bytesOf = [&](const std::string& name) {
+        std::ifstream file(m_folder.Path().ToUtf8() + "/" + name, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(file), {});
+    };
+    for (const bool interrupted : {false, true}) {
+        m_folder.Clear();
+        Put("Herd ?.cav", "current");
+        Put("Herd ?.ca1", "old");
+        Put("Herd ?.ca2", "older");
+        for (const std::string& name : strangers)
+            Put(name, "stranger " + name);
+        const CString database = Path("Herd ?.cav");
+        if (interrupted) {
+            EXPECT_TRUE(PutRightInterruptedSaves(database).empty());
+        } else {
+            CDatabaseSaveLeftovers leftovers;
+            SaveDatabaseFile(
+                database, 2, FALSE, [](CFile& file) { file.Write("new", 3); }, &leftovers);
+            EXPECT_TRUE(leftovers.m_unresolved.empty());
+        }
+        std::set<std::string> expected{"Herd ?.cav", "Herd ?.ca1", "Herd ?.ca2"};
+        expected.insert(strangers.begin(), strangers.end());
+        EXPECT_EQ(expected, Names()) << interrupted;
+        EXPECT_EQ(interrupted ? "current" : "new", Bytes("Herd ?.cav"));
+        EXPECT_EQ(interrupted ? "old" : "current", Bytes("Herd ?.ca1"));
+        EXPECT_EQ(interrupted ? "older" : "old", Bytes("Herd ?.ca2"));
+        for (const std::string& name : strangers)
+            EXPECT_EQ("stranger " + name, bytesOf(name)) << name;
+    }
 }
 
 } // namespace

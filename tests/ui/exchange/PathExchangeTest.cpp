@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -69,10 +71,16 @@ protected:
             DdxPath(dx, kPathEdit, m_path, fileType, folders, flags, label);
         });
     }
-    bool Run(const char* text, const std::function<void(CDataExchange*)>& exchange)
+    // `text` in the program's code page, or `typed` as the desktop gives it (UTF-8) when text is null.
+    bool Run(const char* text, const std::function<void(CDataExchange*)>& exchange,
+             const char* typed = nullptr)
     {
         m_messages.Clear();
-        m_dialog.GetDlgItem(kPathEdit)->SetWindowText(text);
+        if (text)
+            m_dialog.GetDlgItem(kPathEdit)->SetWindowText(text);
+        else
+            qobject_cast<QLineEdit*>(m_dialog.GetDlgItem(kPathEdit)->GetQWidget())
+                ->setText(QString::fromUtf8(typed));
         CDataExchange dx(&m_dialog, TRUE);
         try {
             exchange(&dx);
@@ -297,6 +305,70 @@ TEST_F(PathExchange, FormattedLabelsAndPicturePaths)
         DdxPicturePath(dx, kPathEdit, m_path, 0x002, "picture %d", 2);
     }));
     EXPECT_EQ(m_messages.Texts(), Said("Picture 2 'medal.png' does not exist. "));
+}
+
+// A path typed with a letter the program cannot spell is refused before any check, and never taken for
+// the file of its '?' name that stands beside it (whose overwrite question would have come instead);
+// the edit keeps the text as typed. A plain text read from the same edit still has '?' for the letter.
+TEST_F(PathExchange, APathThatCannotBeSpelledIsRefusedAndNeverTakenForAnother)
+{
+    Make("?\xC3\xB3"
+         "d?.txt");
+    const struct
+    {
+        const char* typed; // UTF-8
+        const char* shown; // null: taken
+    } cases[] = {
+        {"\xC5\x81\xC3\xB3"
+         "d\xC5\xBA.txt",
+         "?\xF3"
+         "d?.txt"},
+        {"\xD0\x92\xD1\x8B\xD1\x81\xD1\x82.txt", "????.txt"},
+        {"\xF0\x9F\x90\xB9 Herd.txt", "?? Herd.txt"},
+        {"Z\xC3\xBCrich.txt", nullptr},
+    };
+    auto* edit = qobject_cast<QLineEdit*>(m_dialog.GetDlgItem(kPathEdit)->GetQWidget());
+    ASSERT_NE(edit, nullptr);
+    for (const auto& c : cases) {
+        m_messages.Clear();
+        m_path = "untouched";
+        edit->setText(QString::fromUtf8(c.typed));
+        CDataExchange dx(&m_dialog, TRUE);
+        bool taken = true;
+        try {
+            DdxPath(&dx, kPathEdit, m_path, kTextFile, nullptr, DDX_PATH_ASK_OVERWRITE, nullptr);
+        } catch (CUserException&) {
+            taken = false;
+        }
+        EXPECT_EQ(taken, c.shown == nullptr) << c.typed;
+        if (c.shown) {
+            ASSERT_EQ(m_messages.Texts().size(), 1u) << c.typed;
+            EXPECT_EQ(
+                m_messages.Texts()[0].find(std::string("The name '") + c.shown +
+                                           "' cannot be used: it holds a "
+                                           "letter that this program cannot keep in the name of a file"),
+                0u)
+                << m_messages.Texts()[0];
+            EXPECT_EQ(m_messages.Messages()[0].type, UINT(MB_ICONEXCLAMATION));
+            EXPECT_STREQ(m_path, "untouched");
+            EXPECT_EQ(edit->text(), QString::fromUtf8(c.typed)) << "the edit keeps what was typed";
+            CString text;
+            m_dialog.GetDlgItem(kPathEdit)->GetWindowText(text);
+            EXPECT_EQ(text, CString(c.shown)) << "a text, not a path, keeps the stand-in";
+        } else {
+            EXPECT_TRUE(m_messages.Texts().empty());
+            EXPECT_EQ(m_path, CString((m_folder + "/Z\xFCrich.txt").c_str()));
+        }
+        // A path kept as typed, unchecked, is refused the same way.
+        m_messages.Clear();
+        m_path = "untouched";
+        EXPECT_EQ(Run(
+                      nullptr, [&](CDataExchange* dx) { DdxPathText(dx, kPathEdit, m_path); }, c.typed),
+                  c.shown == nullptr)
+            << c.typed;
+        EXPECT_EQ(m_messages.Texts().size(), c.shown ? 1u : 0u) << c.typed;
+        EXPECT_EQ(m_path, c.shown ? CString("untouched") : CString("Z\xFCrich.txt")) << c.typed;
+    }
 }
 
 } // namespace

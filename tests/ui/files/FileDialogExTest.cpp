@@ -1,10 +1,12 @@
 #include "ui/files/FileDialogEx.h"
+#include "ui/files/FolderBrowser.h"
 
 #include "persist/FileChooserFolder.h"
 #include "persist/FileTypes.h"
 #include "platform/gui/FrameWnd.h"
 #include "platform/gui/Messages.h"
 #include "platform/gui/QtText.h"
+#include "tests/support/MessageRecorder.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/ui/files/FileDialogWatch.h"
 
@@ -14,6 +16,8 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -186,6 +190,94 @@ TEST(FileDialogEx, AChooserOutlivesThePageItWasAskedFromBeingDisabled)
     EXPECT_TRUE(enabled);
     EXPECT_EQ(dialog.GetPathName(), folder.Path("Label.pdf"));
     frame->DestroyWindow();
+}
+
+// A name the program cannot spell is refused in the chooser, which stays open at the same folder, and
+// the next name chosen is taken; "Łódź.vdb" never becomes the "?ód?.vdb" that stands beside it.
+TEST(FileDialogEx, ANameThatCannotBeSpelledIsRefusedAndTheChooserStaysOpen)
+{
+    CScratchFolder folder;
+    const std::string other = folder.Path().ToUtf8() + "/?\xC3\xB3"
+                                                       "d?.vdb";
+    std::ofstream(other) << "another herd";
+    const CString refusal =
+        "The name '%s' cannot be used: it holds a letter that this program cannot keep in "
+        "the name of a file or folder (shown here as ?).\n\nFile and folder names may use "
+        "the letters of English and the other Western European languages, digits, spaces "
+        "and the usual punctuation.";
+    const struct
+    {
+        QString typed;
+        const char* shown; // null: taken
+    } cases[] = {
+        {QString::fromUtf8("\xC5\x81\xC3\xB3"
+                           "d\xC5\xBA.vdb"),
+         "?\xF3"
+         "d?.vdb"},
+        {QString::fromUtf8("\xD0\x92\xD1\x8B\xD1\x81\xD1\x82\xD0\xB0\xD0\xB2\xD0\xBA\xD0\xB0.vdb"),
+         "????????.vdb"},
+        {QString::fromUtf8("\xF0\x9F\x90\xB9 Herd.vdb"), "?? Herd.vdb"},
+        {QString::fromUtf8("Z\xC3\xBCrich.vdb"), nullptr},
+    };
+    for (const auto& c : cases) {
+        CMessageRecorder messages;
+        CFileDialogEx dialog(FALSE, "vdb", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT);
+        dialog.m_strInitialDir = folder.Path();
+        bool stayedOpen = false;
+        QString folderShown;
+        WhenFileDialogShows([&](QFileDialog* shown) {
+            auto* name = shown->findChild<QLineEdit*>("fileNameEdit");
+            ASSERT_NE(name, nullptr);
+            name->setText(c.typed);
+            static_cast<QDialog*>(shown)->accept();
+            stayedOpen = shown->isVisible() && shown->result() == 0;
+            folderShown = shown->directory().absolutePath();
+            if (!stayedOpen) return;
+            name->setText("Kept.vdb");
+            static_cast<QDialog*>(shown)->accept();
+        });
+        ASSERT_EQ(dialog.DoModal(), IDOK) << c.typed.toStdString();
+        if (c.shown) {
+            EXPECT_TRUE(stayedOpen) << c.typed.toStdString();
+            EXPECT_EQ(folderShown.toStdString(), folder.Path().ToUtf8()) << "the chooser stays where it was";
+            CString expected;
+            expected.Format(refusal, c.shown);
+            EXPECT_EQ(messages.Texts(), std::vector<std::string>{expected.GetString()})
+                << c.typed.toStdString();
+            EXPECT_EQ(dialog.GetPathName(), folder.Path("Kept.vdb"));
+        } else {
+            EXPECT_FALSE(stayedOpen);
+            EXPECT_TRUE(messages.Texts().empty());
+            EXPECT_EQ(dialog.GetPathName(), folder.Path() + "/Z\xFCrich.vdb");
+        }
+    }
+    std::ifstream kept(other);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "another herd");
+}
+
+// The folder browser refuses a folder it cannot spell the same way.
+TEST(FileDialogEx, TheFolderBrowserRefusesAFolderItCannotSpell)
+{
+    CScratchFolder folder;
+    const std::string polish = folder.Path().ToUtf8() + "/\xC5\x81\xC3\xB3"
+                                                        "d\xC5\xBA";
+    std::filesystem::create_directories(polish);
+    CMessageRecorder messages;
+    CFolderBrowser browser(folder.Path(), nullptr, BIF_RETURNONLYFSDIRS);
+    bool stayedOpen = false;
+    WhenFileDialogShows([&](QFileDialog* shown) {
+        ChooseInFileDialog(shown, QString::fromStdString(polish));
+        stayedOpen = shown->isVisible() && shown->result() == 0;
+        if (stayedOpen) ChooseInFileDialog(shown, QString::fromStdString(folder.Path().ToUtf8()));
+    });
+    ASSERT_EQ(browser.Browse(), IDOK);
+    EXPECT_TRUE(stayedOpen);
+    ASSERT_EQ(messages.Texts().size(), 1u);
+    EXPECT_EQ(messages.Texts()[0].find("The name '?\xF3"
+                                       "d?' cannot be used"),
+              0u)
+        << messages.Texts()[0];
+    EXPECT_EQ(browser.m_strResult, folder.Path());
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "text/TermTable.h"
 #include "ui/drawing/ButtonImages.h"
 #include "ui/drawing/SystemColours.h"
+#include "tests/support/MessageRecorder.h"
 #include "tests/support/ModalDialogs.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/ui/files/FileDialogWatch.h"
@@ -24,6 +25,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -113,6 +116,63 @@ TEST_F(DatabaseDialogs, SaveWithoutAPathAsksThroughTheFileDialogForDatabases)
     EXPECT_TRUE(filters.front().contains("*.")) << filters.front().toStdString();
     EXPECT_EQ(CString::FromUtf8(target), doc.GetPathName());
     EXPECT_TRUE(std::filesystem::exists(target));
+}
+
+// Save As through the program's chooser: a name the program cannot spell is refused with the message and
+// the chooser stays open, so the database never goes over the "?ód?.cav" beside it, which the
+// chooser was never asked about; a name of Western European letters is saved under its own name.
+TEST_F(DatabaseDialogs, SaveAsRefusesANameThatCannotBeSpelledAndLeavesTheFileOfItsStandInAlone)
+{
+    const CScratchFolder folder;
+    const std::string standIn = (folder / "?\xC3\xB3"
+                                          "d?.cav")
+                                    .string();
+    std::ofstream(standIn) << "another herd";
+    const struct
+    {
+        const char* typed; // UTF-8
+        const char* shown; // null: saved
+    } cases[] = {
+        {"\xC5\x81\xC3\xB3"
+         "d\xC5\xBA.cav",
+         "?\xF3"
+         "d?.cav"},
+        {"\xD0\x92\xD1\x8B\xD1\x81\xD1\x82\xD0\xB0\xD0\xB2\xD0\xBA\xD0\xB0.cav", "????????.cav"},
+        {"\xF0\x9F\x90\xB9 Herd.cav", "?? Herd.cav"},
+        {"Z\xC3\xBCrich.cav", nullptr},
+    };
+    for (const auto& c : cases) {
+        CMessageRecorder messages;
+        bool stayedOpen = false;
+        WhenFileDialogShows([&](QFileDialog* shown) {
+            ChooseInFileDialog(shown, QString::fromStdString((folder / c.typed).string()));
+            stayedOpen = shown->isVisible() && shown->result() == 0;
+            if (stayedOpen) shown->reject();
+        });
+        CDatabaseDocument doc;
+        doc.SetModifiedFlag();
+        const BOOL saved = doc.DoSave(nullptr);
+        if (c.shown) {
+            EXPECT_FALSE(saved) << c.typed;
+            EXPECT_TRUE(stayedOpen) << c.typed;
+            ASSERT_EQ(messages.Texts().size(), 1u) << c.typed;
+            EXPECT_EQ(messages.Texts()[0].find(std::string("The name '") + c.shown + "' cannot be used"), 0u)
+                << messages.Texts()[0];
+            EXPECT_TRUE(doc.GetPathName().IsEmpty());
+        } else {
+            EXPECT_TRUE(saved);
+            EXPECT_FALSE(stayedOpen);
+            EXPECT_TRUE(messages.Texts().empty());
+            EXPECT_EQ(doc.GetPathName(), CString::FromUtf8((folder / c.typed).string()));
+            EXPECT_TRUE(std::filesystem::exists(folder / c.typed));
+        }
+    }
+    std::ifstream kept(standIn);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "another herd");
+    size_t files = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.Path().ToUtf8()))
+        ++files;
+    EXPECT_EQ(files, 2u) << "the stand-in's file and the one database saved";
 }
 
 TEST_F(DatabaseDialogs, InconsistencyChecksAreCheckBoxesAndADisabledOneKeepsItsState)

@@ -1,0 +1,39 @@
+#include "persist/PathSpelling.h"
+
+#include "persist/UiServices.h"
+#include "resources/path_names.h"
+
+#include <cstdlib>
+
+CString GetUnspellableNameText(const CString& shown)
+{
+    CString text;
+    text.Format(LoadedString(IDS_PATH_UNSPELLABLE), (LPCTSTR)shown);
+    return text;
+}
+
+void ShowUnspellableName(const CString& shown)
+{
+    ShowWarningText(GetUnspellableNameText(shown));
+}
+
+bool PathFromUtf8(std::string_view utf8, CString* path)
+{
+    return CString::TryFromUtf8(utf8, path);
+}
+
+bool GetEnvironmentPath(const char* variable, CString* path, CString* unspellable)
+{
+    const char* value = std::getenv(variable);
+    if (!value || !*value) return false;
+    if (PathFromUtf8(value, path)) return true;
+    if (unspellable) *unspellable = CString::FromUtf8(value);
+    return false;
+}
+
+bool PathFromUtf8OrWarn(std::string_view utf8, CString* path)
+{
+    if (PathFromUtf8(utf8, path)) return true;
+    ShowUnspellableName(CString::FromUtf8(utf8));
+    return false;
+}

@@ -1,0 +1,50 @@
+# Database > Save As of the herd into "łódź.vdb", a name with letters the program cannot keep, beside a
+# database of the name those letters would turn into, "?ód?.vdb": the message that the name cannot be
+# used, and the Save window still open; then "Zürich.vdb", whose letters it keeps, saved under that very
+# name. The "?ód?.vdb" beside it is as it was.
+start_on_herd
+printf 'another herd\n' >"$road_home/?ód?.vdb"
+other_before=$(cat "$road_home/?ód?.vdb")
+
+open_menu 53
+for _ in 1 2 3 4; do xdotool key Down; done
+sleep 0.3
+xdotool key Return
+wait_for "^Save$"
+sleep 0.5
+focus_on "^Save$"
+xdotool key ctrl+a
+# Letters beyond the keyboard's go by their key names: typed as text, xdotool drops some on this screen.
+xdotool type --delay 5 "$road_home/"
+xdotool key --delay 20 Lstroke oacute d zacute
+xdotool type --delay 5 ".vdb"
+shot save-as-lodz
+xdotool key Return
+if appears '^Pellidor Cavy$' 10; then
+    sleep 0.5
+    shot cannot-be-used
+    window_keys '^Pellidor Cavy$' Return
+    sleep 1
+fi
+if ! shows_up "^Save$" 3; then
+    echo "The Save window closed on a name that cannot be used." >&2
+    exit 1
+fi
+shot save-window-still-open
+focus_on "^Save$"
+xdotool key ctrl+a
+xdotool type --delay 5 "$road_home/Z"
+xdotool key --delay 20 udiaeresis
+xdotool type --delay 5 "rich.vdb"
+xdotool key Return
+settle
+shot herd-saved-as-zurich
+ls -A "$road_home" >"$shots/folder.txt"
+if [ ! -e "$road_home/Zürich.vdb" ]; then
+    echo "The herd was not saved as Zürich.vdb." >&2
+    exit 1
+fi
+if [ "$(cat "$road_home/?ód?.vdb")" != "$other_before" ]; then
+    echo "A save changed ?ód?.vdb." >&2
+    exit 1
+fi
