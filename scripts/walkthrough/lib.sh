@@ -299,6 +299,34 @@ escape_windows() {
         fi
     done
 }
+# The program's next message box, pictured as $1 and answered with the keys $2... (Return when none are
+# given); a miss is recorded.
+answer_box() {
+    appears '^Pellidor Cavy$' 10 || return 0
+    sleep 0.5
+    shot "$1"
+    if [ $# -gt 1 ]; then window_keys '^Pellidor Cavy$' "${@:2}"; else window_keys '^Pellidor Cavy$' Return; fi
+    sleep 1
+}
+# The Database menu's entry $1 places down, opened by the mouse, pictured as $2 when it is given, and
+# chosen.
+database_entry() {
+    open_menu 53
+    for _ in $(seq "$1"); do xdotool key Down; done
+    sleep 0.3
+    if [ -n "${2:-}" ]; then shot "$2"; fi
+    xdotool key Return
+}
+# Record > Update Record on the cavy of the list's second row, chosen by a click on the row (after a
+# message box the keys may go to the record-type selector).
+open_cavy() {
+    click_at '^Pellidor Cavy - ' 100 190
+    main_keys alt+r
+    sleep 0.5
+    xdotool key u
+    wait_for "^Cavy Details"
+    sleep 1
+}
 # A text window (a report) closed by its Close button, at its place in the window: its read-only text
 # keeps the keys.
 close_text_window() {

@@ -6,32 +6,6 @@
 start_on_herd
 widen_list
 mkdir -p "$road_home/backups"
-# The Database menu's entry $1 places down, opened by the mouse (no entry chosen yet).
-database_entry() {
-    open_menu 53
-    for _ in $(seq "$1"); do xdotool key Down; done
-    sleep 0.3
-    if [ -n "${2:-}" ]; then shot "$2"; fi
-    xdotool key Return
-}
-# The program's next message box, pictured as $1 and answered with the keys $2...; a miss is recorded.
-answer_box() {
-    appears '^Pellidor Cavy$' 10 || return 0
-    sleep 0.5
-    shot "$1"
-    window_keys '^Pellidor Cavy$' "${@:2}"
-    sleep 1
-}
-# Record > Update Record on the cavy of the list's second row, chosen by a click on the row (after a
-# message box the keys may go to the record-type selector).
-open_cavy() {
-    click_at '^Pellidor Cavy - ' 100 190
-    main_keys alt+r
-    sleep 0.5
-    xdotool key u
-    wait_for "^Cavy Details"
-    sleep 1
-}
 # That cavy's Cavy Details, pictured as $1, then closed by Escape.
 show_cavy() {
     open_cavy

@@ -6,20 +6,8 @@ start_on_herd
 printf 'the 2021 show\n' >"$road_home/Show.2021"
 printf 'the 2022 show\n' >"$road_home/Show.2022"
 years_before=$(cat "$road_home/Show.2021" "$road_home/Show.2022")
-# The program's next message box, pictured as $1 and answered by Return; a miss is recorded.
-answer_box() {
-    appears '^Pellidor Cavy$' 10 || return 0
-    sleep 0.5
-    shot "$1"
-    window_keys '^Pellidor Cavy$' Return
-    sleep 1
-}
 
-open_menu 53
-for _ in 1 2 3 4; do xdotool key Down; done
-sleep 0.3
-shot database-menu-save-as
-xdotool key Return
+database_entry 4 database-menu-save-as
 wait_for "^Save$"
 sleep 0.5
 focus_on "^Save$"

@@ -5,21 +5,6 @@
 # Return leaves the 2022 backup byte for byte as it was.
 start_on_herd
 mkdir -p "$road_home/backups"
-# The program's next message box, pictured as $1 and answered by Return; a miss is recorded.
-answer_box() {
-    appears '^Pellidor Cavy$' 10 || return 0
-    sleep 0.5
-    shot "$1"
-    window_keys '^Pellidor Cavy$' Return
-    sleep 1
-}
-# The Database menu's entry $1 places down, opened by the mouse.
-database_entry() {
-    open_menu 53
-    for _ in $(seq "$1"); do xdotool key Down; done
-    sleep 0.3
-    xdotool key Return
-}
 # Database > Save As into the road's folder under the name $1; the note that a year-named file keeps no
 # previous versions is answered.
 save_as() {
@@ -53,12 +38,7 @@ answer_box backup-2022-completed
 cp "$road_home/backups/Show.bak" "$road_home/show-2022.bak"
 
 # A cavy of the list's second row renamed through Record > Update Record, the herd saved as 2025.
-click_at '^Pellidor Cavy - ' 100 190
-main_keys alt+r
-sleep 0.5
-xdotool key u
-wait_for "^Cavy Details"
-sleep 1
+open_cavy
 focus_on "^Cavy Details"
 xdotool key End shift+Home
 xdotool type --delay 5 "Shown In 2025"

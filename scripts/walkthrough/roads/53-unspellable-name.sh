@@ -6,10 +6,7 @@ start_on_herd
 printf 'another herd\n' >"$road_home/?ód?.vdb"
 other_before=$(cat "$road_home/?ód?.vdb")
 
-open_menu 53
-for _ in 1 2 3 4; do xdotool key Down; done
-sleep 0.3
-xdotool key Return
+database_entry 4
 wait_for "^Save$"
 sleep 0.5
 focus_on "^Save$"
@@ -20,12 +17,7 @@ xdotool key --delay 20 Lstroke oacute d zacute
 xdotool type --delay 5 ".vdb"
 shot save-as-lodz
 xdotool key Return
-if appears '^Pellidor Cavy$' 10; then
-    sleep 0.5
-    shot cannot-be-used
-    window_keys '^Pellidor Cavy$' Return
-    sleep 1
-fi
+answer_box cannot-be-used
 if ! shows_up "^Save$" 3; then
     echo "The Save window closed on a name that cannot be used." >&2
     exit 1
