@@ -1,7 +1,8 @@
 # Database > Save As of the herd into "łódź.vdb", a name with letters the program cannot keep, beside a
 # database of the name those letters would turn into, "?ód?.vdb": the message that the name cannot be
 # used, and the Save window still open; then "Zürich.vdb", whose letters it keeps, saved under that very
-# name. The "?ód?.vdb" beside it is as it was.
+# name. The "?ód?.vdb" beside it is as it was. Then Database > Backup (the menu's eighth entry) into a
+# folder typed as "łódź": the same message, the Backup window still open, and no "?ód?" folder made.
 start_on_herd
 printf 'another herd\n' >"$road_home/?ód?.vdb"
 other_before=$(cat "$road_home/?ód?.vdb")
@@ -38,5 +39,26 @@ if [ ! -e "$road_home/Zürich.vdb" ]; then
 fi
 if [ "$(cat "$road_home/?ód?.vdb")" != "$other_before" ]; then
     echo "A save changed ?ód?.vdb." >&2
+    exit 1
+fi
+
+database_entry 8
+wait_for "^Backup Database"
+sleep 0.5
+focus_on "^Backup Database"
+xdotool key End shift+Home
+xdotool type --delay 5 "$road_home/"
+xdotool key --delay 20 Lstroke oacute d zacute
+shot backup-into-lodz
+window_keys "^Backup Database" Return
+answer_box backup-folder-cannot-be-used
+if ! shows_up "^Backup Database" 3; then
+    echo "The Backup window closed on a folder that cannot be used." >&2
+    exit 1
+fi
+shot backup-window-still-open
+window_keys "^Backup Database" Escape
+if [ -e "$road_home/?ód?" ]; then
+    echo "A backup made the folder ?ód?." >&2
     exit 1
 fi

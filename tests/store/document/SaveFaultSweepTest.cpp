@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <iostream>
 #include <map>
 #include <string>
@@ -27,13 +28,21 @@ namespace {
 
 constexpr int kSweepRecords = 300;
 
+// PELLIDOR_SWEEP_RECORDS sweeps a larger database, whose save makes more writes, by hand.
+int SweepRecords()
+{
+    const char* records = std::getenv("PELLIDOR_SWEEP_RECORDS");
+    const int wanted = records ? std::atoi(records) : 0;
+    return wanted > kSweepRecords ? wanted : kSweepRecords;
+}
+
 class CSweepDatabase : public CDatabaseDocument
 {
 public:
     CSweepDatabase()
     {
         m_cavies.Attach(GetRegisterTable(), TestRegisterSchema());
-        FillTestRegister(m_cavies, kSweepRecords);
+        FillTestRegister(m_cavies, SweepRecords());
     }
     void Rename(int r, const CString& name)
     {
