@@ -73,7 +73,7 @@ BOOL CFindDataList::FindFiles(LPCTSTR pattern)
         // A name the program cannot spell is not listed at all: with '?' for its letter it would name
         // another file.
         CString name;
-        if (!Matches(wildcard, entry->d_name) || !PathFromUtf8(entry->d_name, &name)) continue;
+        if (!Matches(wildcard, entry->d_name) || !CString::TryFromUtf8(entry->d_name, &name)) continue;
         matched = TRUE;
         if (entry->d_name[0] == '.') continue;
         const CString path = JoinPath(listed, name);

@@ -17,23 +17,18 @@ void ShowUnspellableName(const CString& shown)
     ShowWarningText(GetUnspellableNameText(shown));
 }
 
-bool PathFromUtf8(std::string_view utf8, CString* path)
-{
-    return CString::TryFromUtf8(utf8, path);
-}
-
 bool GetEnvironmentPath(const char* variable, CString* path, CString* unspellable)
 {
     const char* value = std::getenv(variable);
     if (!value || !*value) return false;
-    if (PathFromUtf8(value, path)) return true;
+    if (CString::TryFromUtf8(value, path)) return true;
     if (unspellable) *unspellable = CString::FromUtf8(value);
     return false;
 }
 
 bool PathFromUtf8OrWarn(std::string_view utf8, CString* path)
 {
-    if (PathFromUtf8(utf8, path)) return true;
+    if (CString::TryFromUtf8(utf8, path)) return true;
     ShowUnspellableName(CString::FromUtf8(utf8));
     return false;
 }

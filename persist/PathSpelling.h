@@ -14,10 +14,8 @@ CString GetUnspellableNameText(const CString& shown);
 // The refusal as a warning in the program's message box.
 void ShowUnspellableName(const CString& shown);
 
-// A path from outside (UTF-8 bytes) as the program spells it: FALSE, with *path untouched, when it
-// holds a letter Windows-1252 lacks or bytes that are not UTF-8.
-bool PathFromUtf8(std::string_view utf8, CString* path);
-// PathFromUtf8, with the refusal shown when it fails.
+// A path from outside (UTF-8 bytes) as the program spells it (CString::TryFromUtf8), with the refusal
+// shown when it holds a letter Windows-1252 lacks or bytes that are not UTF-8.
 bool PathFromUtf8OrWarn(std::string_view utf8, CString* path);
 
 // The environment variable's value as a path: TRUE when it is set, not empty and spelled. A value the

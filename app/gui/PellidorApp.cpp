@@ -97,7 +97,7 @@ void CPellidorApp::SetArguments(int argc, char** argv)
     m_strUnspellableArgument.Empty();
     for (int i = 1; i < argc; ++i) {
         CString argument;
-        if (!PathFromUtf8(argv[i], &argument)) {
+        if (!CString::TryFromUtf8(argv[i], &argument)) {
             argument = CString::FromUtf8(argv[i]);
             if (m_strUnspellableArgument.IsEmpty()) m_strUnspellableArgument = argument;
         }

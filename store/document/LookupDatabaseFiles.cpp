@@ -20,7 +20,7 @@ CString& FolderOverride()
     return folder;
 }
 
-// The folder as the environment names it (UTF-8), and whether the program can spell it.
+// The folder as the environment names it, in its UTF-8 bytes.
 std::string LookupDataFolderBytes()
 {
     if (const char* own = std::getenv("PELLIDOR_DATA_HOME"); own && *own) return own;

@@ -2,7 +2,6 @@
 
 #include "persist/FileChooserFolder.h"
 #include "persist/FileTypes.h"
-#include "persist/PathSpelling.h"
 #include "platform/gui/QtText.h"
 #include "platform/gui/Messages.h"
 #include "platform/gui/WinApp.h"
@@ -165,13 +164,8 @@ INT_PTR CFileDialogEx::DoModal()
 {
     CPathFileDialog dialog(OwnerWindowWidget(m_pParentWnd));
     OnInitDialog(dialog);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return IDCANCEL;
-    // The dialog refused a name it cannot spell; one that still comes (a caller's own accept) is no answer.
     CString chosen;
-    if (!PathFromQString(dialog.selectedFiles().first(), &chosen)) {
-        ShowUnspellablePath(FromQString(dialog.selectedFiles().first()));
-        return IDCANCEL;
-    }
+    if (dialog.exec() != QDialog::Accepted || !dialog.GetChosenPath(chosen)) return IDCANCEL;
     m_strFileName = chosen;
     RememberFileChooserFolder(m_strFileName);
     return IDOK;

@@ -1,6 +1,5 @@
 #include "ui/files/FolderBrowser.h"
 
-#include "persist/PathSpelling.h"
 #include "platform/gui/Messages.h"
 #include "platform/gui/QtText.h"
 #include "platform/gui/Wnd.h"
@@ -48,12 +47,8 @@ INT_PTR CFolderBrowser::Browse()
     }
     QObject::connect(&dialog, &QFileDialog::currentChanged,
                      [this, status](const QString& path) { ShowStatus(status, FromQString(path)); });
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return IDCANCEL;
     CString chosen;
-    if (!PathFromQString(dialog.selectedFiles().first(), &chosen)) {
-        ShowUnspellablePath(FromQString(dialog.selectedFiles().first()));
-        return IDCANCEL;
-    }
+    if (dialog.exec() != QDialog::Accepted || !dialog.GetChosenPath(chosen)) return IDCANCEL;
     m_strResult = chosen;
     return IDOK;
 }

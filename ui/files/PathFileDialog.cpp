@@ -6,6 +6,16 @@
 
 #include <QFileInfo>
 
+namespace {
+
+// In the program's own message box, over the chooser, as every chooser's refusal is shown.
+void ShowUnspellablePath(const CString& shown)
+{
+    ShowWarningMsgEx(nullptr, nullptr, "%s", (LPCTSTR)GetUnspellableNameText(shown));
+}
+
+} // namespace
+
 void CPathFileDialog::accept()
 {
     const QStringList chosen = selectedFiles();
@@ -26,7 +36,11 @@ void CPathFileDialog::accept()
     QFileDialog::accept();
 }
 
-void ShowUnspellablePath(const CString& shown)
+BOOL CPathFileDialog::GetChosenPath(CString& path) const
 {
-    ShowWarningMsgEx(nullptr, nullptr, "%s", (LPCTSTR)GetUnspellableNameText(shown));
+    const QStringList chosen = selectedFiles();
+    if (chosen.isEmpty()) return FALSE;
+    if (PathFromQString(chosen.first(), &path)) return TRUE;
+    ShowUnspellablePath(FromQString(chosen.first()));
+    return FALSE;
 }

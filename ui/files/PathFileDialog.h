@@ -14,8 +14,7 @@ public:
     using QFileDialog::QFileDialog;
 
     void accept() override;
+    // The first name chosen, as the program spells it. FALSE, with the refusal shown, for one it cannot
+    // spell that came all the same (an accept of a caller's own).
+    BOOL GetChosenPath(CString& path) const;
 };
-
-// The refusal of a name the program cannot spell, `shown` with such letters as '?', in the program's
-// message box over the window in front.
-void ShowUnspellablePath(const CString& shown);
