@@ -58,6 +58,11 @@ char32_t NextUtf8(std::string_view text, size_t& i)
 
 } // namespace
 
+char32_t DecodeUtf8(std::string_view text, size_t& i)
+{
+    return NextUtf8(text, i);
+}
+
 char32_t Cp1252ToUnicode(unsigned char c)
 {
     return c >= 0x80 && c < 0xA0 ? char32_t(kHighControls[c - 0x80]) : char32_t(c);
