@@ -49,6 +49,15 @@ int SetPromptAnswer(CNameValueMap& map, const RegisteredPrompt& prompt, BOOL sho
     return stored;
 }
 
+BOOL IsPromptSwitchedOff(LPCTSTR name)
+{
+    RegisteredPrompt prompt;
+    prompt.m_strName = name ? name : "";
+    BOOL shown = TRUE;
+    GetPromptAnswer(PromptAnswers, prompt, &shown, nullptr);
+    return !shown;
+}
+
 int ExchangeSettingsMessageBoxes(CObject* context, int direction)
 {
     ExchangeMapSetting(nullptr, direction, "MessageBoxes", "Settings", nullptr, PromptAnswers, nullptr);

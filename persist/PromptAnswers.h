@@ -25,6 +25,8 @@ void GetPromptAnswer(const CNameValueMap& map, const RegisteredPrompt& prompt, B
 // Stores answer + 1 when shown, else -(answer + 1), and returns it. Changing the state of a prompt
 // in PromptAnswers (not in a copy being edited) marks the settings changed.
 int SetPromptAnswer(CNameValueMap& map, const RegisteredPrompt& prompt, BOOL shown, int answer);
+// TRUE once the user has switched the prompt off in PromptAnswers, whatever answer it remembers.
+BOOL IsPromptSwitchedOff(LPCTSTR name);
 
 // The settings group of the answers; the context is ignored and the result is 0.
 int ExchangeSettingsMessageBoxes(CObject* context, int direction);
