@@ -58,6 +58,16 @@ BOOL IsPromptSwitchedOff(LPCTSTR name)
     return !shown;
 }
 
+void MovePromptAnswer(LPCTSTR formerName, LPCTSTR name)
+{
+    int former = 0;
+    if (!formerName || !name || !PromptAnswers.Lookup(formerName, former)) return;
+    PromptAnswers.RemoveKey(formerName);
+    int own = 0;
+    if (former != 0 && !PromptAnswers.Lookup(name, own)) PromptAnswers[name] = former;
+    SettingsChanged = TRUE;
+}
+
 int ExchangeSettingsMessageBoxes(CObject* context, int direction)
 {
     ExchangeMapSetting(nullptr, direction, "MessageBoxes", "Settings", nullptr, PromptAnswers, nullptr);
