@@ -19,9 +19,9 @@ public:
     CString m_strDescription;
     UINT m_nType = 0;
     UINT m_nExtFlags = 0;
-    // For a warning whose work goes on once the user has switched it off: the answer that stands for
-    // going on (IDYES), which a switched-off prompt always gives, whatever it remembers; 0 for a prompt
-    // whose remembered answer counts.
+    // For a warning whose work goes on once the user has switched it off (its callers then go on
+    // without asking, whatever it remembers): the answer that stands for going on, IDYES, which the box
+    // remembers and Configure Message Prompts shows; 0 for a prompt whose remembered answer counts.
     int m_nGoOnAnswer = 0;
 
     // The prompt as the answer store knows it.
