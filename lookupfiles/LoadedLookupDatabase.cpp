@@ -1,5 +1,6 @@
 #include "lookupfiles/LoadedLookupDatabase.h"
 
+#include "lookupfiles/LookupListEditorModel.h"
 #include "persist/UiServices.h"
 #include "resources/lookup_databases.h"
 
@@ -9,6 +10,7 @@ void CLoadedLookupDatabase::Open()
     m_loaded = m_maker();
     m_loaded->Load();
     m_loaded->AfterLoad();
+    MoveFormerDeleteAnswer(*m_loaded);
 }
 
 BOOL CLoadedLookupDatabase::Edit(const Change& change, BOOL gatherValues)

@@ -18,8 +18,9 @@ public:
 
     explicit CLoadedLookupDatabase(Maker maker) : m_maker(std::move(maker)) {}
 
-    // Makes and loads the database (offering the first use's set-up when it has no file) and gathers
-    // its values in use; nothing when one is loaded.
+    // Makes and loads the database (offering the first use's set-up when it has no file), gathers its
+    // values in use and moves an answer its delete question once remembered under a former name
+    // (MoveFormerDeleteAnswer); nothing when one is loaded.
     void Open();
     void Close() { m_loaded.reset(); }
     // The loaded database; null before Open and after Close.

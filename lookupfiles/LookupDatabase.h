@@ -55,6 +55,9 @@ public:
     const CString& GetPluralName() const { return m_strPluralName; }
     const CString& GetSingularTitle() const { return m_strSingularTitle; }
     const CString& GetPluralTitle() const { return m_strPluralTitle; }
+    // The registered prompt the list editor's delete question is asked under ("PromptConfirmDeleteBreed"),
+    // so that Configure Message Prompts governs it; empty: the question is always asked.
+    const CString& GetDeletePromptName() const { return m_strDeletePromptName; }
     // "Breeds File".
     CString GetFileTypeName() const override;
 
@@ -204,6 +207,7 @@ public:
 
 protected:
     SelectorListPages m_selectorListPages;
+    CString m_strDeletePromptName;
 
 private:
     // The first use: a standard set chosen, its options picked and their rows added in one document

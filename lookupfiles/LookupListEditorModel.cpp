@@ -1,6 +1,7 @@
 #include "lookupfiles/LookupListEditorModel.h"
 
 #include "lookupfiles/LookupDatabase.h"
+#include "persist/PromptAnswers.h"
 #include "resources/lookup_editor.h"
 #include "store/records/Record.h"
 #include "store/registers/RecordPtr.h"
@@ -92,9 +93,10 @@ CString LookupDeleteQuestion(const CLookupDatabase& db, const CString& recordTit
     return FormatWithTwo(IDS_LOOKUP_CONFIRM_DELETE, db.GetSingularName(), recordTitle);
 }
 
-CString LookupDeletePromptName(const CLookupDatabase& db)
+void MoveFormerDeleteAnswer(const CLookupDatabase& db)
 {
-    return "PromptConfirmDelete-" + db.GetSingularName();
+    if (db.GetDeletePromptName().IsEmpty()) return;
+    MovePromptAnswer("PromptConfirmDelete-" + db.GetSingularName(), db.GetDeletePromptName());
 }
 
 CString LookupDeleteAllQuestion(const CLookupDatabase& db)

@@ -39,11 +39,14 @@ CString LookupUpdateRecordTitle(const CLookupDatabase& db);
 CString LookupNewRecordFailure(const CLookupDatabase& db, const CString& reason);
 CString LookupDuplicateFailure(const CLookupDatabase& db, const CString& reason);
 
-// The Delete question for the record titled `recordTitle` and the prompt name under which the user may
-// have the answer remembered; the Delete All question.
+// The Delete question for the record titled `recordTitle` (asked under the database's delete prompt);
+// the Delete All question.
 CString LookupDeleteQuestion(const CLookupDatabase& db, const CString& recordTitle);
-CString LookupDeletePromptName(const CLookupDatabase& db);
 CString LookupDeleteAllQuestion(const CLookupDatabase& db);
+// The delete question was once asked under "PromptConfirmDelete-" and the singular name ("breed"),
+// which no entry of Configure Message Prompts reached: an answer remembered under that name is kept
+// under the database's delete prompt instead (MovePromptAnswer), when the database comes into use.
+void MoveFormerDeleteAnswer(const CLookupDatabase& db);
 
 // The Add menu's three items, the Set Default item naming the current default record ("none" when there
 // is none), and the field-lists menu's item of a value-list field: its column label.

@@ -49,6 +49,25 @@ int SetPromptAnswer(CNameValueMap& map, const RegisteredPrompt& prompt, BOOL sho
     return stored;
 }
 
+BOOL IsPromptSwitchedOff(LPCTSTR name)
+{
+    RegisteredPrompt prompt;
+    prompt.m_strName = name ? name : "";
+    BOOL shown = TRUE;
+    GetPromptAnswer(PromptAnswers, prompt, &shown, nullptr);
+    return !shown;
+}
+
+void MovePromptAnswer(LPCTSTR formerName, LPCTSTR name)
+{
+    int former = 0;
+    if (!formerName || !name || !PromptAnswers.Lookup(formerName, former)) return;
+    PromptAnswers.RemoveKey(formerName);
+    int own = 0;
+    if (former != 0 && !PromptAnswers.Lookup(name, own)) PromptAnswers[name] = former;
+    SettingsChanged = TRUE;
+}
+
 int ExchangeSettingsMessageBoxes(CObject* context, int direction)
 {
     ExchangeMapSetting(nullptr, direction, "MessageBoxes", "Settings", nullptr, PromptAnswers, nullptr);

@@ -25,6 +25,13 @@ void GetPromptAnswer(const CNameValueMap& map, const RegisteredPrompt& prompt, B
 // Stores answer + 1 when shown, else -(answer + 1), and returns it. Changing the state of a prompt
 // in PromptAnswers (not in a copy being edited) marks the settings changed.
 int SetPromptAnswer(CNameValueMap& map, const RegisteredPrompt& prompt, BOOL shown, int answer);
+// TRUE once the user has switched the prompt off in PromptAnswers, whatever answer it remembers.
+BOOL IsPromptSwitchedOff(LPCTSTR name);
+// For a question asked under a new name: the state remembered in PromptAnswers under the name it was
+// once asked under is kept under `name`, unless `name` has a state of its own (which the user chose
+// where the program now asks), and the former name goes. Marks the settings changed when anything
+// moved or went, so that the move is saved.
+void MovePromptAnswer(LPCTSTR formerName, LPCTSTR name);
 
 // The settings group of the answers; the context is ignored and the result is 0.
 int ExchangeSettingsMessageBoxes(CObject* context, int direction);

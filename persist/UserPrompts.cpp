@@ -1,5 +1,7 @@
 #include "persist/UserPrompts.h"
 
+#include "persist/PromptAnswers.h"
+
 namespace {
 
 int AnswerDefault(LPCTSTR, LPCTSTR, EAnswer defaultAnswer)
@@ -59,6 +61,11 @@ BOOL UserAskYesNo(LPCTSTR text, EAnswer defaultAnswer)
 BOOL UserAskPromptedYesNo(LPCTSTR promptName, LPCTSTR text, EAnswer defaultAnswer)
 {
     return g_askYesNo(promptName, text, YesOrNo(defaultAnswer));
+}
+
+BOOL UserConfirmUnlessSwitchedOff(LPCTSTR promptName, LPCTSTR text, EAnswer defaultAnswer)
+{
+    return IsPromptSwitchedOff(promptName) || UserAskPromptedYesNo(promptName, text, defaultAnswer);
 }
 
 void UserShowInfo(LPCTSTR text)

@@ -46,5 +46,9 @@ int UserAskYesNoCancel(LPCTSTR promptName, LPCTSTR text, EAnswer defaultAnswer);
 BOOL UserAskYesNo(LPCTSTR text, EAnswer defaultAnswer);
 // A Yes/No question the user can suppress under its prompt's name (its remembered answer then).
 BOOL UserAskPromptedYesNo(LPCTSTR promptName, LPCTSTR text, EAnswer defaultAnswer);
+// A warning before work the user may want to stop, asked as a Yes/No question under a suppressible
+// prompt's name; TRUE to go on. A prompt the user switched off lets the work go on without asking,
+// whatever answer it remembers: the user has said not to be warned, not to be stopped.
+BOOL UserConfirmUnlessSwitchedOff(LPCTSTR promptName, LPCTSTR text, EAnswer defaultAnswer);
 void UserShowInfo(LPCTSTR text);
 void UserShowPromptedInfo(LPCTSTR promptName, LPCTSTR text);

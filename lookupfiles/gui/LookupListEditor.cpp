@@ -394,7 +394,8 @@ void CLookupListEditor::DeleteRecord()
 {
     const int r = GetCurrentRecord();
     const CString question = LookupDeleteQuestion(*m_pDatabase, m_pRegister->GetRecordName(r));
-    if (!AskYesNoWarn(LookupDeletePromptName(*m_pDatabase), 0, "%s", LPCTSTR(question))) return;
+    const CString& prompt = m_pDatabase->GetDeletePromptName();
+    if (!AskYesNoWarn(prompt.IsEmpty() ? nullptr : prompt.GetString(), 0, "%s", LPCTSTR(question))) return;
     m_pDatabase->BeginUpdate(0);
     const BOOL removed = m_pRegister->RemoveRecordByNumber(r, CRecordColumnListWnd::kNoRecord) != 0;
     m_pDatabase->EndUpdate(removed);

@@ -58,6 +58,7 @@ CBreedDatabase::CBreedDatabase()
                        IDR_LOOKUP_STANDARD_BREEDS, IDS_LOOKUP_BREEDS_PROMPT)
 {
     AddStandardSet("Standard", m_standardBreeds);
+    m_strDeletePromptName = "PromptConfirmDeleteBreed";
     m_selectorListPages = {IDS_BREED_SELECTOR_CAPTION, IDD_BREED_SELECTOR_CRITERIA,
                            IDD_BREED_SELECTOR_SORT_ORDER, IDD_BREED_SELECTOR_COLUMNS};
 }

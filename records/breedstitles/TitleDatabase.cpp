@@ -46,6 +46,7 @@ CTitleDatabase::CTitleDatabase()
       m_standardTitles({kTitleFullField, kTitleShortField}, IDR_LOOKUP_STANDARD_TITLES, IDS_TITLES_PROMPT)
 {
     AddStandardSet("Standard", m_standardTitles);
+    m_strDeletePromptName = "PromptConfirmDeleteTitle";
     m_selectorListPages = {IDS_TITLE_SELECTOR_CAPTION, IDD_TITLE_SELECTOR_CRITERIA,
                            IDD_TITLE_SELECTOR_SORT_ORDER, IDD_TITLE_SELECTOR_COLUMNS};
 }

@@ -258,7 +258,9 @@ void CDatabaseDocument::RemindOfBackup(const CPartialDate& today)
 {
     auto* settings = static_cast<CDatabaseSettings*>(m_pSettings.get());
     if (!StepBackupReminder(settings->m_nDateLastBackup, today)) return;
-    GetUiServices().ShowMessage(LoadedString(IDS_DB_BACKUP_REMINDER), kMessageBoxInformation, 0);
+    // Under its registered name, so that the user can switch it off here and bring it back in Configure
+    // Message Prompts.
+    UserShowPromptedInfo("BackupReminder", LoadedString(IDS_DB_BACKUP_REMINDER));
 }
 
 void CDatabaseDocument::DeleteContents()

@@ -21,7 +21,7 @@ BOOL ConfirmLengthySearch(CRegister& reg, int records)
     if (records < kLengthySearchRecords) return TRUE;
     CString text;
     text.Format(kLengthySearchText, records);
-    if (!UserAskPromptedYesNo(kLengthySearchPrompt, text, EAnswer::no)) return FALSE;
+    if (!UserConfirmUnlessSwitchedOff(kLengthySearchPrompt, text, EAnswer::no)) return FALSE;
     if (CTransactionHost* host = reg.GetTransactionHost()) host->NotifyViews();
     return TRUE;
 }

@@ -67,7 +67,6 @@ TEST_F(LookupEditorModel, TitlesQuestionsAndMenuTexts)
     EXPECT_EQ(LookupUpdateRecordTitle(m_db), "Breed Details");
     EXPECT_EQ(LookupDeleteQuestion(m_db, "Self Black"),
               "Are you sure you want to remove the breed 'Self Black' permanently?");
-    EXPECT_EQ(LookupDeletePromptName(m_db), "PromptConfirmDelete-breed");
     EXPECT_EQ(LookupDeleteAllQuestion(m_db), "Are you sure you want to delete all breeds?");
     EXPECT_EQ(LookupNewRecordFailure(m_db, "Disk full"), "Unable to add new breed: Disk full");
     // Our own wording, with the singular name and the reason.

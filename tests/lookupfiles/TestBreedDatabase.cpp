@@ -101,6 +101,7 @@ CTestBreedDatabase::CTestBreedDatabase(CStandardRecordSet* set)
     : CLookupDatabase(TestBreedSchema(), "vuvizuzivi.dat", kTestBreedFields, kBreedGroup)
 {
     if (set) AddStandardSet("Standard", *set);
+    m_strDeletePromptName = "PromptConfirmDeleteBreed";
     m_selectorListPages = {IDS_BREED_SELECTOR_CAPTION, IDD_BREED_SELECTOR_CRITERIA,
                            IDD_BREED_SELECTOR_SORT_ORDER, IDD_BREED_SELECTOR_COLUMNS};
 }

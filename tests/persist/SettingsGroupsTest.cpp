@@ -280,6 +280,30 @@ TEST_F(SettingsGroups, TheAnswersAreOneMapInMessageBoxesSettings)
     EXPECT_EQ(0, PromptAnswers.GetCount());
 }
 
+// A question asked under a new name keeps what was remembered under its former one, unless the new name
+// has a state of its own; the former name goes either way and the settings are written without it.
+TEST_F(SettingsGroups, AnAnswerMovesFromAFormerNameOnce)
+{
+    PromptAnswers["PromptConfirmDelete-breed"] = -7;
+    PromptAnswers["PromptConfirmDelete-cavy title"] = -8;
+    PromptAnswers["PromptConfirmDeleteTitle"] = 7;
+    SettingsChanged = FALSE;
+    MovePromptAnswer("PromptConfirmDelete-breed", "PromptConfirmDeleteBreed");
+    MovePromptAnswer("PromptConfirmDelete-cavy title", "PromptConfirmDeleteTitle");
+    EXPECT_TRUE(SettingsChanged);
+    ExchangeSettingsMessageBoxes(nullptr, 0);
+    const CString written = AfxGetAppProfile().GetProfileString("MessageBoxes", "Settings");
+    EXPECT_TRUE(written == "56,b,2,PromptConfirmDeleteTitle=7,PromptConfirmDeleteBreed=-7" ||
+                written == "56,b,2,PromptConfirmDeleteBreed=-7,PromptConfirmDeleteTitle=7")
+        << written.GetString();
+
+    // Read once: moved again, nothing changes.
+    SettingsChanged = FALSE;
+    MovePromptAnswer("PromptConfirmDelete-breed", "PromptConfirmDeleteBreed");
+    EXPECT_FALSE(SettingsChanged);
+    EXPECT_EQ(PromptAnswers.GetCount(), 2);
+}
+
 TEST(SettingsExchanger, RunsItsCallbackOrNothing)
 {
     CSettingsExchanger none;

@@ -1,5 +1,6 @@
 #include "ui/dialogs/MessagePrompt.h"
 
+#include "platform/gui/Messages.h"
 #include "text/TermTable.h"
 
 namespace {
@@ -15,6 +16,8 @@ struct CPromptDefinition
     const char* name;
     UINT type;
     const char* description;
+    // A warning whose work goes on once it is switched off, whatever answer it remembers.
+    bool goesOnWhenOff = false;
 };
 
 // The remembered answers of these are stored under their names: the names must not change.
@@ -53,7 +56,8 @@ const CPromptDefinition kProgramPrompts[] = {
      "to execute\nSlow Search"},
     {"WarnOnApptInPast", 292,
      "This is the warning that is displayed when you enter an appointment/task that is in the past\nPast "
-     "Appointment/Task Warning"},
+     "Appointment/Task Warning",
+     true},
     {"HTMLFormPreviewReminder", 64,
      "This is the message that is displayed when you display an HTML form, that reminds you to use HTML "
      "Preview tp see the form in your browser\nHTML Preview Reminder"},
@@ -74,7 +78,8 @@ const CPromptDefinition kProgramPrompts[] = {
      "Message"},
     {"WarnOnLengthySearch", 292,
      "This is the message that is displayed when you attempt a search operation that might take a long time "
-     "to complete\nLengthy Search Warning"},
+     "to complete\nLengthy Search Warning",
+     true},
     {"PromptConfirmDeleteBreed", 52,
      "This is the prompt that is displayed when you delete a ~breed~ in the ~Breed~ Database window\nDelete "
      "~Breed~ prompt"},
@@ -94,10 +99,12 @@ const CPromptDefinition kProgramPrompts[] = {
      "the ~Animal~ Details window, or in the Genetics Configuration window\nSelect ~Genotype~ Message"},
     {"SetBreederFlagForContacts", 292,
      "This is the message that is displayed when you add a contact record that reminds you to set the "
-     "'Breeder' flag when the contact is a breeder\nBreeder Contact Record Reminder"},
+     "'Breeder' flag when the contact is a breeder\nBreeder Contact Record Reminder",
+     true},
     {"WarnOnGenGapError", 292,
      "This is the warning that is displayed when a generation gap error is detected when entering "
-     "~aanimal~'s record\nGeneration Gap Warning"},
+     "~aanimal~'s record\nGeneration Gap Warning",
+     true},
     {"TaggedAncestorsMsg", 64,
      "This is the summary message thats displayed after you perform a 'Tag Ancestors' command\nTag Ancestors "
      "Summary Message"},
@@ -108,6 +115,12 @@ const CPromptDefinition kProgramPrompts[] = {
      "This is the message thats displayed when you attempt to set default ~genotypes~ for ~aanimal~ but "
      "there "
      "are none available in the ~breed~ database.\nNo ~Breed~ Default ~Genotypes~ Message"},
+    // Not among the thirty of the initialisation, but asked under this name; registered so that Configure
+    // Message Prompts can bring it back.
+    {"WarnOnFindReplaceWhitespace", 292,
+     "This is the warning that is displayed when the match text or the replacement text of a Find+Replace "
+     "operation begins or ends with a space\nFind+Replace Spaces Warning",
+     true},
 };
 
 int FindNewLine(const CString& text)
@@ -185,8 +198,10 @@ BOOL ShouldShowMessagePrompt(LPCTSTR lpszName, int* pnAnswer)
 
 void RegisterProgramPrompts()
 {
-    for (const CPromptDefinition& definition : kProgramPrompts)
+    for (const CPromptDefinition& definition : kProgramPrompts) {
         RegisterMessagePrompt(definition.name, definition.description, definition.type);
+        if (definition.goesOnWhenOff) Prompts().back()->m_nGoOnAnswer = IDYES;
+    }
 }
 
 void RegisterSaveSettingsPrompt()

@@ -19,6 +19,10 @@ public:
     CString m_strDescription;
     UINT m_nType = 0;
     UINT m_nExtFlags = 0;
+    // For a warning whose work goes on once the user has switched it off (its callers then go on
+    // without asking, whatever it remembers): the answer that stands for going on, IDYES, which the box
+    // remembers and Configure Message Prompts shows; 0 for a prompt whose remembered answer counts.
+    int m_nGoOnAnswer = 0;
 
     // The prompt as the answer store knows it.
     RegisteredPrompt AsRegistered() const;
@@ -45,6 +49,7 @@ void SwapMessagePromptsForTests(std::vector<std::unique_ptr<CMessagePrompt>>& pr
 BOOL ShouldShowMessagePrompt(LPCTSTR lpszName, int* pnAnswer = nullptr);
 
 // The prompts of the program, registered by the application's start-up in this order: the thirty of
-// its initialisation, then the exit prompt about saving the settings.
+// its initialisation and Find+Replace's warning about spaces, then the exit prompt about saving the
+// settings.
 void RegisterProgramPrompts();
 void RegisterSaveSettingsPrompt();

@@ -133,10 +133,13 @@ void CMessagePromptsDlg::ShowSelection()
     BOOL shown = TRUE;
     int answer = 0;
     GetPromptAnswer(m_answers, prompt->AsRegistered(), &shown, &answer);
+    // A warning whose work goes on once switched off assumes going on, whatever it remembers: that is the
+    // answer shown, and there is no other to choose.
+    if (prompt->m_nGoOnAnswer) answer = prompt->m_nGoOnAnswer;
     m_nAnswerIndex = std::max(0, set.IndexOf(answer));
     CheckDlgButton(IDC_MP_SHOW, shown ? 1 : 0);
     CheckDlgButton(IDC_MP_HIDE, shown ? 0 : 1);
-    answers.EnableWindow(!shown);
+    answers.EnableWindow(!shown && !prompt->m_nGoOnAnswer);
     answers.SetCurSel(m_nAnswerIndex);
 
     CString sentence;
@@ -163,7 +166,7 @@ void CMessagePromptsDlg::OnSelChangeList()
 void CMessagePromptsDlg::OnRadio()
 {
     const bool hidden = IsDlgButtonChecked(IDC_MP_HIDE) != 0;
-    Answers().EnableWindow(hidden);
+    Answers().EnableWindow(hidden && m_pSelected && !m_pSelected->m_nGoOnAnswer);
     if (hidden) Answers().SetCurSel(m_nAnswerIndex);
     StoreChoice();
 }

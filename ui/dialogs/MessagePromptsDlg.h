@@ -1,6 +1,7 @@
 #pragma once
 // Configure Message Prompts: every registered prompt, whether the user wants to see it and, when not,
-// which answer is assumed in its place. The dialog edits a copy of the remembered answers; OK puts
+// which answer is assumed in its place (for a warning whose work goes on once switched off, going on,
+// with no other answer to choose). The dialog edits a copy of the remembered answers; OK puts
 // the copy in force and saves it with the other settings.
 
 #include "persist/PromptAnswers.h"

@@ -10,6 +10,7 @@
 #include "resources/dialogs_framework.h"
 #include "text/Replace.h"
 #include "ui/dialogs/MessageBoxEntry.h"
+#include "ui/dialogs/MessagePrompt.h"
 #include "ui/dialogs/PopupList.h"
 
 #include <QLabel>
@@ -296,7 +297,12 @@ int ShowMyMessageBox(CWnd* pOwner, LPCTSTR lpszText, LPCTSTR lpszCaption, UINT n
     // Cancel stores nothing, whatever the check box says; so does a box that could not be shown.
     if (result == IDCANCEL || result < 0) return result;
     // The answer remembered is the button the user pressed: the box's default would replay an answer the
-    // user never gave.
-    if (box.m_nShowAgain == 0) SetPromptAnswer(PromptAnswers, prompt, FALSE, result);
+    // user never gave. A warning whose work goes on once switched off remembers going on, which is what
+    // it will stand for, whichever button ended this box.
+    if (box.m_nShowAgain == 0) {
+        const CMessagePrompt* registered = FindMessagePrompt(lpszPrompt);
+        const int remembered = registered && registered->m_nGoOnAnswer ? registered->m_nGoOnAnswer : result;
+        SetPromptAnswer(PromptAnswers, prompt, FALSE, remembered);
+    }
     return result;
 }

@@ -5,8 +5,12 @@
 #include "lookupfiles/gui/LookupListEditor.h"
 
 #include "lookupfiles/LookupDatabase.h"
+#include "persist/PromptAnswers.h"
+#include "persist/SettingsGroups.h"
 #include "platform/base/CmdUI.h"
+#include "platform/gui/ListBox.h"
 #include "platform/gui/Messages.h"
+#include "resources/dialogs_framework.h"
 #include "resources/lookup_editor.h"
 #include "store/document/LookupDatabaseFiles.h"
 #include "store/records/Record.h"
@@ -14,11 +18,15 @@
 #include "store/registers/RecordPtr.h"
 #include "store/registers/Register.h"
 #include "tests/lookupfiles/TestBreedDatabase.h"
+#include "tests/platform/base/TempSettingsFolder.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ModalDialogs.h"
 #include "tests/support/ScratchFolder.h"
 #include "ui/controls/gui/MyPopupMenu.h"
+#include "ui/dialogs/DialogPrompts.h"
 #include "ui/dialogs/MessageBoxButtons.h"
+#include "ui/dialogs/MessagePrompt.h"
+#include "ui/dialogs/MessagePromptsDlg.h"
 #include "ui/lists/gui/ListWnd.h"
 
 #include <gtest/gtest.h>
@@ -248,11 +256,61 @@ TEST_F(LookupListEditor, DeletingTheLastRowMakesTheNewLastRowCurrent)
     });
     ASSERT_EQ(messages.Messages().size(), 2u);
     EXPECT_EQ(messages.Texts()[0], "Are you sure you want to remove the breed 'Crested' permanently?");
-    EXPECT_EQ(messages.Messages()[0].prompt, "PromptConfirmDelete-breed");
+    EXPECT_EQ(messages.Messages()[0].prompt, "PromptConfirmDeleteBreed");
     EXPECT_EQ(messages.Texts()[1], "Are you sure you want to delete all breeds?");
     // No is the default of Delete All.
     EXPECT_EQ(messages.Messages()[1].type & 0x0F00u, MB_DEFBUTTON2);
     EXPECT_EQ(m_db.GetLookupRegister().m_allocated.GetCount(), 0);
+}
+
+// The delete question is the one Configure Message Prompts lists as the breed's: switched off there, a
+// breed goes without a question; switched on again there, the question comes back.
+TEST_F(LookupListEditor, ConfigureMessagePromptsSwitchesTheDeleteQuestion)
+{
+    const CTempSettingsFolder settings;
+    ResetSettingsGroupsForTests();
+    if (!FindMessagePrompt("PromptConfirmDeleteBreed")) RegisterProgramPrompts();
+    InstallDialogPrompts();
+    PromptAnswers.RemoveAll();
+    AddBreed("Abyssinian", "Rough");
+    AddBreed("Crested", "Smooth");
+    // The breed's delete prompt chosen in Configure Message Prompts, one radio button clicked, OK.
+    const auto configure = [](int radio) {
+        WhenDialogShows([radio](CDialog* dialog) {
+            auto* list = dynamic_cast<CListBox*>(dialog->GetDlgItem(IDC_MP_LIST));
+            ASSERT_TRUE(list);
+            for (int i = 0; i < list->GetCount(); ++i) {
+                const auto* prompt = static_cast<const CMessagePrompt*>(list->GetItemDataPtr(i));
+                if (prompt->m_strName == "PromptConfirmDeleteBreed") list->SetCurSel(i);
+            }
+            dialog->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_MP_LIST, LBN_SELCHANGE), LPARAM(list->m_hWnd));
+            ClickButton(dialog, radio);
+            ClickButton(dialog, IDOK);
+        });
+        EXPECT_EQ(ConfigureMessagePrompts(nullptr), IDOK);
+    };
+    // Deletes the current breed, each question that comes answered Yes; how many came.
+    const auto deleteCurrent = [](CLookupListEditor& editor) {
+        int asked = 0;
+        auto watch = WhenDialogShows([&](CDialog* box) {
+            ++asked;
+            ClickButton(box, IDYES);
+        });
+        Command(editor, IDC_LOOKUP_DELETE);
+        *watch = true;
+        return asked;
+    };
+    int askedWhenOff = -1, askedWhenOn = -1;
+    configure(IDC_MP_HIDE);
+    Run([&](CLookupListEditor& editor) { askedWhenOff = deleteCurrent(editor); });
+    EXPECT_EQ(askedWhenOff, 0);
+    EXPECT_EQ(m_db.GetLookupRegister().m_allocated.GetCount(), 1);
+    configure(IDC_MP_SHOW);
+    Run([&](CLookupListEditor& editor) { askedWhenOn = deleteCurrent(editor); });
+    EXPECT_EQ(askedWhenOn, 1);
+    EXPECT_EQ(m_db.GetLookupRegister().m_allocated.GetCount(), 0);
+    PromptAnswers.RemoveAll();
+    ResetSettingsGroupsForTests();
 }
 
 TEST_F(LookupListEditor, TheDefaultRecordIsNamedInTheMenuAndCanBeCleared)

@@ -2,6 +2,8 @@
 
 #include "lookupfiles/LookupFieldTable.h"
 #include "lookupfiles/LookupListEditorModel.h"
+#include "persist/PromptAnswers.h"
+#include "persist/SettingsGroups.h"
 #include "records/breedstitles/BreedDatabase.h"
 #include "records/breedstitles/BreedRecord.h"
 #include "records/breedstitles/LookupDatabases.h"
@@ -84,6 +86,30 @@ TEST_F(TitleDatabase, TheEditorsWindowTitlesCapitaliseEveryWordOfTheName)
     EXPECT_EQ(LookupNewRecordTitle(db), "New " + name);
     EXPECT_EQ(LookupDuplicateRecordTitle(db, "CH"), "New " + name + " (based on CH)");
     EXPECT_EQ(LookupUpdateRecordTitle(db), name + " Details");
+}
+
+// Each list's delete question was once asked under "PromptConfirmDelete-" and its singular name; an
+// answer remembered there is kept under the prompt Configure Message Prompts lists, once.
+TEST_F(TitleDatabase, EachDatabaseKeepsItsFormerDeleteAnswerUnderItsRegisteredPrompt)
+{
+    CloseLookupDatabases();
+    const CString formerTitle = "PromptConfirmDelete-" + CTitleDatabase().GetSingularName();
+    PromptAnswers.RemoveAll();
+    PromptAnswers[formerTitle] = -(6 + 1);              // switched off with Yes
+    PromptAnswers["PromptConfirmDelete-breed"] = 7 + 1; // shown, No last given
+    SettingsChanged = FALSE;
+    OpenLookupDatabases();
+    EXPECT_EQ(CBreedDatabase().GetDeletePromptName(), "PromptConfirmDeleteBreed");
+    EXPECT_EQ(CTitleDatabase().GetDeletePromptName(), "PromptConfirmDeleteTitle");
+    int state = 0;
+    EXPECT_TRUE(PromptAnswers.Lookup("PromptConfirmDeleteTitle", state));
+    EXPECT_EQ(state, -7);
+    EXPECT_TRUE(PromptAnswers.Lookup("PromptConfirmDeleteBreed", state));
+    EXPECT_EQ(state, 8);
+    EXPECT_EQ(PromptAnswers.GetCount(), 2) << "the former names are gone";
+    EXPECT_TRUE(SettingsChanged) << "so that the move is saved";
+    PromptAnswers.RemoveAll();
+    SettingsChanged = FALSE;
 }
 
 TEST_F(TitleDatabase, SampleValuesGiveTwoTitlesToFourAnimals)

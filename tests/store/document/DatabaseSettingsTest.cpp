@@ -2,11 +2,21 @@
 
 #include "store/document/DatabaseDocument.h"
 #include "store/registers/RegisterTable.h"
-#include "tests/persist/RecordingUi.h"
+#include "persist/UserPrompts.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
+
+std::vector<std::string> g_notices;
+
+void RecordNotice(LPCTSTR promptName, LPCTSTR text)
+{
+    g_notices.push_back(std::string(promptName) + ": " + text);
+}
 
 TEST(BackupReminder, ComesAfterEightDaysAndMovesTheDateOnByTwo)
 {
@@ -29,20 +39,23 @@ TEST(BackupReminder, ComesAfterEightDaysAndMovesTheDateOnByTwo)
     }
 }
 
+// Shown under its registered prompt's name, so that the user can switch it off.
 TEST(BackupReminder, DatabaseDocumentShowsItOnceAndStoresTheDate)
 {
-    CRecordingUi ui;
+    g_notices.clear();
+    SetShowPromptedInfoHook(RecordNotice);
     CDatabaseDocument doc;
     auto* settings = static_cast<CDatabaseSettings*>(doc.GetSettings());
     ASSERT_NE(nullptr, settings);
     settings->m_nDateLastBackup = 20240301;
     doc.RemindOfBackup(CPartialDate(2024, 3, 10));
-    ASSERT_EQ(1u, ui.m_messages.size());
-    EXPECT_EQ(0u,
-              ui.m_messages[0].m_text.find("This database has not been backed up for at least a week.\n\n"));
+    ASSERT_EQ(1u, g_notices.size());
+    EXPECT_EQ(0u, g_notices[0].find("BackupReminder: This database has not been backed up for at least a "
+                                    "week.\n\n"));
     EXPECT_EQ(20240303u, settings->m_nDateLastBackup);
     doc.RemindOfBackup(CPartialDate(2024, 3, 10));
-    EXPECT_EQ(1u, ui.m_messages.size());
+    SetShowPromptedInfoHook(nullptr);
+    EXPECT_EQ(1u, g_notices.size());
     settings->Reset();
     EXPECT_EQ(0u, settings->m_nDateLastBackup);
 }

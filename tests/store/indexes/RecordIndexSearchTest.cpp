@@ -1,7 +1,9 @@
 #include "IndexFixtures.h"
 
+#include "persist/PromptAnswers.h"
 #include "persist/UiServices.h"
 #include "persist/UserPrompts.h"
+#include "store/indexes/SearchAndTag.h"
 #include "store/registers/RecordPtr.h"
 #include "store/registers/TransactionHost.h"
 #include "store/schema/IntField.h"
@@ -244,6 +246,33 @@ TEST_F(RecordIndexSearchTest, AGoAheadForALengthySearchRedrawsTheViewsAndARebuil
     questions.answer = kAnswerYes;
     index->Search(criteria, 0, CRecordIndex::kNoRecord, CRecordIndex::kAskBeforeLengthySearch, 0);
     EXPECT_EQ(host.m_nNotified, 1);
+    data.table.SetTransactionHost(nullptr);
+}
+
+// The warning switched off with the box's tick, on No (its default, what Enter gives) or on Yes: Find
+// and Search And Tag go on without asking, the views redrawn first as after a Yes.
+TEST_F(RecordIndexSearchTest, ASwitchedOffLengthySearchWarningLetsEverySearchGoOnUnasked)
+{
+    CSearchHost host;
+    data.table.SetTransactionHost(&host);
+    Fill(2001);
+    CQuestions questions;
+    CIndexConditionList criteria(FALSE);
+    AddCountEquals(criteria, 5);
+    const RegisteredPrompt warning{"WarnOnLengthySearch", 292, 0};
+    for (const int remembered : {kAnswerNo, kAnswerYes}) {
+        SetPromptAnswer(PromptAnswers, warning, FALSE, remembered);
+        host.m_nNotified = 0;
+        const int found =
+            index->Search(criteria, 0, CRecordIndex::kNoRecord, CRecordIndex::kAskBeforeLengthySearch, 0);
+        ASSERT_GE(found, 0) << remembered;
+        EXPECT_EQ(index->GetAt(found), 5) << remembered;
+        EXPECT_EQ(SearchAndTag(data.reg, *index, criteria), 1) << remembered;
+        EXPECT_EQ(data.reg.m_tagged.Contains(5), remembered == kAnswerNo) << "tagged, then untagged again";
+        EXPECT_EQ(host.m_nNotified, 2) << remembered;
+    }
+    EXPECT_TRUE(questions.asked.empty());
+    PromptAnswers.RemoveAll();
     data.table.SetTransactionHost(nullptr);
 }
 

@@ -15,11 +15,15 @@
 #include "ui/dialogs/MessageHelpers.h"
 #include "ui/dialogs/MessagePrompt.h"
 #include "ui/dialogs/MessagePromptsDlg.h"
+#include "persist/UserPrompts.h"
 
 #include <QLabel>
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -83,21 +87,36 @@ CStringArray Lines(CListBox* list)
 
 } // namespace
 
-TEST_F(MessagePrompts, ThirtyOneProgramPromptsInTheirOrderWithTheirDefaults)
+TEST_F(MessagePrompts, ThirtyTwoProgramPromptsInTheirOrderWithTheirDefaults)
 {
     // The program's prompts come first; a test may have registered one of its own after them.
     const auto& prompts = GetMessagePrompts();
-    ASSERT_GE(prompts.size(), 31u);
+    ASSERT_GE(prompts.size(), 32u);
     EXPECT_STREQ(prompts.front()->m_strName, "DisplaySizeWarning");
     EXPECT_EQ(prompts.front()->m_nType, 48u);
     EXPECT_STREQ(prompts[3]->m_strName, "RunTutorialPrompt");
     EXPECT_STREQ(prompts[29]->m_strName, "NoBreedDefaultGenotypes");
-    EXPECT_STREQ(prompts[30]->m_strName, "PromptSaveSettings");
-    EXPECT_EQ(prompts[30]->m_nType, 35u);
+    EXPECT_STREQ(prompts[30]->m_strName, "WarnOnFindReplaceWhitespace");
+    EXPECT_EQ(prompts[30]->m_nType, 292u);
+    EXPECT_STREQ(prompts[30]->GetListText(), "Find+Replace Spaces Warning");
+    EXPECT_STREQ(prompts[31]->m_strName, "PromptSaveSettings");
+    EXPECT_EQ(prompts[31]->m_nType, 35u);
     size_t programPrompts = 0;
     for (const auto& prompt : prompts)
         programPrompts += prompt->m_strName.Find("Test") != 0;
-    EXPECT_EQ(programPrompts, 31u);
+    EXPECT_EQ(programPrompts, 32u);
+
+    // The warnings whose work goes on once they are switched off; every other prompt's remembered
+    // answer counts.
+    std::vector<std::string> goingOn;
+    for (const auto& prompt : prompts) {
+        if (prompt->m_nGoOnAnswer == 0) continue;
+        EXPECT_EQ(prompt->m_nGoOnAnswer, IDYES) << prompt->m_strName.GetString();
+        goingOn.push_back(prompt->m_strName.GetString());
+    }
+    EXPECT_EQ(goingOn, (std::vector<std::string>{"WarnOnApptInPast", "WarnOnLengthySearch",
+                                                 "SetBreederFlagForContacts", "WarnOnGenGapError",
+                                                 "WarnOnFindReplaceWhitespace"}));
 
     // The default answer of an unswitched prompt is its default button.
     const std::pair<const char*, int> defaults[] = {
@@ -171,7 +190,7 @@ TEST_F(MessagePrompts, DialogShowsTheAnswersOfASelectedPrompt)
         ClickButton(dialog, IDCANCEL);
     });
     EXPECT_EQ(ConfigureMessagePrompts(nullptr), IDCANCEL);
-    EXPECT_GE(lines, 31);
+    EXPECT_GE(lines, 32);
     ASSERT_EQ(answers.GetSize(), 2);
     EXPECT_STREQ(answers[0], "Yes");
     EXPECT_STREQ(answers[1], "No*");
@@ -274,6 +293,66 @@ TEST_F(MessagePrompts, SwitchingAPromptOffWithAnAnswerTakesEffectOnOKAndIsSavedA
     int stored = 0;
     ASSERT_TRUE(PromptAnswers.Lookup("RunTutorialPrompt", stored));
     EXPECT_EQ(stored, IDYES + 1);
+    ResetSettingsGroupsForTests();
+}
+
+// The lengthy-search warning ticked off in its box with Enter, which is No: this search stops, every
+// later one goes on without a box, and Configure Message Prompts shows the warning switched off with Yes,
+// the answer it stands for, as it does for an answer of No remembered before.
+TEST_F(MessagePrompts, ALengthySearchWarningTickedOffWithNoLetsLaterSearchesGoOn)
+{
+    const CTempSettingsFolder settings;
+    ResetSettingsGroupsForTests();
+    const auto ask = [] {
+        return UserConfirmUnlessSwitchedOff("WarnOnLengthySearch", "Search 2001 records?", EAnswer::no);
+    };
+    WhenDialogShows([&](CDialog* box) {
+        ClickButton(box, IDC_MB_DONT_SHOW);
+        PressKey(box, Qt::Key_Return);
+    });
+    EXPECT_FALSE(ask()) << "No stops the search it was asked about";
+    int remembered = 0;
+    EXPECT_FALSE(ShouldShowMessagePrompt("WarnOnLengthySearch", &remembered));
+    EXPECT_EQ(remembered, IDYES);
+
+    bool boxShown = false;
+    auto watch = WhenDialogShows([&](CDialog* box) {
+        boxShown = true;
+        box->EndDialog(IDNO);
+    });
+    EXPECT_TRUE(ask());
+    PumpUntil([] { return false; }, 50);
+    *watch = true;
+    EXPECT_FALSE(boxShown);
+
+    // An answer of No remembered before is shown as what it now stands for: going on, no other choice.
+    for (const int stored : {-(IDYES + 1), -(IDNO + 1)}) {
+        PromptAnswers["WarnOnLengthySearch"] = stored;
+        EXPECT_TRUE(ask()) << stored;
+        CStringArray answers;
+        int selected = -1;
+        BOOL answersEnabled = TRUE, hideChecked = FALSE;
+        WhenDialogShows([&](CDialog* dialog) {
+            SelectPrompt(dialog, "Lengthy Search Warning");
+            CListBox* list = ListOf(dialog, IDC_MP_ANSWERS);
+            answers = Lines(list);
+            selected = list->GetCurSel();
+            answersEnabled = list->IsWindowEnabled();
+            hideChecked = dialog->IsDlgButtonChecked(IDC_MP_HIDE);
+            // Switched on and off again, it still stands for going on.
+            ClickButton(dialog, IDC_MP_SHOW);
+            ClickButton(dialog, IDC_MP_HIDE);
+            answersEnabled = answersEnabled || list->IsWindowEnabled();
+            ClickButton(dialog, IDOK);
+        });
+        ConfigureMessagePrompts(nullptr);
+        EXPECT_TRUE(hideChecked) << stored;
+        ASSERT_EQ(answers.GetSize(), 2) << stored;
+        EXPECT_STREQ(answers[selected], "Yes") << stored;
+        EXPECT_FALSE(answersEnabled) << stored;
+        EXPECT_FALSE(ShouldShowMessagePrompt("WarnOnLengthySearch", &remembered));
+        EXPECT_EQ(remembered, IDYES) << stored;
+    }
     ResetSettingsGroupsForTests();
 }
 

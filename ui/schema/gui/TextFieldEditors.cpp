@@ -3,6 +3,7 @@
 #include "ui/exchange/CheckExchange.h"
 #include "ui/exchange/RadioExchange.h"
 #include "ui/exchange/TextExchange.h"
+#include "persist/UserPrompts.h"
 #include "platform/gui/Wnd.h"
 #include "resources/field_dialogs.h"
 #include "resources/text_field_dialogs.h"
@@ -37,12 +38,13 @@ BOOL HasSurroundingSpace(const CString& text)
     return length > 0 && (IsAnsiSpace(BYTE(text[0])) || IsAnsiSpace(BYTE(text[length - 1])));
 }
 
-// The question about a text with surrounding spaces; No gives the focus back to its edit box.
+// The question about a text with surrounding spaces; No gives the focus back to its edit box. Switched
+// off, the question lets the dialog go on, whatever answer it remembers.
 void ConfirmSurroundingSpaces(CDataExchange* pDX, int editId, const CString& text, LPCTSTR question)
 {
     if (!HasSurroundingSpace(text)) return;
     pDX->PrepareEditCtrl(editId);
-    if (!AskYesNoDefaultNo(kWhitespacePrompt, 0, "%s", question)) pDX->Fail();
+    if (!UserConfirmUnlessSwitchedOff(kWhitespacePrompt, question, EAnswer::no)) pDX->Fail();
 }
 
 bool IsOneOfIds(int id, std::initializer_list<int> ids)

@@ -37,8 +37,8 @@ public:
     void StoreTo(CFieldReplace& rule) const override;
     void EnableControls(CWnd* dialog, BOOL enableMatch, BOOL enableReplacement) override;
     // Saving refuses a missing match text, asks about texts with surrounding spaces (the prompt
-    // "WarnOnFindReplaceWhitespace"; No keeps the dialog open) and wants an overwrite value of 1 to 255
-    // characters when the field is to be overwritten.
+    // "WarnOnFindReplaceWhitespace"; No keeps the dialog open, and switched off it lets the dialog go on)
+    // and wants an overwrite value of 1 to 255 characters when the field is to be overwritten.
     void Exchange(CDataExchange* pDX, BOOL checkMatch, BOOL checkReplacement) override;
     UINT GetDialogId() const override;
     // A click on a match kind or on the way of changing asks the host to enable the pane again,

@@ -3,6 +3,7 @@
 #include "ui/schema/gui/FieldMatchDlg.h"
 #include "ui/schema/gui/TextFieldEditors.h"
 
+#include "persist/PromptAnswers.h"
 #include "platform/gui/Button.h"
 #include "platform/gui/Wnd.h"
 #include "resources/field_dialogs.h"
@@ -161,6 +162,35 @@ TEST(TextFieldEditors, ReplacePaneAsksAboutSurroundingSpacesAndMissingMatchText)
     EXPECT_STREQ(editor.m_rule.m_strMatchText, "son ");
     EXPECT_STREQ(editor.m_rule.m_strReplacementText, "sen");
     EXPECT_EQ(editor.m_rule.m_nOptions, kTextMatchRight | kTextMatchIgnoreCase);
+}
+
+// The warning about surrounding spaces switched off with the box's tick, on No (its default) or on Yes:
+// OK goes on without asking, through the program's own message box.
+TEST(TextFieldEditors, ASwitchedOffSpaceWarningLetsTheReplaceDialogGoOn)
+{
+    InstallDialogPrompts();
+    CTextEditorSchema fixture;
+    const RegisteredPrompt warning{"WarnOnFindReplaceWhitespace", 292, 0}; // Yes/No, No the default
+    for (const int remembered : {IDNO, IDYES}) {
+        SetPromptAnswer(PromptAnswers, warning, FALSE, remembered);
+        CTextFieldReplaceEditor editor(fixture.schema, TRUE);
+        editor.m_rule.m_nFieldId = kNameField;
+        editor.m_rule.m_nMatchMode = CFieldReplace::kMatchSpecific;
+        editor.m_rule.m_bReplaceMatching = 1;
+        CFieldReplaceDlg dialog(nullptr, editor, "Name");
+        bool wentOn = false;
+        WhenDialogShows([&](CDialog* open) {
+            open->SetDlgItemText(IDC_TEXT_REPLACE_MATCH, " son");
+            open->SetDlgItemText(IDC_TEXT_REPLACE_REPLACEMENT, "sen ");
+            ClickButton(open, IDOK);
+            wentOn = !open->IsWindowVisible();
+            if (!wentOn) ClickButton(open, IDCANCEL);
+        });
+        EXPECT_EQ(dialog.DoModal(), wentOn ? IDOK : IDCANCEL);
+        EXPECT_TRUE(wentOn) << "remembered " << remembered;
+        EXPECT_STREQ(editor.m_rule.m_strMatchText, wentOn ? " son" : "");
+    }
+    PromptAnswers.RemoveAll();
 }
 
 TEST(TextFieldEditors, EditFieldUsesTheTallDialogForMultiLineFields)
