@@ -270,20 +270,19 @@ void CAnimalGeneralPageBase::RefillTitleStyles(const CString& chosen)
 
 void CAnimalGeneralPageBase::DoDataExchange(CDataExchange* pDX)
 {
-    ++m_nExchanging;
+    // Raised for the whole exchange, and lowered again when a field refused leaves it by the exception.
+    struct CExchanging
+    {
+        explicit CExchanging(int& count) : m_count(++count) {}
+        ~CExchanging() { --m_count; }
+        int& m_count;
+    } exchanging(m_nExchanging);
     CAnimalEntryPage::DoDataExchange(pDX);
     ExchangeTitleButtons(pDX);
     ExchangeBeforeSexCheck(pDX);
-    if (pDX->m_bSaveAndValidate && !ConfirmAnimalWithoutSex(GetRecord())) {
-        --m_nExchanging;
-        pDX->Fail();
-    }
+    if (pDX->m_bSaveAndValidate && !ConfirmAnimalWithoutSex(GetRecord())) pDX->Fail();
     ExchangeAfterSexCheck(pDX);
-    if (pDX->m_bSaveAndValidate && !ConfirmAnimalGenerationGap(GetRecord())) {
-        --m_nExchanging;
-        pDX->Fail();
-    }
-    --m_nExchanging;
+    if (pDX->m_bSaveAndValidate && !ConfirmAnimalGenerationGap(GetRecord())) pDX->Fail();
 }
 
 void CAnimalGeneralPageBase::ExchangeTitleButtons(CDataExchange* pDX)
