@@ -18,6 +18,7 @@
 
 #include <memory>
 #include <filesystem>
+#include <cerrno>
 #include <sys/stat.h>
 #include <system_error>
 
@@ -26,11 +27,28 @@ IMPLEMENT_DYNAMIC(CLookupDatabase, CRegistersDocument)
 namespace {
 
 constexpr const char* kUnreadableSuffix = ".bad";
+// Kept copies numbered beyond this are not looked for: the folder is then past saving anything into.
+constexpr int kMaxKeptCopies = 10000;
 
 bool AnythingAtPath(const CString& path)
 {
     struct stat info;
     return ::stat(path.ToUtf8().c_str(), &info) == 0;
+}
+
+// A name beside the file that nothing has, a link dangling to nowhere included.
+bool NameTaken(const CString& path)
+{
+    struct stat info;
+    return ::lstat(path.ToUtf8().c_str(), &info) == 0;
+}
+
+// The n-th name a kept copy may take: "<file>.bad", then "<file>.bad-2", "<file>.bad-3" and on.
+CString KeptCopyName(const CString& path, int n)
+{
+    CString name = path + kUnreadableSuffix;
+    if (n > 1) name.AppendFormat("-%d", n);
+    return name;
 }
 
 // The lists a value-list operation on a field without a value list reads.
@@ -187,14 +205,20 @@ void CLookupDatabase::KeepUnreadableFile(LPCTSTR path)
         m_bLoadFailed = FALSE;
         return;
     }
-    const CString kept = CString(path) + kUnreadableSuffix;
     // A link keeps the damaged bytes under both names until the new file takes the old name, so that
-    // a failed save still leaves the file where it was.
-    try {
-        if (AnythingAtPath(kept)) CFile::Remove(kept);
-        CFile::Link(path, kept);
-    } catch (CFileException&) {
-        return; // kept nowhere: asked again at the next save
+    // a failed save still leaves the file where it was. A copy kept at an earlier failure is the user's
+    // too: this one takes the first name nothing has, and a name taken meanwhile passes to the next.
+    CString kept;
+    for (int n = 1; kept.IsEmpty(); ++n) {
+        if (n > kMaxKeptCopies) return; // kept nowhere: asked again at the next save
+        const CString name = KeptCopyName(path, n);
+        if (NameTaken(name)) continue;
+        try {
+            CFile::Link(path, name);
+            kept = name;
+        } catch (CFileException& e) {
+            if (e.m_lOsError != EEXIST) return;
+        }
     }
     m_bLoadFailed = FALSE;
     CString text;

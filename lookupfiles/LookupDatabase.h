@@ -230,7 +230,8 @@ private:
     void LoadHeader(CArchive& ar);
     // An empty database as a new document has it, without the framework's new-document step.
     void SetUpEmpty();
-    // The file that failed to load, kept as "<name>.bad" before the first write over it.
+    // The file that failed to load, kept before the first write over it as "<name>.bad", or under the
+    // next free "<name>.bad-2", "<name>.bad-3"... when an earlier copy is still kept.
     void KeepUnreadableFile(LPCTSTR path);
 
     const LookupFieldInfo* m_pFieldTable;

@@ -71,3 +71,16 @@ CString MakePageFileName(const CString& outputFile, const CString& suffix, int p
     if (hasExtension) pageName += "." + ext;
     return folder.IsEmpty() ? pageName : JoinPath(folder, pageName);
 }
+
+std::vector<CString> ImageOutputFiles(const CString& outputFile, const std::vector<int>& pageCounts)
+{
+    std::vector<CString> files;
+    for (size_t record = 0; record < pageCounts.size(); ++record) {
+        CString suffix;
+        if (pageCounts.size() > 1) suffix.Format("_%d", int(record + 1));
+        files.push_back(MakePageFileName(outputFile, suffix, 0));
+        for (int page = 1; pageCounts[record] > 1 && page <= pageCounts[record]; ++page)
+            files.push_back(MakePageFileName(outputFile, suffix, page));
+    }
+    return files;
+}

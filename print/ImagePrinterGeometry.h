@@ -6,6 +6,8 @@
 #include "platform/base/Geometry.h"
 #include "platform/base/String.h"
 
+#include <vector>
+
 // The size choices of Save Form As, in their order: five image sizes the page fits within, then five
 // resolutions; any other choice is the first resolution.
 inline constexpr int kImageSizeOptions = 10;
@@ -33,3 +35,9 @@ CString ComputeImagePrinterGeometry(int sourceDpiX, int sourceDpiY, int physical
 // Where page `page` of an image printer's output goes: the output file's base name with the suffix,
 // then "_<page>" for a page above 0, then its extension, in the output file's folder.
 CString MakePageFileName(const CString& outputFile, const CString& suffix, int page);
+
+// Every file an output to `outputFile` writes when record n of them has pageCounts[n - 1] pages (each
+// record's files carry "_<n>" when there are several), in the order written. A record of several
+// pages writes its first page under the name a single page takes, which then passes to its "_1" file
+// as the second page begins: that name is written over too, and is listed before its numbered files.
+std::vector<CString> ImageOutputFiles(const CString& outputFile, const std::vector<int>& pageCounts);

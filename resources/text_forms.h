@@ -27,6 +27,9 @@
 #define IDS_SAVE_FORM_PDF_FILTER 16805
 #define IDS_SAVE_FORM_JPEG_FILTER 16806
 #define IDS_SAVE_FORM_BMP_FILTER 16807
+// The question before several files of the output are written over, and the end of a long list of them.
+#define IDS_SAVE_FORM_OVERWRITE_FILES 16808
+#define IDS_SAVE_FORM_OVERWRITE_MORE 16809
 
 #define IDC_TEXT_FORM_STYLE 39475
 #define IDC_FORM_OUTPUT_NAME 39471

@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <sys/stat.h>
 
 namespace {
 
@@ -146,11 +147,14 @@ BOOL CImagePrinterDevice::StartPage()
 
     if (!m_strLastPageFile.IsEmpty() && m_nPageCounter == 2) {
         // The output has a second page: the first takes its numbered name, replacing what an earlier
-        // run left under it, since a stale page passing for this run's would mislead.
+        // run left under it (once the user agreed), since a stale page passing for this run's would
+        // mislead.
+        const CString numbered = MakePageFileName(m_strOutputFile, m_strSuffix, 1);
+        if (!MayWrite(numbered)) return FALSE;
         try {
-            CFile::Rename(m_strLastPageFile, MakePageFileName(m_strOutputFile, m_strSuffix, 1));
+            CFile::Rename(m_strLastPageFile, numbered);
         } catch (CFileException&) {
-            m_strFailedPageFile = MakePageFileName(m_strOutputFile, m_strSuffix, 1);
+            m_strFailedPageFile = numbered;
             return FALSE;
         }
     }
@@ -171,7 +175,16 @@ BOOL CImagePrinterDevice::EndPage()
         m_bSuffixPending = FALSE;
         SetPageNameSuffix(m_strPendingSuffix);
     }
-    return WritePage(path);
+    return MayWrite(path) && WritePage(path);
+}
+
+BOOL CImagePrinterDevice::MayWrite(const CString& path)
+{
+    struct stat info;
+    if (!m_overwriteCheck || ::lstat(path.ToUtf8().c_str(), &info) != 0 || m_overwriteCheck(path))
+        return TRUE;
+    m_bOverwriteRefused = TRUE;
+    return FALSE;
 }
 
 BOOL CImagePrinterDevice::WritePage(const CString& path)

@@ -7,6 +7,8 @@
 
 #include <QImage>
 
+#include <functional>
+
 class CImagePrinterDevice : public CDCPrinterDevice
 {
 public:
@@ -26,6 +28,14 @@ public:
     // Takes effect from the next page when a page is open.
     void SetPageNameSuffix(const CString& suffix) override;
 
+    // Asked before a page file is written where a file already is (the first page's file taking its
+    // numbered name included); FALSE leaves that file as it is and ends the output. Without one, such a
+    // file is written over unasked.
+    using OverwriteCheck = std::function<BOOL(const CString& path)>;
+    void SetOverwriteCheck(OverwriteCheck check) { m_overwriteCheck = std::move(check); }
+    // The output ended because the check kept a file.
+    BOOL WasOverwriteRefused() const { return m_bOverwriteRefused; }
+
     // FALSE when the page bitmap could not be made (too large for the memory).
     BOOL HasPageBitmap() const { return !m_page.isNull(); }
     const CString& GetLastPageFile() const { return m_strLastPageFile; }
@@ -38,6 +48,8 @@ private:
     // Draws on the page image, or (with none) measures only.
     void AttachTo(QImage* page);
     BOOL WritePage(const CString& path);
+    // FALSE, and the output refused, when a file is at `path` and the check keeps it.
+    BOOL MayWrite(const CString& path);
 
     CString m_strOutputFile;
     int m_nFileType;
@@ -51,6 +63,8 @@ private:
     int m_nPageCounter = 1;
     CString m_strLastPageFile;
     CString m_strFailedPageFile;
+    OverwriteCheck m_overwriteCheck;
+    BOOL m_bOverwriteRefused = FALSE;
     CDeviceCaps m_deviceCaps;
     QImage m_page;
 };

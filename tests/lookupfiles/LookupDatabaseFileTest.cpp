@@ -286,3 +286,33 @@ TEST_F(LookupFile, UnreadableFileIsKeptBesideItselfBeforeItIsWrittenOver)
     reread.Load();
     EXPECT_EQ(reread.GetLookupRegister().GetRecordCount(), 1);
 }
+
+// Each file that cannot be read is kept under a name of its own, never over a copy kept before (nor
+// over a name a dangling link holds), and its message names that copy.
+TEST_F(LookupFile, EveryUnreadableFileKeepsACopyOfItsOwn)
+{
+    std::filesystem::create_symlink(m_folder / "nowhere", m_folder / "vuvizuzivi.dat.bad-2");
+    const char* const damaged[] = {"first damage", "second damage", "third damage"};
+    const char* const kept[] = {"vuvizuzivi.dat.bad", "vuvizuzivi.dat.bad-3", "vuvizuzivi.dat.bad-4"};
+    for (size_t round = 0; round < 3; ++round) {
+        SCOPED_TRACE(damaged[round]);
+        m_folder.Write("vuvizuzivi.dat", damaged[round]);
+        m_ui.m_messages.clear();
+        CTestBreedDatabase db;
+        db.Load();
+        ASSERT_TRUE(db.LoadFailed());
+        AddBreed(db, {{kBreedFull, "Rex"}});
+        ASSERT_TRUE(db.OnSaveDocument(db.GetFilePath()));
+        ASSERT_EQ(m_ui.m_messages.size(), 2u);
+        EXPECT_EQ(m_ui.m_messages[1].m_text,
+                  "The Breed file could not be read when the program started. It has been kept as \"" +
+                      std::string(m_folder.Path(kept[round]).ToUtf8()) +
+                      "\", and a new file is written in its place.");
+        for (size_t earlier = 0; earlier <= round; ++earlier)
+            EXPECT_EQ(ReadBytes(m_folder.Path(kept[earlier])), damaged[earlier]) << kept[earlier];
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(m_folder / "vuvizuzivi.dat.bad-2"));
+    CTestBreedDatabase reread;
+    reread.Load();
+    EXPECT_EQ(reread.GetLookupRegister().GetRecordCount(), 1);
+}

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 // A source printer at 600 dpi with paper of the given inches.
@@ -89,6 +91,20 @@ TEST(ImagePrinterGeometry, PageFilesAreNumberedAfterTheSuffixBesideTheOutputFile
     EXPECT_EQ("/out/tree_3.png", MakePageFileName("/out/tree.png", "_3", 0));
     EXPECT_EQ("tree_12.bmp", MakePageFileName("tree.bmp", "", 12));
     EXPECT_EQ("/out/tree_2", MakePageFileName("/out/tree", "", 2));
+}
+
+// What an output writes, its passing first-page names included: one record's pages numbered, several
+// records' files numbered by record first.
+TEST(ImagePrinterGeometry, AnOutputListsEveryFileItWrites)
+{
+    using Files = std::vector<CString>;
+    EXPECT_EQ(ImageOutputFiles("/out/tree.png", {1}), (Files{"/out/tree.png"}));
+    EXPECT_EQ(ImageOutputFiles("/out/tree.png", {0}), (Files{"/out/tree.png"}));
+    EXPECT_EQ(ImageOutputFiles("/out/tree.png", {3}),
+              (Files{"/out/tree.png", "/out/tree_1.png", "/out/tree_2.png", "/out/tree_3.png"}));
+    EXPECT_EQ(ImageOutputFiles("/out/tree.png", {2, 1}),
+              (Files{"/out/tree_1.png", "/out/tree_1_1.png", "/out/tree_1_2.png", "/out/tree_2.png"}));
+    EXPECT_EQ(ImageOutputFiles("/out/tree.png", {}), Files{});
 }
 
 } // namespace

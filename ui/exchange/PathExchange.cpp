@@ -102,8 +102,7 @@ void DdxPath(CDataExchange* pDX, int nId, CString& path, int fileType, LPCTSTR s
     const CString name = kind + " '" + path + "'";
     DWORD attributes = 0;
     const BOOL exists = GetFileStatusBits(FindFileInFolders(path, searchFolders), attributes);
-    if ((flags & DDX_PATH_ASK_OVERWRITE) && exists)
-        Confirm(pDX, "%s already exists.\n\nAre you sure you want to overwrite it?", name);
+    if ((flags & DDX_PATH_ASK_OVERWRITE) && exists && !AskToOverwritePath(path, kind)) pDX->Fail();
     if ((flags & DDX_PATH_ASK_IF_MISSING) && !exists)
         Confirm(pDX, "%s does not exist.\n\nDo you wish to continue?", name);
     if ((flags & (DDX_PATH_MUST_EXIST | DDX_PATH_EXISTING)) && !exists)
@@ -114,6 +113,13 @@ void DdxPath(CDataExchange* pDX, int nId, CString& path, int fileType, LPCTSTR s
         FailWithWarning(pDX, "%s is not a folder", (LPCTSTR)name);
     if ((flags & DDX_PATH_PLAIN_FILE) && exists && (attributes & kFileSpecialBits))
         FailWithWarning(pDX, "%s is not a file.", (LPCTSTR)name);
+}
+
+BOOL AskToOverwritePath(const CString& path, LPCTSTR label)
+{
+    const CString name = CString(label && *label ? label : "file") + " '" + path + "'";
+    return AskYesNoDefaultNoCaption(
+        nullptr, nullptr, "%s already exists.\n\nAre you sure you want to overwrite it?", LPCTSTR(name));
 }
 
 void DdxPathText(CDataExchange* pDX, int nId, CString& path)

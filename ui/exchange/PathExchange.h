@@ -36,6 +36,9 @@ void DdxPath(CDataExchange* pDX, int nId, CString& path, int fileType, LPCTSTR s
 // DDX_Text of a path kept as it is typed, without DdxPath's tidying and checks: saving refuses a path the
 // program cannot spell all the same.
 void DdxPathText(CDataExchange* pDX, int nId, CString& path);
+// The question DDX_PATH_ASK_OVERWRITE asks about an existing path, No its default: "<label> '<path>'
+// already exists..." with the label "file" when none is given. TRUE for Yes.
+BOOL AskToOverwritePath(const CString& path, LPCTSTR label = nullptr);
 // DdxPath with the label formatted printf-style; a null format gives no label.
 void DdxPathFormat(CDataExchange* pDX, int nId, CString& path, int fileType, LPCTSTR searchFolders,
                    DWORD flags, LPCTSTR labelFormat, ...) __attribute__((format(printf, 7, 8)));

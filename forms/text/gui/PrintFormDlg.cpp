@@ -35,9 +35,6 @@ END_MESSAGE_MAP()
 
 namespace {
 
-// Records printed between releases of the register's loaded clusters.
-constexpr int kRecordsBetweenReleases = 100;
-
 CFormListType& DocumentForms(CRegister& reg)
 {
     return static_cast<CFormListType&>(reg.GetFormListType(kFormKindDocument));
@@ -271,13 +268,7 @@ BOOL CPrintFormDlg::PrintPages(CPrintBodyJob& job)
         printing.values[1] = r;
         if (!RunPrintingWindow(printing)) return FALSE;
         job.GetCurrentY();
-        const CRect body = job.GetPrintableRect();
-        {
-            const CWaitCursor wait;
-            m_form.PrepareForRecord(m_pRegister, r);
-            CDCLayoutDevice device(job.GetDC());
-            if (!m_form.Layout(LPARAM(m_pRegister), device, body.Width(), body.Height(), 0)) return FALSE;
-        }
+        if (!LayOutForRecord(r, job.GetDC(), job.GetPrintableRect())) return FALSE;
         const int pages = std::max(1, m_form.m_layout.pageCount);
         for (int page = 0; page < pages; ++page) {
             // Each form page on an area of its own: the next page, or the next label of a sheet.
@@ -290,6 +281,14 @@ BOOL CPrintFormDlg::PrintPages(CPrintBodyJob& job)
         if (++printed % kRecordsBetweenReleases == 0) m_pRegister->ReleaseLoadedClusters(FALSE);
     }
     return TRUE;
+}
+
+BOOL CPrintFormDlg::LayOutForRecord(int record, CDC& dc, const CRect& body)
+{
+    const CWaitCursor wait;
+    m_form.PrepareForRecord(m_pRegister, record);
+    CDCLayoutDevice device(dc);
+    return m_form.Layout(LPARAM(m_pRegister), device, body.Width(), body.Height(), 0);
 }
 
 BOOL CPrintFormDlg::RunPrintingWindow(const CPrintingContext& printing)

@@ -16,6 +16,8 @@ class CPrintFormDlg : public CFormOutputDlg
 public:
     // The result when the dialog closed itself because its form or printer could not be set up.
     static constexpr int kSetupFailed = 3;
+    // Records laid out between releases of the register's loaded clusters.
+    static constexpr int kRecordsBetweenReleases = 100;
 
     // Prints record `nRecord` of the register, or with `pIndex` the records chosen from it (templates
     // with the record choice), `nScopeKind` (a CRecordIterator kind) chosen first: the selected record
@@ -45,6 +47,10 @@ public:
     // boxes. FALSE when a form does not read or cannot be laid out, a question was refused, or the user
     // cancelled, which abandons the document.
     BOOL PrintPages(CPrintBodyJob& job);
+    // The record's values put into the form (a fresh copy from LoadForm) and the form laid out on a
+    // page of the body's size, measured on the device; FALSE when it cannot be laid out. The form's
+    // layout then holds its page count.
+    BOOL LayOutForRecord(int record, CDC& dc, const CRect& body);
     // The print job over the chosen records; TRUE when every copy printed to its end.
     virtual BOOL Print();
     // The run of the form on its configuration: the document's name, the copies, one page a record.

@@ -57,6 +57,13 @@ BOOL CAnimalEntrySheet::OnInitDialog()
 
 void CAnimalEntrySheet::DoDataExchange(CDataExchange* pDX)
 {
+    // The animal's own checks wait for the whole record: the parents may have been chosen on the
+    // Ancestors page after the date of birth was given on the General page, and OK may be pressed on
+    // either. OK exchanges the sheet once for each page it applies; what the user let through is not
+    // asked again.
+    if (pDX->m_bSaveAndValidate && (!ConfirmAnimalWithoutSex(GetRecord(), &m_bNoSexAccepted) ||
+                                    !ConfirmAnimalGenerationGap(GetRecord(), &m_strAcceptedGaps)))
+        pDX->Fail();
     CRecordEntrySheet::DoDataExchange(pDX);
     if (!pDX->m_bSaveAndValidate || m_bGenotypeVerified || !VerifyGeneticsDuringAnimalEntry) return;
     CRecord* record = GetRecord();

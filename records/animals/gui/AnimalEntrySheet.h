@@ -42,12 +42,17 @@ public:
     CRecordAdminPage m_admin;
 
 protected:
-    // After the record sheet's checks, the genotype verification while "VerifyGeneticsDuringAnimalEntry"
-    // is on: once per run, unless the user answered No, which keeps the sheet open.
+    // On OK, with every page taken into the record, whichever page shows: the sex and the generation
+    // gap, then the record sheet's checks, then the genotype verification while
+    // "VerifyGeneticsDuringAnimalEntry" is on: once per run, unless the user answered No, which keeps
+    // the sheet open.
     void DoDataExchange(CDataExchange* pDX) override;
 
 private:
     BOOL m_bGenotypeVerified = FALSE;
+    // What the user let through at an OK, not asked about again in this run.
+    BOOL m_bNoSexAccepted = FALSE;
+    CString m_strAcceptedGaps;
 };
 
 // The fields of the breeds database's field table copied from the standard breed "LastBreedSel"

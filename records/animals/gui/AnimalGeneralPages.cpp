@@ -270,20 +270,16 @@ void CAnimalGeneralPageBase::RefillTitleStyles(const CString& chosen)
 
 void CAnimalGeneralPageBase::DoDataExchange(CDataExchange* pDX)
 {
-    ++m_nExchanging;
+    // Raised for the whole exchange, and lowered again when a field refused leaves it by the exception.
+    struct CExchanging
+    {
+        explicit CExchanging(int& count) : m_count(++count) {}
+        ~CExchanging() { --m_count; }
+        int& m_count;
+    } exchanging(m_nExchanging);
     CAnimalEntryPage::DoDataExchange(pDX);
     ExchangeTitleButtons(pDX);
-    ExchangeBeforeSexCheck(pDX);
-    if (pDX->m_bSaveAndValidate && !ConfirmAnimalWithoutSex(GetRecord())) {
-        --m_nExchanging;
-        pDX->Fail();
-    }
-    ExchangeAfterSexCheck(pDX);
-    if (pDX->m_bSaveAndValidate && !ConfirmAnimalGenerationGap(GetRecord())) {
-        --m_nExchanging;
-        pDX->Fail();
-    }
-    --m_nExchanging;
+    ExchangeFields(pDX);
 }
 
 void CAnimalGeneralPageBase::ExchangeTitleButtons(CDataExchange* pDX)
@@ -311,22 +307,32 @@ void CAnimalGeneralPageBase::SetUpTitleButtons()
                               SubstitutedTerms(LoadedString(IDS_ANIMAL_TITLE_STYLES_HINT)));
 }
 
-BOOL ConfirmAnimalWithoutSex(const CRecord* record)
+BOOL ConfirmAnimalWithoutSex(const CRecord* record, BOOL* accepted)
 {
     if (!record || !record->IsFieldEmpty(kSex, CFieldType::kCurrentValues)) return TRUE;
-    return AskYesNoDefaultNo(nullptr, 0, "%s", LPCTSTR(SubstitutedTerms(LoadedString(IDS_ANIMAL_NO_SEX))));
+    if (accepted && *accepted) return TRUE;
+    if (!AskYesNoDefaultNo(nullptr, 0, "%s", LPCTSTR(SubstitutedTerms(LoadedString(IDS_ANIMAL_NO_SEX)))))
+        return FALSE;
+    if (accepted) *accepted = TRUE;
+    return TRUE;
 }
 
-BOOL ConfirmAnimalGenerationGap(CRecord* record)
+BOOL ConfirmAnimalGenerationGap(CRecord* record, CString* accepted)
 {
     if (!record || !record->m_pRegister) return TRUE;
-    for (const CString& problem : CheckGenerationGap(*record->m_pRegister, *record, MinGenGap, MaxGenGap)) {
+    const auto problems = CheckGenerationGap(*record->m_pRegister, *record, MinGenGap, MaxGenGap);
+    CString all;
+    for (const CString& problem : problems)
+        all += problem + '\n';
+    if (accepted && !all.IsEmpty() && all == *accepted) return TRUE;
+    for (const CString& problem : problems) {
         // A prompt the user switched off never stops the save, whatever answer it remembers.
         const BOOL shown = ShouldShowMessagePrompt(kGenGapPrompt);
         if (!AskYesNoDefaultNo(kGenGapPrompt, 0, "%s.\n\nDo you want to continue?", LPCTSTR(problem)) &&
             shown)
             return FALSE;
     }
+    if (accepted) *accepted = all;
     return TRUE;
 }
 
@@ -511,13 +517,9 @@ void CAnimalGeneralPage::OnPictureChanged()
     m_picturePreview.ShowFile(name);
 }
 
-void CAnimalGeneralPage::ExchangeBeforeSexCheck(CDataExchange* pDX)
+void CAnimalGeneralPage::ExchangeFields(CDataExchange* pDX)
 {
     ExchangeNameSexStatus(pDX);
-}
-
-void CAnimalGeneralPage::ExchangeAfterSexCheck(CDataExchange* pDX)
-{
     ExchangeText(pDX, IDC_ANIMAL_FULL_TITLE, kFullTitle, nullptr, nullptr);
     ExchangeText(pDX, IDC_ANIMAL_SHORT_TITLE, kShortTitle, nullptr, nullptr);
     ExchangeTitleStyle(pDX, m_titleStyle, IDC_ANIMAL_TITLE_STYLE, IDC_ANIMAL_TITLE_STYLE_BUTTON,
@@ -595,16 +597,12 @@ void CAnimalGeneralPage2::LabelFields()
     StretchSetFromButton(IDC_ANIMAL_OWNER_3);
 }
 
-void CAnimalGeneralPage2::ExchangeBeforeSexCheck(CDataExchange* pDX)
+void CAnimalGeneralPage2::ExchangeFields(CDataExchange* pDX)
 {
     ExchangeText(pDX, IDC_ANIMAL_NAME, kName, &m_name, nullptr);
     ExchangeText(pDX, IDC_ANIMAL_SUFFIX, kSuffix, nullptr, nullptr);
     ExchangeFlagRadio(pDX, IDC_ANIMAL_STATUS, kStatus);
     ExchangeFlagRadio(pDX, IDC_ANIMAL_SEX, kSex);
-}
-
-void CAnimalGeneralPage2::ExchangeAfterSexCheck(CDataExchange* pDX)
-{
     ExchangeText(pDX, IDC_ANIMAL_PET_NAME, kPetName, nullptr, nullptr);
     ExchangeText(pDX, IDC_ANIMAL_FULL_TITLE, kFullTitle, nullptr, nullptr);
     ExchangeText(pDX, IDC_ANIMAL_SHORT_TITLE, kShortTitle, nullptr, nullptr);

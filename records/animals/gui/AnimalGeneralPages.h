@@ -1,9 +1,9 @@
 #pragma once
 // The General pages of the animal entry sheet: the simplified sheet's (the most used fields of the
 // whole record) and the full sheet's (name, sex, status, titles, cage, date of birth, three breeders
-// and three owners). Both check the sex and the generation gap when the page is saved, fill the
-// breeder and owner from cattery names in the animal's name, start the name from a chosen breeder's
-// cattery name and generate names.
+// and three owners). Both fill the breeder and owner from cattery names in the animal's name, start the
+// name from a chosen breeder's cattery name and generate names; the sheet checks the sex and the
+// generation gap on OK, once every page is in the record.
 
 #include "lookupfiles/gui/SelectorButton.h"
 #include "ui/pictures/gui/PictureFilePreview.h"
@@ -33,11 +33,14 @@ void SetUpRegisteringBodiesButton(CWnd& page, const CRecord& record);
 BOOL ConfigureRegisteringBodies(CFieldBinder& binder, CWnd* page,
                                 std::initializer_list<std::pair<int, CMyComboBox*>> choosers);
 
-// What the General pages and the compact entry dialog share, on the controls of the same ids.
-// A save of an animal without sex goes on only when the user agrees.
-BOOL ConfirmAnimalWithoutSex(const CRecord* record);
-// A save goes on past each generation-gap problem the user accepts (or no longer is asked about).
-BOOL ConfirmAnimalGenerationGap(CRecord* record);
+// What the General pages, the entry sheet and the compact entry dialog share, on the controls of the
+// same ids.
+// A save of an animal without sex goes on only when the user agrees. With `accepted`, a window that
+// saves again (an OK a later check stopped, say) does not ask again once the user agreed.
+BOOL ConfirmAnimalWithoutSex(const CRecord* record, BOOL* accepted = nullptr);
+// A save goes on past each generation-gap problem the user accepts (or no longer is asked about). With
+// `accepted` (the problems the user last let through), the same problems are not asked about again.
+BOOL ConfirmAnimalGenerationGap(CRecord* record, CString* accepted = nullptr);
 // The entry flags' lock-outs: the sex buttons, the date of birth and its calendar, the breeder and the
 // owner.
 void ApplyAnimalEntryLockOut(CWnd& wnd, int entryFlags, CDateButton& dateButton, CRecordSelector& breeder,
@@ -86,11 +89,9 @@ public:
     CNamedItemChooser m_titleStyle;
 
 protected:
-    // The exchanges before the sex check, the sex check and the rest; the generation-gap check ends a
-    // save.
+    // The titles selector buttons, then the page's fields.
     void DoDataExchange(CDataExchange* pDX) override;
-    virtual void ExchangeBeforeSexCheck(CDataExchange* pDX) = 0;
-    virtual void ExchangeAfterSexCheck(CDataExchange* pDX) = 0;
+    virtual void ExchangeFields(CDataExchange* pDX) = 0;
     virtual void DeclareFields() = 0;
     virtual void LabelFields() = 0;
 
@@ -143,8 +144,7 @@ public:
     CPictureFilePreview m_picturePreview;
 
 protected:
-    void ExchangeBeforeSexCheck(CDataExchange* pDX) override;
-    void ExchangeAfterSexCheck(CDataExchange* pDX) override;
+    void ExchangeFields(CDataExchange* pDX) override;
     void DeclareFields() override;
     void LabelFields() override;
 
@@ -175,8 +175,7 @@ public:
     void OnAdditionalTitlesChanged();
 
 protected:
-    void ExchangeBeforeSexCheck(CDataExchange* pDX) override;
-    void ExchangeAfterSexCheck(CDataExchange* pDX) override;
+    void ExchangeFields(CDataExchange* pDX) override;
     void DeclareFields() override;
     void LabelFields() override;
     void ExchangeTitleButtons(CDataExchange* pDX) override;

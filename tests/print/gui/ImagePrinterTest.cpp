@@ -86,6 +86,11 @@ protected:
             m_image);
     }
 
+    static std::string GetFileName(const CString& path)
+    {
+        return std::filesystem::path(path.ToUtf8()).filename().string();
+    }
+
     QImage Load(const std::string& name) const
     {
         return QImage(QString::fromStdString((m_folder / name).string()));
@@ -157,6 +162,29 @@ TEST_F(ImagePrinter, APageLeftByAnEarlierRunIsReplacedNotKept)
     ASSERT_TRUE(Print(1, 2));
     EXPECT_EQ((std::vector<std::string>{"tree_1.png", "tree_2.png"}), m_folder.Names());
     EXPECT_EQ(QSize(638, 825), Load("tree_1.png").size());
+}
+
+// With a check, a file already there is written over (or taken by the first page's numbered name) only
+// when the check agrees; a file it keeps ends the run with its bytes as they were. New files are not
+// asked about.
+TEST_F(ImagePrinter, AFileAlreadyThereIsWrittenOverOnlyWhenTheCheckAgrees)
+{
+    m_folder.Write("tree.png", "a photo");
+    m_folder.Write("tree_1.png", "an old page");
+    m_folder.Write("tree_3.png", "kept");
+    ASSERT_EQ("", Render(m_folder.Path("tree.png"), kPng));
+    auto& device = static_cast<CImagePrinterDevice&>(*m_image.m_pDevice);
+    std::vector<std::string> asked;
+    device.SetOverwriteCheck([&](const CString& path) {
+        asked.push_back(GetFileName(path));
+        return GetFileName(path) != "tree_3.png";
+    });
+    EXPECT_FALSE(Print(1, 3));
+    EXPECT_TRUE(device.WasOverwriteRefused());
+    EXPECT_EQ((std::vector<std::string>{"tree.png", "tree_1.png", "tree_3.png"}), asked);
+    EXPECT_EQ((std::vector<std::string>{"tree_1.png", "tree_2.png", "tree_3.png"}), m_folder.Names());
+    EXPECT_EQ("kept", ReadBytes(m_folder.Path("tree_3.png")));
+    EXPECT_EQ(QSize(638, 825), Load("tree_2.png").size());
 }
 
 TEST_F(ImagePrinter, APageThatCannotBeWrittenFailsTheRunAndLeavesNoPartialFile)

@@ -32,6 +32,7 @@
 #include "tests/support/ModalDialogs.h"
 #include "tests/support/RecordingPrintJob.h"
 #include "tests/ui/files/FileDialogWatch.h"
+#include "ui/dialogs/MessageBoxButtons.h"
 
 #include <QDir>
 #include <QPainter>
@@ -43,6 +44,10 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -415,7 +420,8 @@ struct CSaveRun
     BOOL allRecords = FALSE;
 };
 
-INT_PTR RunSaveFormAs(CPrintDatabase& database, const CSaveRun& run)
+// With `shown`, the file's field as Save left it when the dialog stayed open.
+INT_PTR RunSaveFormAs(CPrintDatabase& database, const CSaveRun& run, CString* shown = nullptr)
 {
     CSaveFormAsDlg dialog(&database.m_register, nullptr, "Card", nullptr, 2);
     dialog.m_background = run.background;
@@ -426,7 +432,9 @@ INT_PTR RunSaveFormAs(CPrintDatabase& database, const CSaveRun& run)
         static_cast<CComboBox*>(open->GetDlgItem(IDC_SAVE_FORM_SIZE))->SetCurSel(run.size);
         open->CheckDlgButton(IDC_SAVE_FORM_PAPER_EDGE, run.edge);
         ClickButton(open, IDOK);
-        if (open->IsWindowVisible()) open->EndDialog(IDCANCEL);
+        if (!open->IsWindowVisible()) return;
+        if (shown) open->GetDlgItemText(IDC_SAVE_FORM_FILE, *shown);
+        open->EndDialog(IDCANCEL);
     });
     return dialog.DoModal();
 }
@@ -490,6 +498,138 @@ TEST(SaveFormAsDlg, WritesTheFormsPagesAsFramedPngPicturesOrPdfPages)
     CRecentList* recent = database.GetSettings()->GetDocFormPrintList(database.m_register.GetTypeIndex());
     ASSERT_NE(recent, nullptr);
     EXPECT_EQ(recent->m_items.GetSize(), 0);
+}
+
+// Save typed over files that exist, for a picture of one page, a PDF, the pages of a longer form and the
+// pages of several records: the files of the output that exist are asked about in one question, No the
+// default. No leaves the dialog open and every file as it was, byte for byte, with nothing written; Yes
+// writes the output. A file the output does not write is not asked about.
+TEST(SaveFormAsDlg, SavingOverFilesThatExistAsksAndNoKeepsEveryFile)
+{
+    CMessageRecorder messages{IDNO};
+    CPrintDatabase database;
+    auto& forms = static_cast<CFormListType&>(database.m_register.GetFormListType(kFormKindDocument));
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const std::string single = "already exists.\n\nAre you sure you want to overwrite it?";
+    const struct
+    {
+        const char* name;
+        bool onePage;
+        bool allRecords;
+        const char* typed;
+        QStringList existing;
+        std::string question; // "" for none; else the text after the folder (the file name itself for one)
+        QStringList afterYes;
+        QStringList untouched; // files there before that the output leaves as they are
+    } cases[] = {
+        {"photo", true, false, "photo.png", {"photo.png"}, "/photo.png' " + single, {"photo.png"}, {}},
+        {"pdf", false, false, "card.pdf", {"card.pdf"}, "/card.pdf' " + single, {"card.pdf"}, {}},
+        // The first page passes through the name a single page takes on its way to "_1".
+        {"pages",
+         false,
+         false,
+         "card.png",
+         {"card.png", "card_2.png"},
+         "':\n\ncard.png\ncard_2.png\n\nAre you sure you want to overwrite them?",
+         {"card_1.png", "card_2.png"},
+         {}},
+        {"records",
+         false,
+         true,
+         "card.jpeg",
+         {"card_2_2.jpeg"},
+         "/card_2_2.jpeg' " + single,
+         {"card_1_1.jpeg", "card_1_2.jpeg", "card_2_1.jpeg", "card_2_2.jpeg", "card_3_1.jpeg",
+          "card_3_2.jpeg"},
+         {}},
+        {"unwritten",
+         true,
+         false,
+         "card.png",
+         {"card_1.png"},
+         "",
+         {"card.png", "card_1.png"},
+         {"card_1.png"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        forms.SetItem("Card", c.onePage ? SmallForm(CDocForm::kDefaultPrinterPaper) : TwoPageForm(), -1);
+        ASSERT_TRUE(QDir(folder.path()).mkdir(c.name));
+        const QString dir = folder.path() + "/" + c.name;
+        std::map<QString, QByteArray> before;
+        for (const QString& name : c.existing) {
+            QFile file(dir + "/" + name);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            before[name] = ("kept " + name).toUtf8();
+            file.write(before[name]);
+        }
+        const CString typed = CString::FromUtf8((dir + "/" + c.typed).toStdString());
+        CSaveRun run{typed, 5};
+        run.allRecords = c.allRecords;
+        std::vector<std::string> asked;
+        if (!c.question.empty()) {
+            const bool several = c.question.find("overwrite them") != std::string::npos;
+            asked.push_back(several ? "These " + std::to_string(c.existing.size()) +
+                                          " files already exist in '" + dir.toStdString() + c.question
+                                    : "File '" + dir.toStdString() + c.question);
+        }
+        // Without a question a single Save writes the output.
+        const std::vector<int> answers =
+            asked.empty() ? std::vector<int>{IDYES} : std::vector<int>{IDNO, IDYES};
+        for (const int answer : answers) {
+            SCOPED_TRACE(answer == IDYES ? "yes" : "no");
+            messages.Clear();
+            messages.SetAnswer(answer);
+            CString shown;
+            const INT_PTR result = RunSaveFormAs(database, run, &shown);
+            EXPECT_EQ(messages.Texts(), asked);
+            if (!asked.empty() && !messages.Messages().empty())
+                EXPECT_EQ(messages.Messages()[0].type & MB_DEFMASK, UINT(MB_DEFBUTTON2))
+                    << "No is the default";
+            if (answer == IDNO) {
+                EXPECT_EQ(result, IDCANCEL);
+                EXPECT_STREQ(shown, typed) << "the dialog stays open on the name";
+                EXPECT_EQ(QDir(dir).entryList(QDir::Files), c.existing);
+                for (const auto& [name, bytes] : before)
+                    EXPECT_EQ(ReadAll(dir + "/" + name), bytes) << name.toStdString();
+                continue;
+            }
+            EXPECT_EQ(result, IDOK);
+            EXPECT_EQ(QDir(dir).entryList(QDir::Files), c.afterYes);
+            for (const QString& name : c.afterYes) {
+                const bool asBefore = before.count(name) && ReadAll(dir + "/" + name) == before[name];
+                EXPECT_EQ(asBefore, c.untouched.contains(name)) << name.toStdString();
+            }
+        }
+    }
+}
+
+// A name typed without a folder is taken in the current folder as the exports take theirs: the field
+// shows the whole path, and the question names it.
+TEST(SaveFormAsDlg, ANameWithoutAFolderIsCompletedAndAskedAboutByItsWholePath)
+{
+    CMessageRecorder messages{IDNO};
+    CPrintDatabase database;
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString dir = QDir(folder.path()).canonicalPath();
+    QFile existing(dir + "/card.pdf");
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.write("kept");
+    existing.close();
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir));
+    CString shown;
+    const INT_PTR result = RunSaveFormAs(database, {"card.pdf"}, &shown);
+    QDir::setCurrent(previous);
+    EXPECT_EQ(result, IDCANCEL);
+    const std::string whole = (dir + "/card.pdf").toStdString();
+    EXPECT_EQ(shown.ToUtf8(), whole);
+    EXPECT_EQ(messages.Texts(),
+              std::vector<std::string>{"File '" + whole +
+                                       "' already exists.\n\nAre you sure you want to overwrite it?"});
+    EXPECT_EQ(ReadAll(dir + "/card.pdf"), QByteArray("kept"));
 }
 
 // The browse button offers every kind the pages can be written as, and puts the chosen name in the field.

@@ -126,13 +126,16 @@ protected:
 
     // Runs the full sheet on `record` (new or an edit copy) inside a document update, on its Ancestors
     // page, and lets `act` work there; the update is committed when the sheet ends with OK.
-    INT_PTR RunOnAncestors(BOOL isNew, int edited, const std::function<void(CAnimalAncestorsPage&)>& act)
+    // `prepare` fills the record before the sheet opens.
+    INT_PTR RunOnAncestors(BOOL isNew, int edited, const std::function<void(CAnimalAncestorsPage&)>& act,
+                           const std::function<void(CRecord&)>& prepare = nullptr)
     {
         BeginTableTransaction(m_doc.GetRegisterTable(), 1);
         CRecord* record =
             isNew ? Animals().CreateRecord(nullptr, nullptr, 0, nullptr) : Animals().BeginUpdate(edited);
         m_nEntered = record->m_nRecordNumber;
         if (isNew) record->SetFieldText(kName, "New");
+        if (prepare) prepare(*record);
         INT_PTR result = 0;
         {
             CAnimalEntrySheet sheet(record, isNew, animal_entry::kFullSheet, "Animal", nullptr);
@@ -282,6 +285,58 @@ TEST_F(AnimalAncestorsPageTest, AParentOfTheOtherSexIsRefusedOnOk)
     EXPECT_EQ(messages.Texts(),
               std::vector<std::string>{"Outsider is recorded as male and cannot be the mother."});
     EXPECT_EQ(Link(kit, kMother), dam);
+}
+
+// With a minimum generation gap of 6 months, a new cavy born 2 months after the dam chosen for it on the
+// Ancestors page, with OK pressed there: the generation gap (and an unknown sex) asked about once each,
+// with the whole record known. No keeps the sheet open; Yes saves the cavy with its parents.
+TEST_F(AnimalAncestorsPageTest, OkOnTheAncestorsPageAsksTheAnimalsChecksOnceEach)
+{
+    if (!FindMessagePrompt("WarnOnGenGapError")) RegisterProgramPrompts();
+    const int savedGap = MinGenGap;
+    MinGenGap = 6;
+    BeginTableTransaction(m_doc.GetRegisterTable(), 1);
+    for (const auto& [parent, born] :
+         {std::pair{sire, CPartialDate(2022, 1, 10)}, std::pair{dam, CPartialDate(2024, 3, 2)}}) {
+        CRecord* record = Animals().BeginUpdate(parent);
+        record->SetFieldDate(kDateOfBirth, born);
+        Animals().CommitUpdate(record);
+    }
+    EndTableTransaction(m_doc.GetRegisterTable(), TRUE, 1, FALSE);
+    const std::string sexQuestion(SubstitutedTerms(
+        "You have not specified the sex of this ~animal~.\n\nDid you mean to leave the sex as unknown?"));
+    const std::string gapQuestion(
+        SubstitutedTerms("Generation gap is less than the minimum when compared to the ~dateofbirth~ of the "
+                         "~mother~ of this ~animal~ (min. 6 month(s)).\n\nDo you want to continue?"));
+    for (const int answer : {IDNO, IDYES}) {
+        SCOPED_TRACE(answer == IDYES ? "yes" : "no");
+        CMessageRecorder messages(answer);
+        std::vector<std::string> asked;
+        const INT_PTR result = RunOnAncestors(
+            TRUE, kNoAnimal,
+            [&](CAnimalAncestorsPage& page) {
+                Choose(page, kFatherRow, sire);
+                Choose(page, kMotherRow, dam);
+                messages.Clear();
+                ClickButton(page.GetParent(), IDOK);
+                EXPECT_EQ(page.GetParent()->IsWindowVisible(), answer == IDNO);
+                asked = messages.Texts();
+                // Whatever the sheet asks as it is cancelled, the entry is given up.
+                messages.SetAnswer(IDYES);
+            },
+            [&](CRecord& record) {
+                record.SetFieldDate(kDateOfBirth, CPartialDate(2024, 5, 20));
+                // No to the sex would stop the OK before the gap is looked at.
+                if (answer == IDNO) record.SetFieldFlag(kSex, kSexFemale);
+            });
+        EXPECT_EQ(result, answer == IDYES ? IDOK : IDCANCEL);
+        const std::vector<std::string> expected =
+            answer == IDYES ? std::vector{sexQuestion, gapQuestion} : std::vector{gapQuestion};
+        EXPECT_EQ(asked, expected);
+    }
+    EXPECT_EQ(Link(m_nEntered, kFather), sire);
+    EXPECT_EQ(Link(m_nEntered, kMother), dam);
+    MinGenGap = savedGap;
 }
 
 // A saved animal edited through the register's own road (Record > Update Record): a parent cleared with

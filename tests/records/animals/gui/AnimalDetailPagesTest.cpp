@@ -252,6 +252,30 @@ TEST_F(AnimalDetailPagesTest, TheChoosersListTheDatabasesBodiesAndATypedNumberCh
     EXPECT_STREQ(PipText(kRegBodyAlt), "No. 5 Club");
 }
 
+// A General page whose save was refused (a date that does not read) still chooses the body a typed
+// number names: the refused save leaves the page as it found it.
+TEST_F(AnimalDetailPagesTest, AfterARefusedSaveATypedNumberStillChoosesItsBody)
+{
+    AutoDetectRegistry = TRUE;
+    static_cast<CNamedListCollection*>(database.GetItemType(kRegisteringBodiesList))
+        ->GetList()
+        .SetItem("ACBA", "", 0);
+    CString typed;
+    bool refused = false;
+    RunSheet(
+        [&](CAnimalEntrySheet& sheet) {
+            CAnimalGeneralPage& page = sheet.m_simpleGeneral;
+            page.SetDlgItemText(IDC_ANIMAL_DATE_OF_BIRTH, "no date");
+            ClickButton(&sheet, IDOK);
+            refused = sheet.IsWindowVisible();
+            page.m_regNo.SetWindowText("acba 1234");
+            page.m_regBody.GetWindowText(typed);
+        },
+        IDOK, animal_entry::kSimplifiedSheet);
+    EXPECT_TRUE(refused);
+    EXPECT_STREQ(typed, "ACBA");
+}
+
 TEST_F(AnimalDetailPagesTest, CountriesOfferTheProgramsCountriesStartingAtTheUsersOwn)
 {
     std::vector<int> listed;
