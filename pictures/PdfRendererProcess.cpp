@@ -82,12 +82,12 @@ CString RunPdfRenderer(const std::vector<std::string>& arguments, std::chrono::m
         argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
 
+    const std::string messagePath = keepMessages ? messageFile.GetPath().ToUtf8() : std::string("/dev/null");
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(
-        &actions, STDERR_FILENO, keepMessages ? messageFile.GetPath().GetString() : "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, messagePath.c_str(), O_WRONLY, 0);
     pid_t child = 0;
     const int spawnError = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
@@ -113,7 +113,7 @@ CString RunPdfRenderer(const std::vector<std::string>& arguments, std::chrono::m
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     if (keepMessages) {
-        if (FILE* file = std::fopen(messageFile.GetPath(), "rb")) {
+        if (FILE* file = std::fopen(messagePath.c_str(), "rb")) {
             char start[kRendererMessageBytes] = {};
             const size_t read = std::fread(start, 1, sizeof start, file);
             std::fclose(file);
