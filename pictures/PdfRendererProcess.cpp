@@ -5,12 +5,15 @@
 #include "persist/TempFileName.h"
 #include "text/Path.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <string_view>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -150,14 +153,17 @@ CString FindPdfRenderer(const CString& preference)
         const CString path = InstallFolderPath(name);
         return IsExecutableFile(path) ? path : CString();
     }
-    const CString searchPath = GetEnvironmentText("PATH", nullptr);
-    int start = 0;
-    while (start <= searchPath.GetLength()) {
-        int end = searchPath.Find(':', start);
-        if (end < 0) end = searchPath.GetLength();
-        const CString folder = searchPath.Mid(start, end - start);
+    // The PATH is split in its own bytes (UTF-8): a folder the program cannot spell is passed over, since
+    // read with '?' for its letter it would be another folder.
+    const char* value = std::getenv("PATH");
+    const std::string searchPath = value ? value : "";
+    size_t start = 0;
+    while (start <= searchPath.size()) {
+        const size_t end = std::min(searchPath.find(':', start), searchPath.size());
+        CString folder;
         // An empty entry of the PATH would mean the working folder, which names nothing we chose.
-        if (!folder.IsEmpty() && folder[0] == '/') {
+        if (end > start && searchPath[start] == '/' &&
+            CString::TryFromUtf8(std::string_view(searchPath).substr(start, end - start), &folder)) {
             const CString path = JoinPath(folder, name);
             if (IsExecutableFile(path)) return path;
         }
