@@ -53,12 +53,15 @@ BOOL CSingleInstance::Claim(LPCTSTR file)
 void CSingleInstance::AcceptConnections()
 {
     while (QLocalSocket* socket = m_pServer->nextPendingConnection()) {
-        while (!socket->canReadLine() && socket->waitForReadyRead(kReadTimeoutMs)) {
-        }
-        QByteArray line = socket->readLine();
+        // The message is all the later copy writes before it goes: the name may hold a line feed of its
+        // own, so the line end that closes the message is its last byte.
+        QByteArray line = socket->readAll();
+        while (socket->waitForReadyRead(kReadTimeoutMs))
+            line += socket->readAll();
+        line += socket->readAll();
         socket->deleteLater();
-        // The name comes whole, up to its line end, and as it was given: its own spaces are part of it
-        // (" herd.vdb" is another file). A line cut short would name another file.
+        // The name comes whole and as it was given: its own spaces are part of it (" herd.vdb" is another
+        // file). A message cut short would name another file.
         if (!line.endsWith('\n')) continue;
         line.chop(1);
         // A copy refuses a name it cannot spell before handing it on; one that comes all the same is

@@ -156,9 +156,10 @@ TEST_F(CommandLineNameTest, ARelativeNameInAFolderThatCannotBeSpelledEndsTheStar
     EXPECT_EQ(OpenedPath(), m_files.Path("shows/herd.vdb"));
 }
 
-// What a running copy takes from a later one: a whole line, its name's spaces kept. A relative name,
-// which no copy hands on, only brings it to the front; a line cut short is no name at all.
-TEST(SingleInstanceNames, OnlyWholeLinesOfFullPathsAreTaken)
+// What a running copy takes from a later one: the whole message up to its closing line end, the name's
+// spaces and line feeds kept. A relative name, which no copy hands on, only brings it to the front; a
+// message cut short is no name at all.
+TEST(SingleInstanceNames, OnlyWholeMessagesOfFullPathsAreTaken)
 {
     CString name;
     name.Format("pellidor-single-instance-names-%d", int(::getpid()));
@@ -175,9 +176,9 @@ TEST(SingleInstanceNames, OnlyWholeLinesOfFullPathsAreTaken)
         raw.disconnectFromServer();
     }
     CSingleInstance later(name);
-    EXPECT_FALSE(later.Claim("/home/b/last.vdb"));
-    ASSERT_TRUE(PumpUntil([&] { return !received.empty() && received.back() == "/home/b/last.vdb"; }));
-    EXPECT_EQ(received, (std::vector<CString>{"/home/b/ herd.vdb ", "", "/home/b/last.vdb"}));
+    EXPECT_FALSE(later.Claim("/home/b/two\nlines.vdb"));
+    ASSERT_TRUE(PumpUntil([&] { return !received.empty() && received.back() == "/home/b/two\nlines.vdb"; }));
+    EXPECT_EQ(received, (std::vector<CString>{"/home/b/ herd.vdb ", "", "/home/b/two\nlines.vdb"}));
 }
 
 } // namespace
