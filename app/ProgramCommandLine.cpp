@@ -42,3 +42,16 @@ CProgramCommandLine& ProgramCommandLine()
     static CProgramCommandLine commandLine;
     return commandLine;
 }
+
+CString FullStartName(const CString& name, const CString& folder)
+{
+    if (name.IsEmpty() || name[0] == '/') return name;
+    int start = 0;
+    while (name.Mid(start, 2) == "./") {
+        start += 2;
+        while (start < name.GetLength() && name[start] == '/')
+            ++start;
+    }
+    const CString rest = name.Mid(start);
+    return folder.Right(1) == "/" ? folder + rest : folder + "/" + rest;
+}

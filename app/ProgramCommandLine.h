@@ -20,3 +20,9 @@ public:
 
 // The one command line of the running program.
 CProgramCommandLine& ProgramCommandLine();
+
+// The file named on the command line as the full path of `folder`, the one the program was started
+// in, so that it names the same file wherever it is opened, handed to a running copy (whose folder is
+// another) or kept among the recent files. The name stays as typed, its own spaces included (" herd.vdb"
+// is another file); only leading "./" steps go. A full path, or no name, is returned as it is.
+CString FullStartName(const CString& name, const CString& folder);

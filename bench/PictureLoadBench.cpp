@@ -36,7 +36,7 @@ const std::string& PicturePath()
                 row[3 * x + 2] = BYTE((x + y) / 28);
             }
         }
-        image.SaveToFile(file.c_str(), kImageTypeJpeg);
+        image.SaveToFile(CString::FromUtf8(file), kImageTypeJpeg);
         return file;
     }();
     return path;
@@ -47,7 +47,7 @@ void BM_DibPictureLoadFile(benchmark::State& state)
     const std::string& path = PicturePath();
     for (auto _ : state) {
         CDibPicture picture;
-        if (!picture.LoadFile(path.c_str(), 0, 0, 1.0, 0, 1, -1, 0xFFFFFFFF, 1.0, 0))
+        if (!picture.LoadFile(CString::FromUtf8(path), 0, 0, 1.0, 0, 1, -1, 0xFFFFFFFF, 1.0, 0))
             state.SkipWithError("the picture did not load");
         benchmark::DoNotOptimize(picture.GetSafeHandle());
     }

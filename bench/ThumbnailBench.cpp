@@ -50,7 +50,7 @@ const std::filesystem::path& PhotoFolder()
                 row[3 * x + 2] = BYTE((x + y) / 20);
             }
         }
-        image.SaveToFile(first.c_str(), kImageTypeJpeg);
+        image.SaveToFile(CString::FromUtf8(first), kImageTypeJpeg);
         for (int i = 1; i < kPhotos; ++i) {
             char name[32];
             std::snprintf(name, sizeof name, "photo%03d.jpg", i);

@@ -23,7 +23,7 @@ public:
     CFuzzCompupedImport(const std::string& animalsFile, BYTE present, size_t size)
         : CFuzzImportSession(m_options, kHerdAnimals, size), m_source(CFuzzHerd::Get().Db().GetDocument())
     {
-        m_options.m_strFileName = animalsFile.c_str();
+        m_options.m_strFileName = CString::FromUtf8(animalsFile);
         m_options.m_bMergeGenes = present & 4 ? 0 : 1;
         for (int& field : m_options.m_geneFields)
             field = 2;

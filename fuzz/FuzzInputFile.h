@@ -3,6 +3,7 @@
 // when the process ends.
 
 #include "fuzz/FuzzTarget.h"
+#include "platform/base/String.h"
 
 #include <filesystem>
 #include <fstream>
@@ -27,12 +28,12 @@ public:
     CFuzzInputFile(const CFuzzInputFile&) = delete;
     CFuzzInputFile& operator=(const CFuzzInputFile&) = delete;
 
-    // Replaces the file's bytes; the path to read it by.
-    const char* Write(const BYTE* data, size_t size) const
+    // Replaces the file's bytes; the path to read it by, as the program spells it.
+    CString Write(const BYTE* data, size_t size) const
     {
         std::ofstream out(m_path, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(data), std::streamsize(size));
-        return m_path.c_str();
+        return CString::FromUtf8(m_path);
     }
 
 private:

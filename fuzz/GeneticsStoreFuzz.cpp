@@ -51,9 +51,9 @@ std::vector<FuzzBytes> FuzzSeeds()
     store.SetAlleleDistribution(e, "E", 0.125);
     store.SetPolygeneDefault(cavy.FindGene("size"), "size", 12.5);
     static const CFuzzInputFile seed("genetics-dat-seed");
-    const char* path = seed.Write(nullptr, 0);
+    const CString path = seed.Write(nullptr, 0);
     store.Save(StoreConfiguration(), path);
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path.ToUtf8(), std::ios::binary);
     FuzzBytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const std::string more = "# comment\n\nALLELEDISTRIBUTION a 100.000001\npolygenedefault weight -3\n";
     bytes.insert(bytes.end(), more.begin(), more.end());

@@ -10,7 +10,7 @@ void FuzzOneInput(const BYTE* data, size_t size)
 {
     // The table is read from a file only, so the input goes through one.
     static const CFuzzInputFile file("lookup");
-    const char* path = file.Write(data, size);
+    const CString path = file.Write(data, size);
     CLookupTable table;
     if (table.Load(path, ',')) table.Lookup("Agouti");
 }

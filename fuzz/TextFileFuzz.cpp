@@ -11,7 +11,7 @@
 void FuzzOneInput(const BYTE* data, size_t size)
 {
     static const CFuzzInputFile file("lines");
-    const char* path = file.Write(data, size);
+    const CString path = file.Write(data, size);
     for (BOOL trim : {FALSE, TRUE}) {
         for (int lineLength : {256, 4096}) {
             CStringArray lines;

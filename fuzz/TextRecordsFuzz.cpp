@@ -115,11 +115,11 @@ void FuzzOneInput(const BYTE* data, size_t size)
     const std::vector<CImportLayout>& layouts = StoredLayouts();
     static const CFuzzInputFile file("text-records");
     const CString text(reinterpret_cast<const char*>(data), int(size));
-    const char* path = file.Write(data, size);
+    const CString path = file.Write(data, size);
     for (const CImportLayout& layout : layouts) {
         CTextStream memory(text);
         ReadAll(layout, memory);
-        if (FILE* stream = fopen(path, "rb")) {
+        if (FILE* stream = fopen(path.ToUtf8().c_str(), "rb")) {
             CTextStream fromFile(stream);
             ReadAll(layout, fromFile);
             fclose(stream);

@@ -4,6 +4,8 @@
 #include "resources/path_names.h"
 
 #include <cstdlib>
+#include <memory>
+#include <unistd.h>
 
 CString GetUnspellableNameText(const CString& shown)
 {
@@ -30,5 +32,15 @@ bool PathFromUtf8OrWarn(std::string_view utf8, CString* path)
 {
     if (CString::TryFromUtf8(utf8, path)) return true;
     ShowUnspellableName(CString::FromUtf8(utf8));
+    return false;
+}
+
+bool GetCurrentFolderPath(CString* folder, CString* unspellable)
+{
+    // Asked at whatever length it has: a folder cut short would be another.
+    const std::unique_ptr<char, decltype(&std::free)> current(::getcwd(nullptr, 0), &std::free);
+    if (!current) return false;
+    if (CString::TryFromUtf8(current.get(), folder)) return true;
+    if (unspellable) *unspellable = CString::FromUtf8(current.get());
     return false;
 }

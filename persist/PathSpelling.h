@@ -22,3 +22,9 @@ bool PathFromUtf8OrWarn(std::string_view utf8, CString* path);
 // program cannot spell gives FALSE like an unset one, with *unspellable (when given) set to it with '?'
 // for such letters, so that each place chooses what to do in place of another folder.
 bool GetEnvironmentPath(const char* variable, CString* path, CString* unspellable = nullptr);
+
+// The process's current folder, where a relative name given on the command line or typed in a path
+// box names its file: TRUE when the system can tell it (a folder removed since cannot) and the program
+// can spell it. One it cannot spell gives FALSE, with *unspellable (when given) set to it with '?' for
+// such letters.
+bool GetCurrentFolderPath(CString* folder, CString* unspellable = nullptr);

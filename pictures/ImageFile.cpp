@@ -9,6 +9,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <new>
+#include <string>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -88,7 +89,8 @@ BOOL CImageFile::SaveToFile(LPCTSTR path, int type)
 {
     if (!path || !*path) return FALSE;
     // A pipe or device named as the file is refused here, where writing to a FIFO would wait for a reader.
-    const int fd = OpenRegularFile(path, O_WRONLY | O_CREAT | O_TRUNC);
+    const std::string onDisk = CString(path).ToUtf8();
+    const int fd = OpenRegularFile(onDisk.c_str(), O_WRONLY | O_CREAT | O_TRUNC);
     FILE* file = fd < 0 ? nullptr : ::fdopen(fd, "wb");
     if (!file) {
         if (fd >= 0) ::close(fd);
@@ -101,7 +103,8 @@ BOOL CImageFile::SaveToFile(LPCTSTR path, int type)
     }
     // A partial image must not pass for a whole one.
     struct stat status;
-    if (!saved && ::lstat(path, &status) == 0 && S_ISREG(status.st_mode)) std::remove(path);
+    if (!saved && ::lstat(onDisk.c_str(), &status) == 0 && S_ISREG(status.st_mode))
+        std::remove(onDisk.c_str());
     return saved;
 }
 

@@ -5,12 +5,15 @@
 #include "persist/TempFileName.h"
 #include "text/Path.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <string_view>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -82,12 +85,12 @@ CString RunPdfRenderer(const std::vector<std::string>& arguments, std::chrono::m
         argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
 
+    const std::string messagePath = keepMessages ? messageFile.GetPath().ToUtf8() : std::string("/dev/null");
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(
-        &actions, STDERR_FILENO, keepMessages ? messageFile.GetPath().GetString() : "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, messagePath.c_str(), O_WRONLY, 0);
     pid_t child = 0;
     const int spawnError = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
@@ -113,7 +116,7 @@ CString RunPdfRenderer(const std::vector<std::string>& arguments, std::chrono::m
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     if (keepMessages) {
-        if (FILE* file = std::fopen(messageFile.GetPath(), "rb")) {
+        if (FILE* file = std::fopen(messagePath.c_str(), "rb")) {
             char start[kRendererMessageBytes] = {};
             const size_t read = std::fread(start, 1, sizeof start, file);
             std::fclose(file);
@@ -150,14 +153,17 @@ CString FindPdfRenderer(const CString& preference)
         const CString path = InstallFolderPath(name);
         return IsExecutableFile(path) ? path : CString();
     }
-    const CString searchPath = GetEnvironmentText("PATH", nullptr);
-    int start = 0;
-    while (start <= searchPath.GetLength()) {
-        int end = searchPath.Find(':', start);
-        if (end < 0) end = searchPath.GetLength();
-        const CString folder = searchPath.Mid(start, end - start);
+    // The PATH is split in its own bytes (UTF-8): a folder the program cannot spell is passed over, since
+    // read with '?' for its letter it would be another folder.
+    const char* value = std::getenv("PATH");
+    const std::string searchPath = value ? value : "";
+    size_t start = 0;
+    while (start <= searchPath.size()) {
+        const size_t end = std::min(searchPath.find(':', start), searchPath.size());
+        CString folder;
         // An empty entry of the PATH would mean the working folder, which names nothing we chose.
-        if (!folder.IsEmpty() && folder[0] == '/') {
+        if (end > start && searchPath[start] == '/' &&
+            CString::TryFromUtf8(std::string_view(searchPath).substr(start, end - start), &folder)) {
             const CString path = JoinPath(folder, name);
             if (IsExecutableFile(path)) return path;
         }

@@ -15,8 +15,7 @@
 
 #include <algorithm>
 #include <cstring>
-#include <filesystem>
-#include <string>
+#include <sys/stat.h>
 
 namespace {
 
@@ -67,27 +66,30 @@ void InkAndFade(std::vector<BYTE>& packed, COLORREF inkColour, double fade)
     FadePixels(packed.data() + header.biSize + masksBytes, header, fade, masks);
 }
 
-bool EndsWithNoCase(const std::string& name, const std::string& ending)
+bool EndsWithNoCase(const CString& name, LPCTSTR ending)
 {
-    if (name.size() <= ending.size()) return false;
-    const std::string tail = name.substr(name.size() - ending.size());
-    return CString(tail.c_str()).CompareNoCase(ending.c_str()) == 0;
+    const int length = int(std::strlen(ending));
+    return name.GetLength() > length && name.Right(length).CompareNoCase(ending) == 0;
 }
 
 // A relative name as the first picture folder holding it; other names, and names found nowhere, as given.
-std::string FindPictureFile(const std::string& name)
+CString FindPictureFile(const CString& name)
 {
-    if (name.empty() || name.front() == '/') return name;
+    if (name.IsEmpty() || name[0] == '/') return name;
     // The ready-made forms name the program's pictures with backslashes ("DecorativeText\\...").
-    std::string relative = name;
-    std::replace(relative.begin(), relative.end(), '\\', '/');
-    const std::string folders = GetPictureSearchFolders().ToUtf8();
-    for (size_t start = 0; start <= folders.size();) {
-        const size_t end = std::min(folders.find(';', start), folders.size());
-        const std::string folder = folders.substr(start, end - start);
-        std::error_code error;
-        if (!folder.empty() && std::filesystem::exists(std::filesystem::path(folder) / relative, error))
-            return (std::filesystem::path(folder) / relative).string();
+    CString relative = name;
+    relative.Replace('\\', '/');
+    const CString folders = GetPictureSearchFolders();
+    for (int start = 0; start <= folders.GetLength();) {
+        int end = folders.Find(';', start);
+        if (end < 0) end = folders.GetLength();
+        const CString folder = folders.Mid(start, end - start);
+        if (!folder.IsEmpty()) {
+            const CString path =
+                folder[folder.GetLength() - 1] == '/' ? folder + relative : folder + "/" + relative;
+            struct stat info;
+            if (::stat(path.ToUtf8().c_str(), &info) == 0) return path;
+        }
         start = end + 1;
     }
     return name;
@@ -135,13 +137,13 @@ BOOL CPictureObject::Load(LPCTSTR name, int resolutionX, int resolutionY, double
                           int colourFlag, int page, COLORREF inkColour, double fade, int makeMask)
 {
     Clear();
-    const std::string given = name ? name : "";
-    const std::string path = FindPictureFile(given);
-    if (page >= 0 && CheckPdfFileName(CString(given.c_str())).IsEmpty())
-        return LoadPdfPage({CString(path.c_str()), page, resolutionX, resolutionY, scale, bitsPerPixel,
-                            colourFlag, inkColour, fade},
-                           makeMask);
-    const CPictureFile file(OpenPictureFile(path.c_str()));
+    const CString given = name ? name : "";
+    const CString path = FindPictureFile(given);
+    if (page >= 0 && CheckPdfFileName(given).IsEmpty())
+        return LoadPdfPage(
+            {path, page, resolutionX, resolutionY, scale, bitsPerPixel, colourFlag, inkColour, fade},
+            makeMask);
+    const CPictureFile file(OpenPictureFile(path));
     if (!file) return FALSE;
     std::vector<BYTE> bytes = ReadWholePictureFile(file.get());
     if (EndsWithNoCase(given, ".pvg")) {
@@ -158,10 +160,9 @@ BOOL CPictureObject::Load(LPCTSTR name, int resolutionX, int resolutionY, double
 
 void MakeCompanionFileName(CString& name)
 {
-    const std::string text = name.ToUtf8();
     for (const char* ending : {".jpg", ".jpe", ".jpeg", ".bmp", ".wmf", ".emf"}) {
-        if (EndsWithNoCase(text, ending)) {
-            name = CString(text.substr(0, text.size() - std::strlen(ending)).c_str()) + ".pvg";
+        if (EndsWithNoCase(name, ending)) {
+            name = name.Left(name.GetLength() - int(std::strlen(ending))) + ".pvg";
             return;
         }
     }

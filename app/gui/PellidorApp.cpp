@@ -170,12 +170,21 @@ BOOL CPellidorApp::InitInstance()
     CProgramCommandLine& commandLine = ProgramCommandLine();
     commandLine = CProgramCommandLine();
     ParseCommandLine(m_arguments, commandLine);
+    // A relative name is the file of the folder the program was started in: it becomes that folder's
+    // full path before anything opens it, hands it to a running copy or keeps it. A folder the program
+    // cannot spell is refused below, with the name; one the system can no longer tell (removed since)
+    // leaves the name as typed, opened here to fail, never handed to a copy in another folder.
+    CString& named = commandLine.m_strFileName;
+    CString startFolder, unspellableFolder;
+    if (!named.IsEmpty() && named[0] != '/' && GetCurrentFolderPath(&startFolder, &unspellableFolder))
+        named = FullStartName(named, startFolder);
+    if (!unspellableFolder.IsEmpty()) unspellableFolder = FullStartName(named, unspellableFolder);
     // Only a name holds letters beyond the switches' plain ones: read with '?' for a letter the program
     // cannot spell, it would open, or save over, another file. Nothing is opened or handed on.
     // The folders the program keeps its own files in are refused the same way: read with '?', they would
     // be other folders, where the breeds, titles and help are not.
-    for (const CString& unspellable :
-         {m_strUnspellableArgument, GetUnspellableLookupDataFolder(), m_strUnspellableProgramFolder}) {
+    for (const CString& unspellable : {m_strUnspellableArgument, unspellableFolder,
+                                       GetUnspellableLookupDataFolder(), m_strUnspellableProgramFolder}) {
         if (unspellable.IsEmpty()) continue;
         ShowMessageBox(GetUnspellableNameText(unspellable), nullptr, MB_OK | MB_ICONEXCLAMATION, 0, 0, 0,
                        nullptr);
@@ -185,7 +194,7 @@ BOOL CPellidorApp::InitInstance()
     RefreshSystemColours();
 
     m_pInstance = std::make_unique<CSingleInstance>(m_strInstanceName);
-    if (!m_pInstance->Claim(commandLine.m_strFileName)) return FALSE;
+    if ((named.IsEmpty() || named[0] == '/') && !m_pInstance->Claim(named)) return FALSE;
     m_pInstance->SetReceiver([this](const CString& file) { ReceiveForwardedFile(file); });
 
     InstallProgramSeams();

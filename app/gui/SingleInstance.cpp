@@ -53,14 +53,23 @@ BOOL CSingleInstance::Claim(LPCTSTR file)
 void CSingleInstance::AcceptConnections()
 {
     while (QLocalSocket* socket = m_pServer->nextPendingConnection()) {
-        while (!socket->canReadLine() && socket->waitForReadyRead(kReadTimeoutMs)) {
-        }
-        const QByteArray line = socket->readLine().trimmed();
+        // The message is all the later copy writes before it goes: the name may hold a line feed of its
+        // own, so the line end that closes the message is its last byte.
+        QByteArray line = socket->readAll();
+        while (socket->waitForReadyRead(kReadTimeoutMs))
+            line += socket->readAll();
+        line += socket->readAll();
         socket->deleteLater();
+        // The name comes whole and as it was given: its own spaces are part of it (" herd.vdb" is another
+        // file). A message cut short would name another file.
+        if (!line.endsWith('\n')) continue;
+        line.chop(1);
         // A copy refuses a name it cannot spell before handing it on; one that comes all the same is
         // refused here rather than opened as the file of its '?' name.
         CString file;
         if (!PathFromUtf8OrWarn(line.toStdString(), &file)) continue;
+        // A copy hands on full paths only: a relative name would name a file of this copy's folder.
+        if (!file.IsEmpty() && file[0] != '/') file.Empty();
         if (m_receiver) m_receiver(file);
     }
 }

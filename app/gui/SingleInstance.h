@@ -1,7 +1,7 @@
 #pragma once
 // One running copy of the program per user. The first copy listens on a local socket of the user's
-// own; a later copy hands it the database file it was started with (or nothing) and ends, and the
-// first copy opens that file and comes to the front.
+// own; a later copy hands it the full path of the database file it was started with (or nothing) and
+// ends, and the first copy opens that file and comes to the front.
 
 #include "platform/base/String.h"
 #include "platform/base/Types.h"

@@ -74,4 +74,27 @@ TEST_F(ProgramCommandLineTest, PrintSwitchPrintsTheFileNamed)
     EXPECT_EQ(line.m_strFileName, CString("herd.vdb"));
 }
 
+// A relative name becomes the full path of the folder it was typed in, as typed otherwise: its own
+// spaces stay, since " herd.vdb" is another file.
+TEST(FullStartName, ARelativeNameIsTheFileOfTheStartFolder)
+{
+    const struct
+    {
+        const char* name;
+        const char* folder;
+        const char* full;
+    } cases[] = {{"herd.vdb", "/home/b/shows", "/home/b/shows/herd.vdb"},
+                 {" herd.vdb ", "/home/b/shows", "/home/b/shows/ herd.vdb "},
+                 {"2024/Z\xFCrich.vdb", "/home/j\xFCrgen", "/home/j\xFCrgen/2024/Z\xFCrich.vdb"},
+                 {"./herd.vdb", "/home/b", "/home/b/herd.vdb"},
+                 {".//./herd.vdb", "/home/b", "/home/b/herd.vdb"},
+                 {"../herd.vdb", "/home/b", "/home/b/../herd.vdb"},
+                 {".herd.vdb", "/home/b", "/home/b/.herd.vdb"},
+                 {"herd.vdb", "/", "/herd.vdb"},
+                 {"/home/a/herd.vdb", "/home/b", "/home/a/herd.vdb"},
+                 {"", "/home/b", ""}};
+    for (const auto& c : cases)
+        EXPECT_EQ(FullStartName(c.name, c.folder), CString(c.full)) << c.name;
+}
+
 } // namespace

@@ -249,3 +249,19 @@ TEST(ImageFile, WriteFailingPartWayRemovesThePartialFile)
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
     EXPECT_EQ(folder.Names(), std::vector<std::string>{});
 }
+
+// A name of Western European letters, in a folder named so too, is the file written; a save that fails
+// there removes what it began, as anywhere.
+TEST(ImageFile, ANameOfTheProgramsLettersIsTheFileWrittenAndRemoved)
+{
+    CScratchFolder folder;
+    std::filesystem::create_directories(folder / "Z\xC3\xBCrich \xC3\xA9t\xC3\xA9");
+    const CString path = folder.Path("Z\xC3\xBCrich \xC3\xA9t\xC3\xA9/K\xC3\xBCken.bmp");
+    CImageFile image;
+    ASSERT_TRUE(image.Create(3, 2, 24, kImageTypeBmp));
+    ASSERT_TRUE(image.SaveToFile(path, kImageTypeBmp));
+    EXPECT_EQ(ReadBytes(path).size(), 54u + 2 * 12);
+    EXPECT_FALSE(image.SaveToFile(path, 4));
+    EXPECT_TRUE(std::filesystem::is_empty(folder / "Z\xC3\xBCrich \xC3\xA9t\xC3\xA9"));
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"Z\xC3\xBCrich \xC3\xA9t\xC3\xA9"});
+}

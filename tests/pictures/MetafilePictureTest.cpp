@@ -172,10 +172,11 @@ TEST(MetafilePicture, FilesAreRegularFilesOnly)
     std::ofstream(path, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
     CMetafilePicture picture;
-    EXPECT_TRUE(picture.LoadFile(path.string().c_str(), 1.0, kRed, 1.0));
+    EXPECT_TRUE(picture.LoadFile(CString::FromUtf8(path.string()), 1.0, kRed, 1.0));
     EXPECT_EQ(PenColour(picture), kRed);
     std::filesystem::remove(path);
-    EXPECT_FALSE(picture.LoadFile(std::filesystem::temp_directory_path().string().c_str(), 1.0, kRed, 1.0));
+    EXPECT_FALSE(
+        picture.LoadFile(CString::FromUtf8(std::filesystem::temp_directory_path().string()), 1.0, kRed, 1.0));
     EXPECT_FALSE(picture.LoadFile("/dev/zero", 1.0, kRed, 1.0));
     CEnhMetafilePicture enhanced;
     EXPECT_FALSE(enhanced.LoadFile("/dev/zero", 1.0));

@@ -67,3 +67,27 @@ TEST(PdfRendererProcess, ARendererOverItsTimeIsEnded)
     ASSERT_GT(pid, 0);
     EXPECT_NE(::kill(pid, 0), 0) << "the child is gone";
 }
+
+// The renderer is looked for in the PATH's folders as named there: one named with the program's
+// letters is searched, one with a letter it cannot spell (Łódź) is passed over, never read as the
+// folder of its '?' name.
+TEST(PdfRendererProcess, TheSearchPathTakesTheProgramsLettersAndPassesOverOthers)
+{
+    CScratchFolder folder;
+    for (const char* name : {"Z\xC3\xBCrich", "?\xC3\xB3"
+                                              "d?"}) {
+        std::filesystem::create_directories(folder / name);
+        folder.Write(std::string(name) + "/pdfrender", "#!/bin/sh\n");
+        std::filesystem::permissions(folder / name / "pdfrender", std::filesystem::perms::owner_all);
+    }
+    const std::string polish = (folder / "\xC5\x81\xC3\xB3"
+                                         "d\xC5\xBA")
+                                   .string();
+    const char* const path = std::getenv("PATH");
+    const std::string kept = path ? path : "";
+    ::setenv("PATH", (polish + ":" + (folder / "Z\xC3\xBCrich").string()).c_str(), 1);
+    EXPECT_EQ(FindPdfRenderer("pdfrender"), folder.Path("Z\xC3\xBCrich/pdfrender"));
+    ::setenv("PATH", polish.c_str(), 1);
+    EXPECT_EQ(FindPdfRenderer("pdfrender"), CString());
+    ::setenv("PATH", kept.c_str(), 1);
+}

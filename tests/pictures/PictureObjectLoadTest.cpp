@@ -45,8 +45,8 @@ protected:
                  ("pellidor_picture_object_" + std::to_string(::getpid()));
         std::filesystem::create_directories(m_root / "program");
         std::filesystem::create_directories(m_root / "preferred");
-        AddTerm("InstDir", (m_root / "program").string().c_str(), 0);
-        DefaultPictureFolder = (m_root / "preferred").string().c_str();
+        AddTerm("InstDir", CString::FromUtf8((m_root / "program").string()), 0);
+        DefaultPictureFolder = CString::FromUtf8((m_root / "preferred").string());
     }
     void TearDown() override
     {
@@ -138,8 +138,8 @@ TEST_F(PictureObjectFiles, PreferredFolderWinsAndContentDecides)
     CPictureObject picture;
     ASSERT_TRUE(picture.Load("logo.emf", 0, 0, 1.0, 0, 1, -1, RGB(0, 0, 0), 1.0, 0));
     EXPECT_DOUBLE_EQ(picture.GetWidthInches(), 2.0) << "the preferred folder's";
-    ASSERT_TRUE(
-        picture.Load((m_root / "program" / "logo.emf").string().c_str(), 0, 0, 1.0, 0, 1, -1, 0, 1.0, 0));
+    ASSERT_TRUE(picture.Load(CString::FromUtf8((m_root / "program" / "logo.emf").string()), 0, 0, 1.0, 0, 1,
+                             -1, 0, 1.0, 0));
     EXPECT_DOUBLE_EQ(picture.GetWidthInches(), 1.0);
 
     WriteFile(m_root / "program" / "photo.bmp",
@@ -154,6 +154,25 @@ TEST_F(PictureObjectFiles, PreferredFolderWinsAndContentDecides)
     EXPECT_EQ(picture.GetPixelSize(), CSize(4, 2));
     EXPECT_FALSE(picture.Load("missing.bmp", 0, 0, 1.0, 0, 1, -1, 0, 1.0, 0));
     EXPECT_FALSE(picture.Load("", 0, 0, 1.0, 0, 1, -1, 0, 1.0, 0));
+}
+
+// Picture folders and pictures named with Western European letters are found as plain ones, a name
+// in a sub-folder with backslashes too; a companion name keeps its letters.
+TEST_F(PictureObjectFiles, NamesOfTheProgramsLettersAreFoundInThePictureFolders)
+{
+    const std::filesystem::path preferred = m_root / "Bilder f\xC3\xBCr Zo\xC3\xA9";
+    std::filesystem::create_directories(preferred / "K\xC3\xBCken");
+    DefaultPictureFolder = CString::FromUtf8(preferred.string());
+    WriteFile(preferred / "Caf\xC3\xA9.emf", MakeEnhMetafile(5080, 2540));
+    WriteFile(preferred / "K\xC3\xBCken" / "Gr\xC3\xBC\xC3\x9F.emf", MakeEnhMetafile(2540, 2540));
+    CPictureObject picture;
+    ASSERT_TRUE(picture.Load("Caf\xE9.emf", 0, 0, 1.0, 0, 1, -1, 0, 1.0, 0));
+    EXPECT_DOUBLE_EQ(picture.GetWidthInches(), 2.0);
+    ASSERT_TRUE(picture.Load("K\xFCken\\Gr\xFC\xDF.emf", 0, 0, 1.0, 0, 1, -1, 0, 1.0, 0));
+    EXPECT_DOUBLE_EQ(picture.GetWidthInches(), 1.0);
+    CString companion = "K\xFCken/Caf\xE9.JPEG";
+    MakeCompanionFileName(companion);
+    EXPECT_EQ(companion, CString("K\xFCken/Caf\xE9.pvg"));
 }
 
 TEST_F(PictureObjectFiles, SealedPicturesLoadByContentOrFail)
@@ -190,7 +209,7 @@ TEST_F(PictureObjectFiles, APdfPageComesFromTheSourceAsItIsRendered)
         return TRUE;
     });
     ASSERT_TRUE(picture.Load("crest.pdf", 100, 120, 1.5, 8, 1, 1, RGB(255, 0, 0), 0.5, 1));
-    EXPECT_EQ(asked.m_strPath, CString((m_root / "preferred" / "crest.pdf").string().c_str()));
+    EXPECT_EQ(asked.m_strPath, CString::FromUtf8((m_root / "preferred" / "crest.pdf").string()));
     EXPECT_EQ(asked.m_nPage, 1);
     EXPECT_EQ(asked.m_nResolutionX, 100);
     EXPECT_EQ(asked.m_nResolutionY, 120);

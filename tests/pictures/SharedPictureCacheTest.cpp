@@ -39,12 +39,12 @@ protected:
         std::ofstream(m_root / name, std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
     }
-    std::string Path(const char* name) const { return (m_root / name).string(); }
+    CString Path(const char* name) const { return CString::FromUtf8((m_root / name).string()); }
     // A request with the usual values but for what the test changes.
     BOOL Lookup(CSharedGdiCache& handle, const char* name, double scale = 1.0, int depth = 0, int page = 0,
                 COLORREF ink = 0, double fade = 0.0)
     {
-        return handle.LookupOrAdd(Path(name).c_str(), 96, 96, scale, depth, 1, page, ink, fade, 0);
+        return handle.LookupOrAdd(Path(name), 96, 96, scale, depth, 1, page, ink, fade, 0);
     }
 
     std::filesystem::path m_root;
@@ -87,7 +87,7 @@ TEST_F(SharedPictureCache, RequestsShareByTheFieldsThatMatterForTheKind)
 
     CSharedGdiCache f1, f2;
     ASSERT_TRUE(Lookup(f1, "frame.emf"));
-    ASSERT_TRUE(f2.LookupOrAdd(Path("frame.emf").c_str(), 300, 150, 1.0, 8, 0, 3, RGB(1, 2, 3), 0.7, 1));
+    ASSERT_TRUE(f2.LookupOrAdd(Path("frame.emf"), 300, 150, 1.0, 8, 0, 3, RGB(1, 2, 3), 0.7, 1));
     EXPECT_EQ(f1.GetEntryObject(), f2.GetEntryObject()) << "an enhanced metafile: name and scale alone";
 }
 

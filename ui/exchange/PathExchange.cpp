@@ -11,24 +11,19 @@
 #include "ui/dialogs/MessageHelpers.h"
 
 #include <cstdarg>
-#include <cstdlib>
-#include <memory>
-#include <unistd.h>
 
 namespace {
 
 // The longest text the path's edit box takes.
 constexpr int kMaxPathText = 32767;
 
-// The current folder of the process, whatever its length: a folder cut short would name another place.
-// Empty when the system cannot tell (the folder was removed) or names it with a letter the program
-// cannot spell, which leaves a relative name as it is: still the file in that folder, where the folder
-// read with '?' for the letter would be another.
+// The current folder of the process; empty when the system cannot tell (the folder was removed) or
+// names it with a letter the program cannot spell, which leaves a relative name as it is: still the
+// file in that folder, where the folder read with '?' for the letter would be another.
 CString CurrentFolder()
 {
-    const std::unique_ptr<char, decltype(&std::free)> folder(::getcwd(nullptr, 0), &std::free);
-    CString spelled;
-    return folder && CString::TryFromUtf8(folder.get(), &spelled) ? spelled : CString();
+    CString folder;
+    return GetCurrentFolderPath(&folder) ? folder : CString();
 }
 
 // Only the name is looked at, so that a full stop in a folder ("/home/jo/.pellidor/report") does not

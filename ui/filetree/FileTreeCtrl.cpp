@@ -1,11 +1,11 @@
 #include "ui/filetree/FileTreeCtrl.h"
 
 #include "persist/OpenDocument.h"
-#include "platform/base/Codepage.h"
 #include "platform/gui/CursorPos.h"
 #include "platform/gui/FrameWnd.h"
 #include "platform/gui/Keys.h"
 #include "platform/gui/Messages.h"
+#include "platform/gui/QtText.h"
 #include "ui/dialogs/MessageHelpers.h"
 #include "ui/filetree/FileTreeOperations.h"
 
@@ -39,7 +39,7 @@ bool IsFolderPath(const CString& path)
     struct stat info
     {
     };
-    return ::stat(path, &info) == 0 && S_ISDIR(info.st_mode);
+    return ::stat(path.ToUtf8().c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
 // The size of the items' icons.
@@ -94,7 +94,7 @@ LRESULT CFileTreeCtrl::OnFirstFill(WPARAM, LPARAM)
 
 int CFileTreeCtrl::IconIndexOf(const CString& path)
 {
-    const QIcon icon = FileIcons().icon(QFileInfo(QString::fromStdString(Cp1252ToUtf8(path.GetString()))));
+    const QIcon icon = FileIcons().icon(QFileInfo(ToQString(path)));
     if (icon.isNull()) return -1;
     if (const auto it = m_iconIndexes.find(icon.cacheKey()); it != m_iconIndexes.end()) return it->second;
     const QImage image =

@@ -20,7 +20,7 @@ namespace {
 
 fs::path FileTreeFsPath(const CString& path)
 {
-    return fs::path(Cp1252ToUtf8(std::string_view(path.GetString(), size_t(path.GetLength()))));
+    return fs::path(path.ToUtf8());
 }
 
 CString FileTreeText(const fs::path& path)

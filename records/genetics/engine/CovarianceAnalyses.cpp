@@ -84,6 +84,12 @@ bool CloseFile(std::FILE*& file)
     return closed;
 }
 
+// The temporary file of pairs, opened in `mode`; null when it has no name or does not open.
+std::FILE* OpenPairFile(const CTempFileName& name, const char* mode)
+{
+    return name.GetPath().IsEmpty() ? nullptr : std::fopen(name.GetPath().ToUtf8().c_str(), mode);
+}
+
 struct CFileCloser
 {
     void operator()(std::FILE* file) const { std::fclose(file); }
@@ -129,7 +135,7 @@ CString WriteRelativePairs(CRegister& animals, CRecordIterator& selection, int k
                            CCovarianceProgress& progress, const CTempFileName& name, LONGLONG& written)
 {
     written = 0;
-    std::FILE* file = name.GetPath().IsEmpty() ? nullptr : std::fopen(name.GetPath(), "wb");
+    std::FILE* file = OpenPairFile(name, "wb");
     if (!file) return FileError(FileErrorOpenWrite, name);
     const CParentLinkTable* parents = dynamic_cast<const CParentLinkTable*>(animals.GetHook());
     std::vector<int> relatives;
@@ -164,9 +170,9 @@ CString ReduceInChunks(const CTempFileName& found, const CTempFileName& reduced,
     } catch (const std::bad_alloc&) {
         return InsufficientMemory(sizeof(CRecordPair) * kRecordPairChunk);
     }
-    CFileHolder out(reduced.GetPath().IsEmpty() ? nullptr : std::fopen(reduced.GetPath(), "wb"));
+    CFileHolder out(OpenPairFile(reduced, "wb"));
     if (!out) return FileError(FileErrorOpenWrite, reduced);
-    CFileHolder in(std::fopen(found.GetPath(), "rb"));
+    CFileHolder in(OpenPairFile(found, "rb"));
     if (!in) return FileError(FileErrorOpenRead, found);
     count = 0;
     for (;;) {
@@ -192,7 +198,7 @@ CString ReadDistinctPairs(const CTempFileName& reduced, LONGLONG count, std::vec
     } catch (const std::bad_alloc&) {
         return InsufficientMemory(sizeof(CRecordPair) * size_t(count));
     }
-    CFileHolder in(std::fopen(reduced.GetPath(), "rb"));
+    CFileHolder in(OpenPairFile(reduced, "rb"));
     if (!in) return FileError(FileErrorOpenRead, reduced);
     if (std::fread(pairs.data(), sizeof(CRecordPair), pairs.size(), in.get()) != pairs.size())
         return FileError(FileErrorRead, reduced);

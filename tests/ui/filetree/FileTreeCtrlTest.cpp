@@ -9,6 +9,7 @@
 #include "tests/support/ModalDialogs.h"
 
 #include <QTemporaryDir>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -42,8 +43,8 @@ struct FileTreeFixture
         tree.DestroyWindow();
         frame->DestroyWindow();
     }
-    CString Path(const std::string& relative) const { return CString((root / relative).string().c_str()); }
-    void Root() { tree.m_strRoot = CString(root.string().c_str()); }
+    CString Path(const std::string& relative) const { return CString::FromUtf8((root / relative).string()); }
+    void Root() { tree.m_strRoot = CString::FromUtf8(root.string()); }
 };
 
 TEST(FileTreeCtrl, FirstFillWaitsForTheOwnersSetUp)
@@ -129,6 +130,38 @@ TEST(FileTreeCtrl, FolderHoldingOnlyHiddenFilesShowsNoExpandButton)
         EXPECT_EQ(nullptr, f.tree.GetChildItem(pictures));
         EXPECT_TRUE(f.tree.ItemHasChildren(pictures));
     }
+}
+
+// A home folder named "jürgen" and a folder "Zürich" in it: letters the program spells, so each folder
+// shows its expand button and what it holds, at the top level and under a root alike.
+TEST(FileTreeCtrl, FoldersNamedWithTheProgramsLettersShowTheirButtonsAndContents)
+{
+    FileTreeFixture f;
+    const fs::path home = f.root / "j\xC3\xBCrgen";
+    fs::create_directories(home / "Z\xC3\xBCrich/Agouti");
+    std::ofstream(home / "Z\xC3\xBCrich/Caf\xC3\xA9.png") << "x";
+    const CString jurgen = CString::FromUtf8(home.string());
+    const CString zurich = jurgen + "/Z\xFCrich";
+
+    const char* const oldHome = std::getenv("HOME");
+    const std::string keptHome = oldHome ? oldHome : "";
+    ::setenv("HOME", home.c_str(), 1);
+    f.tree.Refresh();
+    ::setenv("HOME", keptHome.c_str(), 1);
+    const HTREEITEM top = f.tree.GetNextSiblingItem(f.tree.GetRootItem());
+    ASSERT_NE(nullptr, top) << "the home folder beside the root";
+    EXPECT_STREQ(jurgen, f.tree.GetItemText(top));
+    EXPECT_TRUE(f.tree.ItemHasChildren(top));
+
+    f.tree.m_strRoot = jurgen;
+    f.tree.m_bShowFiles = TRUE;
+    f.tree.Refresh();
+    const HTREEITEM folder = f.tree.SelectPath(zurich, FALSE);
+    ASSERT_NE(nullptr, folder);
+    EXPECT_STREQ(zurich, f.tree.GetSelectedPath());
+    EXPECT_TRUE(f.tree.ItemHasChildren(folder));
+    EXPECT_NE(nullptr, f.tree.SelectPath(zurich + "/Agouti", FALSE));
+    EXPECT_NE(nullptr, f.tree.SelectPath(zurich + "/Caf\xE9.png", FALSE));
 }
 
 TEST(FileTreeCtrl, OperationsNeedTheirPermissionAndRefuseUnsafeNames)

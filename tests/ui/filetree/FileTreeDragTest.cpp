@@ -45,7 +45,7 @@ struct DragTreeFixture
         const DWORD style = WS_CHILD | WS_VISIBLE | WS_BORDER | TVS_HASBUTTONS | TVS_HASLINES |
                             TVS_LINESATROOT | TVS_EDITLABELS;
         tree.Create(nullptr, nullptr, style, CRect(0, 0, 380, 380), frame, 1);
-        tree.m_strRoot = CString(root.string().c_str());
+        tree.m_strRoot = CString::FromUtf8(root.string());
         tree.m_bAllowDragDrop = TRUE;
         tree.m_bAllowRename = TRUE;
         tree.m_bAllowProperties = TRUE;
@@ -59,7 +59,7 @@ struct DragTreeFixture
         tree.DestroyWindow();
         frame->DestroyWindow();
     }
-    CString Path(const std::string& relative) const { return CString((root / relative).string().c_str()); }
+    CString Path(const std::string& relative) const { return CString::FromUtf8((root / relative).string()); }
     HTREEITEM Item(const std::string& relative)
     {
         const HTREEITEM item = tree.SelectPath(Path(relative), FALSE);
@@ -360,10 +360,10 @@ TEST(FileTreeMenus, ARightClickAsksForTheItemsMenuAndKeepsTheSelection)
     ASSERT_TRUE(frame->Create(nullptr, "Files", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 200, 200)));
     CMenuNotingTree tree;
     ASSERT_TRUE(tree.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 180, 180), frame, 1));
-    tree.m_strRoot = CString(root.string().c_str());
+    tree.m_strRoot = CString::FromUtf8(root.string());
     tree.Refresh();
-    const HTREEITEM cavies = tree.SelectPath(CString((root / "Cavies").string().c_str()), FALSE);
-    const HTREEITEM shows = tree.SelectPath(CString((root / "Shows").string().c_str()), FALSE);
+    const HTREEITEM cavies = tree.SelectPath(CString::FromUtf8((root / "Cavies").string()), FALSE);
+    const HTREEITEM shows = tree.SelectPath(CString::FromUtf8((root / "Shows").string()), FALSE);
     tree.SelectItem(cavies);
     CRect row;
     ASSERT_TRUE(tree.GetItemRect(shows, &row, TRUE));

@@ -22,7 +22,7 @@ struct TreeFolder
 
     CString Path(const std::string& relative = "") const
     {
-        return CString((relative.empty() ? root : root / relative).string().c_str());
+        return CString::FromUtf8((relative.empty() ? root : root / relative).string());
     }
     void File(const std::string& relative) const { std::ofstream(root / relative) << "x"; }
     void Folder(const std::string& relative) const { fs::create_directories(root / relative); }

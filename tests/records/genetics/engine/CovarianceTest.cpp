@@ -7,6 +7,8 @@
 #include "store/records/RecordSet.h"
 #include "tests/records/genetics/engine/GeneProbabilityFixture.h"
 #include "tests/persist/RecordingUi.h"
+#include "tests/support/ScratchFolder.h"
+#include "tests/support/TempFolderInside.h"
 #include "text/NumberText.h"
 
 #include <filesystem>
@@ -122,6 +124,28 @@ TEST_F(CovarianceAnalysisTest, RelativesArePairedOnceWithTheSmallerRecordAsValue
     EXPECT_EQ(Relatives(kRelativesAllSiblings), kPairStatistics);
 }
 
+// The pairs go through temporary files: a temporary folder named with Western European letters serves
+// as a plain one, and is left empty.
+TEST_F(CovarianceAnalysisTest, TheTemporaryFolderMayBeNamedWithAnyLetterOfTheProgram)
+{
+    const int sire = Add("Sire", kSexMale, "");
+    const int otherSire = Add("Other sire", kSexMale, "");
+    Select(Add("A1", kSexFemale, "size=1", sire));
+    Select(Add("B1", kSexFemale, "size=2", sire));
+    Select(Add("A2", kSexFemale, "size=3", otherSire));
+    Select(Add("B2", kSexFemale, "size=6", otherSire));
+    CScratchFolder scratch;
+    for (const char* name : {"plain", "Z\xC3\xBCrich \xC3\xA9t\xC3\xA9"}) {
+        std::filesystem::create_directories(scratch / name);
+        const CTempFolderInside temporary(scratch.Path(name));
+        EXPECT_EQ(Relatives(kRelativesFatherSide),
+                  kPairStatistics + "Narrow-sense heritability estimate h2=4\n")
+            << name;
+        ASSERT_EQ(GetTempFolder().Find(scratch.Path(name)), 0) << name;
+        EXPECT_TRUE(std::filesystem::is_empty(GetTempFolder().ToUtf8())) << name;
+    }
+}
+
 TEST_F(CovarianceAnalysisTest, FullSiblingsSelectedTogetherMakeOnePairEach)
 {
     const int sire = Add("Sire", kSexMale, "");
@@ -147,7 +171,7 @@ TEST_F(CovarianceAnalysisTest, PairsBeyondOneChunkAreSortedAndDeduplicatedAcross
     ASSERT_EQ(ui.m_progress.size(), 1u);
     EXPECT_EQ(ui.m_progress[0]->m_message, "Analysing...");
     // The pair files are gone with the analysis.
-    for (const auto& entry : std::filesystem::directory_iterator(GetTempFolder().GetString()))
+    for (const auto& entry : std::filesystem::directory_iterator(GetTempFolder().ToUtf8()))
         ADD_FAILURE() << entry.path();
 }
 

@@ -9,6 +9,7 @@
 #include "tests/pictures/PdfFixtures.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/ModalDialogs.h"
+#include "tests/support/TempFolderInside.h"
 #include "text/FileTimes.h"
 
 #include <QImage>
@@ -17,6 +18,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 
 namespace {
 
@@ -173,7 +175,8 @@ TEST_F(PdfPageBitmapTest, APageIsRenderedOnceUntilThePdfChanges)
                                                         "_vrel_cache_Show_300_300_25_1.sig"}));
     CString sigPath, bmpPath, signature;
     ASSERT_TRUE(MakePdfCacheNames(sigPath, bmpPath, signature, pdf, rendering));
-    EXPECT_EQ(ReadBytes(sig), signature.ToUtf8() + "\r\n");
+    // The signature is a text of the program's, the PDF's path in its code page, as every text file.
+    EXPECT_EQ(ReadBytes(sig), std::string(signature.GetString()) + "\r\n");
 
     // A new time on the PDF renders the page again and writes both files anew.
     CFileTime later;
@@ -184,7 +187,7 @@ TEST_F(PdfPageBitmapTest, APageIsRenderedOnceUntilThePdfChanges)
     ASSERT_EQ(Convert(page, pdf, rendering), "");
     EXPECT_EQ(Runs(), 2);
     ASSERT_TRUE(MakePdfCacheNames(sigPath, bmpPath, signature, pdf, rendering));
-    EXPECT_EQ(ReadBytes(sig), signature.ToUtf8() + "\r\n");
+    EXPECT_EQ(ReadBytes(sig), std::string(signature.GetString()) + "\r\n");
     EXPECT_GT(ReadBytes(bmp).size(), 300u * 300u * 3u);
 
     // Without caching every conversion renders and nothing is written.
@@ -195,6 +198,39 @@ TEST_F(PdfPageBitmapTest, APageIsRenderedOnceUntilThePdfChanges)
     ASSERT_EQ(Convert(page, pdf, rendering), "");
     EXPECT_EQ(Runs(), 4);
     EXPECT_EQ(m_pdfs.Names(), std::vector<std::string>{"Show.pdf"});
+}
+
+// The renderer, the PDF with its cache beside it, and the temporary folder that takes the page and the
+// renderer's complaints, each in a folder named with Western European letters: the page is cached as
+// in plain folders, and the complaints are read.
+TEST_F(PdfPageBitmapTest, EveryFileOfAConversionMayBeNamedWithTheProgramsLetters)
+{
+    const std::string accented = "Z\xC3\xBCrich \xC3\xA9t\xC3\xA9";
+    std::filesystem::create_directories(m_tools / accented / "tmp");
+    std::filesystem::create_directories(m_pdfs / accented);
+    const CTempFolderInside temporary(m_tools.Path(accented + "/tmp"));
+    WinTrevannePath =
+        m_tools.Write(accented + "/renderer", "#!/bin/sh\necho run >> \"$0.runs\"\nexec pdftoppm \"$@\"\n");
+    std::filesystem::permissions(m_tools / accented / "renderer", std::filesystem::perms::owner_all);
+    const CString pdf = m_pdfs.Write(accented + "/Sch\xC3\xA4tze.pdf", MakePdf({{72, 72}}));
+    CPdfPageRendering rendering;
+    CPdfPageBitmap page;
+    ASSERT_EQ(Convert(page, pdf, rendering), "");
+    ASSERT_EQ(Convert(page, pdf, rendering), "");
+    EXPECT_EQ(BitmapSize(page.GetBitmap()), CSize(300, 300));
+    EXPECT_EQ(ReadBytes(WinTrevannePath + ".runs"), "run\n") << "rendered once, then taken from the cache";
+    const std::string cache = accented + "/_vrel_cache_Sch\xC3\xA4tze_300_300_25_1";
+    EXPECT_GT(ReadBytes(m_pdfs.Path(cache + ".bmp")).size(), 300u * 300u * 3u);
+    EXPECT_FALSE(ReadBytes(m_pdfs.Path(cache + ".sig")).empty());
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_pdfs / accented),
+                            std::filesystem::directory_iterator()),
+              3);
+
+    PdfCaching = FALSE;
+    WinTrevannePath = m_tools.Write(accented + "/complaining",
+                                    "#!/bin/sh\necho 'Out of memory' >&2\nexec pdftoppm \"$@\"\n");
+    std::filesystem::permissions(m_tools / accented / "complaining", std::filesystem::perms::owner_all);
+    EXPECT_EQ(Convert(page, pdf, rendering), "PDF page conversion failed - the page is too large");
 }
 
 TEST_F(PdfPageBitmapTest, ACachedPageIsNotInkedOrFadedTwice)

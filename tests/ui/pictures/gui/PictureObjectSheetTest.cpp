@@ -146,7 +146,8 @@ TEST(PictureObjectSheet, PreviewPaneHoldingAWideThenATallPicture)
         const std::string path = (folder / (std::string(p.name) + ".emf")).string();
         std::ofstream(path, std::ios::binary)
             .write(reinterpret_cast<const char*>(picture.data()), std::streamsize(picture.size()));
-        ASSERT_TRUE(pane.SetPicture(path.c_str(), 96, 96, 1.0, 0, 1, 0, 0, 1.0, TRUE, 0)) << p.name;
+        ASSERT_TRUE(pane.SetPicture(CString::FromUtf8(path), 96, 96, 1.0, 0, 1, 0, 0, 1.0, TRUE, 0))
+            << p.name;
         CRect client;
         pane.GetClientRect(&client);
         const bool wide = p.right > p.bottom;

@@ -40,7 +40,7 @@ protected:
         const std::string path = (m_folder / "wide.emf").string();
         std::ofstream(path, std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-        return CString(path.c_str());
+        return CString::FromUtf8(path);
     }
 
     CWnd m_dialog;
@@ -158,7 +158,7 @@ TEST_F(TipWindowTest, PaintsTheBitmapCentredUnscaledElseThePictureCentredAtItsPr
     const std::string path = (m_folder / "red.emf").string();
     std::ofstream(path, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-    ASSERT_TRUE(pane.SetPicture(path.c_str(), 96, 96, 1.0, 0, 1, 0, 0, 1.0, TRUE, 0));
+    ASSERT_TRUE(pane.SetPicture(CString::FromUtf8(path), 96, 96, 1.0, 0, 1, 0, 0, 1.0, TRUE, 0));
     CRect client;
     pane.GetClientRect(&client);
     const QRgb red = qRgb(255, 0, 0);
