@@ -2,15 +2,31 @@
 
 #include "persist/FileTypes.h"
 #include "persist/TextFiles.h"
+#include "platform/base/TextReading.h"
 #include "text/AnsiChars.h"
 #include "text/QuickSort.h"
 #include "text/Trim.h"
 
 #include <memory>
+#include <string>
 
 namespace {
 
 constexpr int kLineLength = 2048;
+
+// A table written by another program may be UTF-8: its lines in the program's letters, as the text
+// imports read such a file.
+void ReadInProgramLetters(CStringArray& lines)
+{
+    std::string bytes;
+    for (const CString& line : lines)
+        bytes.append(line.View()).append("\n");
+    if (ChooseTextReading(bytes) != ETextReading::kUtf8) return;
+    if (!lines.IsEmpty() && lines[0].View().substr(0, kUtf8ByteOrderMark.size()) == kUtf8ByteOrderMark)
+        lines[0] = lines[0].Mid(int(kUtf8ByteOrderMark.size()));
+    for (CString& line : lines)
+        line = CString(ProgramText(line.View(), ETextReading::kUtf8));
+}
 
 int ComparePairsAt(void* context, int i, int j, DWORD_PTR)
 {
@@ -48,6 +64,7 @@ int CLookupTable::Load(LPCTSTR fileName, char separator)
     m_pairs.DeleteAll();
     CStringArray lines;
     if (!LoadTextFileLines(lines, fileName, kFileTypeText, kLineLength, TRUE)) return 0;
+    ReadInProgramLetters(lines);
     for (const CString& line : lines) {
         if (line.IsEmpty()) continue;
         if (line.GetLength() == 5 && line.Left(4) == ";SEP") {

@@ -1,6 +1,7 @@
 #include "persist/TextStream.h"
 
 #include <cstring>
+#include <sys/types.h>
 
 namespace {
 
@@ -11,6 +12,29 @@ constexpr size_t kReadBlockSize = 64 * 1024;
 CTextStream::CTextStream(FILE* file) : m_file(file) {}
 
 CTextStream::CTextStream(const CString& text) : m_buffer(text.Str()) {}
+
+ETextReading CTextStream::ChooseReading()
+{
+    CTextReadingCheck check;
+    if (!m_file) {
+        check.Add(std::string_view(m_buffer).substr(m_nPos));
+    } else {
+        const off_t start = ftello(m_file);
+        std::string block(kReadBlockSize, '\0');
+        size_t read;
+        while ((read = fread(block.data(), 1, block.size(), m_file)) > 0)
+            check.Add(std::string_view(block.data(), read));
+        if (start < 0 || ferror(m_file) || fseeko(m_file, start, SEEK_SET) != 0) {
+            m_bFailed = TRUE;
+            return m_reading;
+        }
+    }
+    m_reading = check.GetReading();
+    if (check.HasByteOrderMark())
+        for (size_t n = 0; n < kUtf8ByteOrderMark.size(); ++n)
+            Raw();
+    return m_reading;
+}
 
 BOOL CTextStream::ReadBlock()
 {

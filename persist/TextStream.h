@@ -2,11 +2,13 @@
 // CTextStream: the characters of a text file or of a text in memory (the clipboard's), read one at a
 // time or a whole line at a time, however long. Line ends are read as the program's text files write
 // them and as other programs do: a carriage return and line feed, a lone line feed and a lone
-// carriage return each come out as one line feed. The bytes themselves pass unchanged (Windows-1252).
-// The readers of text files (CSV and fixed-width imports, GEDCOM, text pedigrees) all read through it,
-// so that each sees line ends alike.
+// carriage return each come out as one line feed. The bytes themselves pass unchanged: the reader that
+// asks for the file's reading (UTF-8 or Windows-1252) turns each value into the program's letters itself,
+// so that it can tell which of them held letters the program cannot keep. The readers of text files (CSV
+// and fixed-width imports, text pedigrees) all read through it, so that each sees line ends alike.
 
 #include "platform/base/String.h"
+#include "platform/base/TextReading.h"
 #include "platform/base/Types.h"
 
 #include <cstdio>
@@ -47,6 +49,11 @@ public:
     BOOL ReadLine(CString& line);
     // Whether reading the file failed (as opposed to reaching its end).
     BOOL HasFailed() const { return m_bFailed; }
+    // Before the first character is read: decides the reading of the rest of the data, reading a file
+    // through and coming back, and passes over the UTF-8 byte order mark. Windows-1252 when reading the
+    // file failed. Text read without this call keeps the Windows-1252 reading.
+    ETextReading ChooseReading();
+    ETextReading GetReading() const { return m_reading; }
 
 private:
     int Raw()
@@ -62,4 +69,5 @@ private:
     std::string m_buffer;
     size_t m_nPos = 0;
     BOOL m_bFailed = FALSE;
+    ETextReading m_reading = ETextReading::kWindows1252;
 };

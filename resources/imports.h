@@ -22,6 +22,11 @@
 #define IDS_IMPORT_UNREAD_AT 9880
 // Told after the final counts when a text source skipped its first line as the header.
 #define IDS_IMPORT_HEADER_SKIPPED 9881
+// Told after the final counts for each field with values that held letters the program cannot keep.
+#define IDS_IMPORT_LETTERS_NOT_KEPT_ONE 9882
+#define IDS_IMPORT_LETTERS_NOT_KEPT 9883
+// The name the summary gives a field of an XML file that no field of the program stands for.
+#define IDS_IMPORT_XML_FIELD 9884
 #define IDS_IMPORT_CLOSE 9850
 // Matching and writing a record.
 #define IDS_IMPORT_SIMILAR_RECORD 9851

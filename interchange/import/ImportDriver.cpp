@@ -140,11 +140,11 @@ void TagRecords(CRegistersDocument& document, const std::vector<CRecordSet>& set
 }
 
 // The counts of a committed run; the import records that changed nothing are told only when there are
-// some, so that every record read is accounted for, and so are the line skipped as the header and the
-// values left empty unread.
+// some, so that every record read is accounted for, and so are the line skipped as the header, the
+// values left empty unread and those whose letters the program could not keep.
 CString FinalStatsText(const CImportResult& result, const CImportSession& session)
 {
-    const CImportUnreadValues& unread = session.m_unread;
+    const CImportValueNotes& notes = session.m_valueNotes;
     CString text;
     text.Format(LoadedString(IDS_IMPORT_FINAL_STATS), result.m_nUpdated, result.m_nAdded);
     if (result.m_nUnchanged > 0) {
@@ -155,10 +155,10 @@ CString FinalStatsText(const CImportResult& result, const CImportSession& sessio
     if (!session.m_strSkippedHeader.IsEmpty()) {
         CString header;
         header.Format(LoadedString(IDS_IMPORT_HEADER_SKIPPED),
-                      LPCTSTR(CImportUnreadValues::Shortened(session.m_strSkippedHeader)));
+                      LPCTSTR(CImportValueNotes::Shortened(session.m_strSkippedHeader)));
         text += "\n\n" + header;
     }
-    if (!unread.IsEmpty()) text += "\n\n" + unread.Describe();
+    if (!notes.IsEmpty()) text += "\n\n" + notes.Describe();
     return text;
 }
 
@@ -251,7 +251,7 @@ CImportResult RunImport(CImportSession& session)
     session.OnRunStarted();
     session.m_newTitles.clear();
     session.m_counted.Clear();
-    session.m_unread.Clear();
+    session.m_valueNotes.Clear();
     session.m_strSkippedHeader.Empty();
 
     try {
@@ -268,9 +268,9 @@ CImportResult RunImport(CImportSession& session)
     // The titles file is written only now, so that a cancelled import leaves it as it was.
     AddNewTitles(GetImportTitleSource(), session.m_newTitles);
     session.m_newTitles.clear();
-    // A summary that tells of values left empty is shown even where the user has turned the summary
-    // off: the run did not bring in all the file held.
-    GetImportQuestions().Inform(session.m_unread.IsEmpty() ? kFinalStatsPrompt : "",
+    // A summary that tells of values left empty or stored without some of their letters is shown even
+    // where the user has turned the summary off: the run did not bring in all the file held.
+    GetImportQuestions().Inform(session.m_valueNotes.IsEmpty() ? kFinalStatsPrompt : "",
                                 FinalStatsText(result, session));
     session.OnRunCommitted();
     // Imported contacts may carry the user's own names.

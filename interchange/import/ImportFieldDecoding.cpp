@@ -9,6 +9,7 @@
 #include "interchange/import/ImportSession.h"
 #include "persist/IdArray.h"
 #include "persist/ObjectOwnerArray.h"
+#include "platform/base/PlainLetters.h"
 #include "resources/imports.h"
 #include "store/registers/Register.h"
 #include "store/schema/AdminFieldIds.h"
@@ -42,7 +43,7 @@ CString GetImportFieldName(const CRegister& reg, int fieldId, int linkedFieldId,
 }
 
 BOOL DecodeImportField(CImportSession& session, const CImportFieldItem& item, LPCTSTR text, int& cancel,
-                       LPCTSTR label)
+                       LPCTSTR label, const CLetterFit* fit)
 {
     if (item.m_nTargetFieldId == kIgnoreFieldId || !item.m_pValueType) return TRUE;
     CRegister* reg = session.GetRegister();
@@ -59,6 +60,8 @@ BOOL DecodeImportField(CImportSession& session, const CImportFieldItem& item, LP
             values.SetAt(i, nullptr);
             session.AddFieldValue(reg, value, linkId);
         }
+        if (fit && !fit->IsExact())
+            session.NoteLettersNotKept(*reg, item.m_nTargetFieldId, item.m_nLinkedFieldId, text);
         return TRUE;
     }
     BOOL ask = !session.m_bAutomaticMode && !session.m_bIgnoreAllFieldErrors;

@@ -10,6 +10,7 @@ class CFieldType;
 class CIdArray;
 class CImportSession;
 class CRegister;
+struct CLetterFit;
 
 // One source field of an import layout or field map.
 struct CImportFieldItem
@@ -32,9 +33,11 @@ inline constexpr int kIgnoreFieldId = 1;
 // user is asked first (the field error dialog, over the record as far as it has been read), else the value
 // is noted for the run's summary. FALSE, with `cancel` set to 1, when the user chose to cancel the import.
 // The dialog's message begins with the record's number, then the label (where in the record the text came
-// from, ending in its own separator, such as "Sire of SD: "); null or empty for none.
+// from, ending in its own separator, such as "Sire of SD: "); null or empty for none. `fit` tells how the
+// text fared on its way from the file into the program's letters: a text that held letters the program
+// cannot keep is noted for the run's summary when it gives the field a value.
 BOOL DecodeImportField(CImportSession& session, const CImportFieldItem& item, LPCTSTR text, int& cancel,
-                       LPCTSTR label = nullptr);
+                       LPCTSTR label = nullptr, const CLetterFit* fit = nullptr);
 
 // The name of an import target as the user knows it: the label of the register's field and, for a value
 // of a linked record (`linkedFieldId` not 0, `fieldId` the link), ", " and the linked field's label. The

@@ -35,8 +35,19 @@ void CImportSession::AddFieldValue(CRegister* reg, CFieldType* value, int linkId
 
 void CImportSession::NoteUnreadValue(const CRegister& reg, int fieldId, int linkedFieldId, LPCTSTR text)
 {
-    m_unread.Note(GetImportFieldName(reg, fieldId, linkedFieldId, FALSE),
-                  m_pProgress ? m_pProgress->GetRecordNumber() : 0, text);
+    m_valueNotes.Note(CImportValueNotes::kLeftEmpty, GetImportFieldName(reg, fieldId, linkedFieldId, FALSE),
+                      m_pProgress ? m_pProgress->GetRecordNumber() : 0, text);
+}
+
+void CImportSession::NoteLettersNotKept(const CRegister& reg, int fieldId, int linkedFieldId, LPCTSTR text)
+{
+    NoteLettersNotKept(GetImportFieldName(reg, fieldId, linkedFieldId, FALSE), text);
+}
+
+void CImportSession::NoteLettersNotKept(const CString& fieldName, LPCTSTR text)
+{
+    m_valueNotes.Note(CImportValueNotes::kLettersNotKept, fieldName,
+                      m_pProgress ? m_pProgress->GetRecordNumber() : 0, text);
 }
 
 void CImportSession::RunPass(CImportPass& pass)

@@ -5,7 +5,7 @@
 // hands each value it reads to AddFieldValue, which passes it to the pass under way.
 
 #include "interchange/import/ImportCompletion.h"
-#include "interchange/import/ImportUnreadValues.h"
+#include "interchange/import/ImportValueNotes.h"
 #include "platform/base/String.h"
 #include "platform/base/Types.h"
 #include "store/records/RecordSet.h"
@@ -81,6 +81,11 @@ public:
     // run's summary tells of it, by the field of `reg` (and, for a value of a linked record, the field
     // of that record), with the record's number and the text.
     void NoteUnreadValue(const CRegister& reg, int fieldId, int linkedFieldId, LPCTSTR text);
+    // A value of the record being read that held letters the program cannot keep, stored as `text`
+    // with their plain forms or stand-ins: the run's summary tells of it, as of a value left unread.
+    void NoteLettersNotKept(const CRegister& reg, int fieldId, int linkedFieldId, LPCTSTR text);
+    // The same under a name of the source's own, for a value that no one field of `reg` stands for.
+    void NoteLettersNotKept(const CString& fieldName, LPCTSTR text);
 
     CRegistersDocument& GetDocument() const { return m_document; }
     CImportOptions& GetOptions() const { return m_options; }
@@ -96,8 +101,9 @@ public:
     std::vector<CImportNewTitle> m_newTitles;
     // What the run has counted so far, over all its passes.
     CImportCountedRecords m_counted;
-    // The values of the run imported empty, unread, without a question; its summary tells of them.
-    CImportUnreadValues m_unread;
+    // The values of the run imported empty, unread, without a question, and those that held letters the
+    // program cannot keep; its summary tells of them.
+    CImportValueNotes m_valueNotes;
     // The line a text source skipped as its header; its summary names it, so that a record taken for a
     // header is seen. Empty when none was skipped, or the line was empty.
     CString m_strSkippedHeader;

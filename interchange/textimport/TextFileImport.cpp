@@ -74,6 +74,8 @@ CString CTextFileSource::Open(CRegister& reg, LPCTSTR layoutName, LPCTSTR fileNa
         m_file = OpenFileStream(fileName, "rb");
         if (!m_file) return GetFileErrorMessage(FileErrorOpenRead, fileName, 0);
         m_stream = std::make_unique<CTextStream>(m_file);
+        // The clipboard's text is the program's already; a file may be UTF-8.
+        m_stream->ChooseReading();
     } else {
         if (clipboardText.IsEmpty()) return LoadedString(IDS_IMPORT_NO_CLIPBOARD_TEXT);
         m_stream = std::make_unique<CTextStream>(clipboardText);
@@ -99,8 +101,10 @@ BOOL CTextFileSource::ReadRecord(CImportSession& session, int& cancel, BOOL& fai
     failed = FALSE;
     if (!m_reader) return FALSE;
     const BOOL read = m_reader->ReadRecord(m_values);
+    const ETextReading reading = m_stream->GetReading();
     // The first line may be a record that "Ignore header line" took for the header: the summary names it.
-    if (session.m_strSkippedHeader.IsEmpty()) session.m_strSkippedHeader = m_reader->GetSkippedHeader();
+    if (session.m_strSkippedHeader.IsEmpty())
+        session.m_strSkippedHeader = CString(ProgramText(m_reader->GetSkippedHeader().View(), reading));
     if (!read) {
         failed = m_stream->HasFailed();
         return FALSE;
@@ -109,7 +113,9 @@ BOOL CTextFileSource::ReadRecord(CImportSession& session, int& cancel, BOOL& fai
         const CImportLayoutField& field = *m_fields[size_t(n)];
         const CImportFieldItem item{field.m_nFieldId, field.m_nSubFieldId, field.m_strOptions,
                                     field.m_pType.get()};
-        if (!DecodeImportField(session, item, m_values[n], cancel)) return FALSE;
+        CLetterFit fit;
+        const CString text(ProgramText(m_values[n].View(), reading, &fit));
+        if (!DecodeImportField(session, item, text, cancel, nullptr, &fit)) return FALSE;
     }
     return TRUE;
 }

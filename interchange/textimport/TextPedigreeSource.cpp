@@ -10,6 +10,7 @@
 #include "persist/IdArray.h"
 #include "persist/TextFiles.h"
 #include "persist/TextStream.h"
+#include "platform/base/Codepage.h"
 #include "records/animals/AnimalFields.h"
 #include "resources/text_file_import.h"
 #include "resources/text_pedigree_import.h"
@@ -95,6 +96,7 @@ void CTextPedigreeSource::SetUpLinkField(SLinkField& field, int fieldId, int lin
 void CTextPedigreeSource::Clear()
 {
     m_values.clear();
+    m_fits.clear();
     m_paths.RemoveAll();
     m_fieldMap.clear();
     m_fieldsByPath.clear();
@@ -114,6 +116,8 @@ CString CTextPedigreeSource::Open(const CTextPedigreeImportOptions& options, LPC
     FILE* file = OpenFileStream(fileName, "rb");
     if (!file) return GetFileErrorMessage(FileErrorOpenRead, fileName, 0);
     CTextStream stream(file);
+    // The clipboard's text is the program's already; a file may be UTF-8.
+    stream.ChooseReading();
     CString message = Decode(stream, options, definition);
     if (stream.HasFailed()) {
         Clear();
@@ -127,6 +131,7 @@ CString CTextPedigreeSource::Decode(CTextStream& stream, const CTextPedigreeImpo
                                     LPCTSTR definition)
 {
     Clear();
+    m_reading = stream.GetReading();
     // Lines are trimmed first: the format language does not trim the text, and pasted pedigrees come
     // indented, quoted or with trailing blanks.
     CStringArray lines;
@@ -162,12 +167,19 @@ CString CTextPedigreeSource::Decode(CTextStream& stream, const CTextPedigreeImpo
     return message;
 }
 
+CString CTextPedigreeSource::InTextReading(LPCTSTR definition) const
+{
+    if (m_reading == ETextReading::kUtf8) return CString(Cp1252ToUtf8(definition ? definition : ""));
+    return definition;
+}
+
 CString CTextPedigreeSource::ChooseDefinition(const CString& text, const CTextPedigreeImportOptions& options,
                                               LPCTSTR definition, CFormatParser& chosen)
 {
     if (options.m_bAutomatic != 1) {
-        const CString message = chosen.Parse(definition);
-        if (!message.IsEmpty()) return message;
+        const CString message = chosen.Parse(InTextReading(definition));
+        // The message may quote the definition.
+        if (!message.IsEmpty()) return CString(ProgramText(message.View(), m_reading));
         // Whatever the items matched goes on to the checks and to the user's verification.
         chosen.MatchText(text, TRUE);
         return CString();
@@ -181,7 +193,7 @@ CString CTextPedigreeSource::ChooseDefinition(const CString& text, const CTextPe
     int best = -1;
     for (int i = 0; i < count; ++i) {
         CFormatParser parser;
-        if (!parser.Parse(GetAutomaticFormat(i)).IsEmpty()) continue;
+        if (!parser.Parse(InTextReading(GetAutomaticFormat(i))).IsEmpty()) continue;
         if (!parser.MatchText(text, TRUE).IsEmpty()) continue;
         // On equal scores the earlier definition, the importable one, stays.
         const int score = ScoreParse(parser);
@@ -201,7 +213,9 @@ void CTextPedigreeSource::CollectValues(const CFormatParser& parser)
         if (element.m_strName.IsEmpty() || element.m_strValue.IsEmpty() ||
             !GetItemPath(element.m_strName, path))
             continue;
-        m_values[element.m_strName] = element.m_strValue;
+        CLetterFit fit;
+        m_values[element.m_strName] = CString(ProgramText(element.m_strValue.View(), m_reading, &fit));
+        if (!fit.IsExact()) m_fits[element.m_strName] = fit;
         paths.insert(path);
     }
     // Byte order: the subject, then "D", "DD", "DS", "S", "SD", "SS".
@@ -318,7 +332,10 @@ CString CTextPedigreeSource::BuildImportFields(const CFormatParser& parser,
             if (value->second.IsEmpty()) continue;
             const CString& name = value->first;
             const int element = parser.FindElement(name, 0, FALSE, FALSE);
-            const CString parameter = element < 0 ? CString() : parser.GetElement(element).m_strParameter;
+            const CString parameter =
+                element < 0
+                    ? CString()
+                    : CString(ProgramText(parser.GetElement(element).m_strParameter.View(), m_reading));
             std::unique_ptr<CImportLayoutField> field =
                 MakeImportField(name.Mid(prefix.GetLength()), parameter, options);
             if (!field) return FormatPedigreeMessage(IDS_PEDIGREE_IMPORT_INVALID_FIELD, name);
@@ -357,7 +374,10 @@ BOOL CTextPedigreeSource::ReadRecord(CImportSession& session, int& cancel)
         const CImportLayoutField& layout = *field->second;
         const CImportFieldItem item{layout.m_nFieldId, layout.m_nSubFieldId, layout.m_strOptions,
                                     layout.m_pType.get()};
-        if (!DecodeImportField(session, item, value->second, cancel, label)) return FALSE;
+        const auto fit = m_fits.find(value->first);
+        if (!DecodeImportField(session, item, value->second, cancel, label,
+                               fit == m_fits.end() ? nullptr : &fit->second))
+            return FALSE;
     }
     // A parent is named by its titled name, or by its name when it has no titled name or that began
     // with an ignore word: a parent imported by its name is then still linked.

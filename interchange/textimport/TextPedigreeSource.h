@@ -8,7 +8,9 @@
 #include "interchange/import/ImportFieldDecoding.h"
 #include "interchange/textimport/ImportLayoutField.h"
 #include "platform/base/Array.h"
+#include "platform/base/PlainLetters.h"
 #include "platform/base/String.h"
+#include "platform/base/TextReading.h"
 #include "platform/base/Types.h"
 
 #include <map>
@@ -30,12 +32,14 @@ public:
     CTextPedigreeSource& operator=(const CTextPedigreeSource&) = delete;
 
     // Reads the file (a null name: the clipboard text given) and decodes it as Decode does; the file's
-    // error, or "Could not find any text on the clipboard to import" for an empty clipboard.
+    // error, or "Could not find any text on the clipboard to import" for an empty clipboard. A file is
+    // read as UTF-8 or Windows-1252, as its bytes choose.
     CString Open(const CTextPedigreeImportOptions& options, LPCTSTR definition, LPCTSTR fileName,
                  const CString& clipboardText);
     // Reads every line of the stream and decodes them: automatically with the options' generation
     // count, or (options' automatic flag 0) with `definition`, the chosen format's. Empty when the
     // pedigree is decoded and ready to read, else the message why not; nothing is read after a message.
+    // A UTF-8 text is decoded as it stands, and its values turned into the program's letters.
     CString Decode(CTextStream& stream, const CTextPedigreeImportOptions& options, LPCTSTR definition);
     // The pedigree recreated from the decoded values, for the user to check before the import.
     CString GetVerifyText() const;
@@ -43,7 +47,7 @@ public:
     // the end, or with `cancel` set when the user cancelled at a value that would not decode.
     BOOL ReadRecord(CImportSession& session, int& cancel);
 
-    // Item name to decoded value; the paths of the animals in import order.
+    // Item name to decoded value, in the program's letters; the paths of the animals in import order.
     const std::map<CString, CString>& GetValues() const { return m_values; }
     const CStringArray& GetPaths() const { return m_paths; }
 
@@ -58,6 +62,8 @@ private:
     void SetUpLinkField(SLinkField& field, int fieldId, int linkedFieldId);
     CString ChooseDefinition(const CString& text, const CTextPedigreeImportOptions& options,
                              LPCTSTR definition, CFormatParser& chosen);
+    // A definition in the text's reading, so that its literal texts match the text's bytes.
+    CString InTextReading(LPCTSTR definition) const;
     void CollectValues(const CFormatParser& parser);
     void DropAbsentAncestors(const CStringArray& ignoreWords);
     CString FindOwnAncestor() const;
@@ -69,6 +75,9 @@ private:
 
     CRegister& m_animals;
     std::map<CString, CString> m_values;
+    // How each value fared on its way into the program's letters; exact for those not listed.
+    std::map<CString, CLetterFit> m_fits;
+    ETextReading m_reading = ETextReading::kWindows1252;
     CStringArray m_paths;
     int m_nCursor = 0;
     int m_nDepth = 0;

@@ -1,8 +1,10 @@
 #include "interchange/textimport/TextRecordReader.h"
 
 #include "persist/TextStream.h"
+#include "platform/base/Codepage.h"
 #include "store/registers/ImportLayout.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -84,14 +86,25 @@ BOOL CTextRecordReader::ReadFixedWidthRecord(CStringArray& values)
     for (char& c : line)
         if (c == '\0') c = ' ';
     const std::string_view text(line);
+    const bool utf8 = m_pStream->GetReading() == ETextReading::kUtf8;
+    m_characterStarts.clear();
+    if (utf8) {
+        for (size_t i = 0; i < text.size(); DecodeUtf8(text, i))
+            m_characterStarts.push_back(i);
+        m_characterStarts.push_back(text.size());
+    }
+    const size_t characters = utf8 ? m_characterStarts.size() - 1 : text.size();
+    const auto offset = [&](size_t character) { return utf8 ? m_characterStarts[character] : character; };
     values.SetSize(INT_PTR(m_positions.size()));
     for (size_t n = 0; n < m_positions.size(); ++n) {
         const CTextFieldPosition& position = m_positions[n];
         const size_t start = size_t(position.m_nColumn > 0 ? position.m_nColumn - 1 : 0);
-        if (start >= text.size() || position.m_nWidth <= 0)
+        if (start >= characters || position.m_nWidth <= 0) {
             values[INT_PTR(n)] = CString();
-        else
-            values[INT_PTR(n)] = TrimmedValue(text.substr(start, size_t(position.m_nWidth)));
+            continue;
+        }
+        const size_t end = std::min(characters, start + size_t(position.m_nWidth));
+        values[INT_PTR(n)] = TrimmedValue(text.substr(offset(start), offset(end) - offset(start)));
     }
     return TRUE;
 }

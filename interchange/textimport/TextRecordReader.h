@@ -3,12 +3,14 @@
 // into one text per layout field, in the layout's order.
 //
 // Fixed width: each non-empty line is a record and each field's value is the part of the line at its
-// column and width. Delimited: values are separated by the layout's delimiter; the quotation character
+// column and width, counted in characters (a letter of a UTF-8 file takes one column, however many bytes
+// it takes). Delimited: values are separated by the layout's delimiter; the quotation character
 // turns quoting on and off wherever it stands, and inside quotes delimiters and line ends belong to the
 // value and a doubled quotation character stands for one; a layout without a quotation character
 // still reads a value that begins with a double quote as quoted. So comma-separated files, the
 // delimited export's among them, read back as they were written. Either way a header line or record is
-// skipped when the layout says so, and every value is trimmed of white space.
+// skipped when the layout says so, and every value is trimmed of white space. The values come in the
+// file's reading, as the stream gives it: the source turns them into the program's letters.
 
 #include "platform/base/Array.h"
 #include "platform/base/String.h"
@@ -59,6 +61,8 @@ private:
     void KeepSkippedHeader();
 
     CTextStream* m_pStream = nullptr;
+    // Where each character of a UTF-8 line starts, and where the line ends.
+    std::vector<size_t> m_characterStarts;
     BOOL m_bDelimited;
     BOOL m_bIgnoreHeader;
     int m_cDelimiter;

@@ -25,6 +25,8 @@ std::u16string Cp1252ToUtf16(std::string_view text);
 std::string Utf16ToCp1252(std::u16string_view text, char replacement = '?');
 // FALSE, with *out untouched, when a character has no code or a surrogate stands unpaired.
 bool TryUtf16ToCp1252(std::u16string_view text, std::string* out);
+// An unpaired surrogate becomes U+FFFD.
+std::string Utf16ToUtf8(std::u16string_view text);
 
 // The character of the UTF-8 sequence at text[i], moving i past it; U+FFFD, past one byte, where the
 // bytes are not UTF-8.

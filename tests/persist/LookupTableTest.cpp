@@ -40,6 +40,29 @@ TEST(LookupTable, ReadsPairsCommentsAndSeparatorChanges)
     EXPECT_EQ(table.Lookup(nullptr), nullptr);
 }
 
+// A table saved as UTF-8 by another program is read in the program's letters, as the imports read such a
+// file; one in Windows-1252 as it stands.
+TEST(LookupTable, AUTF8TableIsReadInTheProgramsLetters)
+{
+    CScratchFolder scratch;
+    const struct
+    {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"utf8.txt", "Z\xC3\xBCrich,Cr\xC3\xA8me \xC5\x81ososi\xC5\x84ski\n"},
+        {"bom.txt", "\xEF\xBB\xBFZ\xC3\xBCrich,Cr\xC3\xA8me \xC5\x81ososi\xC5\x84ski\n"},
+        {"cp1252.txt", "Z\xFCrich,Cr\xE8me Lososinski\n"},
+    };
+    for (const auto& c : cases) {
+        CLookupTable table;
+        ASSERT_EQ(table.Load(scratch.Write(c.name, c.bytes), ','), 1) << c.name;
+        EXPECT_EQ(LookupPairs(table),
+                  (std::vector<std::pair<std::string, std::string>>{{"Z\xFCrich", "Cr\xE8me Lososinski"}}))
+            << c.name;
+    }
+}
+
 TEST(LookupTable, TrimsKeysAndValuesAndSkipsWhatIsNoPair)
 {
     CScratchFolder scratch;

@@ -2,6 +2,8 @@
 
 #include "text/Trim.h"
 
+#include <string>
+
 CString ReadCompupedText(const BYTE* block, size_t offset, size_t width)
 {
     const char* start = reinterpret_cast<const char*>(block + offset);
@@ -11,6 +13,20 @@ CString ReadCompupedText(const BYTE* block, size_t offset, size_t width)
     CString text(start, int(length));
     TrimText(text);
     return text;
+}
+
+CString CompupedKeptLetters(const CString& text, CLetterFit* fit)
+{
+    std::string kept(text.View());
+    for (char& c : kept) {
+        const BYTE code = BYTE(c);
+        const bool control = code < 0x20 && c != '\t' && c != '\r' && c != '\n';
+        const bool unassigned = code == 0x81 || code == 0x8D || code == 0x8F || code == 0x90 || code == 0x9D;
+        if (!control && !unassigned) continue;
+        c = '?';
+        ++fit->nLost;
+    }
+    return CString(std::move(kept));
 }
 
 DWORD ReadCompupedNumber(const BYTE* block, size_t offset)

@@ -244,10 +244,10 @@ BOOL CGedcomSource::Fail(const CString& message, BOOL& error)
 }
 
 BOOL CGedcomSource::Decode(CImportSession& session, const CImportFieldItem& item, const CString& text,
-                           BOOL& error)
+                           BOOL& error, const CLetterFit* fit)
 {
     int cancel = 0;
-    if (DecodeImportField(session, item, text, cancel)) return TRUE;
+    if (DecodeImportField(session, item, text, cancel, nullptr, fit)) return TRUE;
     error = TRUE;
     return FALSE;
 }
@@ -278,6 +278,7 @@ BOOL CGedcomSource::ReadRecord(CImportSession& session, BOOL& error)
     const int firstLine = m_line.m_nLineNumber;
     m_strPendingId.Empty();
     CString name;
+    CLetterFit nameFit;
     CString sexLetter;
     int previousLevel = 0;
     CStringArray path;
@@ -304,14 +305,15 @@ BOOL CGedcomSource::ReadRecord(CImportSession& session, BOOL& error)
             if (field->m_strTag.CompareNoCase(joined) != 0) continue;
             const CImportFieldItem item{field->m_nFieldId, field->m_nSubFieldId, field->m_strOptions,
                                         field->m_pType.get()};
-            if (!Decode(session, item, m_line.m_strValue, error)) return FALSE;
+            if (!Decode(session, item, m_line.m_strValue, error, &m_line.m_fit)) return FALSE;
             taken = TRUE;
             break;
         }
         if (taken || m_line.m_nLevel != 1) continue;
-        if (m_line.m_strWord == "NAME")
+        if (m_line.m_strWord == "NAME") {
             name = PlainName(m_line.m_strValue);
-        else if (m_line.m_strWord == "SEX" && (m_line.m_strValue == "F" || m_line.m_strValue == "M"))
+            nameFit = m_line.m_fit;
+        } else if (m_line.m_strWord == "SEX" && (m_line.m_strValue == "F" || m_line.m_strValue == "M"))
             sexLetter = m_line.m_strValue == "M" ? "~MaleAnimalLetter~" : "~FemaleAnimalLetter~";
     }
     if (!m_lines.GetError().IsEmpty()) return Fail(m_lines.GetError(), error);
@@ -322,7 +324,8 @@ BOOL CGedcomSource::ReadRecord(CImportSession& session, BOOL& error)
     }
 
     const BOOL titled = m_bNamesIncludeTitles;
-    if (!Decode(session, (titled ? m_titledName : m_name).m_item, name, error)) return FALSE;
+    if (!Decode(session, (titled ? m_titledName : m_name).m_item, name, error, &nameFit)) return FALSE;
+    // A parent's name is told of where the parent's own record is read, not again at each child's link.
     if (!sexLetter.IsEmpty()) {
         CString letter;
         SubstituteTerms(sexLetter, letter);

@@ -75,7 +75,8 @@ private:
     };
     void MakeBuiltIn(CBuiltIn& builtIn, int fieldId, int linkedFieldId);
     CString ReadFamilies();
-    BOOL Decode(CImportSession& session, const CImportFieldItem& item, const CString& text, BOOL& error);
+    BOOL Decode(CImportSession& session, const CImportFieldItem& item, const CString& text, BOOL& error,
+                const CLetterFit* fit = nullptr);
     BOOL Fail(const CString& message, BOOL& error);
 
     CRegister& m_animals;

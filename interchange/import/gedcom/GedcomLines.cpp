@@ -15,7 +15,8 @@ BOOL IsBlank(char c)
 // The level cap keeps the number in range; any level above 99 is refused by the level check anyway.
 constexpr int kLevelCap = 9999;
 
-// UTF-16 told by its byte order mark, or by the NUL byte beside the first line's level digit.
+// UTF-16 told by its byte order mark, or by the NUL byte beside the first line's level digit: turned
+// into UTF-8.
 BOOL DecodeUtf16(std::string& bytes)
 {
     if (bytes.size() < 2) return FALSE;
@@ -43,7 +44,7 @@ BOOL DecodeUtf16(std::string& bytes)
         const unsigned char b = static_cast<unsigned char>(bytes[n + 1]);
         text.push_back(char16_t(bigEndian ? (a << 8) | b : (b << 8) | a));
     }
-    bytes = Utf16ToCp1252(text);
+    bytes = Utf16ToUtf8(text);
     return TRUE;
 }
 
@@ -52,19 +53,19 @@ BOOL DecodeUtf16(std::string& bytes)
 void CGedcomLines::SetBytes(std::string bytes)
 {
     m_bytes = std::move(bytes);
+    m_reading = ETextReading::kUtf8;
     if (!DecodeUtf16(m_bytes)) {
-        if (m_bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) {
-            m_bytes.erase(0, 3);
-            m_bytes = Utf8ToCp1252(m_bytes);
-        } else {
-            ConvertCharacterSet();
-        }
+        if (m_bytes.compare(0, kUtf8ByteOrderMark.size(), kUtf8ByteOrderMark) == 0)
+            m_bytes.erase(0, kUtf8ByteOrderMark.size());
+        else
+            ChooseReading();
     }
     Rewind();
 }
 
-// The header's CHAR line names the character set; only the header is looked at.
-void CGedcomLines::ConvertCharacterSet()
+// The header's CHAR line names the character set; only the header is looked at. A file that names
+// another still reads as UTF-8 when its bytes say so.
+void CGedcomLines::ChooseReading()
 {
     Rewind();
     CGedcomLine line;
@@ -82,7 +83,15 @@ void CGedcomLines::ConvertCharacterSet()
             break;
         }
     }
-    if (utf8) m_bytes = Utf8ToCp1252(m_bytes);
+    m_reading = utf8 ? ETextReading::kUtf8 : ChooseTextReading(m_bytes);
+}
+
+void CGedcomLines::ConvertLine(CGedcomLine& line) const
+{
+    line.m_fit = CLetterFit();
+    if (m_reading != ETextReading::kUtf8) return;
+    line.m_strWord = CString(ProgramText(line.m_strWord.View(), m_reading));
+    line.m_strValue = CString(ProgramText(line.m_strValue.View(), m_reading, &line.m_fit));
 }
 
 void CGedcomLines::Rewind()
@@ -155,6 +164,7 @@ BOOL CGedcomLines::NextLine(CGedcomLine& line)
     while (ReadLine(m_next)) {
         if (m_next.m_strWord != "CONT" && m_next.m_strWord != "CONC") {
             m_bHeld = TRUE;
+            ConvertLine(line);
             return TRUE;
         }
         if (m_next.m_strWord == "CONT") line.m_strValue += '\n';
@@ -164,5 +174,6 @@ BOOL CGedcomLines::NextLine(CGedcomLine& line)
         m_bEnd = TRUE;
         return FALSE;
     }
+    ConvertLine(line);
     return TRUE;
 }

@@ -3,7 +3,9 @@
 // on a level-0 line, the tag on any other) and value, with CONT and CONC lines joined to the line they
 // continue. The whole file is held in memory and read twice by the importer.
 
+#include "platform/base/PlainLetters.h"
 #include "platform/base/String.h"
+#include "platform/base/TextReading.h"
 #include "platform/base/Types.h"
 
 #include <string>
@@ -15,6 +17,8 @@ struct CGedcomLine
     CString m_strValue;
     // The line's number in the file, from 1, for messages.
     int m_nLineNumber = 0;
+    // How the value fared on its way into the program's letters.
+    CLetterFit m_fit;
 };
 
 class CGedcomLines
@@ -23,9 +27,10 @@ public:
     // The longest line read; a longer one is an error rather than being split into lines of its own.
     static constexpr size_t kMaxLineLength = size_t(1) << 20;
 
-    // Takes the file's bytes. UTF-16 (with or without its byte order mark) and a header whose CHAR is
-    // "UTF-8" or "UNICODE" are turned into Windows-1252, characters it lacks becoming "?"; "ANSI",
-    // "ASCII", ANSEL and anything else are read as the bytes stand.
+    // Takes the file's bytes. UTF-16 (with or without its byte order mark), a header whose CHAR is
+    // "UTF-8" or "UNICODE", and any other file that the reading of text files the breeder chooses takes
+    // for UTF-8, are read as Unicode: each line's value in the program's Windows-1252, letters it lacks in
+    // their plain forms or as "?". "ANSI", "ASCII", ANSEL and anything else are read as the bytes stand.
     void SetBytes(std::string bytes);
     // Back to the first line.
     void Rewind();
@@ -37,9 +42,12 @@ public:
 private:
     // The next line that splits, or FALSE at the end of the bytes or on an error.
     BOOL ReadLine(CGedcomLine& line);
-    void ConvertCharacterSet();
+    void ChooseReading();
+    // A line whose value is whole, CONT and CONC lines joined, into the program's letters.
+    void ConvertLine(CGedcomLine& line) const;
 
     std::string m_bytes;
+    ETextReading m_reading = ETextReading::kWindows1252;
     size_t m_nPos = 0;
     int m_nLineNumber = 0;
     CGedcomLine m_next;

@@ -8,6 +8,9 @@
 #include "persist/LineBreaks.h"
 #include "persist/TextFiles.h"
 #include "platform/base/Codepage.h"
+#include "platform/base/PlainLetters.h"
+#include "platform/base/TextReading.h"
+#include "resources/imports.h"
 #include "records/animals/AnimalFields.h"
 #include "records/animals/AnimalRecord.h"
 #include "records/animals/AnimalXmlRead.h"
@@ -41,6 +44,9 @@ constexpr size_t kMaxRecordText = 16u << 20;
 constexpr size_t kMaxRecordFields = 100000;
 constexpr int kAnimalsTid = 1;
 constexpr int kContactsTid = 2;
+// The field names of the file's definition kept for the summary; beyond them a field is named by its
+// number, so that a file of endless declarations cannot exhaust the memory.
+constexpr size_t kMaxDeclaredNames = 10000;
 
 class CFileBytes : public CXmlByteSource
 {
@@ -74,14 +80,24 @@ private:
     size_t m_nAt = 0;
 };
 
-// Text from the parser (UTF-8) in the program's code page; characters it lacks become "¡".
-CString FromParser(const XML_Char* text, size_t length)
+// What stands for a character the program's code page lacks and that has no plain form.
+constexpr char kStandIn = '\xA1';
+
+// Text from the parser (UTF-8) in the program's code page; characters it lacks in their plain forms, or
+// as "¡". `fit`, when given, adds up what changed.
+CString FromParser(const XML_Char* text, size_t length, CLetterFit* fit = nullptr)
 {
-    return CString(Utf8ToCp1252(std::string_view(text, length), '\xA1').c_str());
+    return CString(ProgramText(std::string_view(text, length), ETextReading::kUtf8, fit, kStandIn));
 }
 CString FromParser(const XML_Char* text)
 {
     return FromParser(text, strlen(text));
+}
+
+CString TrimmedText(CString text)
+{
+    TrimText(text);
+    return text;
 }
 
 } // namespace
@@ -118,9 +134,21 @@ public:
         CString m_strText;
     };
 
+    // A value that held letters the program cannot keep: noted likewise. A field of the file that no
+    // field of the program stands for (its text goes into others, as a contact's full name does) is
+    // named as the file's definition names it, m_nFieldId then 0.
+    struct CLettersNotKept
+    {
+        int m_nFieldId;
+        int m_nLinkedField;
+        CString m_strFieldName;
+        CString m_strText;
+    };
+
     CRegister& m_register;
     std::vector<std::pair<std::unique_ptr<CFieldType>, int>> m_values;
     std::vector<CUnread> m_unread;
+    std::vector<CLettersNotKept> m_lettersNotKept;
 };
 
 namespace {
@@ -246,6 +274,8 @@ private:
     void EndField();
     void EndRecord();
     void CompleteContact(CXmlImportRecord& record);
+    // The name the file's definition gives the field of the table, or "field 804 of the file".
+    CString DeclaredFieldName(int tid, int fid) const;
 
     CRegister& m_animals;
     CRegister* m_pContacts = nullptr;
@@ -257,6 +287,8 @@ private:
     XML_Parser m_parser = nullptr;
     BOOL m_bEnded = FALSE;
     CFidTable m_animalFids, m_contactFids;
+    // By table and field id, the names of the fields that the file's definition declares.
+    std::map<std::pair<int, int>, CString> m_declaredNames;
 
     int m_nDepth = -1;
     CElement m_elements[kMaxDepth];
@@ -266,7 +298,10 @@ private:
     int m_nRecordDepth = -1;
     int m_nFieldDepth = -1;
     BOOL m_bInField = FALSE;
+    // The open field's text as the parser gives it, in UTF-8.
     std::string m_fieldText;
+    // How each field of m_fields fared on its way into the program's letters.
+    std::vector<CLetterFit> m_fieldFits;
     size_t m_nRecordText = 0;
     std::vector<int> m_groups;
     int m_nNextGroup = 1;
@@ -341,6 +376,7 @@ void CXmlInterchangeSource::CParse::StartElement(const XML_Char* name, const XML
             m_nRecordDepth = m_nDepth;
             m_groups.clear();
             m_fields.clear();
+            m_fieldFits.clear();
             m_nNextGroup = 1;
             m_nRecordText = 0;
             m_bInField = FALSE;
@@ -358,12 +394,17 @@ void CXmlInterchangeSource::CParse::StartElement(const XML_Char* name, const XML
                 field.m_strFormat = GetAttribute(m_nDepth, "format");
                 field.m_strShort = GetAttribute(m_nDepth, "short");
                 m_fields.push_back(field);
+                m_fieldFits.emplace_back();
                 m_fieldText.clear();
                 m_bInField = TRUE;
                 m_nFieldDepth = m_nDepth;
             } else if (element.name == "g") {
                 m_groups.push_back(m_nNextGroup++);
             }
+        } else if (element.name == "field" && m_nDepth > 0 && m_elements[m_nDepth - 1].name == "table" &&
+                   FindElement("definition", 0) >= 0 && m_declaredNames.size() < kMaxDeclaredNames) {
+            const int tid = GetIntAttribute(m_nDepth - 1, "tid", 0);
+            m_declaredNames[{tid, GetIntAttribute(m_nDepth, "fid", 0)}] = GetAttribute(m_nDepth, "name");
         }
     } else if (m_nDepth == 0 && element.name == "vozu") {
         m_nVersion = GetIntAttribute(0, "version", 0);
@@ -384,7 +425,8 @@ void CXmlInterchangeSource::CParse::CharacterData(const XML_Char* text, int leng
         Fail("record too large");
         return;
     }
-    for (const char c : Utf8ToCp1252(std::string_view(text, size_t(length)), '\xA1'))
+    // The text is turned into the program's letters once whole, so that each field's fit is known.
+    for (const char c : std::string_view(text, size_t(length)))
         if (c) m_fieldText += c;
 }
 
@@ -411,17 +453,20 @@ void CXmlInterchangeSource::CParse::EndField()
     m_bInField = FALSE;
     m_nFieldDepth = -1;
     // Every line break as CR LF: a literal one arrives as LF, a reference to CR as CR.
+    const CString converted = FromParser(m_fieldText.data(), m_fieldText.size(), &m_fieldFits.back());
     std::string text;
-    text.reserve(m_fieldText.size());
-    for (const char c : m_fieldText)
+    text.reserve(size_t(converted.GetLength()));
+    for (const char c : converted.View())
         text += c == '\r' ? '\n' : c;
     CString value;
     AddCarriageReturns(value, text.c_str());
     CXmlIncomingField& field = m_fields.back();
-    if (field.m_nFid < 0 && !m_bFromSelf)
+    if (field.m_nFid < 0 && !m_bFromSelf) {
         m_fields.pop_back();
-    else
+        m_fieldFits.pop_back();
+    } else {
         field.m_strText = value;
+    }
 }
 
 void CXmlInterchangeSource::CParse::EndRecord()
@@ -439,9 +484,17 @@ void CXmlInterchangeSource::CParse::EndRecord()
     m_nRecordDepth = -1;
     auto record = std::make_unique<CXmlImportRecord>(reg);
     const CFidTable& table = &reg == &m_animals ? m_animalFids : m_contactFids;
-    for (const CXmlIncomingField& field : m_fields) {
+    for (size_t n = 0; n < m_fields.size(); ++n) {
+        const CXmlIncomingField& field = m_fields[n];
+        const BOOL lettersKept = m_fieldFits[n].IsExact() || TrimmedText(field.m_strText).IsEmpty();
         const auto entry = table.find(field.m_nFid);
-        if (entry == table.end()) continue;
+        if (entry == table.end()) {
+            if (!lettersKept)
+                record->m_lettersNotKept.push_back(
+                    {0, 0, DeclaredFieldName(&reg == &m_animals ? kAnimalsTid : kContactsTid, field.m_nFid),
+                     field.m_strText});
+            continue;
+        }
         const auto [fieldId, linkedField] = entry->second;
         const CRecordSchema* schema = reg.GetSchema();
         int target = fieldId;
@@ -456,9 +509,7 @@ void CXmlInterchangeSource::CParse::EndRecord()
         CFieldType* made = MakeXmlFieldValue(*schema, target, value, valueField);
         if (!made) {
             // A text that gives the field nothing leaves it empty: the summary tells of it.
-            CString text = field.m_strText;
-            TrimText(text);
-            if (valueField && !text.IsEmpty())
+            if (valueField && !TrimmedText(field.m_strText).IsEmpty())
                 record->m_unread.push_back({fieldId, linkedField, field.m_strText});
             continue;
         }
@@ -466,6 +517,8 @@ void CXmlInterchangeSource::CParse::EndRecord()
             delete made;
             continue;
         }
+        if (!lettersKept)
+            record->m_lettersNotKept.push_back({fieldId, linkedField, CString(), field.m_strText});
         record->SetValue(made, linkedField ? fieldId : 0);
     }
     if (&reg == &m_animals)
@@ -474,6 +527,15 @@ void CXmlInterchangeSource::CParse::EndRecord()
         CompleteContact(*record);
     // A record whose values all failed to convert is still handed over, so that the summary names it.
     if (!record->m_values.empty() || !record->m_unread.empty()) m_queue.push_back(std::move(record));
+}
+
+CString CXmlInterchangeSource::CParse::DeclaredFieldName(int tid, int fid) const
+{
+    const auto declared = m_declaredNames.find({tid, fid});
+    if (declared != m_declaredNames.end() && !declared->second.IsEmpty()) return declared->second;
+    CString name;
+    name.Format(LoadedString(IDS_IMPORT_XML_FIELD), fid);
+    return name;
 }
 
 // The contact's name from its full name, its address from the parts and its phone formats, each only
@@ -533,6 +595,13 @@ BOOL CXmlInterchangeSource::CParse::ReadRecord(CImportSession& session, BOOL& er
     for (const CXmlImportRecord::CUnread& unread : record->m_unread)
         session.NoteUnreadValue(record->m_register, unread.m_nFieldId, unread.m_nLinkedField,
                                 unread.m_strText);
+    for (const CXmlImportRecord::CLettersNotKept& letters : record->m_lettersNotKept) {
+        if (letters.m_nFieldId != 0)
+            session.NoteLettersNotKept(record->m_register, letters.m_nFieldId, letters.m_nLinkedField,
+                                       letters.m_strText);
+        else
+            session.NoteLettersNotKept(letters.m_strFieldName, letters.m_strText);
+    }
     return TRUE;
 }
 

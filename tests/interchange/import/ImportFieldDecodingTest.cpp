@@ -147,14 +147,14 @@ TEST(ImportFieldDecoding, OnlyValuesLeftEmptyWithoutAQuestionAreNotedForTheSumma
         run.pass->Skip();
         EXPECT_EQ(questions.m_fieldErrorOffers.size(), 1u);
         EXPECT_EQ(
-            run.importer.m_unread.Describe(),
+            run.importer.m_valueNotes.Describe(),
             "2 values of DateOfBirth could not be read and were left empty: record 2 'Ivy', record 3 'Elm'");
         db.Document().EndUpdate(FALSE);
     }
     {
         CDecodingRun run(db, {"Oak", "Ivy", "Elm", "Ash", "Fir"}, TRUE);
         run.pass->AddAll();
-        EXPECT_EQ(run.importer.m_unread.Describe(),
+        EXPECT_EQ(run.importer.m_valueNotes.Describe(),
                   "5 values of DateOfBirth could not be read and were left empty: "
                   "record 1 'Oak', record 2 'Ivy', record 3 'Elm', ...");
         db.Document().EndUpdate(FALSE);

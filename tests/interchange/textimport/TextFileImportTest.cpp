@@ -63,12 +63,17 @@ protected:
     void AddLayout(LPCTSTR name, std::initializer_list<LPCTSTR> fields, BOOL delimited = TRUE,
                    int quote = CImportLayout::kNoQuote)
     {
+        AddLayoutTo(m_db, name, fields, delimited, quote);
+    }
+    static void AddLayoutTo(CImportDatabase& db, LPCTSTR name, std::initializer_list<LPCTSTR> fields,
+                            BOOL delimited = TRUE, int quote = CImportLayout::kNoQuote)
+    {
         CImportLayout layout;
         layout.m_bDelimited = delimited;
         layout.m_nQuote = quote;
         for (LPCTSTR field : fields)
             layout.AddFieldText(field);
-        m_db.Animals()
+        db.Animals()
             .GetConfigList(CRegister::kImportLayouts)
             .SetItem(name, layout.ToText(), CImportLayout::kItemId);
     }
@@ -89,7 +94,11 @@ protected:
     }
     CImportResult ImportFile(LPCTSTR layout, const std::string& bytes)
     {
-        CTextFileTestImporter importer(m_db.Document(), kHerdAnimals);
+        return ImportFileTo(m_db, layout, bytes);
+    }
+    CImportResult ImportFileTo(CImportDatabase& db, LPCTSTR layout, const std::string& bytes)
+    {
+        CTextFileTestImporter importer(db.Document(), kHerdAnimals);
         importer.m_options.m_strLayout = layout;
         importer.m_options.m_strFileName = WriteFile(bytes).c_str();
         return RunImport(importer);
@@ -274,6 +283,82 @@ TEST_F(TextFileImportTest, MalformedFilesEndInRecordsOrOneMessage)
                 m_questions.m_notices[0]);
         }
     }
+}
+
+// Each file is read one way throughout: as UTF-8 when it begins with the byte order mark or is valid
+// UTF-8 holding a letter of more than one byte, else as Windows-1252, as the program's own export writes
+// it. Western European letters land as written either way, and none of them is told of in the summary.
+TEST_F(TextFileImportTest, UTF8AndWindows1252FilesLandAsWritten)
+{
+    const struct
+    {
+        const char* name;
+        const char* layout;
+        std::string bytes;
+        const char* stored; // the name, in Windows-1252
+        const char* notes;
+    } cases[] = {
+        {"UTF-8", "Names", "Name,Notes\nZ\xC3\xBCrich Bramble,na\xC3\xAFve\n", "Z\xFCrich Bramble",
+         "na\xEFve"},
+        {"Windows-1252 as exported", "Names", "Name,Notes\r\nZ\xFCrich Bramble,na\xEFve\r\n",
+         "Z\xFCrich Bramble", "na\xEFve"},
+        {"UTF-8 with the byte order mark, all its letters ASCII", "Names",
+         "\xEF\xBB\xBFName,Notes\nAcorn,shy\n", "Acorn", "shy"},
+        {"UTF-8 with the byte order mark", "Names", "\xEF\xBB\xBFName,Notes\nG\xC3\xA9raldine,\n",
+         "G\xE9raldine", ""},
+        // "Ã©" in Windows-1252 is é in UTF-8: the file is valid UTF-8 with a letter of two bytes.
+        {"Windows-1252 that also reads as UTF-8", "Names", "Name,Notes\nCaf\xC3\xA9 Noir,\n", "Caf\xE9 Noir",
+         ""},
+        // One letter that is no UTF-8 makes the whole file Windows-1252, "Ã©" then as it stands.
+        {"Windows-1252 with a letter that is no UTF-8", "Names", "Name,Notes\nCaf\xC3\xA9,\xFC\n",
+         "Caf\xC3\xA9", "\xFC"},
+        // Columns count letters, not bytes.
+        {"UTF-8 columns", "Columns", "Name           Notes\nJ\xC3\xBCrg Bramble   r\xC3\xB6tlich\n",
+         "J\xFCrg Bramble", "r\xF6tlic"},
+    };
+    for (const auto& c : cases) {
+        CImportDatabase db;
+        AddLayoutTo(db, "Names", {"+;15;0;1;1;", "+;5;0;1;1;"});
+        AddLayoutTo(db, "Columns", {"+;15;0;15;1;", "+;5;0;6;16;"}, FALSE);
+        m_questions.m_notices.clear();
+        ASSERT_EQ(kImportCommitted, ImportFileTo(db, c.layout, c.bytes).m_nOutcome) << c.name;
+        const int r = db.Find(db.Animals(), kName, c.stored);
+        ASSERT_GE(r, 0) << c.name;
+        EXPECT_EQ(c.notes, db.Text(db.Animals(), r, kNotes)) << c.name;
+        ASSERT_EQ(1u, m_questions.m_notices.size()) << c.name;
+        // The header is named without the byte order mark; nothing else is told.
+        EXPECT_NE(std::string::npos, m_questions.m_notices[0].find("not imported: 'Name")) << c.name;
+        EXPECT_EQ(std::string::npos, m_questions.m_notices[0].find("letters")) << c.name;
+    }
+}
+
+// Letters Windows-1252 lacks land in their plain forms, or as "?" where they have none (Cyrillic), and
+// the summary counts the values that held them by field, naming the record and the stored text; no byte
+// of the file's UTF-8 is stored.
+TEST_F(TextFileImportTest, LettersTheProgramCannotKeepAreCountedByField)
+{
+    AddLayout("Names", {"+;15;0;1;1;", "+;5;0;1;1;"});
+    const std::string csv =
+        "Name,Notes\n"
+        "Z\xC3\xBCrich Bramble,caf\xC3\xA9\n"
+        "\xC5\x81ucja Wi\xC5\x9Bniewska,\n"
+        "\xD0\x91\xD0\xBE\xD1\x80\xD0\xB8\xD1\x81,\xD0\x93\xD1\x80\xD0\xB8\xD1\x88\xD0\xB0 "
+        "\xC5\xBCuje siano\n";
+    ASSERT_EQ(kImportCommitted, ImportFile("Names", csv).m_nOutcome);
+    EXPECT_EQ((std::vector<std::string>{
+                  ": 0 record(s) were updated, 3 record(s) were added\n\n"
+                  "The first line was taken for a header line and was not imported: 'Name,Notes'\n\n"
+                  "2 values of Name held letters the program cannot keep and were stored as shown, in plain "
+                  "letters where they have them: record 2 'Lucja Wisniewska', record 3 '?????'\n"
+                  "1 value of Notes held letters the program cannot keep and was stored as shown, in plain "
+                  "letters where they have them: record 3 '????? zuje siano'"}),
+              m_questions.m_notices);
+    CRegister& animals = m_db.Animals();
+    EXPECT_GE(m_db.Find(animals, kName, "Z\xFCrich Bramble"), 0);
+    EXPECT_GE(m_db.Find(animals, kName, "Lucja Wisniewska"), 0);
+    const int boris = m_db.Find(animals, kName, "?????");
+    ASSERT_GE(boris, 0);
+    EXPECT_EQ("????? zuje siano", m_db.Text(animals, boris, kNotes));
 }
 
 } // namespace

@@ -484,6 +484,42 @@ TEST_F(TextPedigreeImportTest, FilesAndTheClipboardReadAlike)
               source.Open(options, "", "/nonexistent/pedigree.txt", tree));
 }
 
+// A pedigree saved as UTF-8 is read as UTF-8: its Western European letters land as written, the verify
+// text shows what will be stored, and the values that held letters the program cannot keep are counted.
+TEST_F(TextPedigreeImportTest, AUTF8FileLandsInTheProgramsLettersAndTheRestIsCounted)
+{
+    const std::string tree = "Z\xC3\xBCrich Bramble - a fine sow\n"
+                             "bred by Ann\n"
+                             "\n"
+                             "F - from the show\n"
+                             "--Generation 1\n"
+                             "M-\xC5\x81ucek Wi\xC5\x9Bniewski - sire\n"
+                             "F-\xD0\x91\xD0\xBE\xD1\x80\xD0\xB8\xD1\x81\xD0\xBA\xD0\xB0 - dam\n"
+                             "--Generation 2\n"
+                             "M-Amber King -\n"
+                             "F-Velvet Rose -\n"
+                             "M-Brindle Boy -\n"
+                             "F-Old Grey -\n";
+    const std::string path = testing::TempDir() + "pedigree-utf8-" + std::to_string(::getpid()) + ".txt";
+    std::ofstream(path, std::ios::binary) << tree;
+    CTextPedigreeTestImporter importer(m_db.Document());
+    importer.m_options.m_nGenerations = 2;
+    importer.m_options.m_bFromClipboard = 0;
+    importer.m_options.m_strFileName = path.c_str();
+    ASSERT_EQ(kImportCommitted, RunImport(importer).m_nOutcome);
+    EXPECT_EQ("Lucek Wisniewski", importer.m_source.GetValues().at("S_TitledName"));
+    EXPECT_NE(-1, importer.m_source.GetVerifyText().Find("Z\xFCrich Bramble"));
+    std::remove(path.c_str());
+    EXPECT_EQ((std::vector<std::string>{
+                  ": 0 record(s) were updated, 7 record(s) were added\n\n"
+                  "2 values of Titled Name held letters the program cannot keep and were stored as shown, in "
+                  "plain letters where they have them: record 2 '???????', record 5 'Lucek Wisniewski'"}),
+              m_questions.m_notices);
+    EXPECT_EQ(kSexFemale, Sex(Find("Z\xFCrich Bramble")));
+    EXPECT_EQ("Lucek Wisniewski", SireOf("Z\xFCrich Bramble"));
+    EXPECT_EQ("???????", DamOf("Z\xFCrich Bramble"));
+}
+
 // One clear message and nothing imported for each malformed pedigree.
 TEST_F(TextPedigreeImportTest, MalformedPedigreesEndInOneMessage)
 {

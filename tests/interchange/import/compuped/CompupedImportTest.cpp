@@ -280,6 +280,39 @@ TEST_F(CompupedImport, ValuesThatGiveNothingAreCountedInTheSummary)
     EXPECT_EQ(db.Date(animals, db.Find(animals, kName, "Bella"), kDateOfBirth), std::tuple(0, 0, 0));
 }
 
+// A byte that is no letter of Windows-1252 (a code it leaves unassigned, a control character) lands as
+// "?", and the summary counts the values that held one by field, with the record and the stored text;
+// a contact's name at an animal's link is not counted again.
+TEST_F(CompupedImport, BytesThatAreNoLettersAreCountedByField)
+{
+    CImportDatabase db(false);
+    CTitlesInMemory titles;
+    CCompupedFixture family = Family();
+    family.contacts[0].name = "Mrs Ann Bre\x81"
+                              "der";
+    family.animals[0].name = "Z\xFCrich Bramble";
+    family.animals[1].name = "Bel\x9Dla";
+    family.animals[2].variety = "Self\x01"
+                                "Black";
+    family.Write(m_base);
+    const CRun run = Import(db);
+    ASSERT_EQ(run.m_result.m_nOutcome, kImportCommitted);
+    EXPECT_EQ(run.m_notices,
+              std::vector<std::string>{
+                  ": 0 record(s) were updated, 5 record(s) were added\n\n"
+                  "1 value of DateOfDeath could not be read and was left empty: record 3 '2003-02-31'\n"
+                  "1 value of Surname/Organisation held letters the program cannot keep and was stored as "
+                  "shown, in plain letters where they have them: record 1 'Bre?der'\n"
+                  "1 value of Name held letters the program cannot keep and was stored as shown, in plain "
+                  "letters where they have them: record 2 'Bel?la'\n"
+                  "1 value of Variety held letters the program cannot keep and was stored as shown, in plain "
+                  "letters where they have them: record 3 'Self?Black'"});
+    CRegister& animals = db.Animals();
+    EXPECT_GE(db.Find(animals, kName, "Z\xFCrich Bramble"), 0);
+    EXPECT_GE(db.Find(animals, kName, "Bel?la"), 0);
+    EXPECT_GE(db.Find(db.Contacts(), contact_fields::kSurname, "Bre?der"), 0);
+}
+
 TEST_F(CompupedImport, MissingOrDamagedFilesEndInOneMessageOrInTheAnimalsWithTheDamageReported)
 {
     enum EEnd

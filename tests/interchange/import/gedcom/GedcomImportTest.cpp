@@ -373,6 +373,8 @@ TEST(GedcomImport, TheHeadersCharacterSetIsHonoured)
          "0 HEAD\n0 @I1@ INDI\n1 NAME Zo\xC3\xAB\n0 TRLR\n",
          "Zo\xEB"},
         {"0 HEAD\n1 CHAR ANSI\n0 @I1@ INDI\n1 NAME Zo\xEB\n0 TRLR\n", "Zo\xEB"},
+        // Without a character set of its own a file is read as every text file the breeder chooses is.
+        {"0 HEAD\n0 @I1@ INDI\n1 NAME Zo\xC3\xAB\n0 TRLR\n", "Zo\xEB"},
         {std::string(kUtf16, sizeof kUtf16 - 1), "Zo\xEB"},
     };
     for (const auto& c : cases) {
@@ -381,6 +383,37 @@ TEST(GedcomImport, TheHeadersCharacterSetIsHonoured)
         ASSERT_EQ(run.m_result.m_nOutcome, kImportCommitted) << c.name;
         EXPECT_GE(db.Find(db.Animals(), kName, c.name), 0) << c.name;
     }
+}
+
+// Letters the program cannot keep land in their plain forms, or as "?", and the summary counts the
+// values that held them by field, with the record and the stored text. A letter that a CONC line splits
+// is read whole; a parent's name is told of at the parent's own record, not again at the child's link.
+TEST(GedcomImport, LettersTheProgramCannotKeepAreCountedByField)
+{
+    const std::string file =
+        Join({"0 HEAD", "1 CHAR UTF-8", "0 @I1@ INDI", "1 NAME Z\xC3\xBCrich /Bramble/", "1 NOTE caf\xC3\xA9",
+              "0 @I2@ INDI", "1 NAME \xC5\x81ucja /Wi\xC5\x9Bniewska/", "1 NOTE \xD0\x93\xD1\x80\xD0",
+              "2 CONC \xB8\xD1\x88\xD0\xB0", "0 @I3@ INDI", "1 NAME \xD0\x91\xD0\xBE\xD1\x80\xD0\xB8\xD1\x81",
+              "0 @F1@ FAM", "1 HUSB @I3@", "1 WIFE @I2@", "1 CHIL @I1@", "0 TRLR"});
+    CImportDatabase db;
+    const CRun run = Import(db, file, {ChosenField("NOTE", kNotes)});
+    ASSERT_EQ(run.m_result.m_nOutcome, kImportCommitted);
+    EXPECT_EQ(run.m_notices,
+              std::vector<std::string>{
+                  ": 0 record(s) were updated, 3 record(s) were added\n\n"
+                  "1 value of Notes held letters the program cannot keep and was stored as shown, in plain "
+                  "letters where they have them: record 2 '?????'\n"
+                  "2 values of Name held letters the program cannot keep and were stored as shown, in plain "
+                  "letters where they have them: record 2 'Lucja Wisniewska', record 3 '?????'"});
+    CRegister& animals = db.Animals();
+    const int zurich = db.Find(animals, kName, "Z\xFCrich Bramble");
+    ASSERT_GE(zurich, 0);
+    EXPECT_EQ(db.Text(animals, zurich, kNotes), "caf\xE9");
+    const int lucja = db.Find(animals, kName, "Lucja Wisniewska");
+    ASSERT_GE(lucja, 0);
+    EXPECT_EQ(db.Text(animals, lucja, kNotes), "?????");
+    EXPECT_EQ(db.Link(animals, zurich, kMother), lucja);
+    EXPECT_EQ(db.Link(animals, zurich, kFather), db.Find(animals, kName, "?????"));
 }
 
 TEST(GedcomImport, TitledNamesForTheAnimalAndItsParents)

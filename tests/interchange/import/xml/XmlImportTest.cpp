@@ -264,16 +264,20 @@ TEST_F(XmlImport, PhoneFormatsFoundForBareNumbers)
 
 TEST_F(XmlImport, CodePagesAndLineBreaks)
 {
-    // In ISO-8859-15 the byte A4 is the euro; in UTF-8 the currency sign U+00A4 stays itself, and a
-    // character Windows-1252 lacks becomes the inverted exclamation mark.
+    // In ISO-8859-15 the byte A4 is the euro; in UTF-8 the currency sign U+00A4 stays itself, a
+    // character Windows-1252 lacks takes its plain form (A for A with a macron), and one without a plain
+    // form becomes the inverted exclamation mark.
     ASSERT_EQ(kImportCommitted, Import(XmlDocument(Record("<f fid='500'>A\xA4</f>"))).m_nOutcome)
         << Message();
     EXPECT_GE(Animal("A\x80"), 0);
-    ASSERT_EQ(kImportCommitted, Import(XmlDocument(Record("<f fid='500'>B\xC2\xA4\xE2\x80\x9C\xC4\x80</f>"),
-                                                   "", "pellidor", "UTF-8"))
-                                    .m_nOutcome)
+    ASSERT_EQ(kImportCommitted,
+              Import(XmlDocument(Record("<f fid='500'>B\xC2\xA4\xE2\x80\x9C\xC4\x80\xD0\x91</f>"), "",
+                                 "pellidor", "UTF-8"))
+                  .m_nOutcome)
         << Message();
-    EXPECT_GE(Animal("B\xA4\x93\xA1"), 0);
+    EXPECT_GE(Animal("B\xA4\x93"
+                     "A\xA1"),
+              0);
     // A reference to CR and a literal line break both arrive as CR LF.
     ASSERT_EQ(kImportCommitted,
               Import(XmlDocument(Record("<f fid='500'>C</f><f fid='804'>one&#013;two\nthree\r\nfour</f>")))
@@ -284,6 +288,44 @@ TEST_F(XmlImport, CodePagesAndLineBreaks)
     EXPECT_NE(kImportCommitted,
               Import(XmlDocument(Record("<f fid='500'>D</f>"), "", "pellidor", "iso-8859-15")).m_nOutcome);
     EXPECT_EQ("XML parse error near line 1: unknown encoding", Message());
+}
+
+// Letters the program cannot keep land in their plain forms, or as the inverted exclamation mark, and
+// the summary counts the values that held them by field, with the record and the stored text. A field of
+// the file that no field of the program stands for (the notes, a contact's full name, which go into
+// others) is named as the file's definition names it, else by its number.
+TEST_F(XmlImport, LettersTheProgramCannotKeepAreCountedByField)
+{
+    std::string file =
+        XmlDocument(Record("<f fid='500'>Z\xC3\xBCrich Bramble</f><f fid='804'>caf\xC3\xA9</f>") +
+                        Record("<f fid='500'>\xC5\x81ucja Wi\xC5\x9Bniewska</f>") +
+                        Record("<f fid='500'>\xD0\x91\xD0\xBE\xD1\x80\xD0\xB8\xD1\x81</f><f "
+                               "fid='804'>\xD0\x93\xD1\x80\xD0\xB8"
+                               "\xD1\x88\xD0\xB0</f>"),
+                    Record("<f fid='201'>Mrs \xC5\x81ucja Wi\xC5\x9Bniewska</f><f fid='209'>\xC5\x81\xC3\xB3"
+                           "d\xC5\xBA</f>"),
+                    "pellidor", "UTF-8");
+    file.insert(file.find("</table></definition>"),
+                "<field name='Notes' fid='804' type='string'/></table><table name='Contacts' tid='2'>"
+                "<field name='Full Name' fid='201' type='string'/>");
+    ASSERT_EQ(kImportCommitted, Import(file).m_nOutcome) << Message();
+    EXPECT_EQ(
+        (std::vector<std::string>{
+            ": 0 record(s) were updated, 4 record(s) were added\n\n"
+            "2 values of Name held letters the program cannot keep and were stored as shown, in plain "
+            "letters where they have them: record 2 'Lucja Wisniewska', record 3 '\xA1\xA1\xA1\xA1\xA1'\n"
+            "1 value of Notes held letters the program cannot keep and was stored as shown, in plain "
+            "letters where they have them: record 3 '\xA1\xA1\xA1\xA1\xA1'\n"
+            "1 value of Full Name held letters the program cannot keep and was stored as shown, in plain "
+            "letters where they have them: record 4 'Mrs Lucja Wisniewska'\n"
+            "1 value of field 209 of the file held letters the program cannot keep and was stored as "
+            "shown, in plain letters where they have them: record 4 'L\xF3"
+            "dz'"}),
+        questions.m_notices);
+    EXPECT_EQ(CString("caf\xE9"), Text(Animal("Z\xFCrich Bramble"), kNotes));
+    EXPECT_GE(Animal("Lucja Wisniewska"), 0);
+    EXPECT_EQ(CString("\xA1\xA1\xA1\xA1\xA1"), Text(Animal("\xA1\xA1\xA1\xA1\xA1"), kNotes));
+    EXPECT_GE(db.Find(db.Contacts(), contact_fields::kSurname, "Wisniewska"), 0);
 }
 
 TEST_F(XmlImport, AnimalContentReadBack)

@@ -1,15 +1,22 @@
 #pragma once
-// The values of a run that could not be read and were imported empty without the user being asked
-// (automatic mode, or every field error ignored): counted by field, the first few kept with their
-// record and text, so that the run's summary tells of each rather than reporting a silent loss.
+// The values of a run that its summary tells of, so that none changes without a word: those that could
+// not be read and were imported empty without the user being asked (automatic mode, or every field
+// error ignored), and those that held letters the program cannot keep and were stored in plain letters
+// or stand-ins. Counted by field, the first few kept with their record and text.
 
 #include "platform/base/String.h"
 
 #include <vector>
 
-class CImportUnreadValues
+class CImportValueNotes
 {
 public:
+    enum EKind
+    {
+        kLeftEmpty,      // the text as the file gave it
+        kLettersNotKept, // the text as it was stored
+    };
+
     // The texts named for each field; the rest are only counted.
     static constexpr size_t kListedPerField = 3;
     // A listed text is cut to this many characters, so that one long value cannot swamp the summary.
@@ -20,15 +27,16 @@ public:
 
     void Clear() { m_fields.clear(); }
     // `field` is the field's name as the user knows it; `record` the import record's number.
-    void Note(const CString& field, int record, LPCTSTR text);
+    void Note(EKind kind, const CString& field, int record, LPCTSTR text);
     BOOL IsEmpty() const { return m_fields.empty(); }
-    // A line for each field, in the order the fields were first met: how many of its values were left
-    // empty, and the first of them. Empty when there were none.
+    // A line for each kind and field, the values left empty first, then in the order the fields were
+    // first met: how many of its values were noted, and the first of them. Empty when there were none.
     CString Describe() const;
 
 private:
     struct CField
     {
+        EKind m_nKind = kLeftEmpty;
         CString m_strName;
         int m_nCount = 0;
         std::vector<CString> m_listed;
