@@ -171,8 +171,10 @@ private:
     {
         QMenu* menu = line->createStandardContextMenu();
         for (QAction* action : menu->actions()) {
-            if (QObject::disconnect(action, &QAction::triggered, line, &QLineEdit::paste))
-                QObject::connect(action, &QAction::triggered, line, [line] { PasteLetters(line); });
+            // Qt makes the menu's connections by name in some versions and by member in others.
+            const bool paste = QObject::disconnect(action, SIGNAL(triggered()), line, SLOT(paste())) ||
+                               QObject::disconnect(action, &QAction::triggered, line, &QLineEdit::paste);
+            if (paste) QObject::connect(action, &QAction::triggered, line, [line] { PasteLetters(line); });
         }
         menu->setAttribute(Qt::WA_DeleteOnClose);
         menu->popup(event->globalPos());

@@ -13,10 +13,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -274,6 +276,36 @@ TEST_F(TypedLettersTest, InputMethodCommitIsTypingAndPlainSignsNeedNoHint)
         EXPECT_EQ(ShownHint() != nullptr, c.hint);
         EXPECT_EQ(std::string(box.kept()), Utf8ToCp1252(c.kept));
     }
+}
+
+TEST_F(TypedLettersTest, BoxMenuPasteAndProgramsPasteFollowTheSameRule)
+{
+    CEdit edit;
+    ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(10, 10, 300, 30), &m_parent, 7));
+    const SBox box = EditBox(edit);
+    auto* line = qobject_cast<QLineEdit*>(box.open());
+    QGuiApplication::clipboard()->setText(FromUtf8("Łucja Wiśniewska"));
+    QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, QPoint(5, 5), line->mapToGlobal(QPoint(5, 5)));
+    QCoreApplication::sendEvent(line, &menuEvent);
+    QMenu* menu = line->findChild<QMenu*>();
+    ASSERT_NE(menu, nullptr);
+    QAction* paste = nullptr;
+    for (QAction* action : menu->actions()) {
+        if (action->text().contains("Paste")) paste = action;
+    }
+    ASSERT_NE(paste, nullptr);
+    paste->trigger();
+    menu->close();
+    ASSERT_NE(ShownHint(), nullptr);
+    EXPECT_TRUE(ShownHint()->text().contains(FromUtf8("Ł as L, ś as s")));
+    EXPECT_EQ(std::string(box.kept()), "Lucja Wisniewska");
+
+    CloseHints();
+    box.open();
+    QGuiApplication::clipboard()->setText(FromUtf8("Борис"));
+    edit.Paste();
+    EXPECT_NE(ShownHint(), nullptr);
+    EXPECT_EQ(std::string(box.kept()), "");
 }
 
 // A drop target of the program's own, as the edits with drag and drop take text.
