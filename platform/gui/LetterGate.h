@@ -3,7 +3,8 @@
 // a letter typed outside it is refused as it is typed, the way a number box refuses a letter; a pasted
 // or dropped text takes its letters' plain forms (Ł as L, ś as s) where every such letter has one, and
 // is refused whole where one has none (Cyrillic). Either way a hint beside the box says so, and which
-// letters the program keeps: no letter turns into "?" or into another letter in silence.
+// letters the program keeps: no letter turns into "?" or into another letter in silence. Differs from
+// Windows: there a box of the program's code page takes such a letter and reads it back as '?'.
 
 #include <QClipboard>
 #include <QString>
