@@ -7,8 +7,8 @@
 #include "resources/kept_letters.h"
 
 #include <QContextMenuEvent>
+#include <QApplication>
 #include <QDropEvent>
-#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -291,6 +291,10 @@ void ShowLetterHint(QWidget* box, const QString& hint)
     label->move(at);
     label->show();
     QTimer::singleShot(kHintMilliseconds, label, &QWidget::close);
+    // The hint speaks of this box: it goes as the focus leaves the box.
+    QObject::connect(qApp, &QApplication::focusChanged, label, [label, box](QWidget*, QWidget* now) {
+        if (now != box && !box->isAncestorOf(now)) label->close();
+    });
     shown = label;
 }
 
