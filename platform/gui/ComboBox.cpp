@@ -3,6 +3,7 @@
 #include "platform/gui/DC.h"
 #include "platform/gui/OwnerDrawnRows.h"
 
+#include "platform/gui/LetterGate.h"
 #include "platform/gui/ListItems.h"
 #include "platform/gui/QtText.h"
 #include "platform/gui/WndRecord.h"
@@ -162,6 +163,7 @@ QWidget* MakeComboBox(const CREATESTRUCT& cs, QWidget* parent)
         combo->setCompleter(nullptr);
         combo->lineEdit()->setMaxLength(0x7FFFFFFE);
         combo->lineEdit()->setText(ToQString(cs.lpszName));
+        GuardLetters(combo->lineEdit());
     }
     combo->setMaxVisibleItems(30);
     combo->setItemDelegate(new CComboRowDelegate(combo));

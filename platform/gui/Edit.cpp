@@ -1,9 +1,11 @@
 #include "platform/gui/Edit.h"
 
+#include "platform/gui/LetterGate.h"
 #include "platform/gui/QtText.h"
 #include "platform/gui/WndRecord.h"
 
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -22,13 +24,13 @@ constexpr int kDefaultLimit = 32767;
 // Set while the program itself puts a text into a box: the typing limit does not apply to it.
 bool g_settingText = false;
 
-// What the user may type into a single-line box: the typing limit, and ES_UPPERCASE, ES_LOWERCASE and
-// ES_NUMBER. The program's own texts pass by it, so a box may hold more than the limit; then the user
-// can shorten its text but not lengthen it.
+// What the user may type into a single-line box: the typing limit, ES_UPPERCASE, ES_LOWERCASE and
+// ES_NUMBER, and only letters the program can keep. The program's own texts pass by it, so a box may
+// hold more than the limit; then the user can shorten its text but not lengthen it.
 class CEditValidator : public QValidator
 {
 public:
-    CEditValidator(DWORD style, QObject* parent) : QValidator(parent), m_style(style) {}
+    CEditValidator(DWORD style, QLineEdit* edit) : QValidator(edit), m_edit(edit), m_style(style) {}
 
     int m_limit = kDefaultLimit;
     // The length of the text as it was before the change being validated.
@@ -38,12 +40,13 @@ public:
     // the box stays as it is.
     void SetStyle(DWORD style) { m_style = style; }
 
-    State validate(QString& input, int&) const override
+    State validate(QString& input, int& pos) const override
     {
         if (m_style & ES_UPPERCASE)
             input = input.toUpper();
         else if (m_style & ES_LOWERCASE)
             input = input.toLower();
+        if (ValidateLetters(m_edit, input, pos) == Invalid) return Invalid;
         if (m_style & ES_NUMBER) {
             for (const QChar c : input) {
                 if (!c.isDigit()) return Invalid;
@@ -54,7 +57,30 @@ public:
     }
 
 private:
+    QLineEdit* m_edit;
     DWORD m_style;
+};
+
+// A box of several lines takes pastes and drops, from the clipboard, a drop or the middle button, through
+// insertFromMimeData: each under the rule of the letters the program keeps.
+class CMultiLineEdit : public QPlainTextEdit
+{
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+
+protected:
+    void insertFromMimeData(const QMimeData* source) override
+    {
+        if (!source || !source->hasText()) {
+            QPlainTextEdit::insertFromMimeData(source);
+            return;
+        }
+        QString taken;
+        if (!AdmitLetters(this, source->text(), ELetterRoad::kPasted, &taken)) return;
+        QMimeData plain;
+        plain.setText(taken);
+        QPlainTextEdit::insertFromMimeData(&plain);
+    }
 };
 
 CEditValidator* ValidatorOf(QLineEdit* edit)
@@ -130,7 +156,7 @@ QWidget* MakeEdit(const CREATESTRUCT& cs, QWidget* parent)
     const DWORD style = DWORD(cs.style);
     QWidget* widget = nullptr;
     if (style & ES_MULTILINE) {
-        auto* edit = new QPlainTextEdit(parent);
+        auto* edit = new CMultiLineEdit(parent);
         edit->setPlainText(FromWindowsLines(ToQString(cs.lpszName)));
         ApplyMultiLineStyle(edit, style, cs.dwExStyle);
         edit->setTabChangesFocus(true);
@@ -150,6 +176,7 @@ QWidget* MakeEdit(const CREATESTRUCT& cs, QWidget* parent)
         widget = edit;
     }
     widget->setFocusPolicy(Qt::StrongFocus);
+    GuardLetters(widget);
     return widget;
 }
 
@@ -460,7 +487,7 @@ void CEdit::Copy()
 void CEdit::Paste()
 {
     if (auto* line = WidgetOf<QLineEdit>(this))
-        line->paste();
+        PasteLetters(line);
     else if (auto* plain = WidgetOf<QPlainTextEdit>(this))
         plain->paste();
 }

@@ -1,5 +1,6 @@
 #include "platform/gui/OleData.h"
 
+#include "platform/gui/LetterGate.h"
 #include "platform/gui/QtText.h"
 
 #include <QApplication>
@@ -123,7 +124,10 @@ void COleDataObject::Attach(const COleDataSource& source)
 void COleDataObject::Attach(const QMimeData* mimeData)
 {
     m_data.clear();
-    if (mimeData && mimeData->hasText()) m_data[CF_TEXT] = TextBytes(mimeData->text());
+    if (!mimeData || !mimeData->hasText()) return;
+    // Text from outside comes as a paste does: in its plain form, or not at all.
+    const CLetterVerdict verdict = JudgeLetters(mimeData->text(), ELetterRoad::kPasted);
+    if (verdict.bTaken) m_data[CF_TEXT] = TextBytes(verdict.strText);
 }
 
 void COleDataObject::Release()

@@ -1,5 +1,7 @@
 #include "platform/gui/OleDropTarget.h"
 
+#include "platform/gui/ControlView.h"
+#include "platform/gui/LetterGate.h"
 #include "platform/gui/Messages.h"
 #include "platform/gui/Wnd.h"
 
@@ -39,6 +41,20 @@ DROPEFFECT EffectsOf(Qt::DropActions actions)
     if (actions & Qt::MoveAction) effects |= DROPEFFECT_MOVE;
     if (actions & Qt::LinkAction) effects |= DROPEFFECT_LINK;
     return effects;
+}
+
+// A text box tells what became of a dragged text's letters: as the drag enters, that the text is
+// refused; once dropped, which letters took their plain forms.
+void TellLetters(CWnd* pWnd, const QDropEvent* drop, DROPEFFECT effect)
+{
+    const bool entering = drop->type() == QEvent::DragEnter;
+    if ((!entering && drop->type() != QEvent::Drop) || !drop->mimeData() || !drop->mimeData()->hasText())
+        return;
+    if (!IsWindowOfClass(pWnd, "EDIT") && !IsWindowOfClass(pWnd, "COMBOBOX")) return;
+    const CLetterVerdict verdict = JudgeLetters(drop->mimeData()->text(), ELetterRoad::kPasted);
+    if (verdict.strHint.isEmpty()) return;
+    if (entering ? !verdict.bTaken : effect != DROPEFFECT_NONE)
+        ShowLetterHint(pWnd->GetQWidget(), verdict.strHint);
 }
 
 // Turns the drag events of a window's widgets into the drop target's handlers.
@@ -92,6 +108,8 @@ public:
             effect = m_target->OnDragOver(pWnd, &data, KeyStateOf(drop), point);
         }
         m_lastEffect = effect;
+        // The drop may have closed the window.
+        if (CWnd* still = CWnd::FromHandle(m_hWnd)) TellLetters(still, drop, effect);
         const Qt::DropAction action = ActionOf(effect);
         if (action == Qt::IgnoreAction) {
             drop->ignore();

@@ -1,6 +1,7 @@
 #include "platform/gui/TreeCtrl.h"
 
 #include "platform/gui/ImageList.h"
+#include "platform/gui/LetterGate.h"
 #include "platform/gui/QtText.h"
 #include "platform/gui/WndRecord.h"
 
@@ -162,6 +163,14 @@ public:
             item->setFlags(item->flags() & ~Qt::ItemIsEditable);
             if (!tree->m_editEndReported) NotifyLabelEdit(tree, TVN_ENDLABELEDIT, item, nullptr);
         });
+    }
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override
+    {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        GuardLetters(editor);
+        return editor;
     }
 
     void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex&) const override

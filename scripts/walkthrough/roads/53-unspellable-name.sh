@@ -1,8 +1,9 @@
 # Database > Save As of the herd into "łódź.vdb", a name with letters the program cannot keep, beside a
 # database of the name those letters would turn into, "?ód?.vdb": the message that the name cannot be
 # used, and the Save window still open; then "Zürich.vdb", whose letters it keeps, saved under that very
-# name. The "?ód?.vdb" beside it is as it was. Then Database > Backup (the menu's eighth entry) into a
-# folder typed as "łódź": the same message, the Backup window still open, and no "?ód?" folder made.
+# name. The "?ód?.vdb" beside it is as it was. Then Database > Backup (the menu's eighth entry) with its
+# folder typed as "łódź" into the program's own folder box: the ł and the ź are refused as they are
+# typed, with the hint beside the box; the window closed, and no "?ód?" folder made.
 start_on_herd
 printf 'another herd\n' >"$road_home/?ód?.vdb"
 other_before=$(cat "$road_home/?ód?.vdb")
@@ -49,14 +50,8 @@ focus_on "^Backup Database"
 xdotool key End shift+Home
 xdotool type --delay 5 "$road_home/"
 xdotool key --delay 20 Lstroke oacute d zacute
-shot backup-into-lodz
-window_keys "^Backup Database" Return
-answer_box backup-folder-cannot-be-used
-if ! shows_up "^Backup Database" 3; then
-    echo "The Backup window closed on a folder that cannot be used." >&2
-    exit 1
-fi
-shot backup-window-still-open
+sleep 0.3
+shot backup-folder-letters-refused
 window_keys "^Backup Database" Escape
 if [ -e "$road_home/?ód?" ]; then
     echo "A backup made the folder ?ód?." >&2

@@ -1,15 +1,18 @@
 // The in-place cell editor over a cell of the program's list view: it covers the cell, a commit writes
-// the trimmed text into the cell, Escape leaves the cell as it was, and it widens up to the list's
-// right edge.
+// the trimmed text into the cell, Escape leaves the cell as it was, it widens up to the list's right
+// edge, and it keeps to the letters the program keeps.
 
 #include "ui/values/gui/InPlaceEdit.h"
 
 #include "platform/gui/Keys.h"
+#include "platform/gui/LetterGate.h"
 #include "platform/gui/WindowStyles.h"
 #include "tests/support/GuiTestSupport.h"
 #include "tests/support/ModalDialogs.h"
 #include "ui/controls/gui/MyListCtrl.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QTest>
 #include <QWidget>
 
@@ -166,6 +169,28 @@ TEST_F(InPlaceEditOverList, WidensUpToTheListsRightEdgeAndNoFurther)
     EXPECT_EQ(EditRect().right, client.right);
     Press(Qt::Key_Tab);
     EXPECT_STREQ(m_list.GetItemText(1, 2), "2001 or so said the breeder, who kept no notes that year");
+}
+
+TEST_F(InPlaceEditOverList, RefusesTypedLettersItCannotKeepAndPastesThemPlainlyWithAHint)
+{
+    const auto hintShown = [] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->objectName() == kLetterHintName && window->isVisible()) return true;
+        }
+        return false;
+    };
+    Start(1, 0, CInPlaceEdit::kStartSelected);
+    QWidget* box = m_edit->GetQWidget();
+    // Keys as a Polish keyboard types them: QTest::keyClicks carries only Latin-1.
+    for (const QChar letter : QString::fromUtf8("Łucja ")) {
+        QTest::sendKeyEvent(QTest::Click, box, Qt::Key(letter.toUpper().unicode()), QString(letter),
+                            Qt::NoModifier);
+    }
+    EXPECT_TRUE(hintShown());
+    QGuiApplication::clipboard()->setText(QString::fromUtf8("Wiśniewska"));
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    Press(Qt::Key_Return);
+    EXPECT_STREQ(m_list.GetItemText(1, 0), "ucja Wisniewska");
 }
 
 } // namespace

@@ -1,0 +1,349 @@
+// Letters that Windows-1252 lacks, typed, pasted and dropped into the real text boxes: refused or
+// written plainly, each time with a hint beside the box, and never kept as "?" in silence.
+
+#include "tests/support/GuiTestSupport.h"
+
+#include "platform/base/Codepage.h"
+#include "platform/gui/ComboBox.h"
+#include "platform/gui/Edit.h"
+#include "platform/gui/LetterGate.h"
+#include "platform/gui/OleDropTarget.h"
+#include "platform/gui/TreeCtrl.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace {
+
+enum class ERoad
+{
+    kTyped,
+    kPasted,
+    kDropped,
+};
+
+struct SLetterCase
+{
+    ERoad road;
+    const char* incoming; // UTF-8
+    const char* kept;     // UTF-8, what the box holds afterwards
+    const char* hint;     // UTF-8, a part of the hint shown; null for none
+};
+
+// The same for every box: Polish letters typed are refused one by one, pasted or dropped they take their
+// plain forms; Cyrillic has none, so a paste or drop of it is refused whole; Western European letters go
+// in as they came, on every road.
+const SLetterCase kCases[] = {
+    {ERoad::kTyped, "Łucja", "ucja", "Ł cannot be kept, so it was not typed."},
+    {ERoad::kTyped, "Борис", "", "с cannot be kept, so it was not typed."},
+    {ERoad::kTyped, "Zürich", "Zürich", nullptr},
+    {ERoad::kPasted, "Łucja Wiśniewska", "Lucja Wisniewska", "written plainly: Ł as L, ś as s."},
+    {ERoad::kPasted, "Борис", "", "The text was not taken: Б, о, р, и, с cannot be kept."},
+    {ERoad::kPasted, "Zürich Ærø", "Zürich Ærø", nullptr},
+    {ERoad::kDropped, "Wiśniewska", "Wisniewska", "ś as s"},
+    {ERoad::kDropped, "Гриша", "", "cannot be kept"},
+    {ERoad::kDropped, "Café Noël", "Café Noël", nullptr},
+};
+
+QString FromUtf8(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+QLabel* ShownHint()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == kLetterHintName && window->isVisible())
+            return qobject_cast<QLabel*>(window);
+    }
+    return nullptr;
+}
+
+void CloseHints()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == kLetterHintName) window->close();
+    }
+}
+
+// Each character as a key of its own would type it. QTest::keyClicks cannot: it carries only Latin-1.
+void TypeKeys(QWidget* box, const QString& text)
+{
+    for (const char32_t u : text.toUcs4()) {
+        const QString letter = QString::fromUcs4(&u, 1);
+        QTest::sendKeyEvent(QTest::Click, box, Qt::Key(letter.toUpper().at(0).unicode()), letter,
+                            Qt::NoModifier);
+    }
+}
+
+void Paste(QWidget* box, const QString& text)
+{
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+}
+
+void Drop(QWidget* target, const QString& text)
+{
+    QMimeData data;
+    data.setText(text);
+    const QPointF at(target->width() / 2.0, target->height() / 2.0);
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &enter);
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &drop);
+}
+
+// One text box as the test drives it: made empty and ready, then its text as the program reads it.
+struct SBox
+{
+    std::function<QWidget*()> open;       // the widget keys and pastes go to
+    std::function<QWidget*()> dropTarget; // the widget a drop lands on
+    std::function<CString()> kept;
+};
+
+// Runs every case through the box's real roads.
+void RunCases(const SBox& box)
+{
+    for (const SLetterCase& c : kCases) {
+        SCOPED_TRACE(c.incoming);
+        CloseHints();
+        QWidget* widget = box.open();
+        ASSERT_NE(widget, nullptr);
+        const QString incoming = FromUtf8(c.incoming);
+        switch (c.road) {
+        case ERoad::kTyped:
+            TypeKeys(widget, incoming);
+            break;
+        case ERoad::kPasted:
+            Paste(widget, incoming);
+            break;
+        case ERoad::kDropped:
+            Drop(box.dropTarget(), incoming);
+            break;
+        }
+        const QLabel* hint = ShownHint();
+        if (c.hint) {
+            ASSERT_NE(hint, nullptr);
+            EXPECT_TRUE(hint->text().contains(FromUtf8(c.hint))) << hint->text().toStdString();
+            EXPECT_TRUE(hint->text().contains("Western European")) << hint->text().toStdString();
+        } else {
+            EXPECT_EQ(hint, nullptr);
+        }
+        EXPECT_EQ(std::string(box.kept()), Utf8ToCp1252(c.kept));
+    }
+}
+
+// Accepts every label edit, as the file tree does.
+class CLabelParent : public CWnd
+{
+protected:
+    BOOL OnNotify(WPARAM, LPARAM lParam, LRESULT* pResult) override
+    {
+        if (reinterpret_cast<NMHDR*>(lParam)->code == TVN_ENDLABELEDIT) *pResult = TRUE;
+        return TRUE;
+    }
+};
+
+class TypedLettersTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(
+            m_parent.CreateEx(0, "PellidorTestWindow", "", WS_OVERLAPPED, CRect(0, 0, 400, 300), nullptr, 0));
+    }
+    void TearDown() override { CloseHints(); }
+
+    // An edit box of either kind: emptied and given the focus.
+    SBox EditBox(CEdit& edit)
+    {
+        return {[&edit] {
+                    edit.SetWindowText("");
+                    edit.SetFocus();
+                    return edit.GetQWidget();
+                },
+                [&edit]() -> QWidget* {
+                    auto* plain = qobject_cast<QPlainTextEdit*>(edit.GetQWidget());
+                    return plain ? plain->viewport() : edit.GetQWidget();
+                },
+                [&edit] {
+                    CString text;
+                    edit.GetWindowText(text);
+                    return text;
+                }};
+    }
+
+    CLabelParent m_parent;
+};
+
+TEST_F(TypedLettersTest, OneLineEditRefusesOrWritesPlainlyWithAHint)
+{
+    CEdit edit;
+    ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(10, 10, 300, 30), &m_parent, 1));
+    RunCases(EditBox(edit));
+}
+
+TEST_F(TypedLettersTest, EditOfSeveralLinesRefusesOrWritesPlainlyWithAHint)
+{
+    CEdit edit;
+    ASSERT_TRUE(
+        edit.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | ES_MULTILINE, CRect(10, 10, 300, 100), &m_parent, 2));
+    RunCases(EditBox(edit));
+}
+
+TEST_F(TypedLettersTest, ComboBoxEditPartRefusesOrWritesPlainlyWithAHint)
+{
+    CComboBox combo;
+    ASSERT_TRUE(combo.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWN, CRect(10, 10, 300, 200), &m_parent, 3));
+    combo.AddString("Agouti");
+    QLineEdit* line = qobject_cast<QComboBox*>(combo.GetQWidget())->lineEdit();
+    ASSERT_NE(line, nullptr);
+    RunCases({[&] {
+                  combo.SetWindowText("");
+                  line->setFocus();
+                  return line;
+              },
+              [line] { return line; },
+              [&combo] {
+                  CString text;
+                  combo.GetWindowText(text);
+                  return text;
+              }});
+}
+
+TEST_F(TypedLettersTest, TreeLabelEditorRefusesOrWritesPlainlyWithAHint)
+{
+    CTreeCtrl tree;
+    ASSERT_TRUE(tree.Create(WS_CHILD | WS_VISIBLE | TVS_EDITLABELS, CRect(10, 10, 300, 200), &m_parent, 4));
+    const HTREEITEM item = tree.InsertItem("Bramble");
+    auto* view = qobject_cast<QTreeWidget*>(tree.GetQWidget());
+    ASSERT_NE(view, nullptr);
+    QLineEdit* editor = nullptr;
+    RunCases({[&]() -> QWidget* {
+                  if (!tree.EditLabel(item)) return nullptr;
+                  editor = view->findChild<QLineEdit*>();
+                  if (editor) editor->clear();
+                  return editor;
+              },
+              [&] { return editor; },
+              [&] {
+                  // The label is what the ended edit left.
+                  QTest::keyClick(editor, Qt::Key_Return);
+                  PumpPending();
+                  return tree.GetItemText(item);
+              }});
+}
+
+TEST_F(TypedLettersTest, InputMethodCommitIsTypingAndPlainSignsNeedNoHint)
+{
+    CEdit edit;
+    ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(10, 10, 300, 30), &m_parent, 5));
+    const SBox box = EditBox(edit);
+    struct Case
+    {
+        const char* commit;
+        const char* kept;
+        bool hint;
+    };
+    const Case cases[] = {
+        {"Łucja", "", true},
+        {"Zoë", "Zoë", false},
+        // The same letter in two parts, as some systems write it, is the letter the program keeps.
+        {"Zu\u0308rich", "Zürich", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.commit);
+        CloseHints();
+        QInputMethodEvent commit;
+        commit.setCommitString(FromUtf8(c.commit));
+        QCoreApplication::sendEvent(box.open(), &commit);
+        EXPECT_EQ(ShownHint() != nullptr, c.hint);
+        EXPECT_EQ(std::string(box.kept()), Utf8ToCp1252(c.kept));
+    }
+}
+
+TEST_F(TypedLettersTest, BoxMenuPasteAndProgramsPasteFollowTheSameRule)
+{
+    CEdit edit;
+    ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(10, 10, 300, 30), &m_parent, 7));
+    const SBox box = EditBox(edit);
+    auto* line = qobject_cast<QLineEdit*>(box.open());
+    QGuiApplication::clipboard()->setText(FromUtf8("Łucja Wiśniewska"));
+    QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, QPoint(5, 5), line->mapToGlobal(QPoint(5, 5)));
+    QCoreApplication::sendEvent(line, &menuEvent);
+    QMenu* menu = line->findChild<QMenu*>();
+    ASSERT_NE(menu, nullptr);
+    QAction* paste = nullptr;
+    for (QAction* action : menu->actions()) {
+        if (action->text().contains("Paste")) paste = action;
+    }
+    ASSERT_NE(paste, nullptr);
+    paste->trigger();
+    menu->close();
+    ASSERT_NE(ShownHint(), nullptr);
+    EXPECT_TRUE(ShownHint()->text().contains(FromUtf8("Ł as L, ś as s")));
+    EXPECT_EQ(std::string(box.kept()), "Lucja Wisniewska");
+
+    CloseHints();
+    box.open();
+    QGuiApplication::clipboard()->setText(FromUtf8("Борис"));
+    edit.Paste();
+    EXPECT_NE(ShownHint(), nullptr);
+    EXPECT_EQ(std::string(box.kept()), "");
+}
+
+// A drop target of the program's own, as the edits with drag and drop take text.
+class CTextDropTarget : public COleDropTarget
+{
+public:
+    DROPEFFECT OnDragEnter(CWnd*, COleDataObject* data, DWORD, CPoint) override { return Effect(data); }
+    DROPEFFECT OnDragOver(CWnd*, COleDataObject* data, DWORD, CPoint) override { return Effect(data); }
+    BOOL OnDrop(CWnd* pWnd, COleDataObject* data, DROPEFFECT, CPoint) override
+    {
+        std::string bytes;
+        if (!data->GetData(CF_TEXT, bytes)) return FALSE;
+        static_cast<CEdit*>(pWnd)->ReplaceSel(bytes.c_str());
+        return TRUE;
+    }
+
+private:
+    static DROPEFFECT Effect(COleDataObject* data)
+    {
+        return data->IsDataAvailable(CF_TEXT) ? DROPEFFECT_COPY : DROPEFFECT_NONE;
+    }
+};
+
+TEST_F(TypedLettersTest, ProgramsOwnDropTargetGetsPlainFormsOrNoTextWithAHint)
+{
+    CEdit edit;
+    ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(10, 10, 300, 30), &m_parent, 6));
+    CTextDropTarget target;
+    ASSERT_TRUE(target.Register(&edit));
+    const SBox box = EditBox(edit);
+    for (const SLetterCase& c : kCases) {
+        if (c.road != ERoad::kDropped) continue;
+        SCOPED_TRACE(c.incoming);
+        CloseHints();
+        Drop(box.open(), FromUtf8(c.incoming));
+        EXPECT_EQ(ShownHint() != nullptr, c.hint != nullptr);
+        EXPECT_EQ(std::string(box.kept()), Utf8ToCp1252(c.kept));
+    }
+}
+
+} // namespace
