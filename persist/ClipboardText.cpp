@@ -3,6 +3,7 @@
 #include "persist/GlobalBlockText.h"
 #include "persist/GlobalMemory.h"
 #include "persist/UiServices.h"
+#include "platform/base/Codepage.h"
 
 #include <cstring>
 
@@ -45,5 +46,20 @@ BOOL GetClipboardText(CString& text)
     BOOL present = FALSE;
     if (!GetUiServices().GetClipboardData(kClipboardAnsiText, data, present) || !present) return FALSE;
     text = CString(data.c_str()); // up to the first zero
+    return TRUE;
+}
+
+BOOL GetClipboardUtf8Text(std::string& text)
+{
+    text.clear();
+    std::string data;
+    BOOL present = FALSE;
+    if (GetUiServices().GetClipboardData(kClipboardUtf8Text, data, present) && present) {
+        text.assign(data.c_str()); // up to the first zero
+        return TRUE;
+    }
+    CString single;
+    if (!GetClipboardText(single)) return FALSE;
+    text = Cp1252ToUtf8(single.GetString());
     return TRUE;
 }

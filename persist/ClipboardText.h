@@ -5,6 +5,8 @@
 #include "platform/base/String.h"
 #include "platform/base/Types.h"
 
+#include <string>
+
 class CWnd;
 
 // Puts the text, with its terminating zero, on the clipboard; a null text does nothing. An empty
@@ -17,3 +19,6 @@ void SetClipboardBlock(CWnd* window, HGLOBAL block, UINT format);
 // TRUE and the clipboard's text up to its first zero; FALSE, with the text emptied, when the
 // clipboard cannot be reached or holds no text.
 BOOL GetClipboardText(CString& text);
+// The same in UTF-8, every letter as the desktop holds it; single-byte text put there by the program
+// comes back converted.
+BOOL GetClipboardUtf8Text(std::string& text);

@@ -74,12 +74,11 @@ CString CTextFileSource::Open(CRegister& reg, LPCTSTR layoutName, LPCTSTR fileNa
         m_file = OpenFileStream(fileName, "rb");
         if (!m_file) return GetFileErrorMessage(FileErrorOpenRead, fileName, 0);
         m_stream = std::make_unique<CTextStream>(m_file);
-        // The clipboard's text is the program's already; a file may be UTF-8.
-        m_stream->ChooseReading();
     } else {
         if (clipboardText.IsEmpty()) return LoadedString(IDS_IMPORT_NO_CLIPBOARD_TEXT);
         m_stream = std::make_unique<CTextStream>(clipboardText);
     }
+    m_stream->ChooseReading();
     m_reader = std::make_unique<CTextRecordReader>(m_layout, std::move(positions));
     m_reader->Open(*m_stream);
     return CString();

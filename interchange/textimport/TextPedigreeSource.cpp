@@ -111,12 +111,12 @@ CString CTextPedigreeSource::Open(const CTextPedigreeImportOptions& options, LPC
     if (!fileName) {
         if (clipboardText.IsEmpty()) return LoadedString(IDS_IMPORT_NO_CLIPBOARD_TEXT);
         CTextStream stream(clipboardText);
+        stream.ChooseReading();
         return Decode(stream, options, definition);
     }
     FILE* file = OpenFileStream(fileName, "rb");
     if (!file) return GetFileErrorMessage(FileErrorOpenRead, fileName, 0);
     CTextStream stream(file);
-    // The clipboard's text is the program's already; a file may be UTF-8.
     stream.ChooseReading();
     CString message = Decode(stream, options, definition);
     if (stream.HasFailed()) {

@@ -15,13 +15,28 @@ BOOL SetClipboardText(const CString& text)
     return TRUE;
 }
 
-CString GetClipboardText()
+namespace {
+
+// The clipboard's text with the program's CR LF line ends.
+QString ClipboardTextWithLineEnds()
 {
     QClipboard* clipboard = QGuiApplication::clipboard();
-    if (!clipboard) return CString();
+    if (!clipboard) return QString();
     QString text = clipboard->text();
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(u'\r', u'\n');
     text.replace(u'\n', QStringLiteral("\r\n"));
-    return FromQString(text);
+    return text;
+}
+
+} // namespace
+
+CString GetClipboardText()
+{
+    return FromQString(ClipboardTextWithLineEnds());
+}
+
+std::string GetClipboardUtf8Text()
+{
+    return ClipboardTextWithLineEnds().toStdString();
 }

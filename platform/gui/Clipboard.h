@@ -4,6 +4,10 @@
 
 #include "platform/base/String.h"
 
+#include <string>
+
 BOOL SetClipboardText(const CString& text);
 // Empty when the clipboard holds no text.
 CString GetClipboardText();
+// The same in UTF-8, with the letters the program cannot keep as they stand.
+std::string GetClipboardUtf8Text();

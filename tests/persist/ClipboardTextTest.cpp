@@ -48,6 +48,19 @@ TEST(ClipboardText, CopiesTextWithItsZeroAndReadsUpToTheFirstZero)
     EXPECT_TRUE(ui.m_messages.empty());
 }
 
+// Where the clipboard holds only the program's single-byte text, its UTF-8 reading is that text converted.
+TEST(ClipboardText, ReadsInUtf8FromTheProgramsOwnText)
+{
+    CClipboardUi ui;
+    std::string text = "stale";
+    CopyTextToClipboard(nullptr, "Z\xFCrich \x80");
+    ASSERT_TRUE(GetClipboardUtf8Text(text));
+    EXPECT_EQ(text, "Z\xC3\xBCrich \xE2\x82\xAC");
+    SetClipboardBlock(nullptr, CopyToGlobalBlock("x", 2), 49161); // some other format
+    EXPECT_FALSE(GetClipboardUtf8Text(text));
+    EXPECT_EQ(text, "");
+}
+
 TEST(ClipboardText, ARefusingClipboardIsReportedAndStaysAsItWas)
 {
     CClipboardUi ui;

@@ -62,6 +62,11 @@ int CDesktopUiServices::SetClipboardData(CWnd* window, UINT format, const void* 
 
 BOOL CDesktopUiServices::GetClipboardData(UINT format, std::string& data, BOOL& present)
 {
+    if (format == kClipboardUtf8Text) {
+        data = GetClipboardUtf8Text();
+        present = !data.empty();
+        return TRUE;
+    }
     if (format != kClipboardAnsiText) return CUiServices::GetClipboardData(format, data, present);
     const CString text = GetClipboardText();
     present = !text.IsEmpty();

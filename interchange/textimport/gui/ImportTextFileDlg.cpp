@@ -84,8 +84,10 @@ CString CImportTextFileDlg::OpenSource(LPCTSTR fileName)
 {
     CRegister* reg = GetRegister();
     if (!reg) return CString();
-    CString clipboard;
-    if (!fileName) GetClipboardText(clipboard);
+    // The desktop's own letters, so that the import counts those it cannot keep.
+    std::string clipboardUtf8;
+    if (!fileName) GetClipboardUtf8Text(clipboardUtf8);
+    const CString clipboard(clipboardUtf8.c_str());
     return m_source.Open(*reg, m_options.m_strLayout, fileName, clipboard);
 }
 

@@ -197,8 +197,10 @@ void CTextPedigreeImportDlg::CopyOptions(CImportOptions& destination, const CImp
 
 CString CTextPedigreeImportDlg::OpenSource(LPCTSTR fileName)
 {
-    CString clipboard;
-    if (!fileName) GetClipboardText(clipboard);
+    // The desktop's own letters, so that the import counts those it cannot keep.
+    std::string clipboardUtf8;
+    if (!fileName) GetClipboardUtf8Text(clipboardUtf8);
+    const CString clipboard(clipboardUtf8.c_str());
     const CString message = m_source.Open(m_options, m_format.m_strDefinition, fileName, clipboard);
     if (!message.IsEmpty()) return message;
     CEditTextDlg verify(IDD_VERIFY_PEDIGREE, this);

@@ -334,31 +334,44 @@ TEST_F(TextFileImportTest, UTF8AndWindows1252FilesLandAsWritten)
 
 // Letters Windows-1252 lacks land in their plain forms, or as "?" where they have none (Cyrillic), and
 // the summary counts the values that held them by field, naming the record and the stored text; no byte
-// of the file's UTF-8 is stored.
+// of the file's UTF-8 is stored. The clipboard's text, as the desktop holds it, is read the same way.
 TEST_F(TextFileImportTest, LettersTheProgramCannotKeepAreCountedByField)
 {
-    AddLayout("Names", {"+;15;0;1;1;", "+;5;0;1;1;"});
     const std::string csv =
         "Name,Notes\n"
         "Z\xC3\xBCrich Bramble,caf\xC3\xA9\n"
         "\xC5\x81ucja Wi\xC5\x9Bniewska,\n"
         "\xD0\x91\xD0\xBE\xD1\x80\xD0\xB8\xD1\x81,\xD0\x93\xD1\x80\xD0\xB8\xD1\x88\xD0\xB0 "
         "\xC5\xBCuje siano\n";
-    ASSERT_EQ(kImportCommitted, ImportFile("Names", csv).m_nOutcome);
-    EXPECT_EQ((std::vector<std::string>{
-                  ": 0 record(s) were updated, 3 record(s) were added\n\n"
-                  "The first line was taken for a header line and was not imported: 'Name,Notes'\n\n"
-                  "2 values of Name held letters the program cannot keep and were stored as shown, in plain "
-                  "letters where they have them: record 2 'Lucja Wisniewska', record 3 '?????'\n"
-                  "1 value of Notes held letters the program cannot keep and was stored as shown, in plain "
-                  "letters where they have them: record 3 '????? zuje siano'"}),
-              m_questions.m_notices);
-    CRegister& animals = m_db.Animals();
-    EXPECT_GE(m_db.Find(animals, kName, "Z\xFCrich Bramble"), 0);
-    EXPECT_GE(m_db.Find(animals, kName, "Lucja Wisniewska"), 0);
-    const int boris = m_db.Find(animals, kName, "?????");
-    ASSERT_GE(boris, 0);
-    EXPECT_EQ("????? zuje siano", m_db.Text(animals, boris, kNotes));
+    for (const bool fromClipboard : {false, true}) {
+        SCOPED_TRACE(fromClipboard ? "clipboard" : "file");
+        CImportDatabase db;
+        AddLayoutTo(db, "Names", {"+;15;0;1;1;", "+;5;0;1;1;"});
+        m_questions.m_notices.clear();
+        CTextFileTestImporter importer(db.Document(), kHerdAnimals);
+        importer.m_options.m_strLayout = "Names";
+        if (fromClipboard) {
+            importer.m_options.m_bFromClipboard = 1;
+            importer.m_strClipboard = CString(csv);
+        } else {
+            importer.m_options.m_strFileName = WriteFile(csv).c_str();
+        }
+        ASSERT_EQ(kImportCommitted, RunImport(importer).m_nOutcome);
+        EXPECT_EQ((std::vector<std::string>{
+                      ": 0 record(s) were updated, 3 record(s) were added\n\n"
+                      "The first line was taken for a header line and was not imported: 'Name,Notes'\n\n"
+                      "2 values of Name held letters the program cannot keep and were stored as shown, in plain "
+                      "letters where they have them: record 2 'Lucja Wisniewska', record 3 '????\?'\n"
+                      "1 value of Notes held letters the program cannot keep and was stored as shown, in plain "
+                      "letters where they have them: record 3 '????? zuje siano'"}),
+                  m_questions.m_notices);
+        CRegister& animals = db.Animals();
+        EXPECT_GE(db.Find(animals, kName, "Z\xFCrich Bramble"), 0);
+        EXPECT_GE(db.Find(animals, kName, "Lucja Wisniewska"), 0);
+        const int boris = db.Find(animals, kName, "?????");
+        ASSERT_GE(boris, 0);
+        EXPECT_EQ("????? zuje siano", db.Text(animals, boris, kNotes));
+    }
 }
 
 } // namespace

@@ -1,8 +1,12 @@
 #include "ui/desktop/DesktopServices.h"
 
+#include "persist/ClipboardText.h"
 #include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QGuiApplication>
 
 #include <cstdlib>
 #include <filesystem>
@@ -20,6 +24,29 @@ TEST(DesktopServices, ClipboardTextGoesThroughTheDesktopClipboardUpToItsFirstZer
     EXPECT_TRUE(services.GetClipboardData(kClipboardAnsiText, data, present));
     EXPECT_TRUE(present);
     EXPECT_EQ(data, "Caf\xE9 line\r\nnext");
+    SetUiServices(nullptr);
+}
+
+// An import reads the clipboard in UTF-8, every letter as the desktop holds it, so that it can count
+// those the program cannot keep; single-byte text put there by the program reads back converted.
+TEST(DesktopServices, ClipboardTextReadsInUtf8WithTheDesktopsOwnLetters)
+{
+    CDesktopUiServices services;
+    SetUiServices(&services);
+    QGuiApplication::clipboard()->setText(QString::fromUtf8("\xC5\x81ucja\nWi\xC5\x9Bniewska \xD0\x91"));
+    std::string data;
+    BOOL present = FALSE;
+    EXPECT_TRUE(services.GetClipboardData(kClipboardUtf8Text, data, present));
+    EXPECT_TRUE(present);
+    EXPECT_EQ(data, "\xC5\x81ucja\r\nWi\xC5\x9Bniewska \xD0\x91");
+    std::string text;
+    ASSERT_TRUE(GetClipboardUtf8Text(text));
+    EXPECT_EQ(text, data);
+
+    const char bytes[] = "Caf\xE9";
+    ASSERT_EQ(services.SetClipboardData(nullptr, kClipboardAnsiText, bytes, sizeof bytes), ClipboardDone);
+    ASSERT_TRUE(GetClipboardUtf8Text(text));
+    EXPECT_EQ(text, "Caf\xC3\xA9");
     SetUiServices(nullptr);
 }
 

@@ -402,9 +402,9 @@ TEST(GedcomImport, LettersTheProgramCannotKeepAreCountedByField)
               std::vector<std::string>{
                   ": 0 record(s) were updated, 3 record(s) were added\n\n"
                   "1 value of Notes held letters the program cannot keep and was stored as shown, in plain "
-                  "letters where they have them: record 2 '?????'\n"
+                  "letters where they have them: record 2 '????\?'\n"
                   "2 values of Name held letters the program cannot keep and were stored as shown, in plain "
-                  "letters where they have them: record 2 'Lucja Wisniewska', record 3 '?????'"});
+                  "letters where they have them: record 2 'Lucja Wisniewska', record 3 '????\?'"});
     CRegister& animals = db.Animals();
     const int zurich = db.Find(animals, kName, "Z\xFCrich Bramble");
     ASSERT_GE(zurich, 0);
