@@ -357,14 +357,15 @@ TEST_F(TextFileImportTest, LettersTheProgramCannotKeepAreCountedByField)
             importer.m_options.m_strFileName = WriteFile(csv).c_str();
         }
         ASSERT_EQ(kImportCommitted, RunImport(importer).m_nOutcome);
-        EXPECT_EQ((std::vector<std::string>{
-                      ": 0 record(s) were updated, 3 record(s) were added\n\n"
-                      "The first line was taken for a header line and was not imported: 'Name,Notes'\n\n"
-                      "2 values of Name held letters the program cannot keep and were stored as shown, in plain "
-                      "letters where they have them: record 2 'Lucja Wisniewska', record 3 '????\?'\n"
-                      "1 value of Notes held letters the program cannot keep and was stored as shown, in plain "
-                      "letters where they have them: record 3 '????? zuje siano'"}),
-                  m_questions.m_notices);
+        EXPECT_EQ(
+            (std::vector<std::string>{
+                ": 0 record(s) were updated, 3 record(s) were added\n\n"
+                "The first line was taken for a header line and was not imported: 'Name,Notes'\n\n"
+                "2 values of Name held letters the program cannot keep and were stored as shown, in plain "
+                "letters where they have them: record 2 'Lucja Wisniewska', record 3 '????\?'\n"
+                "1 value of Notes held letters the program cannot keep and was stored as shown, in plain "
+                "letters where they have them: record 3 '????? zuje siano'"}),
+            m_questions.m_notices);
         CRegister& animals = db.Animals();
         EXPECT_GE(db.Find(animals, kName, "Z\xFCrich Bramble"), 0);
         EXPECT_GE(db.Find(animals, kName, "Lucja Wisniewska"), 0);
