@@ -208,4 +208,64 @@ TEST_F(KilledSave, AMovedDatabaseKeepsItsVersionsUntilItIsBack)
     }
 }
 
+// A file at the database's name that is not the database (a copy back that stopped half-way, a file of
+// another kind) while the database is away after a killed save: opening the name fails, and changes
+// nothing beside it, for the killed rotation is judged only against a file that opens as the database.
+// Put back, the database is opened and saved with every version kept once.
+TEST_F(KilledSave, AnOpenThatFailsChangesNothingBesideTheName)
+{
+    const CKilledCase cases[] = {
+        {kKilledDatabase, 9, "123456789"}, {kKilledDatabase, 3, "13"}, {NameOfLength(250), 9, "12345678"}};
+    const struct
+    {
+        const char* m_label;
+        std::string (*m_bytes)(const std::string& database);
+    } standIns[] = {
+        {"a half copy", [](const std::string& database) { return database.substr(0, database.size() / 2); }},
+        {"a file of another kind", [](const std::string&) { return std::string("\x89PNG\r\n\x1A\n", 8); }},
+    };
+    CScratchFolder away;
+    for (const auto& c : cases) {
+        const CString path = Path(c.m_database);
+        const CFolderFiles before = Begin(c);
+        const auto save = [&] { SaveTerms(path, "killed"); };
+        const int changes = RunKilledAfterChanges(0, save);
+        for (const auto& standIn : standIns) {
+            for (int n = 1; n <= changes; ++n) {
+                PutFolderFiles(m_folder / "", before);
+                ASSERT_EQ(RunKilledAfterChanges(n, save), n);
+                const std::string found = ReadBytes(path);
+                const std::string where =
+                    LabelOf(c) + ", " + standIn.m_label + ", killed after change " + std::to_string(n);
+                std::filesystem::rename(m_folder / c.m_database, away / c.m_database);
+                m_folder.Write(c.m_database, standIn.m_bytes(found));
+                const CFolderFiles left = ReadFolderFiles(m_folder / "");
+
+                m_reports.clear();
+                m_ui.m_messages.clear();
+                {
+                    CDatabaseDocument doc;
+                    EXPECT_FALSE(doc.OnOpenDocument(path)) << where;
+                }
+                EXPECT_EQ(ReadFolderFiles(m_folder / ""), left) << where;
+                // The open's failure alone is told, by the reader or in a message.
+                EXPECT_EQ(m_reports.size() + m_ui.m_messages.size(), 1u) << where;
+
+                std::filesystem::rename(away / c.m_database, m_folder / c.m_database);
+                {
+                    CDatabaseDocument doc;
+                    ASSERT_TRUE(doc.OnOpenDocument(path)) << where;
+                }
+                EXPECT_EQ(WithoutNewFilesOfSaves(ReadFolderFiles(m_folder / ""), path),
+                          FilesAfterTheOpen(before, c.m_database, c.m_nVersions, found))
+                    << where << ", put back";
+                ASSERT_TRUE(SaveTerms(path, "next")) << where;
+                EXPECT_EQ(ReadFolderFiles(m_folder / ""),
+                          FilesAfterTheNextSave(before, c.m_database, c.m_nVersions, found, ReadBytes(path)))
+                    << where << ", put back and saved";
+            }
+        }
+    }
+}
+
 } // namespace
