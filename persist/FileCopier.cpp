@@ -4,6 +4,7 @@
 #include "persist/TextFiles.h"
 #include "persist/UiServices.h"
 #include "persist/UserPrompts.h"
+#include "platform/base/Exception.h"
 #include "platform/base/FileSave.h"
 #include "platform/base/ReplacementFile.h"
 #include "text/FileTimes.h"
@@ -73,8 +74,14 @@ bool CopyIntoReplacement(const CString& source, const CString& destination, CRep
         WarnCopyFailure(FileErrorOpenRead, source);
         return false;
     }
-    if (!copy.Create(InstallFolderPath(destination))) {
-        WarnCopyFailure(FileErrorOpenWrite, destination, kDiskFullHint);
+    CFileException error;
+    if (!copy.Create(InstallFolderPath(destination), &error)) {
+        // Where the destination's name leads nowhere a file can be written (a loop of links), that is
+        // the cause, not the disk.
+        if (IsSaveOpenFaultOfName(error))
+            ShowWarningText(GetSaveOpenErrorMessage(destination, 0, error));
+        else
+            WarnCopyFailure(FileErrorOpenWrite, destination, kDiskFullHint);
         return false;
     }
     ULONGLONG remaining = 0;

@@ -69,10 +69,15 @@ CString GetFileErrorMessage(int kind, LPCTSTR name, int type)
     return text;
 }
 
+BOOL IsSaveOpenFaultOfName(const CFileException& error)
+{
+    return error.m_cause == CFileException::notRegularFile || error.m_cause == CFileException::badPath;
+}
+
 CString GetSaveOpenErrorMessage(LPCTSTR name, int type, const CFileException& error)
 {
     CString text = GetFileErrorMessage(FileErrorOpenWrite, name, type);
     // The sentence ends in a blank, ready for the next.
-    if (error.m_cause == CFileException::notRegularFile) text += error.GetErrorMessage();
+    if (IsSaveOpenFaultOfName(error)) text += error.GetErrorMessage();
     return text;
 }

@@ -35,6 +35,10 @@ enum
 // The name may be null and the type 0 (no type); an unknown kind gives "Undefined error. ".
 CString GetFileErrorMessage(int kind, LPCTSTR name, int type);
 
-// A file that could not be opened to be saved over (FileErrorOpenWrite), and when the name leads to a
-// folder, a device or a pipe, what opening it says of that.
+// Whether a file could not be opened to be saved over because of where its name leads: to a folder, a
+// device or a pipe, or nowhere a file can be (a loop of links, a name too long, a file on the way that
+// is no folder).
+BOOL IsSaveOpenFaultOfName(const CFileException& error);
+// A file that could not be opened to be saved over (FileErrorOpenWrite), and when the fault is where its
+// name leads (IsSaveOpenFaultOfName), what opening it says of that.
 CString GetSaveOpenErrorMessage(LPCTSTR name, int type, const CFileException& error);

@@ -109,8 +109,9 @@ bool TryUtf8ToCp1252(std::string_view text, std::string* out)
     result.reserve(text.size());
     for (size_t i = 0; i < text.size();) {
         // A malformed sequence decodes as U+FFFD, which has no code either.
+        const char32_t u = NextUtf8(text, i);
         unsigned char c;
-        if (!UnicodeToCp1252(NextUtf8(text, i), &c)) return false;
+        if (u == 0 || !UnicodeToCp1252(u, &c)) return false;
         result += char(c);
     }
     *out = std::move(result);
@@ -144,7 +145,7 @@ bool TryUtf16ToCp1252(std::u16string_view text, std::string* out)
     result.reserve(text.size());
     for (char16_t u : text) {
         unsigned char c;
-        if (!UnicodeToCp1252(u, &c)) return false;
+        if (u == 0 || !UnicodeToCp1252(u, &c)) return false;
         result += char(c);
     }
     *out = std::move(result);

@@ -16,14 +16,16 @@ std::string Cp1252ToUtf8(std::string_view text);
 // Characters without a code, and malformed UTF-8, become `replacement`.
 std::string Utf8ToCp1252(std::string_view text, char replacement = '?');
 // The refusing form, for names that must not turn into other names: FALSE, with *out untouched, when
-// the text is malformed UTF-8 or holds a character without a code. What it accepts goes back through
+// the text is malformed UTF-8 or holds a character without a code or a zero (which would end the name
+// wherever it is handed on as a C string, cutting it to another name). What it accepts goes back through
 // Cp1252ToUtf8 to the very same bytes (the unassigned codes included, which stand for the control
 // characters of their number).
 bool TryUtf8ToCp1252(std::string_view text, std::string* out);
 
 std::u16string Cp1252ToUtf16(std::string_view text);
 std::string Utf16ToCp1252(std::u16string_view text, char replacement = '?');
-// FALSE, with *out untouched, when a character has no code or a surrogate stands unpaired.
+// FALSE, with *out untouched, when a character has no code, a surrogate stands unpaired or a character
+// is a zero, as with TryUtf8ToCp1252.
 bool TryUtf16ToCp1252(std::u16string_view text, std::string* out);
 // An unpaired surrogate becomes U+FFFD.
 std::string Utf16ToUtf8(std::u16string_view text);

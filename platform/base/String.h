@@ -29,7 +29,8 @@ public:
     // Edges: file names, Qt texts and the terminal speak UTF-8.
     static CString FromUtf8(std::string_view utf8);
     // FALSE, with *text untouched, when the UTF-8 is malformed or holds a character the code page
-    // lacks: for names, where a stand-in character would name something else.
+    // lacks or a zero: for names, where a stand-in character would name something else, and a zero
+    // would cut the name short.
     static bool TryFromUtf8(std::string_view utf8, CString* text);
     std::string ToUtf8() const;
 

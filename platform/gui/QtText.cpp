@@ -22,8 +22,7 @@ CString FromQString(const QString& text)
 bool PathFromQString(const QString& text, CString* path)
 {
     std::string converted;
-    if (text.contains(QChar(0)) ||
-        !TryUtf16ToCp1252(
+    if (!TryUtf16ToCp1252(
             std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()), size_t(text.size())),
             &converted))
         return false;

@@ -459,11 +459,6 @@ BOOL CDatabaseDocument::OnOpenDocument(LPCTSTR path)
     SaveSettings();
     std::unique_ptr<CProgressDisplay> progress;
     if (!IsSecondary()) {
-        // A crash in the middle of a save leaves kept versions where only the next save would find
-        // them; a breeder looks for them after a crash, so they are put in their places now.
-        if (lock.IsHeld() && m_bPutRightSavesOnOpen)
-            for (const CString& text : PutRightInterruptedSaves(path))
-                ShowWarningText(text);
         RunPreparationSteps();
         // Loaded raw and formatted before the terms are substituted: the name is the user's.
         char format[256];
@@ -481,6 +476,14 @@ BOOL CDatabaseDocument::OnOpenDocument(LPCTSTR path)
     progress.reset();
     if (!IsSecondary()) {
         if (opened) {
+            // A crash in the middle of a save leaves kept versions where only the next save would find
+            // them; a breeder looks for them after a crash, so they are put in their places now. Only
+            // now: a rotation is judged by the file at the name, and one that is not the database (a
+            // copy back that stopped half-way, another kind of file) would be taken for its
+            // replacement. An open that fails leaves everything beside the name as it was.
+            if (lock.IsHeld())
+                for (const CString& text : PutRightInterruptedSaves(path))
+                    ShowWarningText(text);
             m_lock = std::move(lock);
             LoadSettings(path);
             KeepOwnContacts();

@@ -197,9 +197,6 @@ public:
     CNamedStringMap m_ownTerminology;
     // Set by an autosave; until New or Open clears it, saves replace the file without rotation.
     BOOL m_bAutosaved = FALSE;
-    // Whether an open first puts right what interrupted saves left beside the database, as it does
-    // unless a restore clears this for a file it placed where no database was.
-    BOOL m_bPutRightSavesOnOpen = TRUE;
     // The header's format and writer build of the file read last.
     WORD GetLoadedFormat() const { return m_nLoadedFormat; }
     DWORD GetLoadedBuild() const { return m_nLoadedBuild; }

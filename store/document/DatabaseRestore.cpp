@@ -217,19 +217,13 @@ BOOL RestoreMainDatabase(CDatabaseDocument& document, const CRestoreChoice& choi
     const CString openPath = document.GetPathName();
     document.m_bAutosaved = FALSE;
     document.SetModifiedFlag(FALSE);
-    // A file placed where no database was becomes the database only once it opens: a failed one goes
-    // again, and what interrupted saves left beside the name (the versions of a database moved away)
-    // must not have been judged against it.
-    document.m_bPutRightSavesOnOpen = keeps;
-    const BOOL opened = document.OnOpenDocument(target);
-    document.m_bPutRightSavesOnOpen = TRUE;
-    if (!opened) {
+    // The open puts right what interrupted saves left beside the name only once the restored file has
+    // opened: a file placed where no database was (the versions of a database moved away beside it)
+    // that fails goes again, and they stay as they were.
+    if (!document.OnOpenDocument(target)) {
         GiveBackOpenDatabase(document, rotation, kept, target, openPath);
         return FALSE;
     }
-    if (!keeps)
-        for (const CString& text : PutRightInterruptedSaves(target))
-            ShowWarningText(text);
     // The versions stand only once the restored database is open.
     FinishKeeping(rotation, target);
     document.SetPathName(target);

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <map>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 TEST(String, SlicesClampLikeTheFramework)
@@ -162,12 +163,14 @@ TEST(Codepage, MapsTheHighControlsAndReplacesTheUnmappable)
 }
 
 // A name is taken only when it can be spelled exactly: what is accepted goes back to the same bytes, and
-// a letter without a code or bytes that are not UTF-8 refuse the whole name rather than become '?'.
+// a letter without a code or bytes that are not UTF-8 refuse the whole name rather than become '?'; a zero
+// refuses it rather than cut it short where it is handed on.
 TEST(Codepage, TheRefusingConversionTakesOnlyWhatGoesBackTheSame)
 {
+    using namespace std::string_view_literals;
     const struct
     {
-        const char* utf8;
+        std::string_view utf8;
         const char* cp1252; // null: refused
     } cases[] = {
         {"Herd.vdb", "Herd.vdb"},
@@ -190,6 +193,9 @@ TEST(Codepage, TheRefusingConversionTakesOnlyWhatGoesBackTheSame)
         {"\xC0\xAF", nullptr},                             // overlong
         {"\xED\xA0\x80", nullptr},                         // a surrogate
         {"\xEF\xBF\xBD", nullptr},                         // the replacement character itself
+        {"Herd.vdb\0.txt"sv, nullptr},                     // a zero, which would end the name early
+        {"\0"sv, nullptr},
+        {"\xC0\x80", nullptr}, // a zero's overlong form
     };
     for (const auto& c : cases) {
         std::string out = "untouched";
@@ -215,5 +221,6 @@ TEST(Codepage, TheRefusingConversionTakesOnlyWhatGoesBackTheSame)
     EXPECT_TRUE(TryUtf16ToCp1252(Cp1252ToUtf16(all), &back));
     EXPECT_FALSE(TryUtf16ToCp1252(u"\u0141\u00F3d\u017A", &back));
     EXPECT_FALSE(TryUtf16ToCp1252(u"\xD83D\xDC39", &back)) << "a surrogate pair";
+    EXPECT_FALSE(TryUtf16ToCp1252(u"Herd.vdb\0.txt"sv, &back)) << "a zero";
     EXPECT_EQ(back, all);
 }

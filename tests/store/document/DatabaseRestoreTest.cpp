@@ -17,7 +17,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <map>
 #include <utility>
 #include <sys/wait.h>
@@ -263,6 +265,23 @@ TEST_F(BackupFolders, AFailedCopyLeavesTheTargetAsItWas)
     EXPECT_EQ(ReadBytes(m_folder.Path("restore/Herd.cav")), "old herd");
     // The file is kept only once the copy is whole: nothing was kept, so nothing is put back.
     EXPECT_EQ(Messages().back().rfind("Failed to write to file ", 0), 0u) << Messages().back();
+    EXPECT_TRUE(doc.GetPathName().IsEmpty());
+}
+
+// A name that cannot be followed to a file is told as what it is, not as a disk that may be full.
+TEST_F(BackupFolders, ARestoreOntoALoopOfLinksNamesTheLoop)
+{
+    WriteDatabase("backup/Herd.bak");
+    std::filesystem::create_symlink("Loop.cav", m_folder / "restore/Herd.cav");
+    std::filesystem::create_symlink("Herd.cav", m_folder / "restore/Loop.cav");
+    CDatabaseDocument doc;
+    CScriptedQuestions questions({kAnswerYes});
+    EXPECT_FALSE(RestoreDatabase(doc, nullptr));
+    EXPECT_EQ(Folder("restore"), Names({"Herd.cav", "Loop.cav"}));
+    EXPECT_TRUE(std::filesystem::is_symlink(m_folder / "restore/Herd.cav"));
+    const std::string target = m_folder.Path("restore/Herd.cav").Str();
+    EXPECT_EQ(Messages().back(), "Failed to open file " + target + " for write access. " + target +
+                                     " contains an invalid path. (" + std::strerror(ELOOP) + ").");
     EXPECT_TRUE(doc.GetPathName().IsEmpty());
 }
 

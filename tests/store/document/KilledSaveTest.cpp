@@ -151,13 +151,25 @@ TEST_F(KilledSave, OpeningTheDatabaseShowsEveryVersionAndAKilledOpenCostsNone)
 
 // A killed save's rotation waits for the database; moved away meanwhile, its old name opened (from the
 // recent files, or at start-up) fails, and neither that open nor a save of another database to the name
-// changes its versions or the rotation's hidden file. Put back, it is opened and saved with every
-// version kept once.
+// changes its versions or the rotation's hidden file. So does an open of a file left at the name that is
+// not the database (a copy back that stopped half-way, a file of another kind): the rotation is judged
+// only against a file that opens as the database. Put back, it is opened and saved with every version
+// kept once.
 TEST_F(KilledSave, AMovedDatabaseKeepsItsVersionsUntilItIsBack)
 {
     const CKilledCase cases[] = {
         {kKilledDatabase, 9, "123456789"},  {kKilledDatabase, 3, "13"},    {kKilledDatabase, 3, "123456789"},
         {NameOfLength(250), 9, "12345678"}, {NameOfLength(250), 3, "123"},
+    };
+    // What is left at the name, made from the database's bytes; none: nothing.
+    const struct
+    {
+        const char* m_label;
+        std::string (*m_bytes)(const std::string& database);
+    } standIns[] = {
+        {"nothing at the name", nullptr},
+        {"a half copy", [](const std::string& database) { return database.substr(0, database.size() / 2); }},
+        {"a file of another kind", [](const std::string&) { return std::string("\x89PNG\r\n\x1A\n", 8); }},
     };
     CScratchFolder away;
     for (const auto& c : cases) {
@@ -165,45 +177,52 @@ TEST_F(KilledSave, AMovedDatabaseKeepsItsVersionsUntilItIsBack)
         const CFolderFiles before = Begin(c);
         const auto save = [&] { SaveTerms(path, "killed"); };
         const int changes = RunKilledAfterChanges(0, save);
-        const std::string label = LabelOf(c);
-        for (int n = 1; n <= changes; ++n) {
-            PutFolderFiles(m_folder / "", before);
-            ASSERT_EQ(RunKilledAfterChanges(n, save), n);
-            const std::string found = ReadBytes(path);
-            const std::string where = label + ", killed after change " + std::to_string(n);
-            // No step of a save leaves the name empty: nothing there is a database that went.
-            ASSERT_TRUE(PathExists(path)) << where;
-            std::filesystem::rename(m_folder / c.m_database, away / c.m_database);
-            const CFolderFiles left = ReadFolderFiles(m_folder / "");
+        for (const auto& standIn : standIns) {
+            for (int n = 1; n <= changes; ++n) {
+                PutFolderFiles(m_folder / "", before);
+                ASSERT_EQ(RunKilledAfterChanges(n, save), n);
+                const std::string found = ReadBytes(path);
+                const std::string where =
+                    LabelOf(c) + ", " + standIn.m_label + ", killed after change " + std::to_string(n);
+                // No step of a save leaves the name empty: nothing there is a database that went.
+                ASSERT_TRUE(PathExists(path)) << where;
+                std::filesystem::rename(m_folder / c.m_database, away / c.m_database);
+                if (standIn.m_bytes) m_folder.Write(c.m_database, standIn.m_bytes(found));
+                const CFolderFiles left = ReadFolderFiles(m_folder / "");
 
-            m_reports.clear();
-            m_ui.m_messages.clear();
-            {
-                CDatabaseDocument doc;
-                EXPECT_FALSE(doc.OnOpenDocument(path)) << where;
+                m_reports.clear();
+                m_ui.m_messages.clear();
+                {
+                    CDatabaseDocument doc;
+                    EXPECT_FALSE(doc.OnOpenDocument(path)) << where;
+                }
+                EXPECT_EQ(ReadFolderFiles(m_folder / ""), left) << where;
+                // The open's failure alone is told, by the reader or in a message.
+                EXPECT_EQ(m_reports.size() + m_ui.m_messages.size(), 1u) << where;
+                if (!standIn.m_bytes) {
+                    ASSERT_EQ(m_reports.size(), 1u) << where;
+                    EXPECT_GE(m_reports[0].Find(CString::FromUtf8(c.m_database)), 0) << where;
+
+                    ASSERT_TRUE(SaveTerms(path, "other")) << where;
+                    CFolderFiles withOther = WithoutNewFilesOfSaves(left, path);
+                    withOther[c.m_database] = ReadBytes(path);
+                    EXPECT_EQ(ReadFolderFiles(m_folder / ""), withOther)
+                        << where << ", another saved to the name";
+                }
+
+                std::filesystem::rename(away / c.m_database, m_folder / c.m_database);
+                {
+                    CDatabaseDocument doc;
+                    ASSERT_TRUE(doc.OnOpenDocument(path)) << where;
+                }
+                EXPECT_EQ(WithoutNewFilesOfSaves(ReadFolderFiles(m_folder / ""), path),
+                          FilesAfterTheOpen(before, c.m_database, c.m_nVersions, found))
+                    << where << ", put back";
+                ASSERT_TRUE(SaveTerms(path, "next")) << where;
+                EXPECT_EQ(ReadFolderFiles(m_folder / ""),
+                          FilesAfterTheNextSave(before, c.m_database, c.m_nVersions, found, ReadBytes(path)))
+                    << where << ", put back and saved";
             }
-            EXPECT_EQ(ReadFolderFiles(m_folder / ""), left) << where;
-            ASSERT_EQ(m_reports.size(), 1u) << where;
-            EXPECT_GE(m_reports[0].Find(CString::FromUtf8(c.m_database)), 0) << where;
-            EXPECT_TRUE(m_ui.m_messages.empty()) << where;
-
-            ASSERT_TRUE(SaveTerms(path, "other")) << where;
-            CFolderFiles withOther = WithoutNewFilesOfSaves(left, path);
-            withOther[c.m_database] = ReadBytes(path);
-            EXPECT_EQ(ReadFolderFiles(m_folder / ""), withOther) << where << ", another saved to the name";
-
-            std::filesystem::rename(away / c.m_database, m_folder / c.m_database);
-            {
-                CDatabaseDocument doc;
-                ASSERT_TRUE(doc.OnOpenDocument(path)) << where;
-            }
-            EXPECT_EQ(WithoutNewFilesOfSaves(ReadFolderFiles(m_folder / ""), path),
-                      FilesAfterTheOpen(before, c.m_database, c.m_nVersions, found))
-                << where << ", put back";
-            ASSERT_TRUE(SaveTerms(path, "next")) << where;
-            EXPECT_EQ(ReadFolderFiles(m_folder / ""),
-                      FilesAfterTheNextSave(before, c.m_database, c.m_nVersions, found, ReadBytes(path)))
-                << where << ", put back and saved";
         }
     }
 }
