@@ -110,7 +110,10 @@ protected:
     }
 
     // A path as the program spells it.
-    static std::string Spelt(const std::filesystem::path& path) { return CString::FromUtf8(path.string()).Str(); }
+    static std::string Spelt(const std::filesystem::path& path)
+    {
+        return CString::FromUtf8(path.string()).Str();
+    }
 
     ETextExportOutcome ExportTo(const std::filesystem::path& path, BOOL toClipboard = FALSE)
     {

@@ -65,7 +65,8 @@ TEST(LookupTextImport, BreedsComeInAndAreFoundAgainByTheirFullName)
     breeds.GetConfigList(CRegister::kImportLayouts)
         .SetItem("Breeds", layout.ToText(), CImportLayout::kItemId);
     const CString path = folder.Path("breeds.csv");
-    std::ofstream(path.ToUtf8(), std::ios::binary) << "Full,Short,Group\r\nAbyssinian,ABY,\r\n\"Rex, Texel\",REX,\r\n";
+    std::ofstream(path.ToUtf8(), std::ios::binary)
+        << "Full,Short,Group\r\nAbyssinian,ABY,\r\n\"Rex, Texel\",REX,\r\n";
 
     const int before = breeds.m_allocated.GetCount();
     CLookupImporter first(db, path);
