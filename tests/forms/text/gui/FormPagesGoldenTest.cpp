@@ -140,7 +140,7 @@ std::vector<std::string> SaveEveryRecord(CGoldenDatabase& database, const CStrin
     EXPECT_EQ(dialog.DoModal(), IDOK);
     std::vector<std::string> names;
     for (const auto& entry :
-         std::filesystem::directory_iterator(std::filesystem::path(LPCTSTR(path)).parent_path()))
+         std::filesystem::directory_iterator(std::filesystem::path(path.ToUtf8()).parent_path()))
         if (entry.path().extension() == ".png") names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
@@ -170,7 +170,7 @@ TEST(FormPagesGolden, ThreeRecordsSavedAsPagesMatchThePageLookedAtByEye)
     const QImage bleed(QString::fromStdString((folder / "bleed/card_2.png").string()));
     const CString shots = ShotFolder();
     if (!shots.IsEmpty()) {
-        std::filesystem::copy_file(folder / "card.pdf", std::string(LPCTSTR(shots)) + "/form-pages.pdf",
+        std::filesystem::copy_file(folder / "card.pdf", (shots + "/form-pages.pdf").ToUtf8(),
                                    std::filesystem::copy_options::overwrite_existing);
         inside.save(QString::fromStdString(std::string(LPCTSTR(shots)) + "/form-pages-inside.png"));
         bleed.save(QString::fromStdString(std::string(LPCTSTR(shots)) + "/form-pages-bleed.png"));
