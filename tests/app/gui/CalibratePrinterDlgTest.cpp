@@ -252,8 +252,7 @@ TEST_F(CalibratePrinter, WithoutAPrinterContextItSaysWhichConfigurationAndEnds)
 QImage RenderTestPage(const CString& pdf, const CString& prefix)
 {
     QProcess pdftoppm;
-    pdftoppm.start("pdftoppm",
-                   {"-r", "40", "-png", "-singlefile", ToQString(pdf), ToQString(prefix)});
+    pdftoppm.start("pdftoppm", {"-r", "40", "-png", "-singlefile", ToQString(pdf), ToQString(prefix)});
     if (!pdftoppm.waitForFinished(30000)) return QImage();
     return QImage(ToQString(prefix) + ".png");
 }
