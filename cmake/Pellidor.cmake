@@ -105,10 +105,11 @@ endfunction()
 # prints on the user's printers or lays its pages out for them, and whose client reads its machine-wide
 # settings (a default printer in lpoptions, client.conf) from <folder>/cups, which holds none; and a
 # runtime folder of its own, open to nobody else. Nothing of the user's own or the machine's is read or
-# written.
+# written. A test program moves these folders into another one when the run asks it to
+# (PELLIDOR_TEST_USERS, tests/support/PrivateUserInside.h), keeping their place below the build folder.
 function(pellidor_private_user variable folder)
     set(${variable}
-        "HOME=${folder}/home" "XDG_CONFIG_HOME=${folder}/config" "XDG_DATA_HOME=${folder}/data"
+        "PELLIDOR_TEST_BUILD=${PROJECT_BINARY_DIR}" "HOME=${folder}/home" "XDG_CONFIG_HOME=${folder}/config" "XDG_DATA_HOME=${folder}/data"
         "XDG_CACHE_HOME=${folder}/cache" "XDG_STATE_HOME=${folder}/state" "XDG_RUNTIME_DIR=${folder}/runtime"
         "FONTCONFIG_FILE=${PROJECT_SOURCE_DIR}/tests/support/fonts.conf" "CUPS_SERVER=${folder}/cups/cups.sock"
         "CUPS_SERVERROOT=${folder}/cups"

@@ -86,6 +86,10 @@ int InitTempFolder()
 {
     g_processId = int(::getpid());
     RemovePrivateFolder();
+    // However the process ends its run (the program, a tool, a test), an empty private folder goes with
+    // it instead of piling up in the shared temporary folder, one for every run.
+    static const bool removedAtExit = std::atexit(RemovePrivateFolder) == 0;
+    (void)removedAtExit;
     // A folder the program cannot spell is passed over like an unset one: read with '?' for its
     // letters it would be another folder.
     CString base;

@@ -19,7 +19,8 @@ int InitTempFolder();
 // The folder chosen by InitTempFolder; empty before it runs.
 CString GetTempFolder();
 // At exit, after the last CTempFileName is gone: frees the name table and removes the private
-// folder when it is empty. No file is deleted.
+// folder when it is empty. No file is deleted. A process that ends without it still removes its
+// private folder when it is empty, at exit.
 void FreeTempNameTable();
 
 class CTempFileName

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <unistd.h>
@@ -25,11 +26,14 @@ class CFuzzPictureFile
 public:
     CFuzzPictureFile()
     {
-        char pattern[] = "/tmp/pellidor-fuzz-preview-XXXXXX";
-        const int fd = ::mkstemp(pattern);
+        // In the temporary folder the run was given (TMPDIR), as every other harness's file.
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "pellidor-fuzz-preview-XXXXXX").string();
+        const int fd = ::mkstemp(pattern.data());
         // Without its file the harness cannot run at all: say why and stop, before any input is read.
         if (fd < 0) {
-            std::fprintf(stderr, "PicturePreviewFuzz: cannot make %s: %s\n", pattern, std::strerror(errno));
+            std::fprintf(stderr, "PicturePreviewFuzz: cannot make %s: %s\n", pattern.c_str(),
+                         std::strerror(errno));
             std::abort();
         }
         ::close(fd);

@@ -37,7 +37,7 @@ protected:
         std::filesystem::create_directories(m_root);
     }
     void TearDown() override { std::filesystem::remove_all(m_root); }
-    CString Root() const { return CString(m_root.string().c_str()); }
+    CString Root() const { return CString::FromUtf8(m_root.string()); }
     void MakeFolder(const char* name) { std::filesystem::create_directories(m_root / name); }
 
     std::filesystem::path m_root;
@@ -97,7 +97,7 @@ TEST(HelpPages, EveryDialogOfTheProgramReachesAPageThatDescribesIt)
 {
     // Templates that never show: the dialog-unit measure and the generic entry windows' prototypes.
     const std::set<UINT> neverShown = {458, 479};
-    const CString folder(HelpSources().string().c_str());
+    const CString folder = CString::FromUtf8(HelpSources().string());
     const CString first = JoinPath(folder, "index.html");
     int dialogs = 0;
     for (UINT id = 1; id <= 0xFFFF; ++id) {
@@ -106,7 +106,7 @@ TEST(HelpPages, EveryDialogOfTheProgramReachesAPageThatDescribesIt)
         ++dialogs;
         const CString page = HelpPagePath(folder, kHelpDialogContextBase + id, kHelpContext);
         ASSERT_NE(page, first) << "no help page for dialog " << id;
-        EXPECT_EQ(DescribedDialogs(ReadPage(LPCTSTR(page))).count(id), 1u)
+        EXPECT_EQ(DescribedDialogs(ReadPage(page.ToUtf8())).count(id), 1u)
             << LPCTSTR(page) << " does not describe dialog " << id;
     }
     EXPECT_GT(dialogs, 200) << "the dialogs were not found in the resources";

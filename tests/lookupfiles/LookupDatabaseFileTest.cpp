@@ -306,7 +306,7 @@ TEST_F(LookupFile, EveryUnreadableFileKeepsACopyOfItsOwn)
         ASSERT_EQ(m_ui.m_messages.size(), 2u);
         EXPECT_EQ(m_ui.m_messages[1].m_text,
                   "The Breed file could not be read when the program started. It has been kept as \"" +
-                      std::string(m_folder.Path(kept[round]).ToUtf8()) +
+                      std::string(m_folder.Path(kept[round])) +
                       "\", and a new file is written in its place.");
         for (size_t earlier = 0; earlier <= round; ++earlier)
             EXPECT_EQ(ReadBytes(m_folder.Path(kept[earlier])), damaged[earlier]) << kept[earlier];

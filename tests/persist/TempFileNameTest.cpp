@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -49,6 +50,37 @@ TEST_F(CTempFolderTest, MakesAPrivateFolderInTheSystemsTemporaryFolder)
     // Left empty at exit, the folder goes.
     FreeTempNameTable();
     EXPECT_FALSE(PathExists(folder));
+}
+
+// A process that ends without freeing the table (as every test program and tool does) takes its private
+// folder with it when it left nothing there, and keeps one that still holds a file.
+TEST_F(CTempFolderTest, AProcessEndingWithoutTheFreeLeavesNoEmptyFolderBehind)
+{
+    for (const bool leaveAFile : {false, true}) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            InitTempFolder();
+            bool made = false;
+            {
+                CTempFileName name;
+                made = name.CreateFile("tmp");
+            }
+            if (leaveAFile) std::ofstream((GetTempFolder() + "/left.txt").ToUtf8()) << "x";
+            std::exit(made ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        const std::vector<std::string> left = m_scratch.Names();
+        if (!leaveAFile) {
+            EXPECT_TRUE(left.empty()) << left[0];
+        } else {
+            ASSERT_EQ(left.size(), 1u);
+            EXPECT_TRUE(PathExists(m_scratch.Path(left[0] + "/left.txt"))) << "no file is deleted";
+            m_scratch.Clear();
+        }
+    }
 }
 
 TEST_F(CTempFolderTest, AnUnusableFolderIsReportedOnce)

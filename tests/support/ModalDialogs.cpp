@@ -295,7 +295,7 @@ CString ControlText(CWnd* pParent, int nId)
 CString ShotFolder()
 {
     const char* folder = std::getenv("PELLIDOR_SHOTS");
-    return folder ? CString(folder) : CString();
+    return folder ? CString::FromUtf8(folder) : CString();
 }
 
 namespace {

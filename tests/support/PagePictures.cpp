@@ -2,6 +2,7 @@
 
 #include "tests/support/ModalDialogs.h"
 #include "tests/support/TestFolders.h"
+#include "platform/gui/QtText.h"
 
 #include <QProcess>
 #include <QString>
@@ -37,15 +38,15 @@ QImage PdfPageAsPicture(const CString& pdf, int page, int dpi, const CString& pr
     QProcess pdftoppm;
     const QString number = QString::number(page);
     pdftoppm.start("pdftoppm", {"-r", QString::number(dpi), "-f", number, "-l", number, "-png", "-singlefile",
-                                QString::fromUtf8(LPCTSTR(pdf)), QString::fromUtf8(LPCTSTR(prefix))});
+                                ToQString(pdf), ToQString(prefix)});
     if (!pdftoppm.waitForFinished(60000) || pdftoppm.exitCode() != 0) return QImage();
-    return QImage(QString::fromUtf8(LPCTSTR(prefix)) + ".png").convertToFormat(QImage::Format_RGB32);
+    return QImage(ToQString(prefix) + ".png").convertToFormat(QImage::Format_RGB32);
 }
 
 void ExpectLooksAsKept(const QImage& shown, const char* name)
 {
     const QImage picture = shown.convertToFormat(QImage::Format_RGB32);
-    if (!ShotFolder().IsEmpty()) picture.save(QString::fromUtf8(LPCTSTR(ShotFolder())) + "/" + name);
+    if (!ShotFolder().IsEmpty()) picture.save(ToQString(ShotFolder()) + "/" + name);
     const QString path =
         QString::fromStdString((std::filesystem::path(TestDataFolder()) / "golden" / name).string());
     if (std::getenv("PELLIDOR_UPDATE_GOLDEN")) {

@@ -4,6 +4,8 @@
 // time (PELLIDOR_TEST_TIMEOUT, in seconds, which CTest's time limit of the test also is) is nearly up
 // ends itself, naming the test: CTest's own end is a kill that nothing can report.
 
+#include "tests/support/PrivateUserInside.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -158,6 +160,11 @@ void InstallEndReports()
 int main(int argc, char** argv)
 {
     std::setvbuf(stdout, nullptr, _IONBF, 0);
+    // Before anything reads the user's folders from the environment.
+    if (const std::string error = MovePrivateUserWhereAsked(); !error.empty()) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
     ::testing::InitGoogleTest(&argc, argv);
     InstallEndReports();
     return RUN_ALL_TESTS();

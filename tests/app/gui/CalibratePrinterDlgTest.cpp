@@ -19,6 +19,7 @@
 #include "tests/support/ModalDialogs.h"
 #include "tests/support/ScratchFolder.h"
 #include "values/PrintLength.h"
+#include "platform/gui/QtText.h"
 
 #include <QImage>
 #include <QProcess>
@@ -251,10 +252,9 @@ TEST_F(CalibratePrinter, WithoutAPrinterContextItSaysWhichConfigurationAndEnds)
 QImage RenderTestPage(const CString& pdf, const CString& prefix)
 {
     QProcess pdftoppm;
-    pdftoppm.start("pdftoppm",
-                   {"-r", "40", "-png", "-singlefile", QString(LPCTSTR(pdf)), QString(LPCTSTR(prefix))});
+    pdftoppm.start("pdftoppm", {"-r", "40", "-png", "-singlefile", ToQString(pdf), ToQString(prefix)});
     if (!pdftoppm.waitForFinished(30000)) return QImage();
-    return QImage(QString(LPCTSTR(prefix)) + ".png");
+    return QImage(ToQString(prefix) + ".png");
 }
 
 bool IsInked(const QImage& page, int x, int y)
@@ -298,7 +298,7 @@ TEST_F(CalibratePrinter, TheTestPageOnThePdfStandInHasItsSquaresInThePrintableCo
         for (int x = 60; x < 270; ++x)
             inked += qGray(page.pixel(x, y)) < 160;
     EXPECT_GT(inked, 200);
-    if (!ShotFolder().IsEmpty()) page.save(QString(LPCTSTR(ShotFolder())) + "/calibration-test-page.png");
+    if (!ShotFolder().IsEmpty()) page.save(ToQString(ShotFolder()) + "/calibration-test-page.png");
 }
 
 } // namespace

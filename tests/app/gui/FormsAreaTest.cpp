@@ -50,6 +50,7 @@
 #include "ui/controls/gui/MyMenu.h"
 #include "ui/entry/FormsMenuList.h"
 #include "ui/recordview/RecordListView.h"
+#include "platform/gui/QtText.h"
 
 #include <QImage>
 #include <QMainWindow>
@@ -367,8 +368,8 @@ TEST_F(FormsAreaTest, AnHtmlFormChosenQueuesItsReminderAndTheInformationLineStar
             shown->m_wndForm.m_zoomCombo.SetZoom(zoom);
             shown->m_wndForm.OnZoomChanged();
             PumpPending();
-            WindowPicture(Frame()).save(QString::fromUtf8(LPCTSTR(ShotFolder())) + "/forms-view-landscape-" +
-                                        name + "-" + zoomName + ".png");
+            WindowPicture(Frame()).save(ToQString(ShotFolder()) + "/forms-view-landscape-" + name + "-" +
+                                        zoomName + ".png");
         }
     }
     doc.SetModifiedFlag(FALSE);

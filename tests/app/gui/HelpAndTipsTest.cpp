@@ -61,7 +61,7 @@ protected:
         SetHelpFolder(nullptr);
         std::filesystem::remove_all(m_folder.parent_path());
     }
-    CString Page(const char* name) const { return JoinPath(m_folder.string().c_str(), name); }
+    CString Page(const char* name) const { return JoinPath(CString::FromUtf8(m_folder.string()), name); }
 
     std::filesystem::path m_folder;
     COpenRecorder m_ui;
@@ -69,7 +69,7 @@ protected:
 
 TEST_F(HelpCommands, RequestsOpenTheMappedPageAndWithoutTheFolderWarnWithItsName)
 {
-    SetHelpFolder(m_folder.string().c_str());
+    SetHelpFolder(CString::FromUtf8(m_folder.string()));
     CMessageRecorder messages;
     EXPECT_TRUE(ShowHelp(131477, kHelpContext));
     EXPECT_TRUE(ShowHelp(kFaqTopic, kHelpContext));

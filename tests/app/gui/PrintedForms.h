@@ -10,6 +10,7 @@
 #include "store/registers/TableTransaction.h"
 #include "tests/print/gui/PdfPrinters.h"
 #include "tests/support/PagePictures.h"
+#include "platform/gui/QtText.h"
 
 #include <QImage>
 #include <QProcess>
@@ -86,7 +87,7 @@ protected:
     static QString PdfText(const CString& pdf, bool layout = false)
     {
         QProcess text;
-        QStringList arguments{QString::fromUtf8(LPCTSTR(pdf)), "-"};
+        QStringList arguments{ToQString(pdf), "-"};
         if (layout) arguments.prepend("-layout");
         text.start("pdftotext", arguments);
         if (!text.waitForFinished(60000) || text.exitCode() != 0) return QString();

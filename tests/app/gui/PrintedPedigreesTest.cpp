@@ -22,6 +22,7 @@
 #include "store/schema/RecordSchema.h"
 #include "text/TermTable.h"
 #include "tools/dbgen/HerdRegisters.h"
+#include "platform/gui/QtText.h"
 
 #include <QRegularExpression>
 
@@ -156,7 +157,7 @@ protected:
                 if (r != CRegister::kNoRecord) ++placesOf[r];
         std::vector<std::string> lacking;
         for (const auto& [r, count] : placesOf) {
-            const QString name = QString::fromUtf8(LPCTSTR(m_names[r]));
+            const QString name = ToQString(m_names[r]);
             const int shown = int(flat.count(name, Qt::CaseInsensitive));
             if (shown < count)
                 lacking.push_back(std::string(LPCTSTR(m_names[r])) + " " + std::to_string(shown) + " of " +
@@ -164,7 +165,7 @@ protected:
         }
         // A name cut short ends in "..." (the form's own dotted lines for signatures are no names).
         for (const auto& [r, count] : placesOf) {
-            const QString whole = QString::fromUtf8(LPCTSTR(m_names[r]));
+            const QString whole = ToQString(m_names[r]);
             for (int length = 3; length < whole.size(); ++length)
                 if (flat.contains(whole.left(length).trimmed() + "...", Qt::CaseInsensitive)) {
                     lacking.push_back("a name cut short: " + whole.left(length).trimmed().toStdString() +
@@ -221,7 +222,7 @@ struct CWordBox
 std::vector<CWordBox> WordBoxes(const CString& pdf)
 {
     QProcess boxes;
-    boxes.start("pdftotext", {"-bbox", "-f", "1", "-l", "1", QString::fromUtf8(LPCTSTR(pdf)), "-"});
+    boxes.start("pdftotext", {"-bbox", "-f", "1", "-l", "1", ToQString(pdf), "-"});
     if (!boxes.waitForFinished(60000)) return {};
     static const QRegularExpression kWord(
         "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>");
@@ -266,7 +267,7 @@ std::vector<std::pair<CString, int>> ChartForms(const CRecordSchema& schema)
         const CString& type = form.m_strFormTypeName;
         if (type != "Pedigree" && type != "Pedigree Cover Sheet") continue;
         const CString& title = form.m_strTitle.IsEmpty() ? form.m_strName : form.m_strTitle;
-        const QRegularExpressionMatch match = kGenerations.match(QString::fromUtf8(LPCTSTR(form.m_strExtra)));
+        const QRegularExpressionMatch match = kGenerations.match(ToQString(form.m_strExtra));
         forms.emplace_back(title, match.hasMatch() ? match.captured(1).toInt() : 0);
     }
     return forms;
@@ -349,8 +350,7 @@ TEST_F(PrintedPedigrees, TheLitterCertificateShowsLongNamesWholeWithItsColumnsAp
     const QString printed = PdfText(pdf);
     EXPECT_EQ(Listed(Lacking(printed, places, 3)), "");
     for (const int r : young)
-        EXPECT_TRUE(printed.simplified().contains(QString::fromUtf8(LPCTSTR(m_names[r]))))
-            << LPCTSTR(m_names[r]);
+        EXPECT_TRUE(printed.simplified().contains(ToQString(m_names[r]))) << LPCTSTR(m_names[r]);
     // Each sex in the list stands apart from the name before it, by more than a thin space.
     for (const auto& [word, gap] : GapsBefore(pdf, {"Boar", "Sow"}))
         EXPECT_GE(gap, kColumnGapPoints) << word.toStdString();
@@ -364,9 +364,7 @@ TEST_F(PrintedPedigrees, TheLitterCertificateShowsLongNamesWholeWithItsColumnsAp
 std::string Misplaced(const std::vector<CWordBox>& words, const std::vector<CString>& headings,
                       const std::vector<CString>& values)
 {
-    auto wordsOf = [](const CString& text) {
-        return QString::fromUtf8(LPCTSTR(text)).split(' ', Qt::SkipEmptyParts);
-    };
+    auto wordsOf = [](const CString& text) { return ToQString(text).split(' ', Qt::SkipEmptyParts); };
     // The columns begin where their headings do.
     std::vector<double> starts;
     size_t at = 0;
@@ -394,7 +392,7 @@ std::string Misplaced(const std::vector<CWordBox>& words, const std::vector<CStr
     // The name's words from `first` on, in reading order: each the next part of the name, whole or broken
     // between its letters, and any other word right of the name's column (the row's other values). The
     // words that are the name's; none when the name is not there.
-    const QString name = QString::fromUtf8(LPCTSTR(values[0])).remove(' ');
+    const QString name = ToQString(values[0]).remove(' ');
     auto nameFrom = [&](size_t first) {
         std::vector<size_t> taken;
         QString rest = name;

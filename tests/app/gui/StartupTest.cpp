@@ -516,11 +516,10 @@ TEST_F(StartupTest, ANameOnTheCommandLineThatCannotBeSpelledEndsTheStartUnopened
     s_texts.clear();
     EXPECT_FALSE(m_app.InitInstance());
     ASSERT_EQ(s_texts.size(), 1u);
-    EXPECT_EQ(s_texts[0].Find(CString(("The name '" + folder +
-                                       "/?\xF3"
-                                       "d?.vdb' cannot be used: it holds a letter "
-                                       "that this program cannot keep in the name of a file or folder")
-                                          .c_str())),
+    EXPECT_EQ(s_texts[0].Find(CString("The name '") + m_files.Path() +
+                              "/?\xF3"
+                              "d?.vdb' cannot be used: it holds a letter "
+                              "that this program cannot keep in the name of a file or folder"),
               0)
         << s_texts[0].GetString();
     EXPECT_EQ(m_app.GetDocument(), nullptr);
@@ -542,10 +541,9 @@ TEST_F(StartupTest, ADataFolderThatCannotBeSpelledEndsTheStart)
     ::unsetenv("PELLIDOR_DATA_HOME");
     EXPECT_FALSE(started);
     ASSERT_EQ(s_texts.size(), 1u);
-    EXPECT_EQ(s_texts[0].Find(CString(("The name '" + m_files.Path().ToUtf8() +
-                                       "/?\xF3"
-                                       "d?' cannot be used")
-                                          .c_str())),
+    EXPECT_EQ(s_texts[0].Find(CString("The name '") + m_files.Path() +
+                              "/?\xF3"
+                              "d?' cannot be used"),
               0)
         << s_texts[0].GetString();
     EXPECT_FALSE(std::filesystem::exists(m_files.Path().ToUtf8() + "/?\xC3\xB3"

@@ -109,10 +109,16 @@ protected:
         herd.reg.PlaceRecord(CRegister::kAddRecord, r, record);
     }
 
+    // A path as the program spells it.
+    static std::string Spelt(const std::filesystem::path& path)
+    {
+        return CString::FromUtf8(path.string()).Str();
+    }
+
     ETextExportOutcome ExportTo(const std::filesystem::path& path, BOOL toClipboard = FALSE)
     {
         CRecordIterator scope(index, 0, CRecordIterator::kAllInRegister);
-        return RunTextExport(layout, scope, toClipboard, path.string().c_str(), nullptr);
+        return RunTextExport(layout, scope, toClipboard, Spelt(path).c_str(), nullptr);
     }
 
     std::string ExportedBytes()
@@ -266,6 +272,7 @@ TEST_F(TextExport, CancelWritesNothingToTheFileOrTheClipboard)
     CopyTextToClipboard(nullptr, "copied before");
     ui.m_nCancelAfterPumps = 1;
     EXPECT_EQ(ExportTo(path), ETextExportOutcome::kCancelled);
+    ASSERT_FALSE(ui.m_progress.empty());
     EXPECT_EQ(ui.m_progress.back()->m_nPumps, 2) << "the loop ends after the record that saw Cancel";
     EXPECT_EQ(ReadBytes(path), "the export before");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1)
@@ -283,7 +290,7 @@ TEST_F(TextExport, AFileThatCannotBeWrittenIsReportedAndNothingIsLeft)
     const auto path = folder / "missing" / "herd.csv";
     EXPECT_EQ(ExportTo(path), ETextExportOutcome::kFailed);
     ASSERT_EQ(ui.m_messages.size(), 1u);
-    EXPECT_EQ(ui.m_messages[0].m_text, "Failed to open file " + path.string() + " for write access.");
+    EXPECT_EQ(ui.m_messages[0].m_text, "Failed to open file " + Spelt(path) + " for write access.");
     EXPECT_TRUE(ui.m_progress.empty()) << "no progress window for an export that cannot start";
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 0);
 }
@@ -297,7 +304,7 @@ TEST_F(TextExport, AFolderThatCannotBeFlushedIsSaidAndTheExportStands)
     }
     EXPECT_EQ(ReadBytes(path).rfind("\"Name\",\"Remarks\"\r\n", 0), 0u);
     ASSERT_EQ(ui.m_messages.size(), 1u);
-    EXPECT_EQ(ui.m_messages[0].m_text, path.string() +
+    EXPECT_EQ(ui.m_messages[0].m_text, Spelt(path) +
                                            " was saved, but the system could not confirm that the "
                                            "change reached the disk, so it may not survive a power cut.");
 }
@@ -306,7 +313,7 @@ TEST_F(TextExport, AnEmptyScopeWritesOnlyTheHeadingLine)
 {
     CRecordIterator scope(index, CRecordIterator::kNoRecord, CRecordIterator::kSelectedRecord);
     const auto path = folder / "empty.csv";
-    EXPECT_EQ(RunTextExport(layout, scope, FALSE, path.string().c_str(), nullptr), ETextExportOutcome::kDone);
+    EXPECT_EQ(RunTextExport(layout, scope, FALSE, Spelt(path).c_str(), nullptr), ETextExportOutcome::kDone);
     EXPECT_EQ(ReadBytes(path), "\"Name\",\"Remarks\"\r\n");
 }
 

@@ -318,7 +318,7 @@ TEST_F(WebExport, APictureOrAFileThatCannotBeWrittenLeavesTheEarlierExport)
     ui.m_messages.clear();
     EXPECT_EQ(EWebExportOutcome::kFailed, Export());
     ASSERT_EQ(1u, ui.m_messages.size());
-    EXPECT_EQ("Failed to create folder " + (folder / "herd_pictures").string() + ".",
+    EXPECT_EQ("Failed to create folder " + CString::FromUtf8((folder / "herd_pictures").string()).Str() + ".",
               ui.m_messages[0].m_text);
     EXPECT_EQ(before, File("dbw"));
 
@@ -330,7 +330,8 @@ TEST_F(WebExport, APictureOrAFileThatCannotBeWrittenLeavesTheEarlierExport)
     ui.m_messages.clear();
     EXPECT_EQ(EWebExportOutcome::kFailed, Export());
     ASSERT_EQ(1u, ui.m_messages.size());
-    EXPECT_EQ("Failed to open file " + pipe.string() + " for write access. " + pipe.string() +
+    const std::string spelt = CString::FromUtf8(pipe.string()).Str();
+    EXPECT_EQ("Failed to open file " + spelt + " for write access. " + spelt +
                   " is not a file: it is a folder, a device or a pipe.",
               ui.m_messages[0].m_text);
     EXPECT_TRUE(fs::is_fifo(pipe));

@@ -140,13 +140,15 @@ TEST(CompanionFile, TheFileBesideOpensAndRecordsReadWholeOrFail)
     const fs::path folder = fs::temp_directory_path() / ("pellidor-companion-" + std::to_string(::getpid()));
     fs::create_directories(folder / "dir.cow");
     std::ofstream((folder / "herd.cow").string(), std::ios::binary) << std::string("0123456789");
-    const std::string chosen = (folder / "herd.crc").string();
+    // The program's spelling of a path in the folder.
+    const auto at = [&](const char* name) { return CString::FromUtf8((folder / name).string()); };
+    const CString chosen = at("herd.crc");
 
     CString path;
     ULONGLONG size = 0;
-    FILE* file = OpenCompanionFile(chosen.c_str(), "cow", &path, &size);
+    FILE* file = OpenCompanionFile(chosen, "cow", &path, &size);
     ASSERT_NE(file, nullptr);
-    EXPECT_EQ(path, (folder / "herd.cow").string().c_str());
+    EXPECT_EQ(path, at("herd.cow"));
     EXPECT_EQ(size, 10u);
     char buffer[4] = {};
     CString error = "stale";
@@ -161,15 +163,15 @@ TEST(CompanionFile, TheFileBesideOpensAndRecordsReadWholeOrFail)
     // Names kept in upper case: the companions of an upper-case name are found in upper case too.
     std::ofstream((folder / "OLD.COW").string(), std::ios::binary) << std::string("abc");
     path.Empty();
-    file = OpenCompanionFile((folder / "OLD.CRC").string().c_str(), "cow", &path);
+    file = OpenCompanionFile(at("OLD.CRC"), "cow", &path);
     ASSERT_NE(file, nullptr);
     CloseFileStream(file);
-    EXPECT_EQ(path, (folder / "OLD.COW").string().c_str());
-    EXPECT_EQ(OpenCompanionFile((folder / "OLD.crc").string().c_str(), "cow"), nullptr);
+    EXPECT_EQ(path, at("OLD.COW"));
+    EXPECT_EQ(OpenCompanionFile(at("OLD.crc"), "cow"), nullptr);
 
-    EXPECT_EQ(OpenCompanionFile(chosen.c_str(), "cnt"), nullptr);
-    EXPECT_EQ(OpenCompanionFile((folder / "dir.crc").string().c_str(), "cow"), nullptr);
-    EXPECT_EQ(OpenCompanionFile((folder / "herd").string().c_str(), "cow"), nullptr);
+    EXPECT_EQ(OpenCompanionFile(chosen, "cnt"), nullptr);
+    EXPECT_EQ(OpenCompanionFile(at("dir.crc"), "cow"), nullptr);
+    EXPECT_EQ(OpenCompanionFile(at("herd"), "cow"), nullptr);
     fs::remove_all(folder);
 }
 

@@ -114,11 +114,11 @@ TEST_F(CompositeValueTypeTest, ALookupTableTranslatesTheLeadingWordsToATitle)
         (std::filesystem::temp_directory_path() / ("pellidor-titles-" + std::to_string(::getpid()) + ".txt"))
             .string();
     std::ofstream(path) << "Grand Ch,Grand Champion\nBest,Nothing known\n";
-    const std::string format = "0,," + path;
-    EXPECT_EQ(Decode(m_animals, kTitledName, "Grand Ch Fluffy", format.c_str()),
+    const CString format = CString::FromUtf8("0,," + path);
+    EXPECT_EQ(Decode(m_animals, kTitledName, "Grand Ch Fluffy", format),
               Titled("Grand Champion", "GR CH", "Fluffy"));
     // A translation the titles database does not know leaves the words to the plain rounds.
-    EXPECT_EQ(Decode(m_animals, kTitledName, "Best Fluffy", format.c_str()), Titled("", "", "Best Fluffy"));
+    EXPECT_EQ(Decode(m_animals, kTitledName, "Best Fluffy", format), Titled("", "", "Best Fluffy"));
     std::filesystem::remove(path);
 }
 

@@ -260,7 +260,7 @@ TEST(ImportCompletion, TheBreedComesFromTheBreedsDatabaseByBreedOrThroughTheLook
             values.Add(value, kFather, FALSE);
         }
         CImportOptions options;
-        if (c.lookup) options.m_strLookupTableFile = table.c_str();
+        if (c.lookup) options.m_strLookupTableFile = CString::FromUtf8(table);
         CompleteBreed(values, kFather, options, breeds);
         for (const auto& [fieldId, text] : c.want)
             EXPECT_EQ(GetImportText(values, kFather, fieldId), text) << c.given[0].second << " " << fieldId;

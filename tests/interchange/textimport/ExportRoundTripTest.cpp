@@ -125,7 +125,7 @@ TEST(ExportRoundTrip, EveryNameAndNoteComesBackAsTheExportWroteIt)
         exportLayout.m_strOtherQuote = c.otherQuote;
         const std::string path =
             std::string(folder.Path()) + "/cavies-" + std::to_string(c.delimiter) + std::to_string(c.quote);
-        std::ofstream(path, std::ios::binary) << ExportedFile(exportLayout, animals);
+        std::ofstream(CString(path).ToUtf8(), std::ios::binary) << ExportedFile(exportLayout, animals);
 
         // The import layout says what the export layout said (the kinds count alike).
         CImportLayout importLayout;

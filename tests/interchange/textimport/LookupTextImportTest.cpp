@@ -20,12 +20,12 @@ namespace {
 class CLookupImporter : public CImportSession
 {
 public:
-    CLookupImporter(CRegistersDocument& document, const std::string& path)
+    CLookupImporter(CRegistersDocument& document, const CString& path)
         : CImportSession(document, m_options, 0)
     {
         m_bAutomaticMode = TRUE;
         m_options.m_strLayout = "Breeds";
-        m_options.m_strFileName = path.c_str();
+        m_options.m_strFileName = path;
     }
     void CopyOptions(CImportOptions& destination, const CImportOptions& source) override
     {
@@ -64,8 +64,9 @@ TEST(LookupTextImport, BreedsComeInAndAreFoundAgainByTheirFullName)
     layout.AddFieldText("+;66;0;1;1;0,,");
     breeds.GetConfigList(CRegister::kImportLayouts)
         .SetItem("Breeds", layout.ToText(), CImportLayout::kItemId);
-    const std::string path = std::string(folder.Path()) + "/breeds.csv";
-    std::ofstream(path, std::ios::binary) << "Full,Short,Group\r\nAbyssinian,ABY,\r\n\"Rex, Texel\",REX,\r\n";
+    const CString path = folder.Path("breeds.csv");
+    std::ofstream(path.ToUtf8(), std::ios::binary)
+        << "Full,Short,Group\r\nAbyssinian,ABY,\r\n\"Rex, Texel\",REX,\r\n";
 
     const int before = breeds.m_allocated.GetCount();
     CLookupImporter first(db, path);
@@ -76,15 +77,16 @@ TEST(LookupTextImport, BreedsComeInAndAreFoundAgainByTheirFullName)
     EXPECT_NE(CLookupDatabase::kNoRecord, db.FindRecordByKey(kBreedFull, "Rex, Texel"));
 
     // The breed found by its full name gains the group it lacked.
-    std::ofstream(path, std::ios::binary) << "Full,Short,Group\r\nAbyssinian,ABY,Rough\r\n";
+    std::ofstream(path.ToUtf8(), std::ios::binary) << "Full,Short,Group\r\nAbyssinian,ABY,Rough\r\n";
     CLookupImporter second(db, path);
     const CImportResult updated = RunImport(second);
 
     EXPECT_EQ(kImportCommitted, updated.m_nOutcome);
     EXPECT_EQ(1, updated.m_nUpdated);
     EXPECT_EQ(before + 2, breeds.m_allocated.GetCount());
-    EXPECT_EQ("Rough", breeds.GetRecord(db.FindRecordByKey(kBreedFull, "Abyssinian"))
-                           ->GetFieldText(kBreedGroup, CFieldType::kCurrentValues));
+    const auto abyssinian = db.FindRecordByKey(kBreedFull, "Abyssinian");
+    ASSERT_NE(CLookupDatabase::kNoRecord, abyssinian);
+    EXPECT_EQ("Rough", breeds.GetRecord(abyssinian)->GetFieldText(kBreedGroup, CFieldType::kCurrentValues));
     SetLookupDataFolderForTests(nullptr);
 }
 

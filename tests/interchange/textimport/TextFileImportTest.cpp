@@ -100,7 +100,7 @@ protected:
     {
         CTextFileTestImporter importer(db.Document(), kHerdAnimals);
         importer.m_options.m_strLayout = layout;
-        importer.m_options.m_strFileName = WriteFile(bytes).c_str();
+        importer.m_options.m_strFileName = CString::FromUtf8(WriteFile(bytes));
         return RunImport(importer);
     }
 

@@ -475,7 +475,7 @@ TEST_F(TextPedigreeImportTest, FilesAndTheClipboardReadAlike)
     const std::string path = testing::TempDir() + "pedigree-" + std::to_string(::getpid()) + ".txt";
     std::ofstream(path, std::ios::binary) << LPCTSTR(tree);
     CTextPedigreeSource source(m_db.Animals());
-    EXPECT_EQ("", source.Open(options, "", path.c_str(), ""));
+    EXPECT_EQ("", source.Open(options, "", CString::FromUtf8(path), ""));
     EXPECT_EQ("Old Grey", source.GetValues().at("DD_TitledName"));
     std::remove(path.c_str());
     EXPECT_EQ("Could not find any text on the clipboard to import", source.Open(options, "", nullptr, ""));

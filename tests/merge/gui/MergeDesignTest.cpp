@@ -39,6 +39,7 @@
 #include "ui/dialogs/MessageBoxEntry.h"
 #include "ui/lists/gui/ListCursors.h"
 #include "ui/lists/gui/RecordListWnd.h"
+#include "platform/gui/QtText.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -310,7 +311,7 @@ TEST_F(MergeDesign, TheTrackersMarkTheCurrentAndFurtherItemsAndGoWithAMove)
     const CRect sowBorder(sow.left - handle, sow.top - handle, sow.right + handle, sow.top);
     EXPECT_GT(CountColour(marked, sowBorder, hatch), 0) << "the hatched border round the item";
     const CString shots = ShotFolder();
-    if (!shots.IsEmpty()) marked.save(QString::fromUtf8(LPCTSTR(shots)) + "/merge-design-trackers.png");
+    if (!shots.IsEmpty()) marked.save(ToQString(shots) + "/merge-design-trackers.png");
 
     // Moved down, the current item takes its tracker with it and leaves nothing behind.
     const CPoint from = sow.CenterPoint();
@@ -366,8 +367,7 @@ TEST_F(MergeDesign, ACtrlDragOnEmptySpaceMakesANewItemThroughItsDialog)
             bandHatch =
                 CountColour(during, CRect(from - CSize(6, 6), from + CSize(66, 36)), qRgb(123, 123, 192));
             const CString shots = ShotFolder();
-            if (ok && !shots.IsEmpty())
-                during.save(QString::fromUtf8(LPCTSTR(shots)) + "/merge-design-rubber-band.png");
+            if (ok && !shots.IsEmpty()) during.save(ToQString(shots) + "/merge-design-rubber-band.png");
         });
         WhenDialogShows([&](CDialog* field) {
             field->GetWindowText(caption);

@@ -10,6 +10,7 @@
 #include "platform/gui/DC.h"
 #include "tests/support/TestFolders.h"
 #include "ui/lists/gui/RecordListWnd.h"
+#include "platform/gui/QtText.h"
 
 #include <QImage>
 
@@ -99,7 +100,7 @@ CMergeFieldsBox LaidOutBox()
 void SaveShot(const QImage& image, const char* name)
 {
     const CString folder = ShotFolder();
-    if (!folder.IsEmpty()) image.save(QString::fromUtf8(LPCTSTR(folder + "/" + name)));
+    if (!folder.IsEmpty()) image.save(ToQString(folder + "/" + name));
 }
 
 class DesignMode

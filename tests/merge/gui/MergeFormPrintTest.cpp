@@ -25,6 +25,7 @@
 #include "ui/entry/EntryFields.h"
 #include "ui/entry/GenericEntryDlg.h"
 #include "values/PartialDate.h"
+#include "platform/gui/QtText.h"
 
 #include <QImage>
 #include <QProcess>
@@ -101,11 +102,10 @@ QImage PdfPageAsPicture(const CString& pdf, int page, const CString& prefix)
 {
     QProcess pdftoppm;
     const QString number = QString::number(page);
-    pdftoppm.start("pdftoppm",
-                   {"-r", QString::number(kPictureDpi), "-f", number, "-l", number, "-png", "-singlefile",
-                    QString::fromUtf8(LPCTSTR(pdf)), QString::fromUtf8(LPCTSTR(prefix))});
+    pdftoppm.start("pdftoppm", {"-r", QString::number(kPictureDpi), "-f", number, "-l", number, "-png",
+                                "-singlefile", ToQString(pdf), ToQString(prefix)});
     if (!pdftoppm.waitForFinished(60000) || pdftoppm.exitCode() != 0) return QImage();
-    return QImage(QString::fromUtf8(LPCTSTR(prefix)) + ".png").convertToFormat(QImage::Format_RGB32);
+    return QImage(ToQString(prefix) + ".png").convertToFormat(QImage::Format_RGB32);
 }
 
 // Pixels that differ by more than a quarter of the range in some channel.
@@ -159,7 +159,7 @@ TEST(MergeFormPrint, TwoRecordsPrintedToPdfWithTheDateAskedForEachMatchTheGolden
         return;
     }
     const CString shots = ShotFolder();
-    if (!shots.IsEmpty()) printed.save(QString::fromUtf8(LPCTSTR(shots + "/" + kGoldenName)));
+    if (!shots.IsEmpty()) printed.save(ToQString(shots + "/" + kGoldenName));
     EXPECT_EQ(0, CountColour(printed, qRgb(255, 255, 224)) + CountColour(printed, qRgb(255, 192, 203)))
         << "no design tint or placeholder on paper";
 

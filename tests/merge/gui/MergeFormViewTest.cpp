@@ -17,6 +17,7 @@
 #include "tests/support/ModalDialogs.h"
 #include "tests/ui/views/ViewTestFrame.h"
 #include "ui/lists/gui/RecordListWnd.h"
+#include "platform/gui/QtText.h"
 
 #include <QImage>
 
@@ -109,8 +110,8 @@ TEST(MergeFormView, ScreenShowsPlaceholdersAndDesignTintsEveryItemTheHiddenOnePi
         EXPECT_GT(CountColour(designed, qRgb(0, 128, 128)), 100) << "the outlines";
         const CString shots = ShotFolder();
         if (!shots.IsEmpty()) {
-            shown.save(QString::fromUtf8(LPCTSTR(shots)) + "/merge-form-view.png");
-            designed.save(QString::fromUtf8(LPCTSTR(shots)) + "/merge-form-view-design.png");
+            shown.save(ToQString(shots) + "/merge-form-view.png");
+            designed.save(ToQString(shots) + "/merge-form-view-design.png");
         }
         window->DestroyWindow();
         delete window;

@@ -13,6 +13,7 @@
 #include "platform/gui/ReferencePrinter.h"
 #include "tests/support/ModalDialogs.h"
 #include "tests/support/TestFolders.h"
+#include "platform/gui/QtText.h"
 
 #include <QImage>
 #include <QProcess>
@@ -137,7 +138,7 @@ double DifferingShare(const QImage& a, const QImage& b)
 void SaveForEyes(const QImage& image, const char* name)
 {
     const CString folder = ShotFolder();
-    if (!folder.IsEmpty()) image.save(QString::fromUtf8(LPCTSTR(folder + "/" + name)));
+    if (!folder.IsEmpty()) image.save(ToQString(folder + "/" + name));
 }
 } // namespace
 

@@ -19,6 +19,7 @@
 #include "tests/support/TestFolders.h"
 #include "tools/dbgen/HerdDatabase.h"
 #include "tools/dbgen/HerdGenerator.h"
+#include "platform/gui/QtText.h"
 
 #include <QImage>
 #include <QPaintDevice>
@@ -291,5 +292,5 @@ TEST(MergeValuesSheet, EachValueOfTheSampleAnimalInItsRectangleAtItsAnchor)
     bitmapDc.FillSolidRect(0, 0, kValuesWidth, kValuesHeight, RGB(255, 255, 255));
     DrawValues(bitmapDc, values, TRUE);
     bitmapDc.SelectObject(previous);
-    bitmap.GetQImage().save(QString::fromUtf8(LPCTSTR(folder + "/merge-values-sheet-150.png")));
+    bitmap.GetQImage().save(ToQString(folder + "/merge-values-sheet-150.png"));
 }

@@ -101,7 +101,7 @@ TEST_F(Registry, ReadingTheFileAgainGivesTheSameStore)
     RegCloseKey(key);
     const std::string written = m_folder.FileText();
 
-    SetSettingsFolderForTests(m_folder.Path().c_str());
+    SetSettingsFolderForTests(m_folder.Folder());
     ASSERT_EQ(ERROR_SUCCESS, RegOpenKeyEx(HKEY_CURRENT_USER, "Software\\A", 0, KEY_READ, &key));
     EXPECT_EQ("1:x\r\n\t\\]\x80\xFF" + kNul, Query(key, "Text"));
     EXPECT_EQ("3:" + binary, Query(key, "Binary"));
@@ -223,7 +223,7 @@ TEST_F(Registry, AFailedWriteIsReportedAndUndone)
 TEST_F(Registry, AFileThatCannotBeReadIsNeverOverwritten)
 {
     std::filesystem::create_directory(m_folder.FilePath());
-    SetSettingsFolderForTests(m_folder.Path().c_str());
+    SetSettingsFolderForTests(m_folder.Folder());
     HKEY key = nullptr;
     EXPECT_NE(ERROR_SUCCESS, RegCreateKeyEx(HKEY_CURRENT_USER, "Software\\X", 0, nullptr, 0, KEY_ALL_ACCESS,
                                             nullptr, &key, nullptr));
@@ -549,7 +549,7 @@ TEST_F(Registry, KeysAndValuesTheFileCouldNotHoldAreRefused)
     // What the store accepted, the file holds and reads back whole.
     g_setAside.clear();
     SetSettingsSetAsideHook(RecordSetAside);
-    SetSettingsFolderForTests(m_folder.Path().c_str());
+    SetSettingsFolderForTests(m_folder.Folder());
     ASSERT_EQ(ERROR_SUCCESS, RegOpenKeyEx(HKEY_CURRENT_USER, deepest.c_str(), 0, KEY_READ, &key));
     RegCloseKey(key);
     ASSERT_EQ(ERROR_SUCCESS,

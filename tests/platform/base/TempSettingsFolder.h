@@ -1,8 +1,10 @@
 #pragma once
 // Test helper: keeps the settings store in a fresh, empty folder for the life of the object and
-// removes the folder afterwards.
+// removes the folder afterwards. Path() is the folder as the system spells it (UTF-8), Folder() as the
+// program does.
 
 #include "platform/base/Registry.h"
+#include "platform/base/String.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -17,7 +19,7 @@ public:
     {
         std::string pattern = (std::filesystem::temp_directory_path() / "pellidor-settings-XXXXXX").string();
         m_path = ::mkdtemp(pattern.data()) ? pattern : std::string();
-        SetSettingsFolderForTests(m_path.c_str());
+        SetSettingsFolderForTests(Folder());
     }
     ~CTempSettingsFolder()
     {
@@ -29,6 +31,7 @@ public:
     CTempSettingsFolder& operator=(const CTempSettingsFolder&) = delete;
 
     const std::string& Path() const { return m_path; }
+    CString Folder() const { return CString::FromUtf8(m_path); }
     std::string FilePath() const { return m_path + "/settings.ini"; }
     // The settings file as it is on disk; empty when there is none.
     std::string FileText() const
@@ -42,7 +45,7 @@ public:
     {
         std::ofstream(FilePath(), std::ios::binary) << text;
         // The store reads the file again when it is next used.
-        SetSettingsFolderForTests(m_path.c_str());
+        SetSettingsFolderForTests(Folder());
     }
 
 private:

@@ -49,7 +49,7 @@ void KeepForEyes(const CString& path, const char* name)
 {
     const CString folder = ShotFolder();
     if (!folder.IsEmpty())
-        std::filesystem::copy_file(std::string(LPCTSTR(path)), std::string(LPCTSTR(folder)) + "/" + name,
+        std::filesystem::copy_file(path.ToUtf8(), (folder + "/" + name).ToUtf8(),
                                    std::filesystem::copy_options::overwrite_existing);
 }
 

@@ -190,7 +190,7 @@ TEST_F(DatabaseFileSafety, SaveAsOntoAPipeOrADeviceIsRefusedAsOpeningItIsAndWrit
         CDatabaseDocument opened;
         EXPECT_FALSE(opened.OnOpenDocument(target)) << target.ToUtf8();
         ASSERT_FALSE(m_ui.m_messages.empty());
-        const CString refusal = CString::FromUtf8(m_ui.m_messages.back().m_text);
+        const CString refusal = CString(m_ui.m_messages.back().m_text);
         EXPECT_EQ(refusal, target + " is not a file: it is a folder, a device or a pipe.");
 
         m_ui.m_messages.clear();
@@ -200,7 +200,7 @@ TEST_F(DatabaseFileSafety, SaveAsOntoAPipeOrADeviceIsRefusedAsOpeningItIsAndWrit
         EXPECT_FALSE(doc.OnSaveDocument(target)) << target.ToUtf8();
         EXPECT_TRUE(doc.IsModified());
         ASSERT_EQ(1u, m_ui.m_messages.size()) << target.ToUtf8();
-        EXPECT_EQ(CString::FromUtf8(m_ui.m_messages[0].m_text), refusal);
+        EXPECT_EQ(CString(m_ui.m_messages[0].m_text), refusal);
         struct stat after;
         ASSERT_EQ(0, ::lstat(target.ToUtf8().c_str(), &after));
         EXPECT_EQ(before.st_ino, after.st_ino) << target.ToUtf8();

@@ -130,7 +130,7 @@ TEST_F(TransactionFault, EveryPagingReadFailingInTurnLeavesTheHerdAsBefore)
         EXPECT_FALSE(herd.IsInBulkUpdate()) << label;
         const std::string messages = MessagesSince(shown);
         // The error names the paging file and the reason; a roll-back leaves the file open.
-        const std::string paging = herd.GetPagingFile()->GetFilePath().ToUtf8();
+        const std::string paging = herd.GetPagingFile()->GetFilePath().GetString();
         EXPECT_NE(messages.find(paging), std::string::npos) << label << ": " << messages;
         EXPECT_NE(messages.find(std::strerror(EIO)), std::string::npos) << label << ": " << messages;
 

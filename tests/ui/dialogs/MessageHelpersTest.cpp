@@ -259,7 +259,8 @@ TEST_F(MessageHelpers, PromptsOfTheLowerLayersGoThroughTheBoxAsFinishedTexts)
     g_box.text.Empty();
     HKEY key = nullptr;
     EXPECT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, "Software", 0, KEY_READ, &key), ERROR_FILE_NOT_FOUND);
-    EXPECT_NE(g_box.text.Find(CString(settings.FilePath()) + ".bad-"), -1) << g_box.text.GetString();
+    EXPECT_NE(g_box.text.Find(CString::FromUtf8(settings.FilePath()) + ".bad-"), -1)
+        << g_box.text.GetString();
     EXPECT_EQ(g_box.type, 48u);
 }
 

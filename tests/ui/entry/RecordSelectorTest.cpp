@@ -24,6 +24,7 @@
 #include "ui/dialogs/MyDialog.h"
 #include "ui/entry/RecordSelectorPopup.h"
 #include "ui/lists/gui/RecordListWnd.h"
+#include "platform/gui/QtText.h"
 
 #include <QImage>
 #include <QPainter>
@@ -519,8 +520,7 @@ TEST_F(RecordSelectorTest, TheFrameSurroundsTheRowAndABezierLineLinksToTheSecond
     first.m_linkTargets.push_back(&second);
     first.SelectRecord(2);
     const QImage image = SelectorPaintedRows(host, {&first, &second});
-    if (!ShotFolder().IsEmpty())
-        image.save(QString::fromUtf8((ShotFolder() + "/selector-row-links.png").GetString()));
+    if (!ShotFolder().IsEmpty()) image.save(ToQString(ShotFolder() + "/selector-row-links.png"));
     const QRgb shadowColour =
         QColor(GetRValue(GetSysColor(COLOR_BTNSHADOW)), GetGValue(GetSysColor(COLOR_BTNSHADOW)),
                GetBValue(GetSysColor(COLOR_BTNSHADOW)))

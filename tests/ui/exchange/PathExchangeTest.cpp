@@ -35,9 +35,10 @@ protected:
     {
         std::string pattern = (std::filesystem::temp_directory_path() / "pellidor-path-XXXXXX").string();
         ASSERT_TRUE(::mkdtemp(pattern.data()));
-        m_folder = std::filesystem::canonical(pattern).string();
+        m_systemFolder = std::filesystem::canonical(pattern).string();
+        m_folder = CString::FromUtf8(m_systemFolder).Str();
         m_previousFolder = std::filesystem::current_path();
-        std::filesystem::current_path(m_folder);
+        std::filesystem::current_path(m_systemFolder);
         ASSERT_TRUE(m_dialog.CreateIndirect(
             MakeTemplate(WS_POPUP | WS_CAPTION, 200, 40, "Export",
                          {TemplateItem(0x81, kPathEdit, WS_BORDER | ES_AUTOHSCROLL, 5, 5, 190, 14)})));
@@ -48,7 +49,7 @@ protected:
         m_dialog.DestroyWindow();
         std::filesystem::current_path(m_previousFolder);
         std::error_code error;
-        std::filesystem::remove_all(m_folder, error);
+        std::filesystem::remove_all(m_systemFolder, error);
     }
 
     // A file (or, ending in "/", a folder) under the test folder, with the folders above it; its full path.
@@ -56,11 +57,12 @@ protected:
     {
         const bool folder = name.back() == '/';
         if (folder) name.pop_back();
-        const std::filesystem::path path = In(name);
+        const std::filesystem::path path = CString(In(name)).ToUtf8();
         std::filesystem::create_directories(folder ? path : path.parent_path());
         if (!folder) std::ofstream(path) << "Abyssinian\n";
-        return path.string();
+        return In(name);
     }
+    // A path under the test folder as the program spells it.
     std::string In(const std::string& name) const { return m_folder + "/" + name; }
 
     // Saves `text` typed into the control; false when the exchange failed.
@@ -97,7 +99,8 @@ protected:
     }
     std::vector<std::string> Said(const std::string& text) const { return {text}; }
 
-    std::string m_folder;
+    std::string m_folder;       // as the program spells it
+    std::string m_systemFolder; // as the system does
     std::filesystem::path m_previousFolder;
     CDialog m_dialog;
     CMessageRecorder m_messages{IDYES};
@@ -312,7 +315,7 @@ TEST_F(PathExchange, FormattedLabelsAndPicturePaths)
 // the edit keeps the text as typed. A plain text read from the same edit still has '?' for the letter.
 TEST_F(PathExchange, APathThatCannotBeSpelledIsRefusedAndNeverTakenForAnother)
 {
-    Make("?\xC3\xB3"
+    Make("?\xF3"
          "d?.txt");
     const struct
     {

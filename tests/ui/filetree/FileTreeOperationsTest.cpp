@@ -145,7 +145,7 @@ TEST(FileTreeOperations, TopLevelIsTheRootAndTheHomeFolder)
     EXPECT_STREQ("/", folders[0]);
     if (QDir::homePath() != "/") {
         ASSERT_EQ(2, folders.GetSize());
-        EXPECT_STREQ(QDir::homePath().toUtf8().constData(), folders[1]);
+        EXPECT_EQ(CString::FromUtf8(QDir::homePath().toStdString()), folders[1]);
     }
 }
 

@@ -74,7 +74,7 @@ protected:
         ResetRegionalSettingsForTests();
         // What OK saved goes, so that the next test starts from the defaults.
         std::filesystem::remove(m_settings.FilePath());
-        SetSettingsFolderForTests(m_settings.Path().c_str());
+        SetSettingsFolderForTests(m_settings.Folder());
         ExchangePreferences(nullptr, 1);
         ResetSettingsGroupsForTests();
     }

@@ -409,7 +409,7 @@ TEST(PrintReportInPdf, GroupsBalanceAndWideColumnsKeepInsideTheBody)
     }
     const CString shots = ShotFolder();
     if (!shots.IsEmpty())
-        std::filesystem::copy_file(std::string(LPCTSTR(path)), std::string(LPCTSTR(shots)) + "/report.pdf",
+        std::filesystem::copy_file(path.ToUtf8(), (shots + "/report.pdf").ToUtf8(),
                                    std::filesystem::copy_options::overwrite_existing);
 }
 

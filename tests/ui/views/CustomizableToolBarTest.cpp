@@ -205,7 +205,7 @@ TEST(CustomizableToolBar, ArrangementIsSavedWithTheToolbarAndRestored)
     // A settings store of this test's own, empty at the start.
     QTemporaryDir settings;
     ASSERT_TRUE(settings.isValid());
-    SetSettingsFolderForTests(settings.path().toUtf8().constData());
+    SetSettingsFolderForTests(CString::FromUtf8(settings.path().toStdString()));
     CViewTestFrame frame;
     HKEY key = nullptr;
     {

@@ -44,7 +44,7 @@ CString WriteSamplePicture(const CScratchFolder& folder)
                 bmp.m_pixels.push_back(channel);
         }
     const CString path = folder.Path("ravo.bmp");
-    std::ofstream(LPCTSTR(path), std::ios::binary) << bmp.Bytes();
+    std::ofstream(path.ToUtf8(), std::ios::binary) << bmp.Bytes();
     return path;
 }
 
@@ -183,7 +183,7 @@ TEST_F(BoxPages, LogoPageRefusesAMissingPictureFileInPictureMode)
 {
     CScratchFolder folder;
     const CString picture = folder.Path("club.jpg");
-    std::ofstream(LPCTSTR(picture)) << "picture";
+    std::ofstream(picture.ToUtf8()) << "picture";
     CLogoBoxPage page;
     page.m_spec.m_logoMode = CLogoSpec::kOtherPicture;
     page.m_spec.m_picturePath = folder.Path("missing.jpg");

@@ -43,6 +43,7 @@
 #include "tests/ui/views/ViewTestFrame.h"
 #include "ui/dialogs/MessageBoxEntry.h"
 #include "ui/lists/gui/RecordListWnd.h"
+#include "platform/gui/QtText.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -168,8 +169,7 @@ TEST_F(DocFormView, DrawsTheRecordOnA4SheetsAtTheScreensSize)
             for (int x = first.left; x < first.right; ++x)
                 ink += (image.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF;
         EXPECT_GT(ink, 100) << c.form;
-        if (!ShotFolder().IsEmpty())
-            image.save(QString::fromUtf8(LPCTSTR(ShotFolder())) + "/doc_form_" + c.form + ".png");
+        if (!ShotFolder().IsEmpty()) image.save(ToQString(ShotFolder()) + "/doc_form_" + c.form + ".png");
         window->DestroyWindow();
         delete window;
     }
@@ -632,7 +632,7 @@ CString WriteSamplePicture(const QString& folder)
 TEST_F(DocFormView, ALookingFormDrawsAlikeAtEveryResolution)
 {
     QTemporaryDir folder;
-    const QString dir = ShotFolder().IsEmpty() ? folder.path() : QString::fromUtf8(LPCTSTR(ShotFolder()));
+    const QString dir = ShotFolder().IsEmpty() ? folder.path() : ToQString(ShotFolder());
     const CString picture = WriteSamplePicture(dir);
     ASSERT_FALSE(picture.IsEmpty());
 

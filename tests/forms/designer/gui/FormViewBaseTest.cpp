@@ -283,12 +283,12 @@ TEST_F(FormViewBaseTest, ExportWritesADatabaseHoldingTheDisplayedFormAlone)
     EXPECT_EQ(no.m_asked, 1);
     CScriptedExport cancel(&view, TRUE, cancelled);
     cancel.Execute();
-    EXPECT_FALSE(std::filesystem::exists(declined.GetString()));
+    EXPECT_FALSE(std::filesystem::exists(declined.ToUtf8()));
 
     const CString path = m_folder.Path("Show Card.cav");
     CScriptedExport yes(&view, TRUE, path);
     yes.Execute();
-    ASSERT_TRUE(std::filesystem::exists(path.GetString()));
+    ASSERT_TRUE(std::filesystem::exists(path.ToUtf8()));
 
     CCardDocument read;
     ASSERT_TRUE(read.OnOpenDocument(path));

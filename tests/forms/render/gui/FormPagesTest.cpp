@@ -8,6 +8,7 @@
 #include "platform/gui/DC.h"
 #include "tests/support/ModalDialogs.h"
 #include "ui/drawing/ResolutionDC.h"
+#include "platform/gui/QtText.h"
 
 #include <QImage>
 
@@ -98,8 +99,7 @@ TEST(FormPages, BoxesKeepOutOfTheMarginsOnEveryPage)
             }
         EXPECT_EQ(inMargins, 0) << page;
         if (!ShotFolder().IsEmpty())
-            bitmap.GetQImage().save(QString::fromUtf8(LPCTSTR(ShotFolder())) +
-                                    QString("/form_page_%1.png").arg(page));
+            bitmap.GetQImage().save(ToQString(ShotFolder()) + QString("/form_page_%1.png").arg(page));
     }
 }
 

@@ -7,6 +7,7 @@
 #include "forms/model/StockFrameStyles.h"
 #include "tests/support/ModalDialogs.h"
 #include "ui/dialogs/RectPlacement.h"
+#include "platform/gui/QtText.h"
 
 #include <QImage>
 #include <QPainter>
@@ -251,7 +252,7 @@ TEST(FrameDrawing, StockFramesKeepToTheirBoxes)
     }
     if (shots) {
         painter.end();
-        sheet.save(QString::fromUtf8(LPCTSTR(ShotFolder() + "/stock_frames_300dpi.png")));
+        sheet.save(ToQString(ShotFolder() + "/stock_frames_300dpi.png"));
     }
 }
 

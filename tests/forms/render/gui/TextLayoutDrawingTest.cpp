@@ -15,6 +15,7 @@
 #include "platform/gui/DC.h"
 #include "tests/support/ScratchFolder.h"
 #include "ui/drawing/ResolutionDC.h"
+#include "platform/gui/QtText.h"
 
 #include <QImage>
 
@@ -371,7 +372,7 @@ TEST(TextLayoutDrawing, PicturesInTheTextAreDrawnInTheirRuns)
     const CString path = folder.Path("blue.bmp");
     QImage blue(40, 20, QImage::Format_RGB32);
     blue.fill(Qt::blue);
-    ASSERT_TRUE(blue.save(QString::fromUtf8(LPCTSTR(path)), "BMP"));
+    ASSERT_TRUE(blue.save(ToQString(path), "BMP"));
 
     // A room of one inch by one inch at 96 dots per inch, the picture at its top ("n").
     const CTextLayout layout = LayOutText("ab{p" + path + "|1|1|n}cd", 1000);
@@ -413,7 +414,7 @@ TEST(TextLayoutDrawing, PicturesNamedByRecordsComeOnlyFromThePictureFolders)
     CScratchFolder folder;
     QImage blue(40, 20, QImage::Format_RGB32);
     blue.fill(Qt::blue);
-    ASSERT_TRUE(blue.save(QString::fromUtf8(LPCTSTR(folder.Path("herd.bmp"))), "BMP"));
+    ASSERT_TRUE(blue.save(ToQString(folder.Path("herd.bmp")), "BMP"));
     const CString savedFolder = DefaultPictureFolder;
     DefaultPictureFolder = folder.Path();
 

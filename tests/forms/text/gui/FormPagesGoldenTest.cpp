@@ -25,6 +25,7 @@
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/TestFolders.h"
 #include "values/PrintLength.h"
+#include "platform/gui/QtText.h"
 
 #include <QImage>
 #include <QProcess>
@@ -116,9 +117,9 @@ QImage PdfPageAsPicture(const CString& pdf, int page, int dpi, const CString& pr
     QProcess pdftoppm;
     const QString number = QString::number(page);
     pdftoppm.start("pdftoppm", {"-r", QString::number(dpi), "-f", number, "-l", number, "-png", "-singlefile",
-                                QString::fromUtf8(LPCTSTR(pdf)), QString::fromUtf8(LPCTSTR(prefix))});
+                                ToQString(pdf), ToQString(prefix)});
     if (!pdftoppm.waitForFinished(60000) || pdftoppm.exitCode() != 0) return QImage();
-    return QImage(QString::fromUtf8(LPCTSTR(prefix)) + ".png").convertToFormat(QImage::Format_RGB32);
+    return QImage(ToQString(prefix) + ".png").convertToFormat(QImage::Format_RGB32);
 }
 
 // Saves every record of the database with the form; the names of the files written.
@@ -139,7 +140,7 @@ std::vector<std::string> SaveEveryRecord(CGoldenDatabase& database, const CStrin
     EXPECT_EQ(dialog.DoModal(), IDOK);
     std::vector<std::string> names;
     for (const auto& entry :
-         std::filesystem::directory_iterator(std::filesystem::path(LPCTSTR(path)).parent_path()))
+         std::filesystem::directory_iterator(std::filesystem::path(path.ToUtf8()).parent_path()))
         if (entry.path().extension() == ".png") names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
@@ -169,7 +170,7 @@ TEST(FormPagesGolden, ThreeRecordsSavedAsPagesMatchThePageLookedAtByEye)
     const QImage bleed(QString::fromStdString((folder / "bleed/card_2.png").string()));
     const CString shots = ShotFolder();
     if (!shots.IsEmpty()) {
-        std::filesystem::copy_file(folder / "card.pdf", std::string(LPCTSTR(shots)) + "/form-pages.pdf",
+        std::filesystem::copy_file(folder / "card.pdf", (shots + "/form-pages.pdf").ToUtf8(),
                                    std::filesystem::copy_options::overwrite_existing);
         inside.save(QString::fromStdString(std::string(LPCTSTR(shots)) + "/form-pages-inside.png"));
         bleed.save(QString::fromStdString(std::string(LPCTSTR(shots)) + "/form-pages-bleed.png"));
@@ -229,8 +230,8 @@ TEST(FormPagesGolden, ThePicturePagesShowWhatThePdfPagesShow)
     const QImage a = soften(printed), b = soften(sheet);
     const CString shots = ShotFolder();
     if (!shots.IsEmpty()) {
-        printed.save(QString::fromUtf8(LPCTSTR(shots)) + "/form-pages-edge-printed.png");
-        saved.save(QString::fromUtf8(LPCTSTR(shots)) + "/form-pages-edge-saved.png");
+        printed.save(ToQString(shots) + "/form-pages-edge-printed.png");
+        saved.save(ToQString(shots) + "/form-pages-edge-saved.png");
     }
     EXPECT_LT(DifferingPixels(a, b), a.width() * a.height() / 100);
 }

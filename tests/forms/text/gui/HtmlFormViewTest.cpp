@@ -125,7 +125,7 @@ TEST_F(HtmlFormView, PreviewWritesTheLinesAndOpensThem)
     ASSERT_EQ(recorder.m_opened.size(), 1u);
     EXPECT_EQ(recorder.m_opened[0], LPCTSTR(path));
     EXPECT_EQ(ReadBytes(path), "<p>R1</p>\r\n\r\n<i>end</i>\r\n");
-    std::remove(path);
+    std::remove(path.ToUtf8().c_str());
 }
 
 TEST_F(HtmlFormView, AnUnreadableFormOrNoRecordLeavesTheCommandsOff)

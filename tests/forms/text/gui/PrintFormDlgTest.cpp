@@ -570,9 +570,10 @@ TEST(SaveFormAsDlg, SavingOverFilesThatExistAsksAndNoKeepsEveryFile)
         std::vector<std::string> asked;
         if (!c.question.empty()) {
             const bool several = c.question.find("overwrite them") != std::string::npos;
+            const std::string spelt = CString::FromUtf8(dir.toStdString()).Str();
             asked.push_back(several ? "These " + std::to_string(c.existing.size()) +
-                                          " files already exist in '" + dir.toStdString() + c.question
-                                    : "File '" + dir.toStdString() + c.question);
+                                          " files already exist in '" + spelt + c.question
+                                    : "File '" + spelt + c.question);
         }
         // Without a question a single Save writes the output.
         const std::vector<int> answers =
@@ -627,7 +628,7 @@ TEST(SaveFormAsDlg, ANameWithoutAFolderIsCompletedAndAskedAboutByItsWholePath)
     const std::string whole = (dir + "/card.pdf").toStdString();
     EXPECT_EQ(shown.ToUtf8(), whole);
     EXPECT_EQ(messages.Texts(),
-              std::vector<std::string>{"File '" + whole +
+              std::vector<std::string>{"File '" + CString::FromUtf8(whole).Str() +
                                        "' already exists.\n\nAre you sure you want to overwrite it?"});
     EXPECT_EQ(ReadAll(dir + "/card.pdf"), QByteArray("kept"));
 }

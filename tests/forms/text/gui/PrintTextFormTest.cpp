@@ -191,8 +191,7 @@ TEST_F(PrintTextForm, ThreeRecordsPrintToAPdfOfThreePages)
         if (pdf.compare(at, 12, "/Type /Pages") != 0) ++pages;
     EXPECT_EQ(pages, 3u);
     if (const char* keep = std::getenv("PELLIDOR_KEEP_PDF"))
-        std::filesystem::copy_file(std::string(LPCTSTR(path)), keep,
-                                   std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy_file(path.ToUtf8(), keep, std::filesystem::copy_options::overwrite_existing);
 }
 
 } // namespace

@@ -122,7 +122,7 @@ TEST_F(ExportWebDlgTest, ExportRefusesAnEmptyNameTemplateOrAPictureNumberOutside
         const size_t shown = messages.Texts().size();
         bool refused = false;
         EXPECT_EQ(IDCANCEL, Run([&](CDialog* dialog) {
-                      dialog->SetDlgItemText(IDC_WEB_FILE, file.c_str());
+                      dialog->SetDlgItemText(IDC_WEB_FILE, CString::FromUtf8(file));
                       dialog->SetDlgItemText(c.id, c.text);
                       refused = dialog->UpdateData(TRUE) == FALSE;
                       ClickButton(dialog, IDCANCEL);
@@ -138,7 +138,7 @@ TEST_F(ExportWebDlgTest, ExportWritesTheFilesAndRemembersTheChoices)
 {
     const std::string file = (folder / "herd.dbw").string();
     EXPECT_EQ(IDOK, Run([&](CDialog* dialog) {
-                  dialog->SetDlgItemText(IDC_WEB_FILE, file.c_str());
+                  dialog->SetDlgItemText(IDC_WEB_FILE, CString::FromUtf8(file));
                   ClickButton(dialog, IDC_WEB_WINDOWS);
                   ClickButton(dialog, IDOK);
               }));

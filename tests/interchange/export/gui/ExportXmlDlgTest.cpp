@@ -95,7 +95,7 @@ TEST_F(ExportXmlDlgTest, TheCurrentAnimalWithItsContactOnceUnderANameGivenItsExt
                   EXPECT_TRUE(Enabled(dialog, IDC_XML_DESCRIPTION));
                   EXPECT_EQ(BST_CHECKED, dialog->IsDlgButtonChecked(IDC_XML_CONTACTS));
                   EXPECT_EQ(BST_UNCHECKED, dialog->IsDlgButtonChecked(IDC_XML_USER_FIELDS));
-                  dialog->SetDlgItemText(IDC_XML_FILE, typed.c_str());
+                  dialog->SetDlgItemText(IDC_XML_FILE, CString::FromUtf8(typed));
                   dialog->SetDlgItemText(IDC_XML_DESCRIPTION, "  Bella's line  ");
                   SaveShot(dialog, "export_xml");
                   ClickButton(dialog, IDOK);
@@ -137,7 +137,7 @@ TEST_F(ExportXmlDlgTest, AFailedRunClosesTheDialogAsFailed)
     }
     const std::string target = (folder / "blocked" / "herd.xml").string();
     const INT_PTR result = Run(CRecordIterator::kAllInRegister, [&](CDialog* dialog) {
-        dialog->SetDlgItemText(IDC_XML_FILE, target.c_str());
+        dialog->SetDlgItemText(IDC_XML_FILE, CString::FromUtf8(target));
         ClickButton(dialog, IDOK);
     });
     EXPECT_EQ(CExportRURODlg::kExportFailed, result);

@@ -44,7 +44,7 @@ BOOL IsOn(CDialog* dialog, int id)
 TEST(CompupedImportDlg, TheFilesAreImportedFromTheDialogAndItsChoicesKept)
 {
     CScratchFolder folder;
-    const std::string base = std::string(LPCTSTR(folder.Path())) + "/herd";
+    const CString base = folder.Path("herd");
     CCompupedFixture fixture;
     fixture.contacts.resize(1);
     fixture.contacts[0].name = "Ann Breeder";
@@ -54,14 +54,14 @@ TEST(CompupedImportDlg, TheFilesAreImportedFromTheDialogAndItsChoicesKept)
     fixture.animals[0].breeder = 1;
     fixture.animals[1].name = "Pip";
     fixture.animals[1].father = 1;
-    fixture.Write(base);
+    fixture.Write(base.ToUtf8());
 
     CImportDatabase db(false);
     CScriptedImportQuestions questions;
     CMessageRecorder messages;
     CImportCompupedDlg dialog(db.Document(), nullptr);
     EXPECT_TRUE(dialog.m_bAutomaticMode);
-    dialog.m_options.m_strFileName = (base + ".crc").c_str();
+    dialog.m_options.m_strFileName = base + ".crc";
     dialog.m_options.m_bImportNotes = 0;
     WhenDialogShows([&](CDialog* open) { ClickButton(open, IDOK); });
     EXPECT_EQ(IDOK, dialog.DoModal());
@@ -74,7 +74,7 @@ TEST(CompupedImportDlg, TheFilesAreImportedFromTheDialogAndItsChoicesKept)
               db.Find(db.Contacts(), kHerdContactSurname, "Breeder"));
 
     CImportCompupedDlg again(db.Document(), nullptr);
-    EXPECT_EQ(again.m_options.m_strFileName, CString((base + ".crc").c_str()));
+    EXPECT_EQ(again.m_options.m_strFileName, base + ".crc");
     EXPECT_EQ(again.m_options.m_bImportNotes, 0);
 }
 

@@ -85,11 +85,11 @@ CString StoredText(CImportDatabase& db, RecentText which)
 TEST(StructuredImportDlg, ADatabaseIsImportedFromTheDialogAndItsChoicesKept)
 {
     CScratchFolder folder;
-    const std::string path = std::string(LPCTSTR(folder.Path())) + "/source.cav";
+    const CString path = folder.Path("source.cav");
     {
         CImportDatabase source;
         const std::vector<char> bytes = source.SavedBytes();
-        std::ofstream(path, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
+        std::ofstream(path.ToUtf8(), std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
     }
     const ImportSourceDatabaseMaker previous = SetImportSourceDatabaseMaker(
         [] { return std::unique_ptr<CDatabaseDocument>(new CHerdSourceDocument); });
@@ -97,7 +97,7 @@ TEST(StructuredImportDlg, ADatabaseIsImportedFromTheDialogAndItsChoicesKept)
     CScriptedImportQuestions questions;
     CMessageRecorder messages;
     CImportDatabaseDlg dialog(db.Document(), nullptr);
-    dialog.m_options.m_strFileName = path.c_str();
+    dialog.m_options.m_strFileName = path;
     dialog.m_options.m_nRecordTypes = kImportContacts | kImportAnimals;
     dialog.m_bAutomaticMode = TRUE;
     BOOL contacts = FALSE, animals = FALSE, matings = TRUE;
@@ -120,14 +120,14 @@ TEST(StructuredImportDlg, ADatabaseIsImportedFromTheDialogAndItsChoicesKept)
 
     CImportDatabaseDlg again(db.Document(), nullptr);
     EXPECT_EQ(again.m_options.m_nRecordTypes, DWORD(kImportContacts | kImportAnimals));
-    EXPECT_EQ(again.m_options.m_strFileName, CString(path.c_str()));
+    EXPECT_EQ(again.m_options.m_strFileName, path);
 }
 
 TEST(StructuredImportDlg, AGedcomFileIsImportedWithTheChosenFieldsAndTheyAreKept)
 {
     CScratchFolder folder;
-    const std::string path = std::string(LPCTSTR(folder.Path())) + "/family.ged";
-    std::ofstream(path, std::ios::binary)
+    const CString path = folder.Path("family.ged");
+    std::ofstream(path.ToUtf8(), std::ios::binary)
         << "0 HEAD\r\n1 CHAR ANSI\r\n0 @I1@ INDI\r\n1 NAME Major /Oakley/\r\n"
            "1 SEX M\r\n0 @I2@ INDI\r\n1 NAME Fudge\r\n1 NOTE Bred at home\r\n"
            "0 @F1@ FAM\r\n1 HUSB @I1@\r\n1 CHIL @I2@\r\n0 TRLR\r\n";
@@ -135,7 +135,7 @@ TEST(StructuredImportDlg, AGedcomFileIsImportedWithTheChosenFieldsAndTheyAreKept
     CScriptedImportQuestions questions;
     CMessageRecorder messages;
     CImportGedcomDlg dialog(db.Document(), nullptr);
-    dialog.m_options.m_strFileName = path.c_str();
+    dialog.m_options.m_strFileName = path;
     CString field;
     field.Format("+NOTE;%d;0;1;1;", animal_fields::kNotes);
     dialog.m_options.AddField(field);
@@ -170,8 +170,8 @@ TEST(StructuredImportDlg, AGedcomFileIsImportedWithTheChosenFieldsAndTheyAreKept
 TEST(StructuredImportDlg, ADateOfBirthIsImportedThroughATagTypedIntoTheFieldDialog)
 {
     CScratchFolder folder;
-    const std::string path = std::string(LPCTSTR(folder.Path())) + "/club.ged";
-    std::ofstream(path, std::ios::binary)
+    const CString path = folder.Path("club.ged");
+    std::ofstream(path.ToUtf8(), std::ios::binary)
         << "0 HEAD\r\n0 @I1@ INDI\r\n1 NAME Clover\r\n1 BIRT\r\n2 DATE 3 MAR 2024\r\n"
            "0 @I2@ INDI\r\n1 NAME Bramble\r\n1 BIRT\r\n2 DATE 17 NOV 2023\r\n"
            "0 @I3@ INDI\r\n1 NAME Hazel\r\n1 BIRT\r\n2 DATE ABT OCT 2022\r\n0 TRLR\r\n";
@@ -179,7 +179,7 @@ TEST(StructuredImportDlg, ADateOfBirthIsImportedThroughATagTypedIntoTheFieldDial
     CScriptedImportQuestions questions;
     CMessageRecorder messages;
     CImportGedcomDlg dialog(db.Document(), nullptr);
-    dialog.m_options.m_strFileName = path.c_str();
+    dialog.m_options.m_strFileName = path;
     dialog.m_options.m_importFields.RemoveAll();
     EXPECT_TRUE(dialog.m_bAutomaticMode) << "a GEDCOM import starts in automatic mode";
     InstallFieldDialogs();
@@ -233,8 +233,8 @@ TEST(StructuredImportDlg, ADateOfBirthIsImportedThroughATagTypedIntoTheFieldDial
 TEST(StructuredImportDlg, AnXmlFileIsImportedFromTheDialogAndItsOptionsKept)
 {
     CScratchFolder folder;
-    const std::string path = std::string(LPCTSTR(folder.Path())) + "/herd.xml";
-    std::ofstream(path, std::ios::binary)
+    const CString path = folder.Path("herd.xml");
+    std::ofstream(path.ToUtf8(), std::ios::binary)
         << "<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?>\r\n<vozu version='2' source='pellidor'><data>"
            "<t tid='1'><record><f fid='500'>Rex</f><g><f fid='630'>Mrs Ann Breeder</f></g></record></t>"
            "<t tid='2'><record><f fid='201'>Mrs Ann Breeder</f></record></t></data></vozu>\r\n";
@@ -242,7 +242,7 @@ TEST(StructuredImportDlg, AnXmlFileIsImportedFromTheDialogAndItsOptionsKept)
     CScriptedImportQuestions questions;
     CMessageRecorder messages;
     CImportRURODlg dialog(db.Document(), nullptr);
-    dialog.m_options.m_strFileName = path.c_str();
+    dialog.m_options.m_strFileName = path;
     dialog.m_options.m_strDefaultCountry = "USA";
     WhenDialogShows([&](CDialog* open) {
         SaveShot(open, "import_xml");
@@ -258,7 +258,7 @@ TEST(StructuredImportDlg, AnXmlFileIsImportedFromTheDialogAndItsOptionsKept)
     EXPECT_EQ(db.Count(db.Contacts()), 1);
 
     CImportRURODlg again(db.Document(), nullptr);
-    EXPECT_EQ(again.m_options.m_strFileName, CString(path.c_str()));
+    EXPECT_EQ(again.m_options.m_strFileName, path);
     EXPECT_EQ(again.m_options.m_strDefaultCountry, "USA");
     EXPECT_EQ(again.m_options.m_bImportContacts, 1);
 

@@ -61,8 +61,9 @@ protected:
     ImportTextFileDlgTest()
     {
         AddLayout("Names", {"+;15;0;1;1;", "+;74;0;1;1;"});
-        m_strFile = m_folder.Path() + "/cavies.csv";
-        std::ofstream(m_strFile, std::ios::binary) << "Name,Eyes\r\nSukie,Red\r\n\"Toby, Jr\",Pink\r\n";
+        m_strFile = m_folder.Path("cavies.csv");
+        std::ofstream(m_strFile.ToUtf8(), std::ios::binary)
+            << "Name,Eyes\r\nSukie,Red\r\n\"Toby, Jr\",Pink\r\n";
     }
 
     // Stores a delimited layout of the fields under the name in the animals' import layouts.
@@ -80,14 +81,14 @@ protected:
     CScriptedImportQuestions m_questions;
     CMessageRecorder m_messages;
     CScratchFolder m_folder;
-    std::string m_strFile;
+    CString m_strFile;
 };
 
 TEST_F(ImportTextFileDlgTest, ImportsTheFileThroughTheLayoutAndRemembersTheChoices)
 {
     CImportTextFileDlg dialog(m_db.Document(), IDD_IMPORT_TEXT_FILE, kHerdAnimals, nullptr);
     dialog.m_options.m_strLayout = "Names";
-    dialog.m_options.m_strFileName = m_strFile.c_str();
+    dialog.m_options.m_strFileName = m_strFile;
     dialog.m_options.m_bFromClipboard = 0;
     BOOL automatic = FALSE;
     WhenDialogShows([&](CDialog* open) {
@@ -95,7 +96,7 @@ TEST_F(ImportTextFileDlgTest, ImportsTheFileThroughTheLayoutAndRemembersTheChoic
         SaveShot(open, "import_text_file");
         ClickButton(open, IDOK);
     });
-    EXPECT_EQ(IDOK, dialog.DoModal());
+    ASSERT_EQ(IDOK, dialog.DoModal());
     EXPECT_TRUE(automatic);
     CRegister& animals = m_db.Animals();
     EXPECT_EQ("Red", m_db.Text(animals, m_db.Find(animals, kHerdAnimalName, "Sukie"), 74));
@@ -112,7 +113,7 @@ TEST_F(ImportTextFileDlgTest, ImportsTheFileThroughTheLayoutAndRemembersTheChoic
     // The next opening reads them back, and is in automatic mode whatever the last run was.
     CImportTextFileDlg again(m_db.Document(), IDD_IMPORT_TEXT_FILE, kHerdAnimals, nullptr);
     EXPECT_EQ("Names", again.m_options.m_strLayout);
-    EXPECT_EQ(m_strFile.c_str(), again.m_options.m_strFileName);
+    EXPECT_EQ(m_strFile, again.m_options.m_strFileName);
     EXPECT_TRUE(again.m_bAutomaticMode);
 }
 
@@ -121,13 +122,13 @@ TEST_F(ImportTextFileDlgTest, ImportsTheFileThroughTheLayoutAndRemembersTheChoic
 TEST_F(ImportTextFileDlgTest, InManualModeTheQuestionAndTheWindowNameTheRecordItIsAbout)
 {
     AddLayout("Born", {"+;15;0;1;1;", "+;30;0;1;1;A:dd/mm/yyyy"});
-    std::ofstream(m_strFile, std::ios::binary)
+    std::ofstream(m_strFile.ToUtf8(), std::ios::binary)
         << "Name,Born\nAda,01/02/2020\nBea,02/02/2020\nCal,03/02/2020\n"
            "Dot,04/02/2020\nEve,05/02/2020\nFay,06/02/2020\n"
            "Gus,31/02/2024\nHal,08/02/2020\n";
     CImportTextFileDlg dialog(m_db.Document(), IDD_IMPORT_TEXT_FILE, kHerdAnimals, nullptr);
     dialog.m_options.m_strLayout = "Born";
-    dialog.m_options.m_strFileName = m_strFile.c_str();
+    dialog.m_options.m_strFileName = m_strFile;
     dialog.m_options.m_bFromClipboard = 0;
     dialog.m_bAutomaticMode = FALSE;
     CWindowAtFieldError questions(dialog);
@@ -162,7 +163,7 @@ TEST_F(ImportTextFileDlgTest, ALayoutThatIsGoneIsAskedForAndTheDialogStays)
 {
     CImportTextFileDlg dialog(m_db.Document(), IDD_IMPORT_TEXT_FILE, kHerdAnimals, nullptr);
     dialog.m_options.m_strLayout = "Gone";
-    dialog.m_options.m_strFileName = m_strFile.c_str();
+    dialog.m_options.m_strFileName = m_strFile;
     dialog.m_options.m_bFromClipboard = 0;
     const int before = m_db.Count(m_db.Animals());
     int shown = 0;

@@ -29,6 +29,7 @@
 #include "tests/support/TestFolders.h"
 #include "tools/dbgen/HerdDatabase.h"
 #include "tools/dbgen/HerdGenerator.h"
+#include "platform/gui/QtText.h"
 
 #include <QImage>
 #include <QProcess>
@@ -159,9 +160,9 @@ QImage PrintThroughPdf(const CPedigreeTreeElement& chart, const CString& folder)
         printer.EndDoc();
     }
     QProcess pdftoppm;
-    const QString prefix = QString::fromUtf8(LPCTSTR(folder)) + "/chart";
-    pdftoppm.start("pdftoppm", {"-r", QString::number(kPictureDpi), "-png", "-singlefile",
-                                QString::fromUtf8(LPCTSTR(pdf)), prefix});
+    const QString prefix = ToQString(folder) + "/chart";
+    pdftoppm.start("pdftoppm",
+                   {"-r", QString::number(kPictureDpi), "-png", "-singlefile", ToQString(pdf), prefix});
     if (!pdftoppm.waitForFinished(60000) || pdftoppm.exitCode() != 0) return QImage();
     return QImage(prefix + ".png").convertToFormat(QImage::Format_RGB32);
 }
@@ -200,7 +201,7 @@ double DifferingShare(const QImage& a, const QImage& b)
 
 void SaveForEyes(const QImage& image, const char* name)
 {
-    if (!ShotFolder().IsEmpty()) image.save(QString::fromUtf8(LPCTSTR(ShotFolder())) + "/" + name + ".png");
+    if (!ShotFolder().IsEmpty()) image.save(ToQString(ShotFolder()) + "/" + name + ".png");
 }
 
 TEST(AncestorTreeLook, EveryStyleAtThreeFiveAndEightGenerations)

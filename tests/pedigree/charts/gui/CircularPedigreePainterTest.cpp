@@ -20,6 +20,7 @@
 #include "tests/support/ScratchFolder.h"
 #include "tools/dbgen/HerdDatabase.h"
 #include "tools/dbgen/HerdGenerator.h"
+#include "platform/gui/QtText.h"
 
 #include <QImage>
 #include <QProcess>
@@ -327,9 +328,9 @@ TEST(CircularPedigreePainter, PrintedChartIsARoundDiscWhereItsBoxStands)
             printer.EndDoc();
         }
         QProcess pdftoppm;
-        const QString prefix = QString::fromUtf8(LPCTSTR(folder.Path())) + "/circular";
-        pdftoppm.start("pdftoppm", {"-r", QString::number(kPictureDpi), "-png", "-singlefile",
-                                    QString::fromUtf8(LPCTSTR(pdf)), prefix});
+        const QString prefix = ToQString(folder.Path()) + "/circular";
+        pdftoppm.start("pdftoppm",
+                       {"-r", QString::number(kPictureDpi), "-png", "-singlefile", ToQString(pdf), prefix});
         if (!pdftoppm.waitForFinished(60000) || pdftoppm.exitCode() != 0) GTEST_SKIP() << "no pdftoppm";
         const QImage picture = QImage(prefix + ".png").convertToFormat(QImage::Format_RGB32);
         if (const char* shots = std::getenv("PELLIDOR_SHOTS"))

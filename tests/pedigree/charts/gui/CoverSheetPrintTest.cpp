@@ -50,10 +50,10 @@ protected:
         CString text;
         int image = 0;
         type->MakeFormFromChoice(0, &reg, {layout, kColumnVariety}, text, image, 0);
-        const CString scratch = QDir::tempPath().toUtf8().constData() + CString("/cover_sheet_layout.pdf");
+        const CString scratch = CString::FromUtf8(QDir::tempPath().toStdString()) + "/cover_sheet_layout.pdf";
         CReferencePrinterDC printer(EReferencePaper::A4, scratch, landscape);
         auto laid = LayOutDocForm(reg, reg.m_allocated.GetHighestMember(), text, printer);
-        QDir().remove(QString::fromUtf8(LPCTSTR(scratch)));
+        QDir().remove(QString::fromStdString(scratch.ToUtf8()));
         return laid;
     }
     static CRect BoxRect(const CDocForm& form, LPCTSTR name)

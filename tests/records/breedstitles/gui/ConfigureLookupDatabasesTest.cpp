@@ -89,7 +89,7 @@ protected:
 
     static std::filesystem::file_time_type Stamp(const CLookupDatabase& db)
     {
-        return std::filesystem::last_write_time(db.GetFilePath().GetString());
+        return std::filesystem::last_write_time(db.GetFilePath().ToUtf8());
     }
 
     CScratchFolder m_folder;

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -95,6 +96,16 @@ TEST_F(BackupDialogs, OkSavesTheFoldersAndOptionsAtOnceAndCancelSavesNothing)
     WarnWhenOverwritingBackups = TRUE;
     std::filesystem::create_directory(m_folder / "other");
     SettingsChanged = FALSE;
+    // A folder as the settings file quotes it: a byte beyond ASCII ("Z\xFCrich") as '%' and its hex digits.
+    const auto quoted = [](const CString& folder) {
+        std::string text;
+        for (const unsigned char c : folder.Str()) {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", c);
+            text += c > 0x7E || c == '%' || c == '"' ? std::string(escaped) : std::string(1, char(c));
+        }
+        return text;
+    };
     const auto saved = [&](const CString& backupDir, const CString& restoreDir, int lookups) {
         return std::string("; Pellidor settings, format 1\n"
                            "[HKEY_CURRENT_USER\\Software]\n"
@@ -102,7 +113,7 @@ TEST_F(BackupDialogs, OkSavesTheFoldersAndOptionsAtOnceAndCancelSavesNothing)
                            "[HKEY_CURRENT_USER\\Software\\Quilbo Ltd\\Test]\n"
                            "[HKEY_CURRENT_USER\\Software\\Quilbo Ltd\\Test\\Preferences]\n"
                            "\"BackupDeviceDir\"=\"") +
-               LPCTSTR(backupDir) + "\"\n\"RestoreDir\"=\"" + LPCTSTR(restoreDir) +
+               quoted(backupDir) + "\"\n\"RestoreDir\"=\"" + quoted(restoreDir) +
                "\"\n\"BackupBreedsAndTitles\"=dword:0000000" + std::to_string(lookups) +
                "\n\"WarnWhenOverwritingBackups\"=dword:00000001\n";
     };
