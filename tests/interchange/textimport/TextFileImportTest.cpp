@@ -354,7 +354,7 @@ TEST_F(TextFileImportTest, LettersTheProgramCannotKeepAreCountedByField)
             importer.m_options.m_bFromClipboard = 1;
             importer.m_strClipboard = CString(csv);
         } else {
-            importer.m_options.m_strFileName = WriteFile(csv).c_str();
+            importer.m_options.m_strFileName = CString::FromUtf8(WriteFile(csv));
         }
         ASSERT_EQ(kImportCommitted, RunImport(importer).m_nOutcome);
         EXPECT_EQ(

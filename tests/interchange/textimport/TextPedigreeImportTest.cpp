@@ -505,7 +505,7 @@ TEST_F(TextPedigreeImportTest, AUTF8FileLandsInTheProgramsLettersAndTheRestIsCou
     CTextPedigreeTestImporter importer(m_db.Document());
     importer.m_options.m_nGenerations = 2;
     importer.m_options.m_bFromClipboard = 0;
-    importer.m_options.m_strFileName = path.c_str();
+    importer.m_options.m_strFileName = CString::FromUtf8(path);
     ASSERT_EQ(kImportCommitted, RunImport(importer).m_nOutcome);
     EXPECT_EQ("Lucek Wisniewski", importer.m_source.GetValues().at("S_TitledName"));
     EXPECT_NE(-1, importer.m_source.GetVerifyText().Find("Z\xFCrich Bramble"));
