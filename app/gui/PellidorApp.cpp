@@ -30,7 +30,9 @@
 #include "records/breedstitles/LookupDatabases.h"
 #include "persist/RegistryKey.h"
 #include "persist/SettingsGroups.h"
+#include "persist/TempFileName.h"
 #include "persist/Terminology.h"
+#include "pictures/SharedPictureCache.h"
 #include "platform/base/AppProfile.h"
 #include "platform/base/CmdUI.h"
 #include "platform/gui/WindowStyles.h"
@@ -498,5 +500,8 @@ int CPellidorApp::ExitInstance()
     CloseLookupDatabases(); // the breeds database, then the titles database
     ShutdownGenetics();
     const int code = CWinApp::ExitInstance();
+    // The windows and documents that held pictures and temporary names are gone by now.
+    CSharedGdiCache::FreeAll();
+    FreeTempNameTable();
     return m_bRefused ? kRefusedExitCode : code;
 }

@@ -17,7 +17,9 @@
 #include "app/gui/RecordTypeBar.h"
 #include "app/gui/SingleInstance.h"
 #include "app/gui/SplashWnd.h"
+#include "persist/FileStatus.h"
 #include "persist/PromptAnswers.h"
+#include "persist/TempFileName.h"
 #include "persist/UiServices.h"
 #include "platform/base/Registry.h"
 #include "platform/base/String.h"
@@ -242,6 +244,22 @@ TEST_F(StartupTest, TheFirstDatabaseLoadsTheBreedsAndTitlesUntilExit)
     m_app.ExitInstance();
     EXPECT_EQ(GetBreedDatabase(), nullptr);
     EXPECT_EQ(GetTitleDatabase(), nullptr);
+}
+
+// The exit frees the temporary names' table, so that the process's private temporary folder, empty once
+// the last name has gone, is gone with it.
+TEST_F(StartupTest, TheExitTakesTheEmptyTemporaryFolderAway)
+{
+    ASSERT_TRUE(m_app.InitInstance());
+    {
+        CTempFileName name;
+        name.MakeName(".txt");
+    }
+    const CString folder = GetTempFolder();
+    ASSERT_TRUE(FolderExists(folder));
+    m_app.ExitInstance();
+    EXPECT_TRUE(GetTempFolder().IsEmpty());
+    EXPECT_FALSE(FolderExists(folder));
 }
 
 TEST_F(StartupTest, AStartThatFindsTheBreedsAndTitlesAsksNothing)
