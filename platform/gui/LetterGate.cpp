@@ -40,12 +40,6 @@ std::u16string_view Utf16Of(const QString& text)
     return std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()), size_t(text.size()));
 }
 
-QString FromCp1252(const std::string& bytes)
-{
-    const std::u16string utf16 = Cp1252ToUtf16(bytes);
-    return QString::fromUtf16(utf16.data(), qsizetype(utf16.size()));
-}
-
 QString Loaded(UINT id)
 {
     return ToQString(LoadedString(id));
@@ -81,7 +75,7 @@ std::vector<CUnkeptLetter> UnkeptLetters(const QString& text)
             continue;
         CLetterFit fit;
         const std::string plain = Utf16ToCp1252Plain(Utf16Of(QString::fromUcs4(&u, 1)), &fit);
-        letters.push_back({u, fit.nLost == 0, FromCp1252(plain)});
+        letters.push_back({u, fit.nLost == 0, ToQString(CString(plain))});
     }
     return letters;
 }
@@ -218,7 +212,7 @@ CLetterVerdict JudgeLetters(const QString& text, ELetterRoad road)
     CLetterFit fit;
     const std::string plain = Utf16ToCp1252Plain(Utf16Of(composed), &fit);
     CLetterVerdict verdict;
-    verdict.strText = FromCp1252(plain);
+    verdict.strText = ToQString(CString(plain));
     if (fit.IsExact()) return verdict;
 
     const std::vector<CUnkeptLetter> letters = UnkeptLetters(composed);
