@@ -686,6 +686,38 @@ print_window_to_pdf() {
     escape_windows "^Pellidor Cavy$" "^Starting Row and Column" "^Print To PDF File" "$print_window" "^Printing"
 }
 
+# From Import Records From Text File: Import Layouts..., then New... in Configure Import Layouts, which
+# asks the name first; the layout named $1, and each field named after it added by typing its name, a
+# text field's Import Text Field window answered with its options kept. The New Import Layout window
+# stays open for the road's own steps; false when it or Configure Import Layouts did not come.
+new_text_import_layout() {
+    local name=$1 field
+    shift
+    click_in "^Import Records From Text File" 246 73 290 147
+    appears "Import Layouts" || return 1
+    sleep 0.5
+    focus_on "Import Layouts"
+    xdotool key alt+n
+    sleep 1
+    xdotool key ctrl+a
+    xdotool type --delay 20 "$name"
+    xdotool key Return
+    appears "^New Import Layout" || return 1
+    sleep 0.5
+    for field in "$@"; do
+        focus_on "^New Import Layout"
+        xdotool key alt+v Home
+        xdotool type --delay 50 "$field"
+        xdotool key alt+a
+        sleep 0.8
+        if xdotool search --onlyvisible --name "^Import .*Field" >/dev/null 2>&1; then
+            focus_on "^Import .*Field"
+            xdotool key Return
+            sleep 0.5
+        fi
+    done
+}
+
 # Database > Import's entry whose dialog is named like $1, answering the import notice on the way. The
 # Import submenu is walked by keys from its first entry: each step down is tried until the dialog
 # wanted comes.

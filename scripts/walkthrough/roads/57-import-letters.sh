@@ -28,41 +28,16 @@ if ! xdotool search --onlyvisible --name "^Import Records From Text File" >/dev/
 fi
 if appears "^Import Records From Text File"; then
     sleep 0.5
-    # Import Layouts..., then New... in Configure Import Layouts, which asks the name first.
-    click_in "^Import Records From Text File" 246 73 290 147
-    if appears "Import Layouts"; then
-        sleep 0.5
-        focus_on "Import Layouts"
-        xdotool key alt+n
-        sleep 1
-        xdotool key ctrl+a
-        xdotool type --delay 20 "Letters CSV"
+    if new_text_import_layout "Letters CSV" Name Notes; then
+        shot import-letters-layout
+        focus_on "^New Import Layout"
         xdotool key Return
-        if appears "^New Import Layout"; then
-            sleep 0.5
-            for field in Name Notes; do
-                focus_on "^New Import Layout"
-                xdotool key alt+v Home
-                xdotool type --delay 50 "$field"
-                xdotool key alt+a
-                sleep 0.8
-                # A text field's Import Text Field window: its options kept.
-                if xdotool search --onlyvisible --name "^Import .*Field" >/dev/null 2>&1; then
-                    focus_on "^Import .*Field"
-                    xdotool key Return
-                    sleep 0.5
-                fi
-            done
-            shot import-letters-layout
-            focus_on "^New Import Layout"
-            xdotool key Return
-            sleep 1
-        fi
-        if xdotool search --onlyvisible --name "Import Layouts" >/dev/null 2>&1; then
-            focus_on "Import Layouts"
-            xdotool key Return
-            sleep 1
-        fi
+        sleep 1
+    fi
+    if xdotool search --onlyvisible --name "Import Layouts" >/dev/null 2>&1; then
+        focus_on "Import Layouts"
+        xdotool key Return
+        sleep 1
     fi
     focus_on "^Import Records From Text File"
     xdotool key alt+f Tab ctrl+a
