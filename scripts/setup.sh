@@ -8,7 +8,7 @@ set -euo pipefail
 # through a print system of their own with cups-filters' PDF printer.
 packages=(cmake ninja-build g++ lld libgtest-dev libbenchmark-dev qt6-base-dev libjpeg62-turbo-dev
           libpng-dev zlib1g-dev libexpat1-dev libxml2-dev ccache clang-format locales fonts-dejavu-core
-          fonts-liberation clang libclang-rt-14-dev pngcheck jpeginfo poppler-utils cups-daemon
+          fonts-liberation clang libclang-rt-14-dev pngcheck jpeginfo poppler-utils cups-daemon libicu-dev
           cups-filters libgedcom-perl)
 if [ "${1:-}" = "desktop" ]; then
     packages+=(xvfb xauth xdotool imagemagick)
