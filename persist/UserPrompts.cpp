@@ -1,6 +1,7 @@
 #include "persist/UserPrompts.h"
 
 #include "persist/PromptAnswers.h"
+#include "platform/base/PlainLetters.h"
 
 namespace {
 
@@ -19,6 +20,7 @@ AskYesNoCancelHook g_askYesNoCancel = AnswerDefault;
 AskYesNoHook g_askYesNo = AnswerNo;
 ShowInfoHook g_showInfo = ShowNothing;
 ShowPromptedInfoHook g_showPromptedInfo = ShowNothingPrompted;
+ShowPromptedInfoUtf8Hook g_showPromptedInfoUtf8 = nullptr;
 
 // A Yes/No question has no Cancel to start on.
 EAnswer YesOrNo(EAnswer defaultAnswer)
@@ -46,6 +48,11 @@ void SetShowInfoHook(ShowInfoHook hook)
 void SetShowPromptedInfoHook(ShowPromptedInfoHook hook)
 {
     g_showPromptedInfo = hook ? hook : ShowNothingPrompted;
+}
+
+void SetShowPromptedInfoUtf8Hook(ShowPromptedInfoUtf8Hook hook)
+{
+    g_showPromptedInfoUtf8 = hook;
 }
 
 int UserAskYesNoCancel(LPCTSTR promptName, LPCTSTR text, EAnswer defaultAnswer)
@@ -76,4 +83,12 @@ void UserShowInfo(LPCTSTR text)
 void UserShowPromptedInfo(LPCTSTR promptName, LPCTSTR text)
 {
     g_showPromptedInfo(promptName, text);
+}
+
+void UserShowPromptedInfoUtf8(LPCTSTR promptName, const std::string& text)
+{
+    if (g_showPromptedInfoUtf8)
+        g_showPromptedInfoUtf8(promptName, text);
+    else
+        g_showPromptedInfo(promptName, Utf8ToCp1252Plain(text).c_str());
 }

@@ -6,6 +6,8 @@
 
 #include "platform/base/Types.h"
 
+#include <string>
+
 // The answers, as the message box's button ids.
 inline constexpr int kAnswerCancel = 2;
 inline constexpr int kAnswerYes = 6;
@@ -33,12 +35,16 @@ typedef void (*ShowInfoHook)(LPCTSTR text);
 // An information message the user can suppress under its prompt's name. Without a user interface:
 // nothing.
 typedef void (*ShowPromptedInfoHook)(LPCTSTR promptName, LPCTSTR text);
+// The same for a text in UTF-8, which may hold letters Windows-1252 lacks (names as a file wrote them).
+// Without a hook of its own: the hook above, letters the code page lacks in their plain forms.
+typedef void (*ShowPromptedInfoUtf8Hook)(LPCTSTR promptName, const std::string& text);
 
 // A null hook puts the default back.
 void SetAskYesNoCancelHook(AskYesNoCancelHook hook);
 void SetAskYesNoHook(AskYesNoHook hook);
 void SetShowInfoHook(ShowInfoHook hook);
 void SetShowPromptedInfoHook(ShowPromptedInfoHook hook);
+void SetShowPromptedInfoUtf8Hook(ShowPromptedInfoUtf8Hook hook);
 
 // The default has no fallback: a caller states the button its question starts on.
 int UserAskYesNoCancel(LPCTSTR promptName, LPCTSTR text, EAnswer defaultAnswer);
@@ -52,3 +58,4 @@ BOOL UserAskPromptedYesNo(LPCTSTR promptName, LPCTSTR text, EAnswer defaultAnswe
 BOOL UserConfirmUnlessSwitchedOff(LPCTSTR promptName, LPCTSTR text, EAnswer defaultAnswer);
 void UserShowInfo(LPCTSTR text);
 void UserShowPromptedInfo(LPCTSTR promptName, LPCTSTR text);
+void UserShowPromptedInfoUtf8(LPCTSTR promptName, const std::string& text);

@@ -52,7 +52,7 @@ void ApplyStaticStyle(CWndRecord& record)
         label->clear();
         label->setBuddy(mnemonic ? label : nullptr);
     }
-    label->setText(ShowsText(kind) ? ToQString(record.text) : QString());
+    label->setText(ShowsText(kind) ? ShownText(record) : QString());
     label->setAlignment((kind == SS_CENTER  ? Qt::AlignHCenter
                          : kind == SS_RIGHT ? Qt::AlignRight
                                             : Qt::AlignLeft) |

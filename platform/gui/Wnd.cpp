@@ -1,6 +1,7 @@
 #include "platform/gui/Wnd.h"
 
 #include "platform/base/Exception.h"
+#include "platform/base/PlainLetters.h"
 #include "platform/base/Resource.h"
 #include "platform/base/CmdUI.h"
 #include "platform/gui/Capture.h"
@@ -152,7 +153,7 @@ void DestroyRecord(const std::shared_ptr<CWndRecord>& record)
     }
 }
 
-// The text of a window, as its class keeps it.
+// The text of a window, as its class keeps it; in the program's letters where it shows more.
 QString WindowText(const CWndRecord& record)
 {
     if (record.cls && record.cls->getText) return record.cls->getText(record);
@@ -162,6 +163,7 @@ QString WindowText(const CWndRecord& record)
 void SetWindowTextOf(CWndRecord& record, const CString& text)
 {
     record.text = text;
+    record.shownText = QString();
     if (record.cls && record.cls->setText) record.cls->setText(record, ToQString(text));
     if (!record.IsChild() && record.widget) record.widget->setWindowTitle(ToQString(text));
 }
@@ -940,6 +942,16 @@ void CWnd::SetWindowText(LPCTSTR lpszString)
 {
     // Through the window's procedure, so that a class of the program's own hears its text change.
     if (FindRecord(m_hWnd)) SendMessage(WM_SETTEXT, 0, reinterpret_cast<LPARAM>(lpszString));
+}
+
+void CWnd::SetWindowTextUtf8(const std::string& text)
+{
+    SetWindowText(CString(Utf8ToCp1252Plain(text)));
+    const std::shared_ptr<CWndRecord> record = FindRecord(m_hWnd);
+    if (!record) return;
+    record->shownText = QString::fromStdString(text);
+    if (record->cls && record->cls->setText) record->cls->setText(*record, record->shownText);
+    if (!record->IsChild() && record->widget) record->widget->setWindowTitle(record->shownText);
 }
 
 void CWnd::GetWindowText(CString& rString) const

@@ -16,6 +16,8 @@
 #include "platform/gui/ScrollInfo.h"
 #include "platform/gui/WindowStyles.h"
 
+#include <string>
+
 class CFont;
 class CCmdUI;
 class CHintCtrl;
@@ -154,6 +156,10 @@ public:
 
     // --- Texts ---
     void SetWindowText(LPCTSTR lpszString);
+    // Differs from Windows: a text in UTF-8, for one that may hold letters Windows-1252 lacks (a name as
+    // a file wrote it). The window hears it, as it hears any text, in the program's letters (those it
+    // lacks in their plain forms) and shows it whole.
+    void SetWindowTextUtf8(const std::string& text);
     int GetWindowText(LPTSTR lpszStringBuf, int nMaxCount) const;
     void GetWindowText(CString& rString) const;
     // The text as the path of a file or folder: FALSE, with rPath untouched, when it holds a character

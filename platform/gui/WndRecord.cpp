@@ -1,5 +1,7 @@
 #include "platform/gui/WndRecord.h"
 
+#include "platform/gui/QtText.h"
+
 #include <QFrame>
 
 #include <unordered_map>
@@ -20,6 +22,11 @@ WindowRegistry& Windows()
 }
 
 } // namespace
+
+QString ShownText(const CWndRecord& record)
+{
+    return record.shownText.isNull() ? ToQString(record.text) : record.shownText;
+}
 
 HWND NewWindowHandle()
 {

@@ -60,6 +60,9 @@ HWND ListHeaderWindow(const CWndRecord& list);
 // Asks the header window for its layout (HDM_LAYOUT) and gives the header the height it answers.
 void LayOutListHeader(HWND hWndHeader);
 
+// The window's text as it is shown: its shown text, else its text.
+QString ShownText(const CWndRecord& record);
+
 // The class of this name (compared without regard to case), or null for a window of the program's own.
 const CWndClassInfo* FindWndClass(LPCTSTR className);
 
@@ -108,6 +111,8 @@ public:
     QPointer<QWidget> client;
     QPointer<CWndEventHelper> helper;
     CString text;
+    // The text as shown where it holds letters `text` lacks (CWnd::SetWindowTextUtf8); null otherwise.
+    QString shownText;
     UINT id = 0;
     DWORD style = 0;
     DWORD exStyle = 0;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -14,6 +15,18 @@ BOOL RecordYesNo(LPCTSTR, LPCTSTR, EAnswer defaultAnswer)
 {
     g_defaults.push_back(defaultAnswer);
     return TRUE;
+}
+
+std::vector<std::string> g_shown;
+
+void RecordShown(LPCTSTR promptName, LPCTSTR text)
+{
+    g_shown.push_back(std::string(promptName) + ": " + text);
+}
+
+void RecordShownUtf8(LPCTSTR promptName, const std::string& text)
+{
+    g_shown.push_back(std::string(promptName) + " (UTF-8): " + text);
 }
 
 } // namespace
@@ -39,4 +52,19 @@ TEST(UserPrompts, AYesNoQuestionReachesItsHookWithYesOrNo)
     UserAskPromptedYesNo("WarnOnLengthySearch", "Search?", EAnswer::cancel); // no Cancel to start on
     SetAskYesNoHook(nullptr);
     EXPECT_EQ(g_defaults, (std::vector<EAnswer>{EAnswer::no, EAnswer::yes, EAnswer::no}));
+}
+
+// A notice in UTF-8 reaches a hook of its own whole; without one, the notice hook in the program's letters.
+TEST(UserPrompts, AUtf8NoticeFallsBackToTheWindows1252Hook)
+{
+    const std::string text = "'Z\xC3\xBCrich', '\xF0\x9F\x90\xB9'";
+    g_shown.clear();
+    SetShowPromptedInfoHook(RecordShown);
+    UserShowPromptedInfoUtf8("FinalImportStats", text);
+    SetShowPromptedInfoUtf8Hook(RecordShownUtf8);
+    UserShowPromptedInfoUtf8("FinalImportStats", text);
+    SetShowPromptedInfoUtf8Hook(nullptr);
+    SetShowPromptedInfoHook(nullptr);
+    EXPECT_EQ(g_shown, (std::vector<std::string>{"FinalImportStats: 'Z\xFCrich', '?'",
+                                                 "FinalImportStats (UTF-8): " + text}));
 }

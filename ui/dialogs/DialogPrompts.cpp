@@ -47,6 +47,11 @@ void ShowPromptedInfo(LPCTSTR promptName, LPCTSTR text)
     ShowInfoMsg(promptName && *promptName ? promptName : nullptr, 0, "%s", text ? text : "");
 }
 
+void ShowPromptedInfoUtf8(LPCTSTR promptName, const std::string& text)
+{
+    ShowInfoMsgUtf8(promptName && *promptName ? promptName : nullptr, text);
+}
+
 void ShowExchangeMessage(CWnd*, LPCTSTR text)
 {
     ShowWarningMsg(nullptr, 0, "%s", text ? text : "");
@@ -74,6 +79,7 @@ void InstallDialogPrompts()
     SetAskYesNoHook(AskYesNoPrompt);
     SetShowInfoHook(ShowInfoPrompt);
     SetShowPromptedInfoHook(ShowPromptedInfo);
+    SetShowPromptedInfoUtf8Hook(ShowPromptedInfoUtf8);
     SetDataExchangeMessageHandler(ShowExchangeMessage);
     SetSettingsSetAsideHook(ShowSettingsSetAside);
     SetSettingsNotFlushedHook(ShowSettingsNotFlushed);

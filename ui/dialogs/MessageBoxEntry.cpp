@@ -1,5 +1,6 @@
 #include "ui/dialogs/MessageBoxEntry.h"
 
+#include "platform/base/PlainLetters.h"
 #include "platform/base/String.h"
 #include "platform/gui/WinApp.h"
 #include "platform/gui/Wnd.h"
@@ -22,6 +23,23 @@ CWnd* SafeMessageBoxOwner()
     return AfxGetMainWnd();
 }
 
+// The default entry point's work, for a text in Windows-1252 or, when `textUtf8` is not empty, in UTF-8.
+int ShowInDefaultBox(LPCTSTR lpszText, const std::string& textUtf8, LPCTSTR lpszCaption, UINT nType,
+                     UINT nExtFlags, UINT nIcon, LPCTSTR lpszPrompt)
+{
+    if (!lpszPrompt || !*lpszPrompt || ShouldShowMessagePrompt(lpszPrompt))
+        CMyMessageBoxDlg::DestroyRegisteredPopups();
+    const UINT buttons = nType & MB_TYPEMASK;
+    if ((nType & MB_ICONMASK) == 0 &&
+        (buttons == MB_OK || buttons == MB_OKCANCEL || buttons == MB_YESNOCANCEL || buttons == MB_YESNO))
+        nType |= MB_ICONEXCLAMATION;
+    const CString caption = lpszCaption && *lpszCaption ? CString(lpszCaption) : GetApplicationTitle();
+    if (!textUtf8.empty())
+        return ShowMyMessageBoxUtf8(SafeMessageBoxOwner(), textUtf8, caption, nType, nExtFlags, nIcon,
+                                    lpszPrompt);
+    return ShowMyMessageBox(SafeMessageBoxOwner(), lpszText, caption, nType, nExtFlags, nIcon, lpszPrompt);
+}
+
 } // namespace
 
 int ShowMessageBox(LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType, UINT nHelpId, UINT nExtFlags,
@@ -32,6 +50,16 @@ int ShowMessageBox(LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType, UINT nHelp
     return entry(lpszText, lpszCaption, nType, nHelpId, nExtFlags, nIcon, lpszPrompt);
 }
 
+int ShowMessageBoxUtf8(const std::string& text, LPCTSTR lpszCaption, UINT nType, UINT nHelpId, UINT nExtFlags,
+                       UINT nIcon, LPCTSTR lpszPrompt)
+{
+    if (text.empty()) return -1;
+    const std::string plain = Utf8ToCp1252Plain(text);
+    if (g_entryPoint)
+        return g_entryPoint(plain.c_str(), lpszCaption, nType, nHelpId, nExtFlags, nIcon, lpszPrompt);
+    return ShowInDefaultBox(plain.c_str(), text, lpszCaption, nType, nExtFlags, nIcon, lpszPrompt);
+}
+
 void SetMessageBoxEntryPoint(MessageBoxEntryPoint pfn)
 {
     g_entryPoint = pfn;
@@ -40,14 +68,7 @@ void SetMessageBoxEntryPoint(MessageBoxEntryPoint pfn)
 int DefaultMessageBoxEntry(LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType, UINT, UINT nExtFlags,
                            UINT nIcon, LPCTSTR lpszPrompt)
 {
-    if (!lpszPrompt || !*lpszPrompt || ShouldShowMessagePrompt(lpszPrompt))
-        CMyMessageBoxDlg::DestroyRegisteredPopups();
-    const UINT buttons = nType & MB_TYPEMASK;
-    if ((nType & MB_ICONMASK) == 0 &&
-        (buttons == MB_OK || buttons == MB_OKCANCEL || buttons == MB_YESNOCANCEL || buttons == MB_YESNO))
-        nType |= MB_ICONEXCLAMATION;
-    const CString caption = lpszCaption && *lpszCaption ? CString(lpszCaption) : GetApplicationTitle();
-    return ShowMyMessageBox(SafeMessageBoxOwner(), lpszText, caption, nType, nExtFlags, nIcon, lpszPrompt);
+    return ShowInDefaultBox(lpszText, std::string(), lpszCaption, nType, nExtFlags, nIcon, lpszPrompt);
 }
 
 CString GetApplicationTitle()

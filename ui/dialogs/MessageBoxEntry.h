@@ -6,6 +6,8 @@
 #include "platform/base/String.h"
 #include "platform/base/Types.h"
 
+#include <string>
+
 // Text, caption, type flags, help id, extended flags, icon (always 0) and prompt name; answers the
 // button chosen or the remembered answer.
 typedef int (*MessageBoxEntryPoint)(LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType, UINT nHelpId,
@@ -15,6 +17,12 @@ typedef int (*MessageBoxEntryPoint)(LPCTSTR lpszText, LPCTSTR lpszCaption, UINT 
 // ends the process, whatever the type: fatal errors end it in ShowFatalErrorMsg.
 int ShowMessageBox(LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType, UINT nHelpId, UINT nExtFlags,
                    UINT nIcon, LPCTSTR lpszPrompt);
+
+// The same for a text in UTF-8, which may hold letters Windows-1252 lacks (names as a file wrote them):
+// the default entry point's box shows it whole; an entry point put in by the application is handed its
+// Windows-1252 form, letters the code page lacks in their plain forms.
+int ShowMessageBoxUtf8(const std::string& text, LPCTSTR lpszCaption, UINT nType, UINT nHelpId, UINT nExtFlags,
+                       UINT nIcon, LPCTSTR lpszPrompt);
 
 // Null puts the default back.
 void SetMessageBoxEntryPoint(MessageBoxEntryPoint pfn);

@@ -174,6 +174,15 @@ int ShowInfoMsgCaption(LPCTSTR lpszPrompt, LPCTSTR lpszCaption, LPCTSTR lpszForm
     return answer;
 }
 
+int ShowInfoMsgUtf8(LPCTSTR lpszPrompt, const std::string& text)
+{
+    // The finishing looks at and changes only ASCII bytes, so it finishes UTF-8 as it stands.
+    CString finished(text);
+    FinishSentence(finished);
+    if (finished.IsEmpty()) return IDCANCEL;
+    return ShowMessageBoxUtf8(std::string(finished.View()), nullptr, MB_ICONINFORMATION, 0, 0, 0, lpszPrompt);
+}
+
 int ShowInfoMsgPrintable(LPCTSTR lpszPrompt, UINT nCaptionId, LPCTSTR lpszFormat, ...)
 {
     PELLIDOR_BOX_ID(MB_ICONINFORMATION, MBX_PRINTINFO);

@@ -11,6 +11,7 @@
 #include "platform/base/Types.h"
 
 #include <cstdarg>
+#include <string>
 
 class CDataExchange;
 
@@ -65,6 +66,8 @@ int AskYesNoAllCancelCaption(LPCTSTR lpszPrompt, LPCTSTR lpszCaption, LPCTSTR lp
 int ShowInfoMsg(LPCTSTR lpszPrompt, UINT nCaptionId, LPCTSTR lpszFormat, ...) PELLIDOR_PRINTF(3, 4);
 int ShowInfoMsgCaption(LPCTSTR lpszPrompt, LPCTSTR lpszCaption, LPCTSTR lpszFormat, ...)
     PELLIDOR_PRINTF(3, 4);
+// A finished text in UTF-8, shown whole (names as a file wrote them); finished as a sentence as above.
+int ShowInfoMsgUtf8(LPCTSTR lpszPrompt, const std::string& text);
 // With a "Print Info" button beside OK.
 int ShowInfoMsgPrintable(LPCTSTR lpszPrompt, UINT nCaptionId, LPCTSTR lpszFormat, ...) PELLIDOR_PRINTF(3, 4);
 int ShowInfoMsgPrintableCaption(LPCTSTR lpszPrompt, LPCTSTR lpszCaption, LPCTSTR lpszFormat, ...)

@@ -1,6 +1,7 @@
 #include "ui/dialogs/MyMessageBoxDlg.h"
 
 #include "persist/PromptAnswers.h"
+#include "platform/base/PlainLetters.h"
 #include "ui/desktop/WindowDrawing.h"
 #include "platform/gui/Button.h"
 #include "platform/gui/DC.h"
@@ -113,7 +114,10 @@ BOOL CMyMessageBoxDlg::OnInitDialog()
     if (CWnd* button = GetDlgItem(m_nDefaultId)) GotoDlgCtrl(button);
 
     m_wndText.SetFont(GetFont(), FALSE);
-    m_wndText.SetWindowText(m_strText);
+    if (m_textUtf8.empty())
+        m_wndText.SetWindowText(m_strText);
+    else
+        m_wndText.SetWindowTextUtf8(m_textUtf8);
     if (m_nShowAgain >= 0) {
         CString label;
         label.LoadString(GetDontShowAgainTextId(m_nType, m_nExtFlags));
@@ -275,11 +279,15 @@ void SetPrintInfoFunction(PrintInfoFunction pfn)
 
 // --- The road of a message ---
 
-int ShowMyMessageBox(CWnd* pOwner, LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType, UINT nExtFlags,
-                     UINT nIcon, LPCTSTR lpszPrompt)
+namespace {
+
+// `textUtf8`, when not empty, is shown in place of the text.
+int ShowBox(CWnd* pOwner, LPCTSTR lpszText, const std::string& textUtf8, LPCTSTR lpszCaption, UINT nType,
+            UINT nExtFlags, UINT nIcon, LPCTSTR lpszPrompt)
 {
     if (!lpszPrompt || !*lpszPrompt) {
         CMyMessageBoxDlg box(pOwner, lpszText, lpszCaption, nType, nExtFlags, nIcon, -1);
+        box.m_textUtf8 = textUtf8;
         return int(box.DoModal());
     }
     RegisteredPrompt prompt;
@@ -293,6 +301,7 @@ int ShowMyMessageBox(CWnd* pOwner, LPCTSTR lpszText, LPCTSTR lpszCaption, UINT n
 
     if (pOwner && !::IsWindow(pOwner->m_hWnd)) pOwner = nullptr;
     CMyMessageBoxDlg box(pOwner, lpszText, lpszCaption, nType, nExtFlags, nIcon, 1);
+    box.m_textUtf8 = textUtf8;
     const int result = int(box.DoModal());
     // Cancel stores nothing, whatever the check box says; so does a box that could not be shown.
     if (result == IDCANCEL || result < 0) return result;
@@ -305,4 +314,19 @@ int ShowMyMessageBox(CWnd* pOwner, LPCTSTR lpszText, LPCTSTR lpszCaption, UINT n
         SetPromptAnswer(PromptAnswers, prompt, FALSE, remembered);
     }
     return result;
+}
+
+} // namespace
+
+int ShowMyMessageBox(CWnd* pOwner, LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType, UINT nExtFlags,
+                     UINT nIcon, LPCTSTR lpszPrompt)
+{
+    return ShowBox(pOwner, lpszText, std::string(), lpszCaption, nType, nExtFlags, nIcon, lpszPrompt);
+}
+
+int ShowMyMessageBoxUtf8(CWnd* pOwner, const std::string& text, LPCTSTR lpszCaption, UINT nType,
+                         UINT nExtFlags, UINT nIcon, LPCTSTR lpszPrompt)
+{
+    return ShowBox(pOwner, Utf8ToCp1252Plain(text).c_str(), text, lpszCaption, nType, nExtFlags, nIcon,
+                   lpszPrompt);
 }

@@ -8,6 +8,8 @@
 #include "ui/dialogs/MessageBoxButtons.h"
 #include "ui/dialogs/MyDialog.h"
 
+#include <string>
+
 class CMyMessageBoxDlg : public CMyDialog
 {
 public:
@@ -32,6 +34,9 @@ public:
     int m_nEscapeId = 0;
     CStatic m_wndText;
     CString m_strText;
+    // A text in UTF-8 shown in place of m_strText, which then holds its Windows-1252 form (for printing):
+    // names as a file wrote them, with letters the code page lacks. Empty for a text of the program's own.
+    std::string m_textUtf8;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -50,6 +55,9 @@ private:
 // When the user ticks the check box and answers anything but Cancel, that answer is remembered.
 int ShowMyMessageBox(CWnd* pOwner, LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType, UINT nExtFlags,
                      UINT nIcon, LPCTSTR lpszPrompt);
+// The same for a text in UTF-8.
+int ShowMyMessageBoxUtf8(CWnd* pOwner, const std::string& text, LPCTSTR lpszCaption, UINT nType,
+                         UINT nExtFlags, UINT nIcon, LPCTSTR lpszPrompt);
 
 // What "Print Info" does with the box's caption and text (its lines ending in CR LF); the box stays
 // open. The printing layer puts its function here; without one the button does nothing.

@@ -18,6 +18,7 @@
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -180,6 +181,26 @@ TEST_F(ControlsTest, StaticTakesClicksOnlyWithSsNotify)
                       Qt::NoModifier);
     QCoreApplication::sendEvent(notifying.GetQWidget(), &press);
     EXPECT_EQ(m_parent.m_log, (std::vector<std::string>{"command 2 code 0"}));
+}
+
+// A text in UTF-8 is shown whole and stays so through a change of style; the program reads it in its own
+// letters, and its next text replaces it.
+TEST_F(ControlsTest, StaticShowsAUtf8TextWhole)
+{
+    CStatic text;
+    ASSERT_TRUE(text.Create("", WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 20), &m_parent, 3));
+    auto* label = qobject_cast<QLabel*>(text.GetQWidget());
+    ASSERT_TRUE(label);
+    text.SetWindowTextUtf8("Z\xC3\xBCrich \xF0\x9F\x90\xB9");
+    const QString whole = QString::fromUtf8("Z\xC3\xBCrich \xF0\x9F\x90\xB9");
+    EXPECT_EQ(label->text(), whole);
+    text.ModifyStyle(0, SS_CENTER);
+    EXPECT_EQ(label->text(), whole);
+    CString read;
+    text.GetWindowText(read);
+    EXPECT_EQ(read, "Z\xFCrich ?");
+    text.SetWindowText("Bella");
+    EXPECT_EQ(label->text(), QString("Bella"));
 }
 
 TEST_F(ControlsTest, EditPositionsCountCrLfAsTwoCharacters)

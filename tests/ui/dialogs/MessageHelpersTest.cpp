@@ -264,6 +264,17 @@ TEST_F(MessageHelpers, PromptsOfTheLowerLayersGoThroughTheBoxAsFinishedTexts)
     EXPECT_EQ(g_box.type, 48u);
 }
 
+// An entry point of the application's own hears a UTF-8 notice in the program's letters.
+TEST_F(MessageHelpers, AUtf8NoticeReachesAnEntryPointInWindows1252)
+{
+    InstallDialogPrompts();
+    UserShowPromptedInfoUtf8("FinalImportStats", "2 values of Name: 'Z\xC3\xBCrich', '\xF0\x9F\x90\xB9'");
+    EXPECT_EQ(g_box.calls, 1);
+    EXPECT_STREQ(g_box.text, "2 values of Name: 'Z\xFCrich', '?'. ");
+    EXPECT_EQ(g_box.type, 64u);
+    EXPECT_STREQ(g_box.prompt, "FinalImportStats");
+}
+
 TEST_F(MessageHelpers, ServicesBelowTheUserInterfaceGetTheBoxAndTheProgressWindow)
 {
     CDialogUiServices services;

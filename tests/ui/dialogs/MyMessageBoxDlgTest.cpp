@@ -318,6 +318,27 @@ TEST_F(MyMessageBox, PrintInfoPrintsTheTextAndLeavesTheBoxOpen)
     EXPECT_STREQ(g_printed.text, "12 records found\r\nin Animals. ");
 }
 
+// A notice of the lower layers in UTF-8 (names as a file wrote them) is shown whole, finished as a
+// sentence; what the box prints is its Windows-1252 form.
+TEST_F(MyMessageBox, AUtf8NoticeShowsLettersTheProgramCannotKeep)
+{
+    SetPrintInfoFunction(RecordPrint);
+    g_printed = CPrinted();
+    QString shown;
+    CString checkText;
+    WhenDialogShows([&](CDialog* box) {
+        if (const auto* label = qobject_cast<const QLabel*>(box->GetDlgItem(IDC_MB_TEXT)->GetQWidget()))
+            shown = label->text();
+        checkText = ControlText(box, IDC_MB_DONT_SHOW);
+        ClickButton(box, IDOK);
+    });
+    UserShowPromptedInfoUtf8("FinalImportStats", "record 3 '\xD0\x91\xD0\xBE\xD1\x80\xD0\xB8\xD1\x81' "
+                                                 "stored as 'Z\xC3\xBCrich \xF0\x9F\x90\xB9'");
+    EXPECT_EQ(shown, QString::fromUtf8("Record 3 '\xD0\x91\xD0\xBE\xD1\x80\xD0\xB8\xD1\x81' stored as "
+                                       "'Z\xC3\xBCrich \xF0\x9F\x90\xB9'. "));
+    EXPECT_STREQ(checkText, "Please don't show me this message in future");
+}
+
 TEST_F(MyMessageBox, BoxWithoutCaptionShowsTheApplicationTitle)
 {
     CString caption;
