@@ -27,6 +27,26 @@
 #define IDS_IMPORT_LETTERS_NOT_KEPT 9883
 // The name the summary gives a field of an XML file that no field of the program stands for.
 #define IDS_IMPORT_XML_FIELD 9884
+// The final counts of the import records, which add up to those of the file: before them the number of
+// import records, after them those set aside and those skipped, by reason, and the rest of the file
+// skipped; then what the links did besides.
+#define IDS_IMPORT_FINAL_RECORDS 9885
+#define IDS_IMPORT_FINAL_SET_ASIDE 9886
+#define IDS_IMPORT_FINAL_SKIPPED 9887
+#define IDS_IMPORT_SKIPPED_BY_USER 9888
+#define IDS_IMPORT_SKIPPED_BEFORE_RANGE 9889
+#define IDS_IMPORT_SKIPPED_WITHOUT_VALUE 9890
+#define IDS_IMPORT_FINAL_REST_SKIPPED 9891
+#define IDS_IMPORT_FINAL_THROUGH_LINKS 9892
+// Told after the final counts for each key field whose letters the program could not keep: the import
+// records set aside, the links not made. A value whose letters changed is listed with what was stored.
+#define IDS_IMPORT_SET_ASIDE_ONE 9893
+#define IDS_IMPORT_SET_ASIDE 9894
+#define IDS_IMPORT_LINK_NOT_MADE_ONE 9895
+#define IDS_IMPORT_LINK_NOT_MADE 9896
+#define IDS_IMPORT_STORED_AS 9897
+// Added to the clash question when the import record's key lost letters on its way from the file.
+#define IDS_IMPORT_CLASH_FILE_TEXT 9898
 #define IDS_IMPORT_CLOSE 9850
 // Matching and writing a record.
 #define IDS_IMPORT_SIMILAR_RECORD 9851

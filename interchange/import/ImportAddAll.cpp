@@ -53,7 +53,7 @@ namespace {
 
 void TellSummary(int count, BOOL showSummary)
 {
-    if (showSummary) GetImportQuestions().Inform(kImportSummaryPrompt, ImportSummaryText(count));
+    if (showSummary) GetImportQuestions().Inform(kImportSummaryPrompt, ImportSummaryText(count).ToUtf8());
 }
 
 } // namespace

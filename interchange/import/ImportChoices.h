@@ -16,7 +16,10 @@ enum ImportClashChoice
 // Where one link of an import record leads.
 enum ImportLinkStatus
 {
-    LinkToCreate = 0,   // nothing matches: a linked record is created from the import values
-    LinkNoData = 1,     // the import gives no key value for the link
+    LinkToCreate = 0, // nothing matches: a linked record is created from the import values
+    LinkNoData = 1,   // the import gives no key value for the link
+    // A key value lost letters on its way from the file, so that it might name another record: the link
+    // stays as it stood and nothing is written through it.
+    LinkKeyLostLetters = 2,
     LinkToExisting = 5, // the record found
 };

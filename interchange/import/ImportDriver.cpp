@@ -7,6 +7,7 @@
 #include "interchange/import/ImportPass.h"
 #include "interchange/import/ImportQuestions.h"
 #include "interchange/import/ImportSession.h"
+#include "interchange/import/ImportSummary.h"
 #include "persist/UiServices.h"
 #include "persist/UserPrompts.h"
 #include "pictures/BusyProgress.h"
@@ -110,7 +111,7 @@ BOOL RunPasses(CImportSession& session, CImportResult& result)
         if (progress.HasChanges()) session.m_bAnythingImported = TRUE;
         result.m_nUpdated += progress.GetUpdatedCount();
         result.m_nAdded += progress.GetAddedCount();
-        result.m_nUnchanged += progress.GetUnchangedCount();
+        result.m_tally += progress.GetTally();
     }
     return goingOn;
 }
@@ -139,27 +140,12 @@ void TagRecords(CRegistersDocument& document, const std::vector<CRecordSet>& set
     }
 }
 
-// The counts of a committed run; the import records that changed nothing are told only when there are
-// some, so that every record read is accounted for, and so are the line skipped as the header, the
-// values left empty unread and those whose letters the program could not keep.
-CString FinalStatsText(const CImportResult& result, const CImportSession& session)
+// A summary that tells of import records set aside, links not made, values left empty or stored without
+// some of their letters is shown even where the user has turned the summary off: the run did not bring
+// in all the file held.
+BOOL TellsOfRecordsLeftOut(const CImportSession& session, const CImportTally& tally)
 {
-    const CImportValueNotes& notes = session.m_valueNotes;
-    CString text;
-    text.Format(LoadedString(IDS_IMPORT_FINAL_STATS), result.m_nUpdated, result.m_nAdded);
-    if (result.m_nUnchanged > 0) {
-        CString unchanged;
-        unchanged.Format(LoadedString(IDS_IMPORT_FINAL_UNCHANGED), result.m_nUnchanged);
-        text += unchanged;
-    }
-    if (!session.m_strSkippedHeader.IsEmpty()) {
-        CString header;
-        header.Format(LoadedString(IDS_IMPORT_HEADER_SKIPPED),
-                      LPCTSTR(CImportValueNotes::Shortened(session.m_strSkippedHeader)));
-        text += "\n\n" + header;
-    }
-    if (!notes.IsEmpty()) text += "\n\n" + notes.Describe();
-    return text;
+    return !session.m_valueNotes.IsEmpty() || tally.m_nSetAside > 0;
 }
 
 } // namespace
@@ -207,13 +193,17 @@ BOOL RunImportTransaction(CImportSession& session, int tags, CImportResult& resu
 
     if (!session.m_bAnythingImported) {
         transaction.End(FALSE);
+        const CImportTally tally = result.m_tally;
         result = CImportResult();
         // A run that failed or was cancelled before anything was imported has said why already.
         if (!goingOn) {
             result.m_nOutcome = kImportRolledBack;
             return FALSE;
         }
-        GetImportQuestions().Inform(kEmptyImportPrompt, LoadedString(IDS_IMPORT_EMPTY));
+        // What became of the import records read is told beside it: a second import of the same file
+        // finds the data read, every record matching and changing nothing.
+        result.m_tally = tally;
+        GetImportQuestions().Inform(kEmptyImportPrompt, EmptyImportText(tally, session));
         result.m_nOutcome = kImportEmpty;
         return FALSE;
     }
@@ -268,10 +258,8 @@ CImportResult RunImport(CImportSession& session)
     // The titles file is written only now, so that a cancelled import leaves it as it was.
     AddNewTitles(GetImportTitleSource(), session.m_newTitles);
     session.m_newTitles.clear();
-    // A summary that tells of values left empty or stored without some of their letters is shown even
-    // where the user has turned the summary off: the run did not bring in all the file held.
-    GetImportQuestions().Inform(session.m_valueNotes.IsEmpty() ? kFinalStatsPrompt : "",
-                                FinalStatsText(result, session));
+    GetImportQuestions().Inform(TellsOfRecordsLeftOut(session, result.m_tally) ? "" : kFinalStatsPrompt,
+                                ImportRunSummary(result.m_tally, session));
     session.OnRunCommitted();
     // Imported contacts may carry the user's own names.
     if (auto* database = dynamic_cast<CDatabaseDocument*>(&document); database && !database->IsSecondary())

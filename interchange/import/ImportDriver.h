@@ -4,6 +4,7 @@
 // ended normally and something was imported; a failure, a cancellation or an empty source rolls every
 // change back, so that the database is as it was before the run.
 
+#include "interchange/import/ImportTally.h"
 #include "platform/base/Types.h"
 
 class CImportSession;
@@ -17,14 +18,14 @@ enum EImportOutcome
     kImportRolledBack = 4, // a pass or a link pass did not end normally
 };
 
-// What a committed run did: the stored records it changed and the records it added, each once, and the
-// import records that matched a record already in the database and changed nothing.
+// What a committed run did: the stored records it changed and the records it added, each once, whether
+// an import record or a link did it; and what became of each import record.
 struct CImportResult
 {
     int m_nOutcome = kImportNotStarted;
     int m_nUpdated = 0;
     int m_nAdded = 0;
-    int m_nUnchanged = 0;
+    CImportTally m_tally;
 };
 
 // The data must have been checked by the dialog already.

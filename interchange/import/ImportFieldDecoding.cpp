@@ -3,13 +3,13 @@
 
 #include "interchange/import/ImportFieldDecoding.h"
 
+#include "interchange/import/ImportFileText.h"
 #include "interchange/import/ImportLinkTargets.h"
 #include "interchange/import/ImportPass.h"
 #include "interchange/import/ImportQuestions.h"
 #include "interchange/import/ImportSession.h"
 #include "persist/IdArray.h"
 #include "persist/ObjectOwnerArray.h"
-#include "platform/base/PlainLetters.h"
 #include "resources/imports.h"
 #include "store/registers/Register.h"
 #include "store/schema/AdminFieldIds.h"
@@ -43,7 +43,7 @@ CString GetImportFieldName(const CRegister& reg, int fieldId, int linkedFieldId,
 }
 
 BOOL DecodeImportField(CImportSession& session, const CImportFieldItem& item, LPCTSTR text, int& cancel,
-                       LPCTSTR label, const CLetterFit* fit)
+                       LPCTSTR label, const CImportFileText* file, EImportLettersNote note)
 {
     if (item.m_nTargetFieldId == kIgnoreFieldId || !item.m_pValueType) return TRUE;
     CRegister* reg = session.GetRegister();
@@ -58,10 +58,10 @@ BOOL DecodeImportField(CImportSession& session, const CImportFieldItem& item, LP
             auto* value = static_cast<CFieldType*>(values.GetAt(i));
             if (!value) continue;
             values.SetAt(i, nullptr);
-            session.AddFieldValue(reg, value, linkId);
+            session.AddFieldValue(reg, value, linkId, file);
         }
-        if (fit && !fit->IsExact())
-            session.NoteLettersNotKept(*reg, item.m_nTargetFieldId, item.m_nLinkedFieldId, text);
+        if (file && !file->m_fit.IsExact() && note == EImportLettersNote::kHere)
+            session.NoteLettersNotKept(*reg, item.m_nTargetFieldId, item.m_nLinkedFieldId, *file, text);
         return TRUE;
     }
     BOOL ask = !session.m_bAutomaticMode && !session.m_bIgnoreAllFieldErrors;

@@ -10,7 +10,7 @@ class CFieldType;
 class CIdArray;
 class CImportSession;
 class CRegister;
-struct CLetterFit;
+struct CImportFileText;
 
 // One source field of an import layout or field map.
 struct CImportFieldItem
@@ -28,16 +28,26 @@ struct CImportFieldItem
 // The id of the "ignore" field: a value mapped to it is not imported.
 inline constexpr int kIgnoreFieldId = 1;
 
+// Whether the run's summary hears of the letters a value lost or changed where it is decoded.
+enum class EImportLettersNote
+{
+    kHere,
+    // A parent's name at its offspring's link: told of where the parent's own record is read.
+    kElsewhere,
+};
+
 // Hands the values the text decodes to over to the pass under way. A text that cannot be decoded gives
 // the field an empty value; outside automatic mode and unless every field error is being ignored, the
 // user is asked first (the field error dialog, over the record as far as it has been read), else the value
 // is noted for the run's summary. FALSE, with `cancel` set to 1, when the user chose to cancel the import.
 // The dialog's message begins with the record's number, then the label (where in the record the text came
-// from, ending in its own separator, such as "Sire of SD: "); null or empty for none. `fit` tells how the
-// text fared on its way from the file into the program's letters: a text that held letters the program
-// cannot keep is noted for the run's summary when it gives the field a value.
+// from, ending in its own separator, such as "Sire of SD: "); null or empty for none. `file` tells how the
+// text came from the file into the program's letters: each value goes with it, so that a key that lost
+// letters matches nothing, and a text that did not come through whole is noted for the run's summary
+// when it gives the field a value.
 BOOL DecodeImportField(CImportSession& session, const CImportFieldItem& item, LPCTSTR text, int& cancel,
-                       LPCTSTR label = nullptr, const CLetterFit* fit = nullptr);
+                       LPCTSTR label = nullptr, const CImportFileText* file = nullptr,
+                       EImportLettersNote note = EImportLettersNote::kHere);
 
 // The name of an import target as the user knows it: the label of the register's field and, for a value
 // of a linked record (`linkedFieldId` not 0, `fieldId` the link), ", " and the linked field's label. The

@@ -57,6 +57,9 @@ BOOL CImportPass::LinkRecords()
     }
     m_pendingCreations.clear();
     m_linkPassTargets.clear();
+    // A record awaited by entries that named no record left to open stays as its import record left it.
+    m_tally.m_nUnchanged += int(m_awaitingLinkPass.size());
+    m_awaitingLinkPass.clear();
     for (size_t i = 0; created && i < m_pendingAttributes.size(); ++i) {
         ApplyPendingAttributes(*m_pendingAttributes[i]);
         m_pendingAttributes[i].reset();
@@ -85,13 +88,15 @@ BOOL CImportPass::CreatePendingLinks(size_t first, size_t last)
         if (linked != kNoRecord)
             PointPendingLink(source, *record, m_pendingCreations[i]->m_nLinkId, linked, changed);
     }
+    // A record its import record matched and left as it was is counted now, by what the links did.
     const BOOL awaited = m_awaitingLinkPass.erase({source.GetTypeIndex(), r}) > 0;
     if (changed) {
         source.CommitUpdate(record);
         CountUpdated(source.GetTypeIndex(), r);
+        if (awaited) ++m_tally.m_nUpdated;
     } else {
         source.CancelUpdate(record);
-        if (awaited) ++m_nUnchanged;
+        if (awaited) ++m_tally.m_nUnchanged;
     }
     return TRUE;
 }
@@ -146,6 +151,7 @@ BOOL CImportPass::FindOrCreatePendingTarget(CRegister& source, const CImportPend
     linked = created->m_nRecordNumber;
     target->CommitNewRecord(created);
     CountAdded(target->GetTypeIndex(), linked);
+    ++m_tally.m_nLinkAdded;
     return TRUE;
 }
 
@@ -185,7 +191,7 @@ BOOL CImportPass::ApplyPendingAttributes(CImportPendingAttributes& entry)
         if (!copy) continue;
         if (WriteImportValue(*copy, *entry.m_values[i], FALSE)) {
             target->CommitUpdate(copy);
-            CountUpdated(target->GetTypeIndex(), linked);
+            if (CountUpdated(target->GetTypeIndex(), linked)) ++m_tally.m_nLinkUpdated;
         } else {
             target->CancelUpdate(copy);
         }

@@ -77,6 +77,12 @@ BOOL CImportPass::ResolveLink(int linkId, int answer, CImportResolvedLink& link)
     link.m_nStatus = LinkNoData;
     if (!index) return TRUE;
     const CIdArray& keys = target->GetSchema()->m_uniqueKeyFields;
+    // A key that lost letters might name another record that reads the same: no search is sound.
+    link.m_nLostKey = m_values.FindLostLetters(keys, linkId);
+    if (link.m_nLostKey >= 0) {
+        link.m_nStatus = LinkKeyLostLetters;
+        return TRUE;
+    }
     CIndexConditionList criteria(FALSE);
     CIdArray conditioned;
     CString keyText = target->GetSchema()->m_strTypeName;
@@ -214,6 +220,7 @@ BOOL CImportPass::WriteLinks(CRecord& record, int answer, const std::vector<CImp
         const int linkId = link.m_nLinkId;
         const BOOL set = GetLinkedRecord(record, linkId) != kNoRecord;
         const BOOL merge = answer == MergePreferImported || answer == MergePreferExisting;
+        if (link.m_nStatus == LinkKeyLostLetters) continue;
         if (set && answer == MergePreferExisting) continue;
         if (link.m_nStatus == LinkNoData && merge) continue;
         CRegister* target = GetLinkTargetRegister(*record.m_pRegister, linkId);
@@ -292,18 +299,24 @@ BOOL CImportPass::CreateLinkedRecordNow(CRecord& record, int linkId, CRegister& 
     }
     target.CommitNewRecord(created);
     CountAdded(target.GetTypeIndex(), r);
+    ++m_tally.m_nLinkAdded;
     record.SetFieldLink(linkId, r);
     changed = TRUE;
     return TRUE;
 }
 
-void CImportPass::NotePendingAttributes(const CRecord& record)
+void CImportPass::NotePendingAttributes(const CRecord& record, const std::vector<CImportResolvedLink>& links)
 {
     auto entry = std::make_unique<CImportPendingAttributes>();
     for (INT_PTR i = 0; i < m_values.GetCount(); ++i) {
         const int linkId = m_values.GetLink(i);
         const CFieldType* value = m_values.GetValue(i);
         if (linkId == 0 || IsEmptyImportValue(value)) continue;
+        // Whatever a link not made names, it is no record of this import record's.
+        if (std::any_of(links.begin(), links.end(), [linkId](const CImportResolvedLink& link) {
+                return link.m_nLinkId == linkId && link.m_nStatus == LinkKeyLostLetters;
+            }))
+            continue;
         CRegister* target = GetLinkTargetRegister(*record.m_pRegister, linkId);
         if (!target) continue;
         const CRecordSchema& schema = *target->GetSchema();
@@ -317,4 +330,13 @@ void CImportPass::NotePendingAttributes(const CRecord& record)
     entry->m_nTypeIndex = record.m_pRegister->GetTypeIndex();
     entry->m_nRecord = record.m_nRecordNumber;
     m_pendingAttributes.push_back(std::move(entry));
+}
+
+void CImportPass::NoteLinksNotMade(const std::vector<CImportResolvedLink>& links)
+{
+    for (const CImportResolvedLink& link : links)
+        if (link.m_nStatus == LinkKeyLostLetters)
+            m_session.m_valueNotes.Note(CImportValueNotes::kLinkNotMade,
+                                        KeyFieldName(link.m_nLinkId, link.m_nLostKey), m_nRecordNumber,
+                                        KeyFileText(link.m_nLinkId, link.m_nLostKey));
 }

@@ -1,11 +1,14 @@
-// Matching an import record with an existing record of its type by the type's unique key fields, and
-// the clash answer that decides how a matched record is written.
+// Matching an import record with an existing record of its type by the type's unique key fields, the
+// clash answer that decides how a matched record is written, and the record set aside whose key lost
+// letters on its way from the file.
 
+#include "interchange/import/ImportFieldDecoding.h"
 #include "interchange/import/ImportLinkTargets.h"
 #include "interchange/import/ImportOptions.h"
 #include "interchange/import/ImportPass.h"
 #include "interchange/import/ImportQuestions.h"
 #include "interchange/import/ImportSession.h"
+#include "interchange/import/ImportTextFormat.h"
 #include "persist/UiServices.h"
 #include "persist/UserPrompts.h"
 #include "resources/imports.h"
@@ -47,8 +50,10 @@ BOOL CImportPass::MatchCurrentRecord()
     int position = -1;
     const int first = SearchImportIndex(*index, criteria, 0, position);
     if (first == CRecordIndex::kNoRecord) return TRUE;
-    // Without prompting the first match is taken however many there are.
-    const BOOL prompt = m_session.GetOptions().m_bPromptAmbiguities == 1;
+    // Without prompting the first match is taken however many there are. A key that lost letters is
+    // set aside or shown beside the record it matched, whichever that is: no question tells them apart.
+    const BOOL prompt =
+        m_session.GetOptions().m_bPromptAmbiguities == 1 && m_values.FindLostLetters(keys, 0) < 0;
     if (!prompt) {
         m_nMatchedRecord = first;
         return TRUE;
@@ -114,11 +119,35 @@ BOOL CImportPass::PickAmongMatches(CRecordIndex& index, const CIndexConditionLis
     return TRUE;
 }
 
-BOOL CImportPass::DecideClash(int& answer)
+void CImportPass::SetAside(INT_PTR lostKey)
+{
+    ++m_tally.m_nSetAside;
+    m_session.m_valueNotes.Note(CImportValueNotes::kSetAside, KeyFieldName(0, lostKey), m_nRecordNumber,
+                                KeyFileText(0, lostKey));
+}
+
+CString CImportPass::KeyFieldName(int linkId, INT_PTR value) const
+{
+    const int fieldId = m_values.GetValue(value)->m_nFieldId;
+    return linkId == 0 ? GetImportFieldName(*m_pCurrentRegister, fieldId, 0, FALSE)
+                       : GetImportFieldName(*m_pCurrentRegister, linkId, fieldId, FALSE);
+}
+
+std::string CImportPass::KeyFileText(int linkId, INT_PTR value) const
+{
+    if (!m_values.GetFileText(value).empty()) return m_values.GetFileText(value);
+    const CRegister* owner =
+        linkId == 0 ? m_pCurrentRegister : GetLinkTargetRegister(*m_pCurrentRegister, linkId);
+    CString stored;
+    if (owner) m_values.GetValue(value)->GetText(stored, *owner->GetSchema());
+    return stored.ToUtf8();
+}
+
+BOOL CImportPass::DecideClash(int& answer, INT_PTR lostKey)
 {
     CRegister& reg = *m_pCurrentRegister;
     const auto created = m_linkCreatedRecords.find(reg.GetTypeIndex());
-    if (created != m_linkCreatedRecords.end() && created->second.Contains(m_nMatchedRecord)) {
+    if (lostKey < 0 && created != m_linkCreatedRecords.end() && created->second.Contains(m_nMatchedRecord)) {
         answer = MergePreferImported;
         return TRUE;
     }
@@ -127,9 +156,15 @@ BOOL CImportPass::DecideClash(int& answer)
         return TRUE;
     }
     answer = m_nClashChoice;
-    if (!m_bClashSameForAll) {
-        CString text;
-        text.Format(LoadedString(IDS_IMPORT_CLASH), LPCTSTR(reg.GetRecordName(m_nMatchedRecord)));
+    // An answer given for all clashes was given for records whose keys came through whole.
+    if (!m_bClashSameForAll || lostKey >= 0) {
+        std::string text = FormatUtf8(IDS_IMPORT_CLASH, reg.GetRecordName(m_nMatchedRecord).ToUtf8().c_str());
+        if (lostKey >= 0) {
+            CString stored;
+            m_values.GetValue(lostKey)->GetText(stored, *reg.GetSchema());
+            text += FormatUtf8(IDS_IMPORT_CLASH_FILE_TEXT, KeyFieldName(0, lostKey).ToUtf8().c_str(),
+                               KeyFileText(0, lostKey).c_str(), stored.ToUtf8().c_str());
+        }
         int choice = m_nClashChoice;
         BOOL sameForAll = m_bClashSameForAll;
         if (GetImportQuestions().AskClash(text, choice, sameForAll)) {

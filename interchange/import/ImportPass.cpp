@@ -23,10 +23,10 @@ CImportPass::~CImportPass()
     if (m_session.m_pProgress == this) m_session.m_pProgress = nullptr;
 }
 
-void CImportPass::AddFieldValue(CRegister* reg, CFieldType* value, int linkId)
+void CImportPass::AddFieldValue(CRegister* reg, CFieldType* value, int linkId, const CImportFileText* file)
 {
     m_pCurrentRegister = reg;
-    m_values.Add(value, linkId, m_session.GetOptions().m_bRemoveAccents == 1);
+    m_values.Add(value, linkId, m_session.GetOptions().m_bRemoveAccents == 1, file);
 }
 
 BOOL CImportPass::ReadNextImportRecord(BOOL& error)
@@ -62,15 +62,24 @@ BOOL CImportPass::Fail()
 BOOL CImportPass::ImportCurrentRecord()
 {
     // A record that gave no value has nothing to write.
-    if (!m_pCurrentRegister) return TRUE;
+    if (!m_pCurrentRegister) {
+        ++m_tally.m_skipped[kSkippedWithoutValue];
+        return TRUE;
+    }
     std::vector<CImportNewTitle> unknownTitles;
     CompleteValues(unknownTitles);
     if (!MatchCurrentRecord()) return Fail();
     int answer = OverwriteExisting;
     if (m_nMatchedRecord != kNoRecord) {
-        if (!DecideClash(answer)) return Fail();
+        const INT_PTR lostKey =
+            m_values.FindLostLetters(m_pCurrentRegister->GetSchema()->m_uniqueKeyFields, 0);
+        if (lostKey >= 0 && m_session.m_bAutomaticMode) {
+            SetAside(lostKey);
+            return TRUE;
+        }
+        if (!DecideClash(answer, lostKey)) return Fail();
         if (answer == IgnoreImported) {
-            ++m_nUnchanged;
+            ++m_tally.m_nUnchanged;
             return TRUE;
         }
     }
@@ -84,6 +93,7 @@ BOOL CImportPass::ImportCurrentRecord()
         if (!CheckRequiredForImport(0, provided)) return Fail();
     }
     if (!WriteCurrentRecord(answer, links)) return Fail();
+    NoteLinksNotMade(links);
     // Added to the titles database only when the import commits.
     for (CImportNewTitle& title : unknownTitles)
         if (std::find(m_session.m_newTitles.begin(), m_session.m_newTitles.end(), title) ==
@@ -100,20 +110,34 @@ int CImportPass::AddAll(int rangeStart, int rangeEnd)
         m_session.PumpMessages();
         if (m_bEnded || !m_bAddAllRunning) break;
         if (rangeEnd > 0 && rangeEnd < m_nRecordNumber) {
-            EndImport(TRUE);
+            SkipAll();
             break;
         }
         if (rangeStart <= 0 || m_nRecordNumber >= rangeStart) {
             if (!ImportCurrentRecord()) break;
             ++count;
+        } else {
+            ++m_tally.m_skipped[kSkippedBeforeRange];
         }
-        Skip();
+        MoveToNext();
     }
     m_bAddAllRunning = FALSE;
     return count;
 }
 
 void CImportPass::Skip()
+{
+    ++m_tally.m_skipped[kSkippedByUser];
+    MoveToNext();
+}
+
+void CImportPass::SkipAll()
+{
+    m_tally.m_nRestSkippedFrom = m_nRecordNumber;
+    EndImport(TRUE);
+}
+
+void CImportPass::MoveToNext()
 {
     ClearCurrentRecord();
     BOOL error = FALSE;
@@ -141,11 +165,12 @@ void CountInto(std::vector<int>& counts, int typeIndex)
 
 } // namespace
 
-void CImportPass::CountUpdated(int typeIndex, int record)
+BOOL CImportPass::CountUpdated(int typeIndex, int record)
 {
-    if (!m_session.m_counted.NoteUpdated(typeIndex, record)) return;
+    if (!m_session.m_counted.NoteUpdated(typeIndex, record)) return FALSE;
     CountInto(m_updatedCounts, typeIndex);
     m_session.OnCountsChanged();
+    return TRUE;
 }
 
 void CImportPass::CountAdded(int typeIndex, int record)

@@ -5,6 +5,7 @@
 
 #include "interchange/import/ImportChoices.h"
 #include "interchange/import/ImportCompletion.h"
+#include "interchange/import/ImportTally.h"
 #include "interchange/import/ImportValues.h"
 #include "persist/IdArray.h"
 #include "platform/base/String.h"
@@ -18,6 +19,7 @@
 
 class CFieldType;
 class CImportSession;
+struct CImportFileText;
 class CIndexConditionList;
 class CRecord;
 class CRecordIndex;
@@ -47,6 +49,8 @@ struct CImportResolvedLink
     int m_nLinkId = 0;
     int m_nStatus = LinkNoData;
     int m_nRecord = 1048576;
+    // LinkKeyLostLetters: the index among the record's values of the key value that lost letters.
+    INT_PTR m_nLostKey = -1;
 };
 
 class CImportPass
@@ -60,15 +64,17 @@ public:
     CImportPass& operator=(const CImportPass&) = delete;
 
     // Collecting: the value is owned from now on (see CImportValues::Add).
-    void AddFieldValue(CRegister* reg, CFieldType* value, int linkId);
+    void AddFieldValue(CRegister* reg, CFieldType* value, int linkId, const CImportFileText* file = nullptr);
     // Reads the next record, which has the next record number while it is read and after; FALSE when
     // none was read (the number then goes back to that of the last record), `error` telling a read
     // error or cancellation from the end of the data.
     BOOL ReadNextImportRecord(BOOL& error);
     void ClearCurrentRecord();
-    // Matches and writes the current import record: TRUE when it was added, updated or ignored by the
-    // clash answer; FALSE when it stays for the user (a question cancelled, a failure reported), which
-    // also ends automatic mode.
+    // Matches and writes the current import record: TRUE when it was added, updated, ignored by the
+    // clash answer or set aside; FALSE when it stays for the user (a question cancelled, a failure
+    // reported), which also ends automatic mode. In automatic mode a record whose key lost letters on its
+    // way from the file and matches a stored record is set aside, neither added nor merged: the two may
+    // be different records whose names became one.
     BOOL ImportCurrentRecord();
     // Whether the import data supply the required fields of a record to create: the current record's
     // own (link 0) or the one a link creates. The provided link ids count as given.
@@ -82,8 +88,14 @@ public:
     int AddAll(int rangeStart = 0, int rangeEnd = 0);
     BOOL IsAddAllRunning() const { return m_bAddAllRunning; }
     void StopAddAll() { m_bAddAllRunning = FALSE; }
-    // Skip: the current record is dropped and the next one read.
+    // After the current record was imported: it is dropped and the next one read.
+    void MoveToNext();
+    // The Skip command: the current record is dropped, counted as skipped by the user, and the next one
+    // read.
     void Skip();
+    // The Skip All command: the pass ends as completed, the rest of the file, from the current record
+    // on, skipped.
+    void SkipAll();
     // Ends the pass: completed when every record was read (or skipped), not on a read error or Cancel.
     void EndImport(BOOL completed);
     BOOL IsEnded() const { return m_bEnded; }
@@ -91,13 +103,13 @@ public:
 
     // A record of the type was added, or updated. A record the run added, or updated before, is not
     // counted again: the counts are of the records the database gained and of the stored ones changed.
+    // TRUE when the record was counted as updated now.
     void CountAdded(int typeIndex, int record);
-    void CountUpdated(int typeIndex, int record);
+    BOOL CountUpdated(int typeIndex, int record);
     int GetUpdatedCount() const;
     int GetAddedCount() const;
-    // The import records that matched a record already in the database and changed nothing in it
-    // (the clash answer to ignore them among them).
-    int GetUnchangedCount() const { return m_nUnchanged; }
+    // What became of each import record of the pass, and what their links did besides.
+    const CImportTally& GetTally() const { return m_tally; }
     // The counts line of the progress dialog: by record type, the updated then the added count of each
     // that is not 0, as "2 Animals updated", joined with ", ".
     CString GetCountsText() const;
@@ -131,7 +143,9 @@ private:
     BOOL PickAmongMatches(CRecordIndex& index, const CIndexConditionList& criteria, int first,
                           const CIdArray& missing);
     // The clash answer for the matched record; FALSE when the record stays (Cancel or ExamineFirst).
-    BOOL DecideClash(int& answer);
+    // `lostKey`, when not -1, is the record's key value that lost letters: the question is asked
+    // whatever was answered for all, with the file's text beside the stored one.
+    BOOL DecideClash(int& answer, INT_PTR lostKey);
 
     // Links (ImportLinks.cpp).
     BOOL ResolveLinks(int answer, std::vector<CImportResolvedLink>& links);
@@ -148,7 +162,18 @@ private:
     BOOL WriteLinks(CRecord& record, int answer, const std::vector<CImportResolvedLink>& links,
                     BOOL& changed);
     BOOL CreateLinkedRecordNow(CRecord& record, int linkId, CRegister& target, BOOL& changed);
-    void NotePendingAttributes(const CRecord& record);
+    void NotePendingAttributes(const CRecord& record, const std::vector<CImportResolvedLink>& links);
+    // The links not made because a key value lost letters, told of in the run's summary once the record
+    // is written.
+    void NoteLinksNotMade(const std::vector<CImportResolvedLink>& links);
+
+    // The record's key lost letters and matched a stored record in automatic mode: it is set aside and
+    // told of in the run's summary.
+    void SetAside(INT_PTR lostKey);
+    // A key value of the current record that lost letters: the summary's name of its field, and its text
+    // as the file wrote it (or as it is stored, where the reader could not tell).
+    CString KeyFieldName(int linkId, INT_PTR value) const;
+    std::string KeyFileText(int linkId, INT_PTR value) const;
 
     // Writing (ImportRecordWriter.cpp).
     BOOL WriteCurrentRecord(int answer, const std::vector<CImportResolvedLink>& links);
@@ -189,7 +214,7 @@ private:
     BOOL m_bRegisteringBodiesRead = FALSE;
     std::vector<int> m_updatedCounts;
     std::vector<int> m_addedCounts;
-    int m_nUnchanged = 0;
+    CImportTally m_tally;
     // Matched records that the import record left as they were but for links the link pass may still
     // set, by record type index and number: unchanged only if the link pass leaves them so too.
     std::set<std::pair<int, int>> m_awaitingLinkPass;

@@ -24,9 +24,9 @@ void CImportQuestions::Warn(LPCTSTR text)
     GetUiServices().ShowMessage(text, kMessageBoxWarning, 0);
 }
 
-void CImportQuestions::Inform(LPCTSTR promptName, LPCTSTR text)
+void CImportQuestions::Inform(LPCTSTR promptName, const std::string& text)
 {
-    UserShowPromptedInfo(promptName, text);
+    UserShowPromptedInfoUtf8(promptName, text);
 }
 
 int CImportQuestions::PickRecord(CRegister&, LPCTSTR, LPCTSTR, LPCTSTR, int, int)
@@ -34,7 +34,7 @@ int CImportQuestions::PickRecord(CRegister&, LPCTSTR, LPCTSTR, LPCTSTR, int, int
     return CRecordSchema::kNoRecord;
 }
 
-BOOL CImportQuestions::AskClash(LPCTSTR, int&, BOOL&)
+BOOL CImportQuestions::AskClash(const std::string&, int&, BOOL&)
 {
     return FALSE;
 }

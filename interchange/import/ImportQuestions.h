@@ -6,6 +6,8 @@
 #include "platform/base/String.h"
 #include "platform/base/Types.h"
 
+#include <string>
+
 class CRegister;
 
 // Message box styles of the questions (the Windows values).
@@ -36,15 +38,17 @@ public:
     virtual int Ask(LPCTSTR caption, LPCTSTR text, UINT style, UINT answerSet);
     // A warning with an OK button. Default: the program's message box.
     virtual void Warn(LPCTSTR text);
-    // A notice the user may suppress under its prompt's name. Default: the prompted information.
-    virtual void Inform(LPCTSTR promptName, LPCTSTR text);
+    // A notice the user may suppress under its prompt's name, in UTF-8: the run's summary names values
+    // as the file wrote them. Default: the prompted information.
+    virtual void Inform(LPCTSTR promptName, const std::string& text);
     // The Select Record dialog over every record of the register's index (`excluded` left out), with
     // `selected` chosen first: the record taken, or 1,048,576 for Cancel. Default: Cancel.
     virtual int PickRecord(CRegister& reg, LPCTSTR indexName, LPCTSTR caption, LPCTSTR message, int selected,
                            int excluded);
     // The clash dialog with `choice` and `sameForAll` as its starting state; TRUE for OK with both set
-    // to the user's answer. Default: Cancel.
-    virtual BOOL AskClash(LPCTSTR message, int& choice, BOOL& sameForAll);
+    // to the user's answer. The message is UTF-8, for it may show a name as the file wrote it. Default:
+    // Cancel.
+    virtual BOOL AskClash(const std::string& message, int& choice, BOOL& sameForAll);
     // The field error dialog (choices 2 and 3 offered only with `offerIgnore`), choice 1 first: the
     // choice taken, or -1 for Cancel. Default: Cancel.
     virtual int AskFieldError(LPCTSTR message, BOOL offerIgnore);

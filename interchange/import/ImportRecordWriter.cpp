@@ -133,21 +133,23 @@ BOOL CImportPass::WriteCurrentRecord(int answer, const std::vector<CImportResolv
             reg.CancelUpdate(record);
         return FALSE;
     }
-    NotePendingAttributes(*record);
+    NotePendingAttributes(*record, links);
     const int r = record->m_nRecordNumber;
     if (isNew) {
         reg.CommitNewRecord(record);
         CountAdded(reg.GetTypeIndex(), r);
+        ++m_tally.m_nAdded;
     } else if (changed) {
         reg.CommitUpdate(record);
         CountUpdated(reg.GetTypeIndex(), r);
+        ++m_tally.m_nUpdated;
     } else {
         reg.CancelUpdate(record);
         // A link the link pass sets may still change it.
         if (m_pendingCreations.size() > pendingBefore)
             m_awaitingLinkPass.emplace(reg.GetTypeIndex(), r);
         else
-            ++m_nUnchanged;
+            ++m_tally.m_nUnchanged;
     }
     return TRUE;
 }

@@ -3,6 +3,7 @@
 #include "interchange/import/ImportSession.h"
 
 #include "interchange/import/ImportFieldDecoding.h"
+#include "interchange/import/ImportFileText.h"
 #include "interchange/import/ImportPass.h"
 #include "persist/LookupTableCache.h"
 #include "store/document/RegistersDocument.h"
@@ -27,27 +28,29 @@ CRegister* CImportSession::GetRegister() const
     return m_document.GetRegister(m_nRecordType);
 }
 
-void CImportSession::AddFieldValue(CRegister* reg, CFieldType* value, int linkId)
+void CImportSession::AddFieldValue(CRegister* reg, CFieldType* value, int linkId, const CImportFileText* file)
 {
     std::unique_ptr<CFieldType> owned(value);
-    if (m_pProgress) m_pProgress->AddFieldValue(reg, owned.release(), linkId);
+    if (m_pProgress) m_pProgress->AddFieldValue(reg, owned.release(), linkId, file);
 }
 
 void CImportSession::NoteUnreadValue(const CRegister& reg, int fieldId, int linkedFieldId, LPCTSTR text)
 {
     m_valueNotes.Note(CImportValueNotes::kLeftEmpty, GetImportFieldName(reg, fieldId, linkedFieldId, FALSE),
-                      m_pProgress ? m_pProgress->GetRecordNumber() : 0, text);
+                      m_pProgress ? m_pProgress->GetRecordNumber() : 0, CString(text).ToUtf8());
 }
 
-void CImportSession::NoteLettersNotKept(const CRegister& reg, int fieldId, int linkedFieldId, LPCTSTR text)
+void CImportSession::NoteLettersNotKept(const CRegister& reg, int fieldId, int linkedFieldId,
+                                        const CImportFileText& file, const CString& stored)
 {
-    NoteLettersNotKept(GetImportFieldName(reg, fieldId, linkedFieldId, FALSE), text);
+    NoteLettersNotKept(GetImportFieldName(reg, fieldId, linkedFieldId, FALSE), file, stored);
 }
 
-void CImportSession::NoteLettersNotKept(const CString& fieldName, LPCTSTR text)
+void CImportSession::NoteLettersNotKept(const CString& fieldName, const CImportFileText& file,
+                                        const CString& stored)
 {
     m_valueNotes.Note(CImportValueNotes::kLettersNotKept, fieldName,
-                      m_pProgress ? m_pProgress->GetRecordNumber() : 0, text);
+                      m_pProgress ? m_pProgress->GetRecordNumber() : 0, file.m_text, stored);
 }
 
 void CImportSession::RunPass(CImportPass& pass)

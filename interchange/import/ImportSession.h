@@ -14,6 +14,7 @@
 
 class CFieldType;
 class CImportOptions;
+struct CImportFileText;
 class CImportPass;
 class CRegister;
 class CRegistersDocument;
@@ -76,16 +77,20 @@ public:
 
     // Hands one value of the current import record to the pass under way, which owns it from now on.
     // `linkId` is 0 for the record's own field, else the link field whose linked record it describes.
-    void AddFieldValue(CRegister* reg, CFieldType* value, int linkId);
+    // `file`, when given, tells how the value's text came from the file: a key whose letters were lost
+    // on the way matches no other record and resolves no link.
+    void AddFieldValue(CRegister* reg, CFieldType* value, int linkId, const CImportFileText* file = nullptr);
     // A value of the record being read that could not be read and is left empty without a question: the
     // run's summary tells of it, by the field of `reg` (and, for a value of a linked record, the field
     // of that record), with the record's number and the text.
     void NoteUnreadValue(const CRegister& reg, int fieldId, int linkedFieldId, LPCTSTR text);
-    // A value of the record being read that held letters the program cannot keep, stored as `text`
-    // with their plain forms or stand-ins: the run's summary tells of it, as of a value left unread.
-    void NoteLettersNotKept(const CRegister& reg, int fieldId, int linkedFieldId, LPCTSTR text);
+    // A value of the record being read that held letters the program cannot keep, stored as `stored`
+    // with their Latin spelling, plain forms or stand-ins: the run's summary tells of it, as of a value
+    // left unread, with the file's text beside what was stored.
+    void NoteLettersNotKept(const CRegister& reg, int fieldId, int linkedFieldId, const CImportFileText& file,
+                            const CString& stored);
     // The same under a name of the source's own, for a value that no one field of `reg` stands for.
-    void NoteLettersNotKept(const CString& fieldName, LPCTSTR text);
+    void NoteLettersNotKept(const CString& fieldName, const CImportFileText& file, const CString& stored);
 
     CRegistersDocument& GetDocument() const { return m_document; }
     CImportOptions& GetOptions() const { return m_options; }
@@ -101,8 +106,9 @@ public:
     std::vector<CImportNewTitle> m_newTitles;
     // What the run has counted so far, over all its passes.
     CImportCountedRecords m_counted;
-    // The values of the run imported empty, unread, without a question, and those that held letters the
-    // program cannot keep; its summary tells of them.
+    // The import records set aside and the links not made because a key lost letters, the values of the
+    // run imported empty, unread, without a question, and those that held letters the program cannot
+    // keep; its summary tells of them.
     CImportValueNotes m_valueNotes;
     // The line a text source skipped as its header; its summary names it, so that a record taken for a
     // header is seen. Empty when none was skipped, or the line was empty.

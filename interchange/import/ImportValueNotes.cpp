@@ -1,25 +1,30 @@
 #include "interchange/import/ImportValueNotes.h"
 
+#include "interchange/import/ImportTextFormat.h"
 #include "resources/imports.h"
+
+#include <iterator>
 
 namespace {
 
 // The summary's line for one value and for several, by kind.
 constexpr UINT kLineIds[][2] = {
+    {IDS_IMPORT_SET_ASIDE_ONE, IDS_IMPORT_SET_ASIDE},
+    {IDS_IMPORT_LINK_NOT_MADE_ONE, IDS_IMPORT_LINK_NOT_MADE},
     {IDS_IMPORT_UNREAD_ONE, IDS_IMPORT_UNREAD},
     {IDS_IMPORT_LETTERS_NOT_KEPT_ONE, IDS_IMPORT_LETTERS_NOT_KEPT},
 };
+static_assert(std::size(kLineIds) == CImportValueNotes::kKindCount);
+
+std::string Listed(const std::string& text)
+{
+    return ShortenedUtf8(text, CImportValueNotes::kListedTextLength);
+}
 
 } // namespace
 
-CString CImportValueNotes::Shortened(LPCTSTR text)
-{
-    CString shown = text ? text : "";
-    if (shown.GetLength() > kListedTextLength) shown = shown.Left(kListedTextLength) + "...";
-    return shown;
-}
-
-void CImportValueNotes::Note(EKind kind, const CString& field, int record, LPCTSTR text)
+void CImportValueNotes::Note(EKind kind, const CString& field, int record, const std::string& fileText,
+                             const CString& stored)
 {
     CField* entry = nullptr;
     for (CField& known : m_fields)
@@ -31,28 +36,31 @@ void CImportValueNotes::Note(EKind kind, const CString& field, int record, LPCTS
     }
     ++entry->m_nCount;
     if (entry->m_listed.size() >= kListedPerField) return;
-    CString listed;
-    listed.Format(LoadedString(IDS_IMPORT_UNREAD_AT), record, LPCTSTR(Shortened(text)));
-    entry->m_listed.push_back(listed);
+    if (kind != kLettersNotKept)
+        entry->m_listed.push_back(FormatUtf8(IDS_IMPORT_UNREAD_AT, record, Listed(fileText).c_str()));
+    else if (fileText.empty())
+        entry->m_listed.push_back(FormatUtf8(IDS_IMPORT_UNREAD_AT, record, Listed(stored.ToUtf8()).c_str()));
+    else
+        entry->m_listed.push_back(FormatUtf8(IDS_IMPORT_STORED_AS, record, Listed(fileText).c_str(),
+                                             Listed(stored.ToUtf8()).c_str()));
 }
 
-CString CImportValueNotes::Describe() const
+std::string CImportValueNotes::Describe() const
 {
-    CString text;
-    for (const EKind kind : {kLeftEmpty, kLettersNotKept}) {
+    std::string text;
+    for (int kind = 0; kind < kKindCount; ++kind) {
         for (const CField& field : m_fields) {
             if (field.m_nKind != kind) continue;
-            CString listed;
-            for (const CString& one : field.m_listed)
-                listed += (listed.IsEmpty() ? "" : ", ") + one;
+            std::string listed;
+            for (const std::string& one : field.m_listed)
+                listed += (listed.empty() ? "" : ", ") + one;
             if (size_t(field.m_nCount) > field.m_listed.size()) listed += ", ...";
-            CString line;
-            if (field.m_nCount == 1)
-                line.Format(LoadedString(kLineIds[kind][0]), LPCTSTR(field.m_strName), LPCTSTR(listed));
-            else
-                line.Format(LoadedString(kLineIds[kind][1]), field.m_nCount, LPCTSTR(field.m_strName),
-                            LPCTSTR(listed));
-            text += (text.IsEmpty() ? "" : "\n") + line;
+            const std::string name = field.m_strName.ToUtf8();
+            const std::string line =
+                field.m_nCount == 1
+                    ? FormatUtf8(kLineIds[kind][0], name.c_str(), listed.c_str())
+                    : FormatUtf8(kLineIds[kind][1], field.m_nCount, name.c_str(), listed.c_str());
+            text += (text.empty() ? "" : "\n") + line;
         }
     }
     return text;

@@ -1,37 +1,43 @@
 #pragma once
-// The values of a run that its summary tells of, so that none changes without a word: those that could
-// not be read and were imported empty without the user being asked (automatic mode, or every field
-// error ignored), and those that held letters the program cannot keep and were stored in plain letters
-// or stand-ins. Counted by field, the first few kept with their record and text.
+// What the run's summary tells of besides its counts, so that nothing changes or stays out without a
+// word: the import records set aside and the links not made because a key lost letters on its way from
+// the file; the values that could not be read and were imported empty without the user being asked
+// (automatic mode, or every field error ignored); the values that held letters the program cannot keep.
+// Counted by field, the first few listed with their import record and the file's text, in UTF-8.
 
 #include "platform/base/String.h"
 
+#include <string>
 #include <vector>
 
 class CImportValueNotes
 {
 public:
+    // In the order the summary tells of them.
     enum EKind
     {
-        kLeftEmpty,      // the text as the file gave it
-        kLettersNotKept, // the text as it was stored
+        kSetAside,       // an import record neither added nor merged
+        kLinkNotMade,    // a link left as it stood, nothing written through it
+        kLeftEmpty,      // a value that could not be read
+        kLettersNotKept, // a value stored with letters changed or stand-ins, listed with what was stored
+        kKindCount,
     };
 
     // The texts named for each field; the rest are only counted.
     static constexpr size_t kListedPerField = 3;
     // A listed text is cut to this many characters, so that one long value cannot swamp the summary.
-    static constexpr int kListedTextLength = 40;
-
-    // The text as the summary lists it: cut to kListedTextLength characters, "..." telling of the rest.
-    static CString Shortened(LPCTSTR text);
+    static constexpr size_t kListedTextLength = 40;
 
     void Clear() { m_fields.clear(); }
-    // `field` is the field's name as the user knows it; `record` the import record's number.
-    void Note(EKind kind, const CString& field, int record, LPCTSTR text);
+    // `field` is the field's name as the user knows it; `record` the import record's number; `fileText`
+    // the text as the file wrote it, in UTF-8; `stored`, for letters not kept, the text as stored, which
+    // is listed alone where the reader could not tell the file's text.
+    void Note(EKind kind, const CString& field, int record, const std::string& fileText,
+              const CString& stored = CString());
     BOOL IsEmpty() const { return m_fields.empty(); }
-    // A line for each kind and field, the values left empty first, then in the order the fields were
-    // first met: how many of its values were noted, and the first of them. Empty when there were none.
-    CString Describe() const;
+    // A line for each kind and field, by kind in the order above, then in the order the fields were first
+    // met: how many of its values were noted, and the first of them. Empty when there were none.
+    std::string Describe() const;
 
 private:
     struct CField
@@ -39,7 +45,7 @@ private:
         EKind m_nKind = kLeftEmpty;
         CString m_strName;
         int m_nCount = 0;
-        std::vector<CString> m_listed;
+        std::vector<std::string> m_listed;
     };
     std::vector<CField> m_fields;
 };

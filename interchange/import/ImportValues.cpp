@@ -2,6 +2,8 @@
 
 #include "interchange/import/ImportValues.h"
 
+#include "interchange/import/ImportFileText.h"
+#include "persist/IdArray.h"
 #include "store/records/Record.h"
 #include "store/schema/ReferenceField.h"
 #include "store/schema/TextField.h"
@@ -9,7 +11,7 @@
 
 #include <algorithm>
 
-void CImportValues::Add(CFieldType* value, int linkId, BOOL removeAccents)
+void CImportValues::Add(CFieldType* value, int linkId, BOOL removeAccents, const CImportFileText* file)
 {
     std::unique_ptr<CFieldType> owned(value);
     if (!owned) return;
@@ -19,34 +21,51 @@ void CImportValues::Add(CFieldType* value, int linkId, BOOL removeAccents)
         MakePlainText(plain);
         text->SetText(plain);
     }
-    for (size_t i = 0; i < m_values.size(); ++i) {
-        if (m_links[i] == linkId && m_values[i]->m_nFieldId == owned->m_nFieldId) {
-            m_values[i] = std::move(owned);
+    CEntry entry;
+    entry.m_value = std::move(owned);
+    entry.m_nLink = linkId;
+    if (file && file->HasLostLetters()) {
+        entry.m_bLostLetters = TRUE;
+        entry.m_fileText = file->m_text;
+    }
+    for (CEntry& known : m_entries) {
+        if (known.m_nLink == linkId && known.m_value->m_nFieldId == entry.m_value->m_nFieldId) {
+            known = std::move(entry);
             return;
         }
     }
-    m_values.push_back(std::move(owned));
-    m_links.push_back(linkId);
+    m_entries.push_back(std::move(entry));
 }
 
 void CImportValues::Clear()
 {
-    m_values.clear();
-    m_links.clear();
+    m_entries.clear();
 }
 
 CFieldType* CImportValues::Find(int fieldId, int linkId) const
 {
-    for (size_t i = 0; i < m_values.size(); ++i)
-        if (m_links[i] == linkId && m_values[i]->m_nFieldId == fieldId) return m_values[i].get();
+    for (const CEntry& entry : m_entries)
+        if (entry.m_nLink == linkId && entry.m_value->m_nFieldId == fieldId) return entry.m_value.get();
     return nullptr;
+}
+
+INT_PTR CImportValues::FindLostLetters(const CIdArray& fields, int linkId) const
+{
+    for (size_t i = 0; i < m_entries.size(); ++i) {
+        const CEntry& entry = m_entries[i];
+        if (entry.m_bLostLetters && entry.m_nLink == linkId && !IsEmptyImportValue(entry.m_value.get()) &&
+            fields.Find(entry.m_value->m_nFieldId) >= 0)
+            return INT_PTR(i);
+    }
+    return -1;
 }
 
 std::vector<int> CImportValues::GetLinkIds() const
 {
     std::vector<int> ids;
-    for (const int link : m_links)
-        if (link != 0 && std::find(ids.begin(), ids.end(), link) == ids.end()) ids.push_back(link);
+    for (const CEntry& entry : m_entries)
+        if (entry.m_nLink != 0 && std::find(ids.begin(), ids.end(), entry.m_nLink) == ids.end())
+            ids.push_back(entry.m_nLink);
     return ids;
 }
 

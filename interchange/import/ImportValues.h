@@ -1,13 +1,17 @@
 #pragma once
 // The values of one import record as the reader hands them over: each value with the link it belongs
 // to (0 for the record's own fields, else the id of the link field whose linked record it describes,
-// such as the father's name).
+// such as the father's name), and, for a value whose text lost letters on its way from the file, the
+// file's text.
 
 #include "platform/base/Types.h"
 #include "store/schema/FieldType.h"
 
 #include <memory>
+#include <string>
 #include <vector>
+
+struct CImportFileText;
 
 // Whether an import value gives nothing: no value, or a text with nothing in it.
 inline BOOL IsEmptyImportValue(const CFieldType* value)
@@ -15,6 +19,7 @@ inline BOOL IsEmptyImportValue(const CFieldType* value)
     return !value || value->OrdersAsEmpty();
 }
 
+class CIdArray;
 class CRecord;
 
 // Writes an import value into the record's field of the same id: TRUE when the stored value changed.
@@ -26,19 +31,34 @@ class CImportValues
 {
 public:
     // Takes the value over. A value of the same field for the same link replaces the earlier one in
-    // its place; with `removeAccents` a text loses its accents (ligatures become two letters).
-    void Add(CFieldType* value, int linkId, BOOL removeAccents);
+    // its place; with `removeAccents` a text loses its accents (ligatures become two letters). `file`,
+    // when given, tells how the value's text came from the file.
+    void Add(CFieldType* value, int linkId, BOOL removeAccents, const CImportFileText* file = nullptr);
     void Clear();
 
-    INT_PTR GetCount() const { return INT_PTR(m_values.size()); }
-    CFieldType* GetValue(INT_PTR i) const { return m_values[size_t(i)].get(); }
-    int GetLink(INT_PTR i) const { return m_links[size_t(i)]; }
+    INT_PTR GetCount() const { return INT_PTR(m_entries.size()); }
+    CFieldType* GetValue(INT_PTR i) const { return m_entries[size_t(i)].m_value.get(); }
+    int GetLink(INT_PTR i) const { return m_entries[size_t(i)].m_nLink; }
+    // Whether stand-ins took characters of the value's text that the program cannot keep.
+    BOOL HasLostLetters(INT_PTR i) const { return m_entries[size_t(i)].m_bLostLetters; }
+    // The text as the file wrote it, in UTF-8, for a value that lost letters; empty where the reader
+    // could not tell it.
+    const std::string& GetFileText(INT_PTR i) const { return m_entries[size_t(i)].m_fileText; }
     // The value of the field collected for the link, or null.
     CFieldType* Find(int fieldId, int linkId) const;
+    // The first non-empty value of the link (0: the record's own) for one of the fields that lost
+    // letters, or -1.
+    INT_PTR FindLostLetters(const CIdArray& fields, int linkId) const;
     // The link field ids the values describe (0 left out), in the order they first occur.
     std::vector<int> GetLinkIds() const;
 
 private:
-    std::vector<std::unique_ptr<CFieldType>> m_values;
-    std::vector<int> m_links;
+    struct CEntry
+    {
+        std::unique_ptr<CFieldType> m_value;
+        int m_nLink = 0;
+        BOOL m_bLostLetters = FALSE;
+        std::string m_fileText;
+    };
+    std::vector<CEntry> m_entries;
 };

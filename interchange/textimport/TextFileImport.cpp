@@ -1,6 +1,7 @@
 #include "interchange/textimport/TextFileImport.h"
 
 #include "interchange/import/ImportFieldDecoding.h"
+#include "interchange/import/ImportFileText.h"
 #include "interchange/import/ImportSession.h"
 #include "persist/CommaText.h"
 #include "persist/FileErrorMessage.h"
@@ -112,9 +113,9 @@ BOOL CTextFileSource::ReadRecord(CImportSession& session, int& cancel, BOOL& fai
         const CImportLayoutField& field = *m_fields[size_t(n)];
         const CImportFieldItem item{field.m_nFieldId, field.m_nSubFieldId, field.m_strOptions,
                                     field.m_pType.get()};
-        CLetterFit fit;
-        const CString text(ProgramText(m_values[n].View(), reading, &fit));
-        if (!DecodeImportField(session, item, text, cancel, nullptr, &fit)) return FALSE;
+        CImportFileText file;
+        const CString text = ReadFileText(m_values[n].View(), reading, file);
+        if (!DecodeImportField(session, item, text, cancel, nullptr, &file)) return FALSE;
     }
     return TRUE;
 }

@@ -96,7 +96,7 @@ void CTextPedigreeSource::SetUpLinkField(SLinkField& field, int fieldId, int lin
 void CTextPedigreeSource::Clear()
 {
     m_values.clear();
-    m_fits.clear();
+    m_fileTexts.clear();
     m_paths.RemoveAll();
     m_fieldMap.clear();
     m_fieldsByPath.clear();
@@ -213,9 +213,9 @@ void CTextPedigreeSource::CollectValues(const CFormatParser& parser)
         if (element.m_strName.IsEmpty() || element.m_strValue.IsEmpty() ||
             !GetItemPath(element.m_strName, path))
             continue;
-        CLetterFit fit;
-        m_values[element.m_strName] = CString(ProgramText(element.m_strValue.View(), m_reading, &fit));
-        if (!fit.IsExact()) m_fits[element.m_strName] = fit;
+        CImportFileText file;
+        m_values[element.m_strName] = ReadFileText(element.m_strValue.View(), m_reading, file);
+        if (!file.m_fit.IsExact()) m_fileTexts[element.m_strName] = std::move(file);
         paths.insert(path);
     }
     // Byte order: the subject, then "D", "DD", "DS", "S", "SD", "SS".
@@ -255,18 +255,33 @@ const CString* CTextPedigreeSource::FindValue(const CString& name) const
     return value == m_values.end() ? nullptr : &value->second;
 }
 
+const CImportFileText* CTextPedigreeSource::FindFileText(const CString& name) const
+{
+    const auto file = m_fileTexts.find(name);
+    return file == m_fileTexts.end() ? nullptr : &file->second;
+}
+
+BOOL CTextPedigreeSource::LostLetters(const CString& name) const
+{
+    const CImportFileText* file = FindFileText(name);
+    return file && file->HasLostLetters();
+}
+
 // An ancestor that bears the name or titled name of an animal on its own line down to the subject
 // would make that animal its own ancestor: the whole pedigree is refused before anything is written.
+// A name that lost letters on its way from the file links nothing, so it makes no animal its own
+// ancestor, however alike two such names read.
 CString CTextPedigreeSource::FindOwnAncestor() const
 {
     for (INT_PTR n = 0; n < m_paths.GetSize(); ++n) {
         const CString& path = m_paths[n];
         for (const char* field : {kPedigreeTitledNameField, kPedigreeNameField}) {
             const CString* value = FindValue(path + "_" + field);
-            if (!value || value->IsEmpty()) continue;
+            if (!value || value->IsEmpty() || LostLetters(path + "_" + field)) continue;
             for (int length = 0; length < path.GetLength(); ++length) {
-                const CString* below = FindValue(path.Left(length) + "_" + field);
-                if (below && below->CompareNoCase(*value) == 0)
+                const CString below = path.Left(length) + "_" + field;
+                const CString* belowValue = FindValue(below);
+                if (belowValue && !LostLetters(below) && belowValue->CompareNoCase(*value) == 0)
                     return FormatPedigreeMessage(IDS_PEDIGREE_IMPORT_OWN_ANCESTOR, *value);
             }
         }
@@ -374,9 +389,7 @@ BOOL CTextPedigreeSource::ReadRecord(CImportSession& session, int& cancel)
         const CImportLayoutField& layout = *field->second;
         const CImportFieldItem item{layout.m_nFieldId, layout.m_nSubFieldId, layout.m_strOptions,
                                     layout.m_pType.get()};
-        const auto fit = m_fits.find(value->first);
-        if (!DecodeImportField(session, item, value->second, cancel, label,
-                               fit == m_fits.end() ? nullptr : &fit->second))
+        if (!DecodeImportField(session, item, value->second, cancel, label, FindFileText(value->first)))
             return FALSE;
     }
     // A parent is named by its titled name, or by its name when it has no titled name or that began
@@ -395,16 +408,20 @@ BOOL CTextPedigreeSource::ReadRecord(CImportSession& session, int& cancel)
         const CString* name = FindValue(parentPrefix + kPedigreeNameField);
         const SLinkField* link = nullptr;
         const CString* text = nullptr;
+        const CImportFileText* file = nullptr;
         if (titled && !titled->IsEmpty()) {
             link = &parent.byTitledName;
             text = titled;
+            file = FindFileText(parentPrefix + kPedigreeTitledNameField);
         } else if (name && !name->IsEmpty()) {
             link = &parent.byName;
             text = name;
+            file = FindFileText(parentPrefix + kPedigreeNameField);
         }
         if (!link || !link->m_pType) continue;
         if (!DecodeImportField(session, link->m_item, *text, cancel,
-                               FormatPedigreeMessage(parent.label, path)))
+                               FormatPedigreeMessage(parent.label, path), file,
+                               EImportLettersNote::kElsewhere))
             return FALSE;
     }
     if (!path.IsEmpty() && m_sex.m_pType) {

@@ -6,9 +6,9 @@
 // for an ancestor, the sex its place in the pedigree gives it.
 
 #include "interchange/import/ImportFieldDecoding.h"
+#include "interchange/import/ImportFileText.h"
 #include "interchange/textimport/ImportLayoutField.h"
 #include "platform/base/Array.h"
-#include "platform/base/PlainLetters.h"
 #include "platform/base/String.h"
 #include "platform/base/TextReading.h"
 #include "platform/base/Types.h"
@@ -72,11 +72,15 @@ private:
                                                         const CTextPedigreeImportOptions& options) const;
     // The value named, or null when the decoded values hold none of that name.
     const CString* FindValue(const CString& name) const;
+    // How the value named came from the file, or null for one that came through whole.
+    const CImportFileText* FindFileText(const CString& name) const;
+    // Whether the value named lost letters on its way from the file: as a name it links nothing.
+    BOOL LostLetters(const CString& name) const;
 
     CRegister& m_animals;
     std::map<CString, CString> m_values;
-    // How each value fared on its way into the program's letters; exact for those not listed.
-    std::map<CString, CLetterFit> m_fits;
+    // How each value that did not come through whole came from the file; those not listed came whole.
+    std::map<CString, CImportFileText> m_fileTexts;
     ETextReading m_reading = ETextReading::kWindows1252;
     CStringArray m_paths;
     int m_nCursor = 0;

@@ -299,13 +299,14 @@ private:
         return a.IsEmpty() ? b : b.IsEmpty() ? a : a + separator + b;
     }
 
-    void SetText(int fieldId, const CString& text, int linkField = 0)
+    void SetText(int fieldId, const CString& text, int linkField = 0,
+                 const CXmlIncomingField* source = nullptr)
     {
         if (text.IsEmpty()) return;
         auto* value = new CTextFieldType;
         value->m_nFieldId = fieldId;
         value->SetTextOrEmpty(text);
-        m_values.SetValue(value, linkField);
+        m_values.SetValue(value, linkField, source);
     }
     // The trimmed text of the first element of the fid, or of the last one in the group.
     BOOL FirstText(int fid, CString& text) const
@@ -317,12 +318,17 @@ private:
             }
         return FALSE;
     }
+    const CXmlIncomingField* LastFieldInGroup(int fid, int group) const
+    {
+        const CXmlIncomingField* last = nullptr;
+        for (const CXmlIncomingField& field : m_fields)
+            if (field.m_nFid == fid && field.m_nGroup == group) last = &field;
+        return last;
+    }
     CString LastInGroup(int fid, int group) const
     {
-        CString text;
-        for (const CXmlIncomingField& field : m_fields)
-            if (field.m_nFid == fid && field.m_nGroup == group) text = Trimmed(field);
-        return text;
+        const CXmlIncomingField* field = LastFieldInGroup(fid, group);
+        return field ? Trimmed(*field) : CString();
     }
     // The non-empty trimmed texts of the fid's elements joined by the separator.
     CString Joined(int fid, LPCTSTR separator) const
@@ -388,7 +394,7 @@ private:
                 auto* value = new CDateFieldType;
                 value->m_nFieldId = target.date;
                 value->SetTriple(date);
-                m_values.SetValue(value, 0);
+                m_values.SetValue(value, 0, nullptr);
             }
             SetText(target.country, LastInGroup(kRegCountryFid, field.m_nGroup));
         }
@@ -423,14 +429,22 @@ private:
             return 0;
         }
     }
+    // A part of a contact's name, with the field element it came from: a name is the key the link finds
+    // its contact by.
+    struct CNamePart
+    {
+        CString m_strText;
+        const CXmlIncomingField* m_pSource = nullptr;
+    };
     // The contact's name parts for the link, unless the link has a surname already.
-    void TakeContact(int baseFid, const CString& surname, const CString& title, const CString& forenames)
+    void TakeContact(int baseFid, const CNamePart& surname, const CNamePart& title,
+                     const CNamePart& forenames)
     {
         const int link = LinkFor(baseFid);
         if (!link || m_values.FindValue(contact_fields::kSurname, link)) return;
-        SetText(contact_fields::kSurname, surname, link);
-        SetText(contact_fields::kTitle, title, link);
-        SetText(contact_fields::kForenames, forenames, link);
+        SetText(contact_fields::kSurname, surname.m_strText, link, surname.m_pSource);
+        SetText(contact_fields::kTitle, title.m_strText, link, title.m_pSource);
+        SetText(contact_fields::kForenames, forenames.m_strText, link, forenames.m_pSource);
         if (baseFid == 630) ++m_nBreeders;
         if (baseFid == 634) ++m_nOwners;
     }
@@ -448,8 +462,9 @@ private:
             if (!IsContactBase(base)) continue;
             const CString surname = Trimmed(field);
             if (surname.IsEmpty()) continue;
-            TakeContact(base, surname, LastInGroup(base + 1, field.m_nGroup),
-                        LastInGroup(base + 2, field.m_nGroup));
+            TakeContact(base, {surname, &field},
+                        {LastInGroup(base + 1, field.m_nGroup), LastFieldInGroup(base + 1, field.m_nGroup)},
+                        {LastInGroup(base + 2, field.m_nGroup), LastFieldInGroup(base + 2, field.m_nGroup)});
         }
     }
 
@@ -460,7 +475,7 @@ private:
             if (!IsContactBase(field.m_nFid)) continue;
             CString surname, title, forenames;
             if (!SplitPersonName(Trimmed(field), &surname, &title, &forenames) || surname.IsEmpty()) continue;
-            TakeContact(field.m_nFid, surname, title, forenames);
+            TakeContact(field.m_nFid, {surname, &field}, {title, &field}, {forenames, &field});
         }
     }
 

@@ -35,7 +35,9 @@ class CImportValueList
 public:
     virtual ~CImportValueList() = default;
     // Takes the value over; it replaces an entry for the same field and link field, else is appended.
-    virtual void SetValue(CFieldType* value, int linkField) = 0;
+    // `source`, when not null, is the field element whose text the value holds (whole or in part), so
+    // that the reader can tell how that text came from the file.
+    virtual void SetValue(CFieldType* value, int linkField, const CXmlIncomingField* source) = 0;
     // The entry for the field and link field, or null.
     virtual CFieldType* FindValue(int fieldId, int linkField) const = 0;
 };

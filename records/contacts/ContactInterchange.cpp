@@ -66,7 +66,7 @@ constexpr int kNameGroupFirst = 202;
 constexpr int kNameGroupLast = 204;
 
 // The composite fields.
-constexpr int kFullNameFid = 201;
+constexpr int kFullNameFid = kContactFullNameFid;
 constexpr int kStreet1Fid = 206;
 constexpr int kStreet2Fid = 207;
 constexpr int kStreet3Fid = 208;

@@ -61,6 +61,10 @@ BOOL WriteContactXmlFieldList(CInterchangeWriter& writer);
 BOOL WriteContactXmlRecord(CContactRecord& contact, CInterchangeWriter& writer,
                            CContactInterchangeServices& services);
 
+// The fid of a contact's full name, which its name fields are taken from when they arrive in no fid of
+// their own.
+inline constexpr int kContactFullNameFid = 201;
+
 // An incoming record: the field values taken from its ordinary fields (field id to text) and the texts
 // of every fid that arrived.
 struct CIncomingContact

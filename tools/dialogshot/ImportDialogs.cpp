@@ -107,9 +107,9 @@ std::unique_ptr<CDialog> SampleProgress()
 std::unique_ptr<CDialog> SampleClash()
 {
     auto dialog = std::make_unique<CImportClashDlg>(nullptr);
-    dialog->m_strMessage = "The import record matches the existing record 'GR CH Fluffy'. Do you want the "
-                           "imported data merged into it, written over it, ignored, or do you want to "
-                           "examine the import record first?";
+    dialog->m_message = "The import record matches the existing record 'GR CH Fluffy'. Do you want the "
+                        "imported data merged into it, written over it, ignored, or do you want to "
+                        "examine the import record first?";
     dialog->m_nChoice = MergePreferImported;
     dialog->m_bSameForAll = TRUE;
     return dialog;

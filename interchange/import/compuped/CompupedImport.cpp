@@ -211,12 +211,12 @@ void CCompupedSource::HandText(CImportSession& session, CRegister& reg, int fiel
     if (!holder) return;
     std::unique_ptr<CTextFieldType> value = MakeValue<CTextFieldType>(*holder, fieldId);
     if (!value) return;
-    CLetterFit fit;
-    const CString kept = CompupedKeptLetters(text, &fit);
+    CImportFileText file;
+    const CString kept = CompupedKeptLetters(text, file);
     value->SetTextOrEmpty(kept);
-    session.AddFieldValue(&reg, value.release(), linkId);
+    session.AddFieldValue(&reg, value.release(), linkId, &file);
     // A contact's name at an animal's link is told of where the contact's own record is read.
-    if (!fit.IsExact() && linkId == 0) session.NoteLettersNotKept(reg, fieldId, 0, kept);
+    if (!file.m_fit.IsExact() && linkId == 0) session.NoteLettersNotKept(reg, fieldId, 0, file, kept);
 }
 
 void CCompupedSource::HandFlag(CImportSession& session, CRegister& reg, int fieldId, BOOL flag, int linkId)

@@ -1,7 +1,9 @@
 #include "interchange/import/compuped/CompupedRecords.h"
 
+#include "platform/base/Codepage.h"
 #include "text/Trim.h"
 
+#include <algorithm>
 #include <string>
 
 CString ReadCompupedText(const BYTE* block, size_t offset, size_t width)
@@ -15,16 +17,33 @@ CString ReadCompupedText(const BYTE* block, size_t offset, size_t width)
     return text;
 }
 
-CString CompupedKeptLetters(const CString& text, CLetterFit* fit)
+namespace {
+
+BOOL IsKeptLetter(char c)
 {
-    std::string kept(text.View());
-    for (char& c : kept) {
-        const BYTE code = BYTE(c);
-        const bool control = code < 0x20 && c != '\t' && c != '\r' && c != '\n';
-        const bool unassigned = code == 0x81 || code == 0x8D || code == 0x8F || code == 0x90 || code == 0x9D;
-        if (!control && !unassigned) continue;
-        c = '?';
-        ++fit->nLost;
+    const BYTE code = BYTE(c);
+    const bool control = code < 0x20 && c != '\t' && c != '\r' && c != '\n';
+    const bool unassigned = code == 0x81 || code == 0x8D || code == 0x8F || code == 0x90 || code == 0x9D;
+    return !control && !unassigned;
+}
+
+} // namespace
+
+CString CompupedKeptLetters(const CString& text, CImportFileText& file)
+{
+    file = CImportFileText();
+    const std::string_view bytes = text.View();
+    if (std::all_of(bytes.begin(), bytes.end(), IsKeptLetter)) return text;
+    std::string kept;
+    for (const char c : bytes) {
+        if (IsKeptLetter(c)) {
+            kept += c;
+            file.m_text += Cp1252ToUtf8(std::string_view(&c, 1));
+        } else {
+            kept += '?';
+            file.m_text += "\xEF\xBF\xBD";
+            ++file.m_fit.nLost;
+        }
     }
     return CString(std::move(kept));
 }

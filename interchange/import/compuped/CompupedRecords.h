@@ -5,7 +5,7 @@
 // notes file ("cnt") one 100-byte record per note after a header record. A block is in use only when
 // both of its flag bytes are 0. Record numbers count from 1; 0 names nothing.
 
-#include "platform/base/PlainLetters.h"
+#include "interchange/import/ImportFileText.h"
 #include "platform/base/String.h"
 #include "platform/base/Types.h"
 #include "values/PartialDate.h"
@@ -74,8 +74,10 @@ inline constexpr size_t kFlag1 = 96, kFlag2 = 97;
 // The text of a field `width` bytes wide at `offset`: up to the first zero byte, white space trimmed.
 CString ReadCompupedText(const BYTE* block, size_t offset, size_t width);
 // The text as the program keeps it: each byte that is no letter of Windows-1252 (the five codes it
-// leaves unassigned, a control character other than a tab or a line break) as "?", counted in `fit`.
-CString CompupedKeptLetters(const CString& text, CLetterFit* fit);
+// leaves unassigned, a control character other than a tab or a line break) as "?", counted in `file`'s
+// fit; when there was one, `file` holds the file's text in UTF-8, U+FFFD (the replacement character)
+// standing for each.
+CString CompupedKeptLetters(const CString& text, CImportFileText& file);
 // The unsigned little-endian number of four bytes at `offset`.
 DWORD ReadCompupedNumber(const BYTE* block, size_t offset);
 // Whether the block's two flag bytes are both 0.

@@ -40,6 +40,15 @@ CString PlainName(const CString& value)
     return name;
 }
 
+// How a line's value came from the file. The lines keep no text of the file's own, so the stored text
+// stands for it in the summary.
+CImportFileText FileTextOf(const CGedcomLine& line)
+{
+    CImportFileText file;
+    file.m_fit = line.m_fit;
+    return file;
+}
+
 } // namespace
 
 void CImportGedcomOptions::Reset()
@@ -207,7 +216,7 @@ CString CGedcomSource::ReadFamilies()
                 else if (line.m_strWord == "CHIL")
                     children.Add(line.m_strValue);
             } else if (inIndividual && line.m_nLevel == 1 && line.m_strWord == "NAME") {
-                m_nameById[individual] = PlainName(line.m_strValue);
+                m_nameById[individual] = {PlainName(line.m_strValue), FileTextOf(line)};
             }
             continue;
         }
@@ -227,7 +236,7 @@ CString CGedcomSource::ReadFamilies()
     closeFamily();
     for (const CString& parent : parentsNamed) {
         const auto found = m_nameById.find(parent);
-        if (found != m_nameById.end() && !found->second.IsEmpty()) continue;
+        if (found != m_nameById.end() && !found->second.m_strName.IsEmpty()) continue;
         BOOL listed = FALSE;
         for (INT_PTR n = 0; n < m_unknownParents.GetSize() && !listed; ++n)
             listed = m_unknownParents[n] == parent;
@@ -244,10 +253,10 @@ BOOL CGedcomSource::Fail(const CString& message, BOOL& error)
 }
 
 BOOL CGedcomSource::Decode(CImportSession& session, const CImportFieldItem& item, const CString& text,
-                           BOOL& error, const CLetterFit* fit)
+                           BOOL& error, const CImportFileText* file, EImportLettersNote note)
 {
     int cancel = 0;
-    if (DecodeImportField(session, item, text, cancel, nullptr, fit)) return TRUE;
+    if (DecodeImportField(session, item, text, cancel, nullptr, file, note)) return TRUE;
     error = TRUE;
     return FALSE;
 }
@@ -278,7 +287,7 @@ BOOL CGedcomSource::ReadRecord(CImportSession& session, BOOL& error)
     const int firstLine = m_line.m_nLineNumber;
     m_strPendingId.Empty();
     CString name;
-    CLetterFit nameFit;
+    CImportFileText nameFile;
     CString sexLetter;
     int previousLevel = 0;
     CStringArray path;
@@ -305,14 +314,15 @@ BOOL CGedcomSource::ReadRecord(CImportSession& session, BOOL& error)
             if (field->m_strTag.CompareNoCase(joined) != 0) continue;
             const CImportFieldItem item{field->m_nFieldId, field->m_nSubFieldId, field->m_strOptions,
                                         field->m_pType.get()};
-            if (!Decode(session, item, m_line.m_strValue, error, &m_line.m_fit)) return FALSE;
+            const CImportFileText file = FileTextOf(m_line);
+            if (!Decode(session, item, m_line.m_strValue, error, &file)) return FALSE;
             taken = TRUE;
             break;
         }
         if (taken || m_line.m_nLevel != 1) continue;
         if (m_line.m_strWord == "NAME") {
             name = PlainName(m_line.m_strValue);
-            nameFit = m_line.m_fit;
+            nameFile = FileTextOf(m_line);
         } else if (m_line.m_strWord == "SEX" && (m_line.m_strValue == "F" || m_line.m_strValue == "M"))
             sexLetter = m_line.m_strValue == "M" ? "~MaleAnimalLetter~" : "~FemaleAnimalLetter~";
     }
@@ -324,8 +334,7 @@ BOOL CGedcomSource::ReadRecord(CImportSession& session, BOOL& error)
     }
 
     const BOOL titled = m_bNamesIncludeTitles;
-    if (!Decode(session, (titled ? m_titledName : m_name).m_item, name, error, &nameFit)) return FALSE;
-    // A parent's name is told of where the parent's own record is read, not again at each child's link.
+    if (!Decode(session, (titled ? m_titledName : m_name).m_item, name, error, &nameFile)) return FALSE;
     if (!sexLetter.IsEmpty()) {
         CString letter;
         SubstituteTerms(sexLetter, letter);
@@ -336,8 +345,10 @@ BOOL CGedcomSource::ReadRecord(CImportSession& session, BOOL& error)
         const auto parentId = byChild.find(id);
         if (parentId == byChild.end()) return TRUE;
         const auto parentName = m_nameById.find(parentId->second);
-        if (parentName == m_nameById.end() || parentName->second.IsEmpty()) return TRUE;
-        return Decode(session, (titled ? titledItem : plain).m_item, parentName->second, error);
+        if (parentName == m_nameById.end() || parentName->second.m_strName.IsEmpty()) return TRUE;
+        // A parent's name is told of where the parent's own record is read, not again at each child's link.
+        return Decode(session, (titled ? titledItem : plain).m_item, parentName->second.m_strName, error,
+                      &parentName->second.m_file, EImportLettersNote::kElsewhere);
     };
     if (!parent(m_fatherByChild, m_fatherName, m_fatherTitledName)) return FALSE;
     if (!parent(m_motherByChild, m_motherName, m_motherTitledName)) return FALSE;

@@ -4,6 +4,7 @@
 // and mothers (from the family records, FAM, by name) and any field the user tied to a tag path.
 
 #include "interchange/import/ImportFieldDecoding.h"
+#include "interchange/import/ImportFileText.h"
 #include "interchange/import/ImportOptions.h"
 #include "interchange/import/gedcom/GedcomLines.h"
 #include "interchange/textimport/ImportLayoutField.h"
@@ -76,7 +77,7 @@ private:
     void MakeBuiltIn(CBuiltIn& builtIn, int fieldId, int linkedFieldId);
     CString ReadFamilies();
     BOOL Decode(CImportSession& session, const CImportFieldItem& item, const CString& text, BOOL& error,
-                const CLetterFit* fit = nullptr);
+                const CImportFileText* file = nullptr, EImportLettersNote note = EImportLettersNote::kHere);
     BOOL Fail(const CString& message, BOOL& error);
 
     CRegister& m_animals;
@@ -84,7 +85,14 @@ private:
     BOOL m_bNamesIncludeTitles = FALSE;
     CImportLayoutFields m_runFields;
     CBuiltIn m_name, m_titledName, m_sex, m_fatherName, m_fatherTitledName, m_motherName, m_motherTitledName;
-    std::map<CString, CString> m_nameById;
+    // Each individual's name, and how it came from the file: a parent named by a name that lost letters
+    // is linked to no one, since that name could stand for another.
+    struct CName
+    {
+        CString m_strName;
+        CImportFileText m_file;
+    };
+    std::map<CString, CName> m_nameById;
     std::map<CString, CString> m_fatherByChild;
     std::map<CString, CString> m_motherByChild;
     // Parents named by a family without a named individual of their own, reported at the end.

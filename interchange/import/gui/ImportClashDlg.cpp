@@ -33,7 +33,7 @@ void CImportClashDlg::DoDataExchange(CDataExchange* pDX)
 BOOL CImportClashDlg::OnInitDialog()
 {
     CMyDialog::OnInitDialog();
-    SetDlgItemText(IDC_IMPORT_CLASH_MESSAGE, m_strMessage);
+    if (CWnd* message = GetDlgItem(IDC_IMPORT_CLASH_MESSAGE)) message->SetWindowTextUtf8(m_message);
     EnableSameForAll();
     return TRUE;
 }

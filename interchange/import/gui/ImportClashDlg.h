@@ -4,14 +4,17 @@
 
 #include "ui/dialogs/MyDialog.h"
 
+#include <string>
+
 class CImportClashDlg : public CMyDialog
 {
 public:
     explicit CImportClashDlg(CWnd* parent);
 
     // Set before DoModal; `m_nChoice` and `m_bSameForAll` read after OK. The choice is an
-    // ImportClashChoice, brought into its range when shown.
-    CString m_strMessage;
+    // ImportClashChoice, brought into its range when shown. The message is UTF-8: it may show a name as
+    // the file wrote it.
+    std::string m_message;
     int m_nChoice = 0;
     BOOL m_bSameForAll = FALSE;
 

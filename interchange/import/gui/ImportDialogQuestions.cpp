@@ -63,10 +63,10 @@ int CDialogImportQuestions::AskFieldError(LPCTSTR message, BOOL offerIgnore)
     return dialog.m_nChoice;
 }
 
-BOOL CDialogImportQuestions::AskClash(LPCTSTR message, int& choice, BOOL& sameForAll)
+BOOL CDialogImportQuestions::AskClash(const std::string& message, int& choice, BOOL& sameForAll)
 {
     CImportClashDlg dialog(g_pQuestionOwner);
-    dialog.m_strMessage = message;
+    dialog.m_message = message;
     dialog.m_nChoice = choice;
     dialog.m_bSameForAll = sameForAll;
     if (dialog.DoModal() != IDOK) return FALSE;

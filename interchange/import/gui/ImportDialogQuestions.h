@@ -13,7 +13,7 @@ public:
     int PickRecord(CRegister& reg, LPCTSTR indexName, LPCTSTR caption, LPCTSTR message, int selected,
                    int excluded) override;
     int AskFieldError(LPCTSTR message, BOOL offerIgnore) override;
-    BOOL AskClash(LPCTSTR message, int& choice, BOOL& sameForAll) override;
+    BOOL AskClash(const std::string& message, int& choice, BOOL& sameForAll) override;
 };
 
 // The window the import's dialogs (Resolve Ambiguity, Import Field Error, Importing Clash) are modal above:

@@ -206,13 +206,13 @@ void CImportProgressDlg::ExecuteCommand(UINT nId)
     EnableCommands();
     switch (nId) {
     case IDOK:
-        if (m_pass.ImportCurrentRecord()) m_pass.Skip();
+        if (m_pass.ImportCurrentRecord()) m_pass.MoveToNext();
         break;
     case IDC_IMPORT_SKIP:
         m_pass.Skip();
         break;
     case IDC_IMPORT_SKIP_ALL:
-        m_pass.EndImport(TRUE);
+        m_pass.SkipAll();
         break;
     case IDC_IMPORT_ADD_ALL:
         RunAddAllCommand(m_pass, m_importDlg.m_bWarnLargeImport, m_importDlg.m_bShowSummary);

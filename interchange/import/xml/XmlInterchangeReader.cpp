@@ -1,5 +1,6 @@
 #include "interchange/import/xml/XmlInterchangeReader.h"
 
+#include "interchange/import/ImportFileText.h"
 #include "interchange/import/ImportQuestions.h"
 #include "interchange/import/ImportSession.h"
 #include "interchange/import/xml/XmlValue.h"
@@ -14,6 +15,7 @@
 #include "records/animals/AnimalFields.h"
 #include "records/animals/AnimalRecord.h"
 #include "records/animals/AnimalXmlRead.h"
+#include "records/contacts/ContactFields.h"
 #include "records/contacts/ContactInterchange.h"
 #include "store/records/Record.h"
 #include "store/registers/Register.h"
@@ -84,14 +86,10 @@ private:
 constexpr char kStandIn = '\xA1';
 
 // Text from the parser (UTF-8) in the program's code page; characters it lacks in their plain forms, or
-// as "¡". `fit`, when given, adds up what changed.
-CString FromParser(const XML_Char* text, size_t length, CLetterFit* fit = nullptr)
-{
-    return CString(ProgramText(std::string_view(text, length), ETextReading::kUtf8, fit, kStandIn));
-}
+// as "¡".
 CString FromParser(const XML_Char* text)
 {
-    return FromParser(text, strlen(text));
+    return CString(ProgramText(std::string_view(text, strlen(text)), ETextReading::kUtf8, nullptr, kStandIn));
 }
 
 CString TrimmedText(CString text)
@@ -107,23 +105,39 @@ CString TrimmedText(CString text)
 class CXmlImportRecord : public CImportValueList
 {
 public:
-    explicit CXmlImportRecord(CRegister& reg) : m_register(reg) {}
-    void SetValue(CFieldType* value, int linkField) override
+    // How the text of each field element of the record came from the file, by the element's place among
+    // `fields`; the two are read only while the record's values are set.
+    CXmlImportRecord(CRegister& reg, const CXmlIncomingFields& fields,
+                     const std::vector<CImportFileText>& files)
+        : m_register(reg), m_fields(fields), m_files(files)
     {
-        std::unique_ptr<CFieldType> owned(value);
-        for (auto& [held, link] : m_values)
-            if (link == linkField && held->m_nFieldId == value->m_nFieldId) {
-                held = std::move(owned);
+    }
+    void SetValue(CFieldType* value, int linkField, const CXmlIncomingField* source) override
+    {
+        CValue entry{std::unique_ptr<CFieldType>(value), linkField, CImportFileText()};
+        if (source && !m_fields.empty() && source >= &m_fields.front() && source <= &m_fields.back())
+            entry.m_file = m_files[size_t(source - &m_fields.front())];
+        for (CValue& held : m_values)
+            if (held.m_nLink == linkField && held.m_value->m_nFieldId == value->m_nFieldId) {
+                held = std::move(entry);
                 return;
             }
-        m_values.emplace_back(std::move(owned), linkField);
+        m_values.push_back(std::move(entry));
     }
     CFieldType* FindValue(int fieldId, int linkField) const override
     {
-        for (const auto& [held, link] : m_values)
-            if (link == linkField && held->m_nFieldId == fieldId) return held.get();
+        for (const CValue& held : m_values)
+            if (held.m_nLink == linkField && held.m_value->m_nFieldId == fieldId) return held.m_value.get();
         return nullptr;
     }
+
+    // A value with the link it describes and how its text came from the file.
+    struct CValue
+    {
+        std::unique_ptr<CFieldType> m_value;
+        int m_nLink;
+        CImportFileText m_file;
+    };
 
     // A value of the file that did not convert: noted for the run's summary when the record is handed
     // over, under the record's number.
@@ -142,11 +156,14 @@ public:
         int m_nFieldId;
         int m_nLinkedField;
         CString m_strFieldName;
+        CImportFileText m_file;
         CString m_strText;
     };
 
     CRegister& m_register;
-    std::vector<std::pair<std::unique_ptr<CFieldType>, int>> m_values;
+    const CXmlIncomingFields& m_fields;
+    const std::vector<CImportFileText>& m_files;
+    std::vector<CValue> m_values;
     std::vector<CUnread> m_unread;
     std::vector<CLettersNotKept> m_lettersNotKept;
 };
@@ -300,8 +317,8 @@ private:
     BOOL m_bInField = FALSE;
     // The open field's text as the parser gives it, in UTF-8.
     std::string m_fieldText;
-    // How each field of m_fields fared on its way into the program's letters.
-    std::vector<CLetterFit> m_fieldFits;
+    // How the text of each field of m_fields came from the file.
+    std::vector<CImportFileText> m_fieldFiles;
     size_t m_nRecordText = 0;
     std::vector<int> m_groups;
     int m_nNextGroup = 1;
@@ -376,7 +393,7 @@ void CXmlInterchangeSource::CParse::StartElement(const XML_Char* name, const XML
             m_nRecordDepth = m_nDepth;
             m_groups.clear();
             m_fields.clear();
-            m_fieldFits.clear();
+            m_fieldFiles.clear();
             m_nNextGroup = 1;
             m_nRecordText = 0;
             m_bInField = FALSE;
@@ -394,7 +411,7 @@ void CXmlInterchangeSource::CParse::StartElement(const XML_Char* name, const XML
                 field.m_strFormat = GetAttribute(m_nDepth, "format");
                 field.m_strShort = GetAttribute(m_nDepth, "short");
                 m_fields.push_back(field);
-                m_fieldFits.emplace_back();
+                m_fieldFiles.emplace_back();
                 m_fieldText.clear();
                 m_bInField = TRUE;
                 m_nFieldDepth = m_nDepth;
@@ -453,7 +470,7 @@ void CXmlInterchangeSource::CParse::EndField()
     m_bInField = FALSE;
     m_nFieldDepth = -1;
     // Every line break as CR LF: a literal one arrives as LF, a reference to CR as CR.
-    const CString converted = FromParser(m_fieldText.data(), m_fieldText.size(), &m_fieldFits.back());
+    const CString converted = ReadFileText(m_fieldText, ETextReading::kUtf8, m_fieldFiles.back(), kStandIn);
     std::string text;
     text.reserve(size_t(converted.GetLength()));
     for (const char c : converted.View())
@@ -463,7 +480,7 @@ void CXmlInterchangeSource::CParse::EndField()
     CXmlIncomingField& field = m_fields.back();
     if (field.m_nFid < 0 && !m_bFromSelf) {
         m_fields.pop_back();
-        m_fieldFits.pop_back();
+        m_fieldFiles.pop_back();
     } else {
         field.m_strText = value;
     }
@@ -482,17 +499,17 @@ void CXmlInterchangeSource::CParse::EndRecord()
     CRegister& reg = *m_pCurrent;
     m_pCurrent = nullptr;
     m_nRecordDepth = -1;
-    auto record = std::make_unique<CXmlImportRecord>(reg);
+    auto record = std::make_unique<CXmlImportRecord>(reg, m_fields, m_fieldFiles);
     const CFidTable& table = &reg == &m_animals ? m_animalFids : m_contactFids;
     for (size_t n = 0; n < m_fields.size(); ++n) {
         const CXmlIncomingField& field = m_fields[n];
-        const BOOL lettersKept = m_fieldFits[n].IsExact() || TrimmedText(field.m_strText).IsEmpty();
+        const BOOL lettersKept = m_fieldFiles[n].m_fit.IsExact() || TrimmedText(field.m_strText).IsEmpty();
         const auto entry = table.find(field.m_nFid);
         if (entry == table.end()) {
             if (!lettersKept)
                 record->m_lettersNotKept.push_back(
                     {0, 0, DeclaredFieldName(&reg == &m_animals ? kAnimalsTid : kContactsTid, field.m_nFid),
-                     field.m_strText});
+                     m_fieldFiles[n], field.m_strText});
             continue;
         }
         const auto [fieldId, linkedField] = entry->second;
@@ -518,8 +535,9 @@ void CXmlInterchangeSource::CParse::EndRecord()
             continue;
         }
         if (!lettersKept)
-            record->m_lettersNotKept.push_back({fieldId, linkedField, CString(), field.m_strText});
-        record->SetValue(made, linkedField ? fieldId : 0);
+            record->m_lettersNotKept.push_back(
+                {fieldId, linkedField, CString(), m_fieldFiles[n], field.m_strText});
+        record->SetValue(made, linkedField ? fieldId : 0, &field);
     }
     if (&reg == &m_animals)
         CAnimalRecord::ReadXmlRecord(m_fields, m_bFromSelf, *record);
@@ -543,10 +561,14 @@ CString CXmlInterchangeSource::CParse::DeclaredFieldName(int tid, int fid) const
 void CXmlInterchangeSource::CParse::CompleteContact(CXmlImportRecord& record)
 {
     CIncomingContact incoming;
-    for (const auto& [value, link] : record.m_values)
-        if (link == 0) incoming.values[value->m_nFieldId] = CString();
-    for (const CXmlIncomingField& field : m_fields)
+    for (const CXmlImportRecord::CValue& value : record.m_values)
+        if (value.m_nLink == 0) incoming.values[value.m_value->m_nFieldId] = CString();
+    // The name fields come from the full name, the last one given, as the fids keep it.
+    const CXmlIncomingField* fullName = nullptr;
+    for (const CXmlIncomingField& field : m_fields) {
         incoming.fids[field.m_nFid] = field.m_strText;
+        if (field.m_nFid == kContactFullNameFid) fullName = &field;
+    }
     const std::map<int, CString> arrived = incoming.values;
     CompleteIncomingContact(incoming, m_contactServices);
     const CRecordSchema& schema = *record.m_register.GetSchema();
@@ -555,7 +577,9 @@ void CXmlInterchangeSource::CParse::CompleteContact(CXmlImportRecord& record)
         auto* value = new CTextFieldType;
         value->m_nFieldId = fieldId;
         value->SetTextOrEmpty(text);
-        record.SetValue(value, 0);
+        const BOOL namePart = fieldId == contact_fields::kSurname || fieldId == contact_fields::kForenames ||
+                              fieldId == contact_fields::kTitle;
+        record.SetValue(value, 0, namePart ? fullName : nullptr);
     }
 }
 
@@ -590,17 +614,17 @@ BOOL CXmlInterchangeSource::CParse::ReadRecord(CImportSession& session, BOOL& er
     if (m_queue.empty()) return FALSE;
     std::unique_ptr<CXmlImportRecord> record = std::move(m_queue.front());
     m_queue.pop_front();
-    for (auto& [value, link] : record->m_values)
-        session.AddFieldValue(&record->m_register, value.release(), link);
+    for (CXmlImportRecord::CValue& value : record->m_values)
+        session.AddFieldValue(&record->m_register, value.m_value.release(), value.m_nLink, &value.m_file);
     for (const CXmlImportRecord::CUnread& unread : record->m_unread)
         session.NoteUnreadValue(record->m_register, unread.m_nFieldId, unread.m_nLinkedField,
                                 unread.m_strText);
     for (const CXmlImportRecord::CLettersNotKept& letters : record->m_lettersNotKept) {
         if (letters.m_nFieldId != 0)
             session.NoteLettersNotKept(record->m_register, letters.m_nFieldId, letters.m_nLinkedField,
-                                       letters.m_strText);
+                                       letters.m_file, letters.m_strText);
         else
-            session.NoteLettersNotKept(letters.m_strFieldName, letters.m_strText);
+            session.NoteLettersNotKept(letters.m_strFieldName, letters.m_file, letters.m_strText);
     }
     return TRUE;
 }

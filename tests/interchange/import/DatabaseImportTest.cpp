@@ -262,7 +262,7 @@ TEST_F(DatabaseImport, TheCountsAgreeWithWhatTheDatabaseHoldsAfter)
     EXPECT_EQ(result.m_nAdded, changes.m_nAdded);
     EXPECT_EQ(result.m_nUpdated, changes.m_nUpdated);
     // Ann, Bob, Rex and Bella.
-    EXPECT_EQ(result.m_nUnchanged, 4);
+    EXPECT_EQ(result.m_tally.m_nUnchanged, 4);
 }
 
 // A link of the source that names a record the source lacks is left empty and told in the summary, the
@@ -287,7 +287,8 @@ TEST_F(DatabaseImport, ALinkToARecordTheSourceLacksIsCountedInTheSummary)
     ASSERT_EQ(result.m_nOutcome, kImportCommitted);
     EXPECT_EQ(
         questions.m_notices,
-        std::vector<std::string>{": 0 record(s) were updated, 1 record(s) were added; 3 import record(s) "
+        std::vector<std::string>{": 4 import record(s): 0 record(s) were updated, 1 record(s) were added; 3 "
+                                 "import record(s) "
                                  "matched a record already in the database and changed nothing\n\n"
                                  "1 value of Father could not be read and was left empty: record 4 '#777'"});
     const int nova = target.Find(target.Animals(), kHerdAnimalName, "Nova");

@@ -77,7 +77,7 @@ TEST(ImportCounts, EachRecordIsCountedOnceAsTheDatabaseHoldsIt)
         EXPECT_EQ(changes.m_nUpdated, c.updated) << c.name;
         EXPECT_EQ(result.m_nAdded, c.added) << c.name;
         EXPECT_EQ(result.m_nUpdated, c.updated) << c.name;
-        EXPECT_EQ(result.m_nUnchanged, c.unchanged) << c.name;
+        EXPECT_EQ(result.m_tally.m_nUnchanged, c.unchanged) << c.name;
     }
 }
 
@@ -88,11 +88,11 @@ TEST(ImportCounts, TheFinalMessageTellsTheRecordsThatChangedNothing)
     CStandInImporter importer(db.Document(), kHerdAnimals);
     importer.m_records = {{{0, kName, "Rex"}}, {{0, kName, "Nova"}}};
     RunImport(importer);
-    EXPECT_EQ(
-        questions.m_notices,
-        (std::vector<std::string>{"FinalImportStats: 0 record(s) were updated, 1 record(s) were added; 1 "
-                                  "import record(s) matched a record already in the database and "
-                                  "changed nothing"}));
+    EXPECT_EQ(questions.m_notices,
+              (std::vector<std::string>{"FinalImportStats: 2 import record(s): 0 record(s) were updated, 1 "
+                                        "record(s) were added; 1 "
+                                        "import record(s) matched a record already in the database and "
+                                        "changed nothing"}));
 }
 
 } // namespace

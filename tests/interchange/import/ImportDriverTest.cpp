@@ -56,7 +56,11 @@ TEST(ImportRun, ACompletedRunCommitsWhatItAddedAndUpdated)
     EXPECT_TRUE(db.Document().IsModified());
     EXPECT_EQ(db.Document().GetUpdateLockCount(), 0);
     ASSERT_EQ(questions.m_notices.size(), 1u);
-    EXPECT_EQ(questions.m_notices[0], "FinalImportStats: 1 record(s) were updated, 4 record(s) were added");
+    // Pip updated, Tom and Tim added; Max and Crane came in through their links.
+    EXPECT_EQ(questions.m_notices[0],
+              "FinalImportStats: 3 import record(s): 1 record(s) were updated, 2 record(s) were added\n"
+              "Through their links the import records also added 2 record(s) and changed 0 record(s) already "
+              "in the database.");
     // The user's own contacts are brought in step with what was imported.
     EXPECT_EQ(g_ownContactRefreshes, 1);
     CDatabaseDocument::SetOwnContactsKeeper(nullptr);

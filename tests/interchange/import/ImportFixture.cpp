@@ -35,9 +35,10 @@ int CScriptedImportQuestions::PickRecord(CRegister&, LPCTSTR, LPCTSTR caption, L
     return m_nPicked;
 }
 
-BOOL CScriptedImportQuestions::AskClash(LPCTSTR, int& choice, BOOL& sameForAll)
+BOOL CScriptedImportQuestions::AskClash(const std::string& message, int& choice, BOOL& sameForAll)
 {
     ++m_nClashes;
+    m_clashMessages.push_back(message);
     if (!m_bClashOk) return FALSE;
     choice = m_nClashChoice;
     sameForAll = m_bClashSameForAll;
@@ -102,7 +103,7 @@ void CStandInImporter::RunPass(CImportPass& pass)
         return;
     }
     for (int i = 0; i < m_nCancelAfter && !pass.IsEnded(); ++i)
-        if (pass.ImportCurrentRecord()) pass.Skip();
+        if (pass.ImportCurrentRecord()) pass.MoveToNext();
     if (!pass.IsEnded()) pass.EndImport(FALSE);
 }
 

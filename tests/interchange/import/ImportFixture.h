@@ -37,13 +37,13 @@ public:
     ~CScriptedImportQuestions() override { SetImportQuestions(nullptr); }
     int Ask(LPCTSTR caption, LPCTSTR text, UINT style, UINT answerSet) override;
     void Warn(LPCTSTR text) override { m_warnings.push_back(text); }
-    void Inform(LPCTSTR promptName, LPCTSTR text) override
+    void Inform(LPCTSTR promptName, const std::string& text) override
     {
         m_notices.push_back(std::string(promptName) + ": " + text);
     }
     int PickRecord(CRegister& reg, LPCTSTR indexName, LPCTSTR caption, LPCTSTR message, int selected,
                    int excluded) override;
-    BOOL AskClash(LPCTSTR message, int& choice, BOOL& sameForAll) override;
+    BOOL AskClash(const std::string& message, int& choice, BOOL& sameForAll) override;
     int AskFieldError(LPCTSTR message, BOOL offerIgnore) override;
 
     // Answers taken in order; the last one repeats.
@@ -56,7 +56,9 @@ public:
 
     std::vector<std::string> m_asked;
     std::vector<std::string> m_warnings;
+    // In UTF-8, as the notices and the clash question are.
     std::vector<std::string> m_notices;
+    std::vector<std::string> m_clashMessages;
     std::vector<BOOL> m_fieldErrorOffers;
     std::vector<std::string> m_fieldErrors;
     int m_nPicks = 0;

@@ -197,7 +197,7 @@ TEST_F(TextFileImportTest, ValuesThatDoNotReadAreCountedInTheSummary)
         ImportFile("Born", "Name,Born\nAda,01/02/2020\nBea,31/02/2020\nCal,soon\nDee,\nEli,3 MAR 2021\n");
     ASSERT_EQ(kImportCommitted, result.m_nOutcome);
     EXPECT_EQ(
-        (std::vector<std::string>{": 0 record(s) were updated, 5 record(s) were added\n\n"
+        (std::vector<std::string>{": 5 import record(s): 0 record(s) were updated, 5 record(s) were added\n\n"
                                   "The first line was taken for a header line and was not imported: "
                                   "'Name,Born'\n\n"
                                   "3 values of Date Of Birth could not be read and were left empty: record 2 "
@@ -223,10 +223,10 @@ TEST_F(TextFileImportTest, TheLineSkippedAsTheHeaderIsNamedInTheSummary)
         const char* summary;
     } cases[] = {
         {"Delimited", "Ada,Red\nBea,Pink\nCal,Red\n",
-         "FinalImportStats: 0 record(s) were updated, 2 record(s) were added\n\n"
+         "FinalImportStats: 2 import record(s): 0 record(s) were updated, 2 record(s) were added\n\n"
          "The first line was taken for a header line and was not imported: 'Ada,Red'"},
         {"Columns", "Meadowsweet Lady Adalbertina of Hohenstaufen Pink\nDot" + std::string(38, ' ') + "Red\n",
-         "FinalImportStats: 0 record(s) were updated, 1 record(s) were added\n\n"
+         "FinalImportStats: 1 import record(s): 0 record(s) were updated, 1 record(s) were added\n\n"
          "The first line was taken for a header line and was not imported: "
          "'Meadowsweet Lady Adalbertina of Hohensta...'"},
     };
@@ -333,8 +333,9 @@ TEST_F(TextFileImportTest, UTF8AndWindows1252FilesLandAsWritten)
 }
 
 // Letters Windows-1252 lacks land in their plain forms, or as "?" where they have none (Cyrillic), and
-// the summary counts the values that held them by field, naming the record and the stored text; no byte
-// of the file's UTF-8 is stored. The clipboard's text, as the desktop holds it, is read the same way.
+// the summary counts the values that held them by field, naming the record, the file's text and the
+// stored text; no byte of the file's UTF-8 is stored. The clipboard's text, as the desktop holds it, is
+// read the same way.
 TEST_F(TextFileImportTest, LettersTheProgramCannotKeepAreCountedByField)
 {
     const std::string csv =
@@ -359,12 +360,16 @@ TEST_F(TextFileImportTest, LettersTheProgramCannotKeepAreCountedByField)
         ASSERT_EQ(kImportCommitted, RunImport(importer).m_nOutcome);
         EXPECT_EQ(
             (std::vector<std::string>{
-                ": 0 record(s) were updated, 3 record(s) were added\n\n"
+                ": 3 import record(s): 0 record(s) were updated, 3 record(s) were added\n\n"
                 "The first line was taken for a header line and was not imported: 'Name,Notes'\n\n"
-                "2 values of Name held letters the program cannot keep and were stored as shown, in plain "
-                "letters where they have them: record 2 'Lucja Wisniewska', record 3 '????\?'\n"
-                "1 value of Notes held letters the program cannot keep and was stored as shown, in plain "
-                "letters where they have them: record 3 '????? zuje siano'"}),
+                "2 values of Name held letters the program cannot keep and were stored with them in their "
+                "Latin spelling or plain letters, a stand-in taking the place of any that have neither: "
+                "record 2 '\xC5\x81ucja Wi\xC5\x9Bniewska' stored as 'Lucja Wisniewska', record 3 "
+                "'\xD0\x91\xD0\xBE\xD1\x80\xD0\xB8\xD1\x81' stored as '????\?'\n"
+                "1 value of Notes held letters the program cannot keep and was stored with them in their "
+                "Latin spelling or plain letters, a stand-in taking the place of any that have neither: "
+                "record 3 '\xD0\x93\xD1\x80\xD0\xB8\xD1\x88\xD0\xB0 \xC5\xBCuje siano' stored as "
+                "'????? zuje siano'"}),
             m_questions.m_notices);
         CRegister& animals = db.Animals();
         EXPECT_GE(db.Find(animals, kName, "Z\xFCrich Bramble"), 0);

@@ -267,7 +267,7 @@ TEST_F(CompupedImport, ValuesThatGiveNothingAreCountedInTheSummary)
     EXPECT_EQ(
         run.m_notices,
         std::vector<std::string>{
-            ": 0 record(s) were updated, 5 record(s) were added\n\n"
+            ": 5 import record(s): 0 record(s) were updated, 5 record(s) were added\n\n"
             "1 value of Sex could not be read and was left empty: record 1 'X'\n"
             "1 value of DateOfBirth could not be read and was left empty: record 2 '1500-01-01'\n"
             "2 values of FullAnimalTitle could not be read and were left empty: record 2 'Z', record 3 'Ch'\n"
@@ -281,8 +281,9 @@ TEST_F(CompupedImport, ValuesThatGiveNothingAreCountedInTheSummary)
 }
 
 // A byte that is no letter of Windows-1252 (a code it leaves unassigned, a control character) lands as
-// "?", and the summary counts the values that held one by field, with the record and the stored text;
-// a contact's name at an animal's link is not counted again.
+// "?", and the summary counts the values that held one by field, with the record, the file's text (the
+// byte as the replacement character) and the stored text; a contact's name at an animal's link is not
+// counted again. A link by a name that held one is not made, since that name could stand for another.
 TEST_F(CompupedImport, BytesThatAreNoLettersAreCountedByField)
 {
     CImportDatabase db(false);
@@ -299,18 +300,40 @@ TEST_F(CompupedImport, BytesThatAreNoLettersAreCountedByField)
     ASSERT_EQ(run.m_result.m_nOutcome, kImportCommitted);
     EXPECT_EQ(run.m_notices,
               std::vector<std::string>{
-                  ": 0 record(s) were updated, 5 record(s) were added\n\n"
+                  ": 5 import record(s): 0 record(s) were updated, 5 record(s) were added\n\n"
+                  "3 links by Breeder, Surname/Organisation were not made and nothing was written through "
+                  "them: the texts held characters the program cannot keep, and as stored they could name "
+                  "other records: record 1 'Bre\xEF\xBF\xBD"
+                  "der', record 2 'Bre\xEF\xBF\xBD"
+                  "der', record 3 "
+                  "'Bre\xEF\xBF\xBD"
+                  "der'\n"
+                  "1 link by Mother, Name was not made and nothing was written through it: the text held "
+                  "characters the program cannot keep, and as stored it could name another record: record 3 "
+                  "'Bel\xEF\xBF\xBDla'\n"
                   "1 value of DateOfDeath could not be read and was left empty: record 3 '2003-02-31'\n"
-                  "1 value of Surname/Organisation held letters the program cannot keep and was stored as "
-                  "shown, in plain letters where they have them: record 1 'Bre?der'\n"
-                  "1 value of Name held letters the program cannot keep and was stored as shown, in plain "
-                  "letters where they have them: record 2 'Bel?la'\n"
-                  "1 value of Variety held letters the program cannot keep and was stored as shown, in plain "
-                  "letters where they have them: record 3 'Self?Black'"});
+                  "1 value of Surname/Organisation held letters the program cannot keep and was stored with "
+                  "them in their Latin spelling or plain letters, a stand-in taking the place of any that "
+                  "have neither: record 1 'Bre\xEF\xBF\xBD"
+                  "der' stored as 'Bre?der'\n"
+                  "1 value of Name held letters the program cannot keep and was stored with them in their "
+                  "Latin spelling or plain letters, a stand-in taking the place of any that have neither: "
+                  "record 2 'Bel\xEF\xBF\xBDla' stored as 'Bel?la'\n"
+                  "1 value of Variety held letters the program cannot keep and was stored with them in their "
+                  "Latin spelling or plain letters, a stand-in taking the place of any that have neither: "
+                  "record 3 'Self\xEF\xBF\xBD"
+                  "Black' stored as 'Self?Black'"});
     CRegister& animals = db.Animals();
-    EXPECT_GE(db.Find(animals, kName, "Z\xFCrich Bramble"), 0);
-    EXPECT_GE(db.Find(animals, kName, "Bel?la"), 0);
+    const int zurich = db.Find(animals, kName, "Z\xFCrich Bramble");
+    ASSERT_GE(zurich, 0);
+    const int bella = db.Find(animals, kName, "Bel?la");
+    ASSERT_GE(bella, 0);
     EXPECT_GE(db.Find(db.Contacts(), contact_fields::kSurname, "Bre?der"), 0);
+    EXPECT_EQ(db.Link(animals, zurich, kBreeder), CRegister::kNoRecord);
+    const int pip = db.Find(animals, kName, "Pip");
+    ASSERT_GE(pip, 0);
+    EXPECT_EQ(db.Link(animals, pip, kMother), CRegister::kNoRecord);
+    EXPECT_EQ(db.Link(animals, pip, kFather), zurich);
 }
 
 TEST_F(CompupedImport, MissingOrDamagedFilesEndInOneMessageOrInTheAnimalsWithTheDamageReported)

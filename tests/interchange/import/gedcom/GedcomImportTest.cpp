@@ -237,10 +237,10 @@ TEST(GedcomImport, DatesAreReadInGedcomsOwnFormsAndTheUnreadOnesTold)
         EXPECT_EQ(db.Date(db.Animals(), r, kDateOfBirth), animal.born) << animal.name;
     }
     // Told under no prompt's name: shown even where the breeder turned the summary off.
-    EXPECT_EQ(run.m_notices,
-              (std::vector<std::string>{": 0 record(s) were updated, 9 record(s) were added\n\n"
-                                        "2 values of DateOfBirth could not be read and were left empty: "
-                                        "record 7 '(unknown)', record 8 'Tuesday, 9th November 1841'"}));
+    EXPECT_EQ(run.m_notices, (std::vector<std::string>{
+                                 ": 9 import record(s): 0 record(s) were updated, 9 record(s) were added\n\n"
+                                 "2 values of DateOfBirth could not be read and were left empty: "
+                                 "record 7 '(unknown)', record 8 'Tuesday, 9th November 1841'"}));
 }
 
 TEST(GedcomImport, ADateFieldIsOfferedWithTheFormatOfGedcomsDates)
@@ -388,6 +388,7 @@ TEST(GedcomImport, TheHeadersCharacterSetIsHonoured)
 // Letters the program cannot keep land in their plain forms, or as "?", and the summary counts the
 // values that held them by field, with the record and the stored text. A letter that a CONC line splits
 // is read whole; a parent's name is told of at the parent's own record, not again at the child's link.
+// A parent named by a name that lost letters is linked to no one, and the link is told of.
 TEST(GedcomImport, LettersTheProgramCannotKeepAreCountedByField)
 {
     const std::string file =
@@ -400,11 +401,16 @@ TEST(GedcomImport, LettersTheProgramCannotKeepAreCountedByField)
     ASSERT_EQ(run.m_result.m_nOutcome, kImportCommitted);
     EXPECT_EQ(run.m_notices,
               std::vector<std::string>{
-                  ": 0 record(s) were updated, 3 record(s) were added\n\n"
-                  "1 value of Notes held letters the program cannot keep and was stored as shown, in plain "
-                  "letters where they have them: record 2 '????\?'\n"
-                  "2 values of Name held letters the program cannot keep and were stored as shown, in plain "
-                  "letters where they have them: record 2 'Lucja Wisniewska', record 3 '????\?'"});
+                  ": 3 import record(s): 0 record(s) were updated, 3 record(s) were added\n\n"
+                  "1 link by Father, Name was not made and nothing was written through it: the text held "
+                  "characters the program cannot keep, and as stored it could name another record: record 1 "
+                  "'????\?'\n"
+                  "1 value of Notes held letters the program cannot keep and was stored with them in their "
+                  "Latin spelling or plain letters, a stand-in taking the place of any that have neither: "
+                  "record 2 '????\?'\n"
+                  "2 values of Name held letters the program cannot keep and were stored with them in their "
+                  "Latin spelling or plain letters, a stand-in taking the place of any that have neither: "
+                  "record 2 'Lucja Wisniewska', record 3 '????\?'"});
     CRegister& animals = db.Animals();
     const int zurich = db.Find(animals, kName, "Z\xFCrich Bramble");
     ASSERT_GE(zurich, 0);
@@ -413,7 +419,8 @@ TEST(GedcomImport, LettersTheProgramCannotKeepAreCountedByField)
     ASSERT_GE(lucja, 0);
     EXPECT_EQ(db.Text(animals, lucja, kNotes), "?????");
     EXPECT_EQ(db.Link(animals, zurich, kMother), lucja);
-    EXPECT_EQ(db.Link(animals, zurich, kFather), db.Find(animals, kName, "?????"));
+    EXPECT_GE(db.Find(animals, kName, "?????"), 0);
+    EXPECT_EQ(db.Link(animals, zurich, kFather), CRegister::kNoRecord);
 }
 
 TEST(GedcomImport, TitledNamesForTheAnimalAndItsParents)
@@ -550,7 +557,7 @@ TEST(GedcomImport, TheRoyalSampleReadsAsAnotherGedcomReaderReadsIt)
     EXPECT_EQ(changes.m_nAdded, 91);
     EXPECT_EQ(run.m_result.m_nAdded, changes.m_nAdded);
     EXPECT_EQ(run.m_result.m_nUpdated, changes.m_nUpdated);
-    EXPECT_EQ(run.m_result.m_nUnchanged, 2);
+    EXPECT_EQ(run.m_result.m_tally.m_nUnchanged, 2);
 }
 
 // The sample's births with "BIRT|DATE" tied to the date of birth and its format as it starts: each date
@@ -573,12 +580,13 @@ TEST(GedcomImport, TheRoyalSampleBirthDatesLandOrAreCounted)
         if (std::get<0>(db.Date(db.Animals(), r, kDateOfBirth)) != 0) ++dated;
     // 78 individuals have a birth date: 27 land, 51 are told.
     EXPECT_EQ(dated, 27);
-    EXPECT_EQ(run.m_notices,
-              (std::vector<std::string>{
-                  ": 0 record(s) were updated, 91 record(s) were added; 2 import record(s) "
-                  "matched a record already in the database and changed nothing\n\n51 values of DateOfBirth "
-                  "could not be read and were left empty: record 1 'Tuesday, 9th November 1841', record 2 "
-                  "'Sunday, 1st December 1844', record 3 'Saturday, 3rd June 1865', ..."}));
+    EXPECT_EQ(
+        run.m_notices,
+        (std::vector<std::string>{
+            ": 93 import record(s): 0 record(s) were updated, 91 record(s) were added; 2 import record(s) "
+            "matched a record already in the database and changed nothing\n\n51 values of DateOfBirth "
+            "could not be read and were left empty: record 1 'Tuesday, 9th November 1841', record 2 "
+            "'Sunday, 1st December 1844', record 3 'Saturday, 3rd June 1865', ..."}));
 }
 
 TEST(GedcomImportOptions, StoredTextIsFourItemsFromA)

@@ -9,6 +9,8 @@
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ModalDialogs.h"
 
+#include <QLabel>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -32,12 +34,15 @@ TEST(ImportClashDlg, TheChoiceIsBroughtIntoRangeAndComesBackAsChosen)
     }
 
     CImportClashDlg dialog(nullptr);
-    dialog.m_strMessage = "The import record matches the existing record 'Pip'.";
+    // A name as the file wrote it is shown whole.
+    dialog.m_message = "The import record matches the existing record 'Bella ?'. The file writes this import "
+                       "record's Name as 'Bella \xF0\x9F\x90\xAD'.";
     dialog.m_nChoice = MergePreferImported;
     int chosen = 0;
     BOOL sameForAll = FALSE;
     WhenDialogShows([&](CDialog* open) {
-        EXPECT_STREQ(ControlText(open, IDC_IMPORT_CLASH_MESSAGE), dialog.m_strMessage);
+        EXPECT_EQ(qobject_cast<QLabel*>(open->GetDlgItem(IDC_IMPORT_CLASH_MESSAGE)->GetQWidget())->text(),
+                  QString::fromStdString(dialog.m_message));
         open->CheckDlgButton(IDC_IMPORT_CLASH_MERGE_IMPORTED, BST_UNCHECKED);
         open->CheckDlgButton(IDC_IMPORT_CLASH_MERGE_EXISTING, BST_CHECKED);
         open->CheckDlgButton(IDC_IMPORT_CLASH_SAME_FOR_ALL, BST_CHECKED);

@@ -240,7 +240,7 @@ class CWindowAtMessages : public CScriptedImportQuestions
 {
 public:
     explicit CWindowAtMessages(CImportDlg& dialog) : m_dialog(dialog) {}
-    void Inform(LPCTSTR promptName, LPCTSTR text) override
+    void Inform(LPCTSTR promptName, const std::string& text) override
     {
         CScriptedImportQuestions::Inform(promptName, text);
         CString counts, number;
@@ -269,10 +269,11 @@ TEST_F(ImportProgressDlgTest, EveryCountShownAgreesWithWhatWasImported)
     EXPECT_EQ(result.m_nOutcome, kImportCommitted);
     EXPECT_EQ(
         questions.m_notices,
-        (std::vector<std::string>{"ImportSummaryMsg: 3 import records processed",
-                                  "FinalImportStats: 0 record(s) were updated, 2 record(s) were added; 1 "
-                                  "import record(s) matched a record already in the database and changed "
-                                  "nothing"}));
+        (std::vector<std::string>{
+            "ImportSummaryMsg: 3 import records processed",
+            "FinalImportStats: 3 import record(s): 0 record(s) were updated, 2 "
+            "record(s) were added; 1 import record(s) matched a record already in the database and changed "
+            "nothing"}));
     ASSERT_FALSE(questions.m_window.empty());
     EXPECT_EQ(questions.m_window[0], "2 animals added|Record Number 3");
 }
@@ -336,7 +337,7 @@ TEST_F(ImportProgressDlgTest, TheClashIsAskedInItsWindowAndItsAnswerUpdatesTheRe
     class CWindowQuestions : public CDialogImportQuestions
     {
     public:
-        void Inform(LPCTSTR, LPCTSTR) override {}
+        void Inform(LPCTSTR, const std::string&) override {}
     } windows;
     SetImportQuestions(&windows);
     m_dialog.m_records = {{{0, kHerdAnimalName, "Pip"}, {0, animal_fields::kNotes, "Best in show"}}};

@@ -91,7 +91,8 @@ TEST_F(XmlImport, ValuesThatDoNotConvertAreCountedInTheSummary)
         Record("<f fid='509'>soon</f>"));
     ASSERT_EQ(kImportCommitted, Import(file).m_nOutcome) << Message();
     EXPECT_EQ((std::vector<std::string>{
-                  ": 0 record(s) were updated, 4 record(s) were added\n\n"
+                  ": 5 import record(s): 0 record(s) were updated, 4 record(s) were added; 1 import "
+                  "record(s) were skipped (1 without a value that could be read)\n\n"
                   "4 values of DateOfBirth could not be read and were left empty: "
                   "record 2 '20230230', record 3 '15/04/2023', record 4 '15 APR 2023', ...\n"
                   "1 value of User Count 1 could not be read and was left empty: record 2 'lots'\n"
@@ -291,7 +292,8 @@ TEST_F(XmlImport, CodePagesAndLineBreaks)
 }
 
 // Letters the program cannot keep land in their plain forms, or as the inverted exclamation mark, and
-// the summary counts the values that held them by field, with the record and the stored text. A field of
+// the summary counts the values that held them by field, with the record, the file's text and the stored
+// text. A field of
 // the file that no field of the program stands for (the notes, a contact's full name, which go into
 // others) is named as the file's definition names it, else by its number.
 TEST_F(XmlImport, LettersTheProgramCannotKeepAreCountedByField)
@@ -311,15 +313,23 @@ TEST_F(XmlImport, LettersTheProgramCannotKeepAreCountedByField)
     ASSERT_EQ(kImportCommitted, Import(file).m_nOutcome) << Message();
     EXPECT_EQ(
         (std::vector<std::string>{
-            ": 0 record(s) were updated, 4 record(s) were added\n\n"
-            "2 values of Name held letters the program cannot keep and were stored as shown, in plain "
-            "letters where they have them: record 2 'Lucja Wisniewska', record 3 '\xA1\xA1\xA1\xA1\xA1'\n"
-            "1 value of Notes held letters the program cannot keep and was stored as shown, in plain "
-            "letters where they have them: record 3 '\xA1\xA1\xA1\xA1\xA1'\n"
-            "1 value of Full Name held letters the program cannot keep and was stored as shown, in plain "
-            "letters where they have them: record 4 'Mrs Lucja Wisniewska'\n"
-            "1 value of field 209 of the file held letters the program cannot keep and was stored as "
-            "shown, in plain letters where they have them: record 4 'L\xF3"
+            ": 4 import record(s): 0 record(s) were updated, 4 record(s) were added\n\n"
+            "2 values of Name held letters the program cannot keep and were stored with them in their "
+            "Latin spelling or plain letters, a stand-in taking the place of any that have neither: "
+            "record 2 '\xC5\x81ucja Wi\xC5\x9Bniewska' stored as 'Lucja Wisniewska', record 3 "
+            "'\xD0\x91\xD0\xBE\xD1\x80\xD0\xB8\xD1\x81' stored as "
+            "'\xC2\xA1\xC2\xA1\xC2\xA1\xC2\xA1\xC2\xA1'\n"
+            "1 value of Notes held letters the program cannot keep and was stored with them in their "
+            "Latin spelling or plain letters, a stand-in taking the place of any that have neither: "
+            "record 3 '\xD0\x93\xD1\x80\xD0\xB8\xD1\x88\xD0\xB0' stored as "
+            "'\xC2\xA1\xC2\xA1\xC2\xA1\xC2\xA1\xC2\xA1'\n"
+            "1 value of Full Name held letters the program cannot keep and was stored with them in their "
+            "Latin spelling or plain letters, a stand-in taking the place of any that have neither: "
+            "record 4 'Mrs \xC5\x81ucja Wi\xC5\x9Bniewska' stored as 'Mrs Lucja Wisniewska'\n"
+            "1 value of field 209 of the file held letters the program cannot keep and was stored with "
+            "them in their Latin spelling or plain letters, a stand-in taking the place of any that have "
+            "neither: record 4 '\xC5\x81\xC3\xB3"
+            "d\xC5\xBA' stored as 'L\xC3\xB3"
             "dz'"}),
         questions.m_notices);
     EXPECT_EQ(CString("caf\xE9"), Text(Animal("Z\xFCrich Bramble"), kNotes));
