@@ -125,6 +125,40 @@ TEST(ImportAddAll, ARangeReadsPastTheRecordsBeforeItAndEndsThePassAfterIt)
     }
 }
 
+// The final counts add up to the import records read, each skipped one counted by why: Skip, a record
+// before the range, a record that gave no value; and the rest of the file after the range or Skip All.
+TEST(ImportAddAll, TheFinalCountsAccountForEverySkippedRecord)
+{
+    const struct
+    {
+        const char* name;
+        std::function<void(CImportPass&)> command;
+        const char* summary;
+    } cases[] = {
+        {"Skip, then a range",
+         [](CImportPass& pass) {
+             pass.Skip();
+             RunAddRangeCommand(pass, 3, 5, FALSE);
+         },
+         "FinalImportStats: 5 import record(s): 0 record(s) were updated, 2 record(s) were added; 3 import "
+         "record(s) were skipped (1 by the user, 1 before the chosen range, 1 without a value that could be "
+         "read); the rest of the file, from import record 6 on, was skipped"},
+        {"Skip All", [](CImportPass& pass) { pass.SkipAll(); },
+         "EmptyImportError: The imported data appears to be empty or is not in the expected format.\n\n"
+         "0 import record(s): 0 record(s) were updated, 0 record(s) were added; the rest of the file, from "
+         "import record 1 on, was skipped"},
+    };
+    for (const auto& c : cases) {
+        CImportDatabase db;
+        CScriptedImportQuestions questions;
+        CCommandImporter importer(db, 7);
+        importer.m_records[3].clear();
+        importer.m_command = c.command;
+        RunImport(importer);
+        EXPECT_EQ(questions.m_notices, std::vector<std::string>{c.summary}) << c.name;
+    }
+}
+
 TEST(ImportAddAll, AFailedRecordStopsAddAllAndStaysShown)
 {
     CImportDatabase db;

@@ -129,6 +129,26 @@ TEST(ImportRun, AnEmptySourceSaysSoAndTheCancelButtonReadsClose)
     EXPECT_TRUE(importer.m_bCloseLabel);
 }
 
+// The same file a second time changes nothing: the message that says so tells how many import records
+// matched a record and changed nothing.
+TEST(ImportRun, TheSameFileTwiceSaysHowManyRecordsMatchedAndChangedNothing)
+{
+    CImportDatabase db;
+    for (const int outcome : {kImportCommitted, kImportEmpty}) {
+        CScriptedImportQuestions questions;
+        CStandInImporter importer(db.Document(), kHerdAnimals);
+        importer.m_records = LitterRecords();
+        const CImportResult result = RunImport(importer);
+        EXPECT_EQ(result.m_nOutcome, outcome);
+        ASSERT_EQ(questions.m_notices.size(), 1u);
+        if (outcome == kImportEmpty)
+            EXPECT_EQ(questions.m_notices[0],
+                      "EmptyImportError: The imported data appears to be empty or is not in the expected "
+                      "format.\n\n3 import record(s): 0 record(s) were updated, 0 record(s) were added; 3 "
+                      "import record(s) matched a record already in the database and changed nothing");
+    }
+}
+
 TEST(ImportRun, TaggedRecordsQuestion)
 {
     // Cancel: nothing happens, not even the relabelled button.

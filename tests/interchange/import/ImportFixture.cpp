@@ -1,10 +1,12 @@
 #include "tests/interchange/import/ImportFixture.h"
 
 #include "interchange/import/ImportFieldDecoding.h"
+#include "interchange/import/ImportFileText.h"
 #include "interchange/import/ImportLinkTargets.h"
 #include "interchange/import/ImportPass.h"
 #include "persist/UiServices.h"
 #include "persist/UserPrompts.h"
+#include "platform/base/PlainLetters.h"
 #include "store/document/RegistersDocument.h"
 #include "store/records/Record.h"
 #include "store/registers/Register.h"
@@ -87,8 +89,16 @@ void HandPreparedRecord(CImportSession& session, const CPreparedRecord& record)
         CRegister* holder = prepared.m_nLinkId ? GetLinkTargetRegister(reg, prepared.m_nLinkId) : &reg;
         auto* value = static_cast<CTextFieldType*>(holder->GetSchema()->CreateFieldItem(prepared.m_nFieldId));
         if (!prepared.m_text.empty()) value->SetText(prepared.m_text.c_str());
-        session.AddFieldValue(&reg, value, prepared.m_nLinkId);
+        CImportFileText file;
+        file.m_text = prepared.m_fileText;
+        (prepared.m_bLost ? file.m_fit.nLost : file.m_fit.nPlain) = prepared.m_fileText.empty() ? 0 : 1;
+        session.AddFieldValue(&reg, value, prepared.m_nLinkId, &file);
     }
+}
+
+bool SpellsOtherScriptsInLatin()
+{
+    return Utf8ToCp1252Plain("\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD") == "Ivan";
 }
 
 void CStandInImporter::Hand(const CPreparedRecord& record)
@@ -178,7 +188,7 @@ int CImportDatabase::Find(CRegister& reg, int fieldId, LPCTSTR text)
 CString CImportDatabase::Text(CRegister& reg, int r, int fieldId)
 {
     CRecord* record = reg.GetRecord(r);
-    return record->IsFieldEmpty(fieldId, CFieldType::kCurrentValues)
+    return !record || record->IsFieldEmpty(fieldId, CFieldType::kCurrentValues)
                ? CString()
                : record->GetFieldText(fieldId, CFieldType::kCurrentValues);
 }

@@ -17,17 +17,25 @@
 #include <vector>
 
 // One value of a prepared record: the link field it describes (0: the record's own), the field, the
-// text (an empty text gives an empty value).
+// text (an empty text gives an empty value). For a text whose letters did not all come through from
+// the file, as a reader would hand it: the file's text, and whether a stand-in took some of them (else
+// they took their plain forms).
 struct CPreparedValue
 {
     int m_nLinkId;
     int m_nFieldId;
     std::string m_text;
+    std::string m_fileText = "";
+    bool m_bLost = false;
 };
 using CPreparedRecord = std::vector<CPreparedValue>;
 
 // Hands the record's values to the session's pass under way, as a reader does.
 void HandPreparedRecord(CImportSession& session, const CPreparedRecord& record);
+
+// Whether the program writes other scripts in their Latin spelling ("Иван" as "Ivan"), which the tests
+// of names in those scripts read them in; without it they have no spelling and are skipped.
+bool SpellsOtherScriptsInLatin();
 
 // Scripted answers, and a log of what was asked and shown.
 class CScriptedImportQuestions : public CImportQuestions
@@ -171,6 +179,7 @@ public:
     // The number of the first record of the register whose text field holds the text, or -1.
     int Find(CRegister& reg, int fieldId, LPCTSTR text);
     int Count(CRegister& reg) { return reg.m_allocated.GetCount(); }
+    // Empty for a record that is not there, such as the one an empty link names.
     CString Text(CRegister& reg, int r, int fieldId);
     // The date field's year, month and day: 0 for a part unknown, all 0 for no date.
     std::tuple<int, int, int> Date(CRegister& reg, int r, int fieldId);

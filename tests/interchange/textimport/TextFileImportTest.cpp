@@ -4,12 +4,14 @@
 
 #include "interchange/textimport/TextFileImport.h"
 
+#include "forms/text/TextFormOutput.h"
 #include "interchange/import/ImportDriver.h"
 #include "persist/CommaText.h"
 #include "records/animals/AnimalFields.h"
 #include "records/contacts/ContactFields.h"
 #include "store/registers/Register.h"
 #include "tests/interchange/import/ImportFixture.h"
+#include "text/TermTable.h"
 
 #include <gtest/gtest.h>
 
@@ -378,6 +380,131 @@ TEST_F(TextFileImportTest, LettersTheProgramCannotKeepAreCountedByField)
         ASSERT_GE(boris, 0);
         EXPECT_EQ("????? zuje siano", db.Text(animals, boris, kNotes));
     }
+}
+
+// Two names that read alike once stored, "Bella 🐹" and "Bella 🐭", each with offspring, in automatic
+// mode: the first is added, the second set aside and named, and the offspring's links to either are
+// left empty and named, nothing written through them onto "Bella ?". The same file again merges nothing.
+TEST_F(TextFileImportTest, NamesThatReadAlikeOnceStoredNeverBecomeOneRecord)
+{
+    AddLayout("Litters", {"+;15;0;1;1;", "+;28;15;1;1;", "+;28;72;1;1;", "+;5;0;1;1;"});
+    const std::string csv = "Name,Dam,Dam's colour,Notes\n"
+                            "Bella \xF0\x9F\x90\xB9,,,Tame\n"
+                            "Bella \xF0\x9F\x90\xAD,,,Shy\n"
+                            "Pip Two,Bella \xF0\x9F\x90\xB9,Black,First litter\n"
+                            "Dot,Bella \xF0\x9F\x90\xAD,White,Second litter\n";
+    const std::string told =
+        "1 import record was set aside, neither added nor merged: its Name held characters the program "
+        "cannot keep, and as stored it would match a record already in the database, which may be another: "
+        "record 2 'Bella \xF0\x9F\x90\xAD'\n"
+        "2 links by Dam, Name were not made and nothing was written through them: the texts held "
+        "characters the program cannot keep, and as stored they could name other records: record 3 "
+        "'Bella \xF0\x9F\x90\xB9', record 4 'Bella \xF0\x9F\x90\xAD'\n"
+        "2 values of Name held letters the program cannot keep and were stored with them in their Latin "
+        "spelling or plain letters, a stand-in taking the place of any that have neither: record 1 "
+        "'Bella \xF0\x9F\x90\xB9' stored as 'Bella ?', record 2 'Bella \xF0\x9F\x90\xAD' stored as "
+        "'Bella ?'\n"
+        "2 values of Dam, Name held letters the program cannot keep and were stored with them in their "
+        "Latin spelling or plain letters, a stand-in taking the place of any that have neither: record 3 "
+        "'Bella \xF0\x9F\x90\xB9' stored as 'Bella ?', record 4 'Bella \xF0\x9F\x90\xAD' stored as "
+        "'Bella ?'";
+    const std::string header = "The first line was taken for a header line and was not imported: "
+                               "'Name,Dam,Dam\'s colour,Notes'\n\n";
+    ASSERT_EQ(kImportCommitted, ImportFile("Litters", csv).m_nOutcome);
+    EXPECT_EQ((std::vector<std::string>{": 4 import record(s): 0 record(s) were updated, 3 record(s) were "
+                                        "added; 1 import record(s) were set aside\n\n" +
+                                        header + told}),
+              m_questions.m_notices);
+    CRegister& animals = m_db.Animals();
+    const int bella = m_db.Find(animals, kName, "Bella ?");
+    ASSERT_GE(bella, 0);
+    EXPECT_EQ("Tame", m_db.Text(animals, bella, kNotes));
+    EXPECT_EQ("", m_db.Text(animals, bella, kCoatColour));
+    int named = 0;
+    for (int r = animals.m_allocated.NextMember(0); r != CRecordSet::kNoRecord;
+         r = animals.m_allocated.NextMember(r + 1))
+        if (m_db.Text(animals, r, kName) == "Bella ?") ++named;
+    EXPECT_EQ(1, named);
+    for (const char* offspring : {"Pip Two", "Dot"}) {
+        const int r = m_db.Find(animals, kName, offspring);
+        ASSERT_GE(r, 0) << offspring;
+        EXPECT_EQ(CRegister::kNoRecord, m_db.Link(animals, r, kMother)) << offspring;
+    }
+
+    const CDatabaseSnapshot before(m_db.Document());
+    m_questions.m_notices.clear();
+    EXPECT_EQ(kImportEmpty, ImportFile("Litters", csv).m_nOutcome);
+    EXPECT_EQ(
+        (std::vector<std::string>{
+            "EmptyImportError: The imported data appears to be empty or is not in the expected format.\n\n"
+            "4 import record(s): 0 record(s) were updated, 0 record(s) were added; 2 import record(s) "
+            "matched a record already in the database and changed nothing; 2 import record(s) were set "
+            "aside\n\n" +
+            header +
+            "2 import records were set aside, neither added nor merged: their Name held characters the "
+            "program cannot keep, and as stored it would match a record already in the database, which "
+            "may be another: record 1 'Bella \xF0\x9F\x90\xB9', record 2 'Bella \xF0\x9F\x90\xAD'\n" +
+            told.substr(told.find("2 links by"))}),
+        m_questions.m_notices);
+    const CDatabaseChanges changes = CDatabaseSnapshot(m_db.Document()).ChangesSince(before);
+    EXPECT_EQ(0, changes.m_nAdded);
+    EXPECT_EQ(0, changes.m_nUpdated);
+}
+
+// "Иван", "Борис" and "Гриша" (two of one length), each with a sire, a dam, a colour and notes of their
+// own, and offspring that name them as parents: three animals, every value in its Latin spelling, each
+// offspring's parents the ones the file names, and no inbreeding for an offspring of unrelated parents.
+TEST_F(TextFileImportTest, NamesInAnotherScriptLandApartInTheirLatinSpelling)
+{
+    if (!SpellsOtherScriptsInLatin()) GTEST_SKIP() << "waits for the Latin spelling of other scripts";
+    AddLayout("Family",
+              {"+;15;0;1;1;", "+;17;0;1;1;", "+;27;15;1;1;", "+;28;15;1;1;", "+;72;0;1;1;", "+;5;0;1;1;"});
+    const std::string boar = std::string(SubstitutedTerms("~MaleAnimalLetter~"));
+    const std::string sow = std::string(SubstitutedTerms("~FemaleAnimalLetter~"));
+    const std::string ivan = "\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD";
+    const std::string boris = "\xD0\x91\xD0\xBE\xD1\x80\xD0\xB8\xD1\x81";
+    const std::string grisha = "\xD0\x93\xD1\x80\xD0\xB8\xD1\x88\xD0\xB0";
+    const std::string csv =
+        "Name,Sex,Sire,Dam,Colour,Notes\n" + ivan + "," + boar +
+        ",\xD0\x9F\xD0\xB0\xD0\xB2\xD0\xB5\xD0\xBB,\xD0\x9D\xD0\xB8\xD0\xBD\xD0\xB0,Red,"
+        "\xD1\x82\xD0\xB8\xD1\x85\xD0\xB8\xD0\xB9\n" +
+        boris + "," + boar +
+        ",\xD0\xA1\xD0\xB5\xD0\xBC\xD0\xB5\xD0\xBD,\xD0\x92\xD0\xB5\xD1\x80\xD0\xB0,Black,"
+        "\xD1\x81\xD0\xBC\xD0\xB5\xD0\xBB\xD1\x8B\xD0\xB9\n" +
+        grisha + "," + sow +
+        ",\xD0\x90\xD0\xBD\xD1\x82\xD0\xBE\xD0\xBD,\xD0\x90\xD0\xBD\xD0\xBD\xD0\xB0,Cream,"
+        "\xD1\x80\xD0\xBE\xD0\xB1\xD0\xBA\xD0\xB8\xD0\xB9\n"
+        "Pup One," +
+        boar + "," + boris + "," + grisha +
+        ",Agouti,\n"
+        "Pup Two," +
+        sow + "," + ivan + "," + grisha + ",White,\n";
+    ASSERT_EQ(kImportCommitted, ImportFile("Family", csv).m_nOutcome);
+    CRegister& animals = m_db.Animals();
+    const struct
+    {
+        const char* name;
+        const char* sire;
+        const char* dam;
+        const char* colour;
+        const char* notes;
+    } expected[] = {
+        {"Ivan", "Pavel", "Nina", "Red", "tihij"},     {"Boris", "Semen", "Vera", "Black", "smelyj"},
+        {"Grisa", "Anton", "Anna", "Cream", "robkij"}, {"Pup One", "Boris", "Grisa", "Agouti", ""},
+        {"Pup Two", "Ivan", "Grisa", "White", ""},
+    };
+    for (const auto& e : expected) {
+        const int r = m_db.Find(animals, kName, e.name);
+        ASSERT_GE(r, 0) << e.name;
+        EXPECT_EQ(e.sire, m_db.Text(animals, m_db.Link(animals, r, kFather), kName)) << e.name;
+        EXPECT_EQ(e.dam, m_db.Text(animals, m_db.Link(animals, r, kMother), kName)) << e.name;
+        EXPECT_EQ(e.colour, m_db.Text(animals, r, kCoatColour)) << e.name;
+        EXPECT_EQ(e.notes, m_db.Text(animals, r, kNotes)) << e.name;
+    }
+    // The herd's three, the file's five and the six parents its links name.
+    EXPECT_EQ(3 + 5 + 6, m_db.Count(animals));
+    EXPECT_EQ("0.0%", ExpandTextFormMarkup(animals, m_db.Find(animals, kName, "Pup One"),
+                                           "<InbreedingCoefficient,0>"));
 }
 
 } // namespace

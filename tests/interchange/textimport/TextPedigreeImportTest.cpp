@@ -381,6 +381,56 @@ TEST_F(TextPedigreeImportTest, SubjectNamedAsItsOwnAncestorIsRefusedWithNothingI
     EXPECT_EQ(Find("Velvet Rose"), Link(Find("Copper Prince"), kMother));
 }
 
+// Two names that read alike once stored ("Bella 🐹" and "Bella 🐭" as "Bella ?") on one line are no
+// animal named as its own ancestor: a name that lost letters links nothing. The subject comes in; her
+// dam's dam, whose name reads as hers, is set aside, and the link to her is told of as not made.
+TEST_F(TextPedigreeImportTest, NamesThatReadAlikeOnceStoredAreNoOwnAncestor)
+{
+    CString text = kTwoGenerationTree;
+    text.Replace("Sunrise Pearl", "Bella \xF0\x9F\x90\xB9");
+    text.Replace("F-Old Grey -", "F-Bella \xF0\x9F\x90\xAD -");
+    CTextPedigreeTestImporter importer(m_db.Document());
+    importer.m_options.m_nGenerations = 2;
+    importer.m_strClipboard = text;
+    ASSERT_EQ(kImportCommitted, RunImport(importer).m_nOutcome);
+    EXPECT_TRUE(m_questions.m_warnings.empty());
+    EXPECT_EQ(6, m_db.Count(m_db.Animals()));
+    EXPECT_EQ("Copper Prince", SireOf("Bella ?"));
+    EXPECT_EQ("Misty Dawn", DamOf("Bella ?"));
+    EXPECT_EQ("Brindle Boy", SireOf("Misty Dawn"));
+    EXPECT_EQ("(none)", DamOf("Misty Dawn"));
+    ASSERT_EQ(1u, m_questions.m_notices.size());
+    for (const char* told :
+         {"; 1 import record(s) were set aside",
+          "it would match a record already in the database, which may be another: record 3 "
+          "'Bella \xF0\x9F\x90\xAD'",
+          "1 link by Dam, Name was not made and nothing was written through it: the text held characters the "
+          "program cannot keep, and as stored it could name another record: record 2 'Bella "
+          "\xF0\x9F\x90\xAD'"})
+        EXPECT_NE(std::string::npos, m_questions.m_notices[0].find(told)) << m_questions.m_notices[0];
+}
+
+// "Иван", "Борис" and "Гриша" (two of one length) as the sire, the dam and the dam's sire: each its own
+// animal in its Latin spelling, linked where the pedigree places it, the subject of unrelated parents
+// not inbred.
+TEST_F(TextPedigreeImportTest, NamesInAnotherScriptLandApartInTheirLatinSpelling)
+{
+    if (!SpellsOtherScriptsInLatin()) GTEST_SKIP() << "waits for the Latin spelling of other scripts";
+    CString text = kTwoGenerationTree;
+    text.Replace("Copper Prince", "\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD");
+    text.Replace("Misty Dawn", "\xD0\x91\xD0\xBE\xD1\x80\xD0\xB8\xD1\x81");
+    text.Replace("Brindle Boy", "\xD0\x93\xD1\x80\xD0\xB8\xD1\x88\xD0\xB0");
+    ASSERT_EQ(kImportCommitted, Import(text, 2).m_nOutcome);
+    EXPECT_EQ(7, m_db.Count(m_db.Animals()));
+    EXPECT_EQ("Ivan", SireOf("Sunrise Pearl"));
+    EXPECT_EQ("Boris", DamOf("Sunrise Pearl"));
+    EXPECT_EQ("Amber King", SireOf("Ivan"));
+    EXPECT_EQ("Grisa", SireOf("Boris"));
+    EXPECT_EQ("Old Grey", DamOf("Boris"));
+    EXPECT_EQ("0.0%",
+              ExpandTextFormMarkup(m_db.Animals(), Find("Sunrise Pearl"), "<InbreedingCoefficient,0>"));
+}
+
 // Quoted e-mail text, indents, blank lines before the pedigree and every kind of line end read alike.
 TEST_F(TextPedigreeImportTest, QuotedIndentedAndAnyLineEndsDecodeAlike)
 {

@@ -423,6 +423,92 @@ TEST(GedcomImport, LettersTheProgramCannotKeepAreCountedByField)
     EXPECT_EQ(db.Link(animals, zurich, kFather), CRegister::kNoRecord);
 }
 
+// "Иван", "Борис" and "Гриша" (two of one length), each with parents, a colour and notes of their own,
+// and offspring whose families name them: three animals in their Latin spelling, each offspring's
+// parents the ones its family names.
+TEST(GedcomImport, NamesInAnotherScriptLandApartInTheirLatinSpelling)
+{
+    if (!SpellsOtherScriptsInLatin()) GTEST_SKIP() << "waits for the Latin spelling of other scripts";
+    const std::string file = Join({"0 HEAD",
+                                   "1 CHAR UTF-8",
+                                   "0 @I1@ INDI",
+                                   "1 NAME \xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD",
+                                   "1 SEX M",
+                                   "1 _COLR Red",
+                                   "1 NOTE \xD1\x82\xD0\xB8\xD1\x85\xD0\xB8\xD0\xB9",
+                                   "0 @I2@ INDI",
+                                   "1 NAME \xD0\x91\xD0\xBE\xD1\x80\xD0\xB8\xD1\x81",
+                                   "1 SEX M",
+                                   "1 _COLR Black",
+                                   "1 NOTE \xD1\x81\xD0\xBC\xD0\xB5\xD0\xBB\xD1\x8B\xD0\xB9",
+                                   "0 @I3@ INDI",
+                                   "1 NAME \xD0\x93\xD1\x80\xD0\xB8\xD1\x88\xD0\xB0",
+                                   "1 SEX F",
+                                   "1 _COLR Cream",
+                                   "1 NOTE \xD1\x80\xD0\xBE\xD0\xB1\xD0\xBA\xD0\xB8\xD0\xB9",
+                                   "0 @I4@ INDI",
+                                   "1 NAME \xD0\x9F\xD0\xB0\xD0\xB2\xD0\xB5\xD0\xBB",
+                                   "1 SEX M",
+                                   "0 @I5@ INDI",
+                                   "1 NAME \xD0\x9D\xD0\xB8\xD0\xBD\xD0\xB0",
+                                   "1 SEX F",
+                                   "0 @I6@ INDI",
+                                   "1 NAME \xD0\xA1\xD0\xB5\xD0\xBC\xD0\xB5\xD0\xBD",
+                                   "1 SEX M",
+                                   "0 @I7@ INDI",
+                                   "1 NAME \xD0\x92\xD0\xB5\xD1\x80\xD0\xB0",
+                                   "1 SEX F",
+                                   "0 @I8@ INDI",
+                                   "1 NAME Pup /One/",
+                                   "1 SEX M",
+                                   "0 @I9@ INDI",
+                                   "1 NAME Pup /Two/",
+                                   "1 SEX F",
+                                   "0 @F1@ FAM",
+                                   "1 HUSB @I4@",
+                                   "1 WIFE @I5@",
+                                   "1 CHIL @I1@",
+                                   "0 @F2@ FAM",
+                                   "1 HUSB @I6@",
+                                   "1 WIFE @I7@",
+                                   "1 CHIL @I2@",
+                                   "0 @F3@ FAM",
+                                   "1 HUSB @I2@",
+                                   "1 WIFE @I3@",
+                                   "1 CHIL @I8@",
+                                   "0 @F4@ FAM",
+                                   "1 HUSB @I1@",
+                                   "1 WIFE @I3@",
+                                   "1 CHIL @I9@",
+                                   "0 TRLR"});
+    CImportDatabase db;
+    const int before = db.Count(db.Animals());
+    const CRun run = Import(db, file, {ChosenField("NOTE", kNotes), ChosenField("_COLR", kCoatColour)});
+    ASSERT_EQ(run.m_result.m_nOutcome, kImportCommitted);
+    EXPECT_EQ(db.Count(db.Animals()), before + 9);
+    CRegister& animals = db.Animals();
+    const struct
+    {
+        const char* name;
+        const char* sire;
+        const char* dam;
+        const char* colour;
+        const char* notes;
+    } expected[] = {
+        {"Ivan", "Pavel", "Nina", "Red", "tihij"}, {"Boris", "Semen", "Vera", "Black", "smelyj"},
+        {"Grisa", "", "", "Cream", "robkij"},      {"Pup One", "Boris", "Grisa", "", ""},
+        {"Pup Two", "Ivan", "Grisa", "", ""},
+    };
+    for (const auto& e : expected) {
+        const int r = db.Find(animals, kName, e.name);
+        ASSERT_GE(r, 0) << e.name;
+        EXPECT_EQ(db.Text(animals, db.Link(animals, r, kFather), kName), e.sire) << e.name;
+        EXPECT_EQ(db.Text(animals, db.Link(animals, r, kMother), kName), e.dam) << e.name;
+        EXPECT_EQ(db.Text(animals, r, kCoatColour), e.colour) << e.name;
+        EXPECT_EQ(db.Text(animals, r, kNotes), e.notes) << e.name;
+    }
+}
+
 TEST(GedcomImport, TitledNamesForTheAnimalAndItsParents)
 {
     CImportDatabase db;

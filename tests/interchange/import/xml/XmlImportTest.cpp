@@ -338,6 +338,81 @@ TEST_F(XmlImport, LettersTheProgramCannotKeepAreCountedByField)
     EXPECT_GE(db.Find(db.Contacts(), contact_fields::kSurname, "Wisniewska"), 0);
 }
 
+// Names that read alike once stored never become one record, whether a field of the file gives them or
+// they are taken from a contact's full name: the first is added, the second set aside, and a breeder
+// named so is linked to no one.
+TEST_F(XmlImport, NamesThatReadAlikeOnceStoredNeverBecomeOneRecord)
+{
+    const std::string file = XmlDocument(
+        Record("<f fid='500'>Bella \xF0\x9F\x90\xB9</f><f fid='630'>Mrs Ann \xE2\x9C\xBF Crane</f>") +
+            Record("<f fid='500'>Bella \xF0\x9F\x90\xAD</f><f fid='630'>Bob Owner</f>"),
+        Record("<f fid='201'>Mrs Ann \xE2\x9C\xBF Crane</f>") +
+            Record("<f fid='201'>Mrs Ann \xE2\x9D\x80 Crane</f>"),
+        "pellidor", "UTF-8");
+    ASSERT_EQ(kImportCommitted, Import(file).m_nOutcome) << Message();
+    const int bella = Animal("Bella \xA1");
+    ASSERT_GE(bella, 0);
+    EXPECT_EQ(1, db.Count(db.Animals()));
+    EXPECT_EQ(CRegister::kNoRecord, db.Link(db.Animals(), bella, kBreeder));
+    // Bob came in by the second Bella's link, which was set aside with her; Ann once, from her own record.
+    EXPECT_EQ(1, db.Count(db.Contacts()));
+    EXPECT_GE(db.Find(db.Contacts(), contact_fields::kSurname, "Crane"), 0);
+    ASSERT_EQ(1u, questions.m_notices.size());
+    const std::string& summary = questions.m_notices[0];
+    EXPECT_EQ(0u, summary.find(": 4 import record(s): 0 record(s) were updated, 2 record(s) were added; 2 "
+                               "import record(s) were set aside\n\n"))
+        << summary;
+    for (const char* told : {"record 2 'Bella \xF0\x9F\x90\xAD'", "record 4 'Mrs Ann \xE2\x9D\x80 Crane'",
+                             "1 link by Breeder, Surname/Organisation was not made"})
+        EXPECT_NE(std::string::npos, summary.find(told)) << told;
+}
+
+// "Иван", "Борис" and "Гриша" (two of one length), each with parents, a colour and notes, and offspring
+// that name them: three animals in their Latin spelling, each offspring's parents the ones named.
+TEST_F(XmlImport, NamesInAnotherScriptLandApartInTheirLatinSpelling)
+{
+    if (!SpellsOtherScriptsInLatin()) GTEST_SKIP() << "waits for the Latin spelling of other scripts";
+    const auto animal = [](const std::string& name, const std::string& sire, const std::string& dam,
+                           const char* colour, const std::string& notes) {
+        return Record("<f fid='500'>" + name + "</f><f fid='506'>" + sire + "</f><f fid='507'>" + dam +
+                      "</f><f fid='700'>" + colour + "</f><f fid='804'>" + notes + "</f>");
+    };
+    const std::string ivan = "\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD";
+    const std::string boris = "\xD0\x91\xD0\xBE\xD1\x80\xD0\xB8\xD1\x81";
+    const std::string grisha = "\xD0\x93\xD1\x80\xD0\xB8\xD1\x88\xD0\xB0";
+    const std::string file = XmlDocument(
+        animal(ivan, "\xD0\x9F\xD0\xB0\xD0\xB2\xD0\xB5\xD0\xBB", "\xD0\x9D\xD0\xB8\xD0\xBD\xD0\xB0", "Red",
+               "\xD1\x82\xD0\xB8\xD1\x85\xD0\xB8\xD0\xB9") +
+            animal(boris, "\xD0\xA1\xD0\xB5\xD0\xBC\xD0\xB5\xD0\xBD", "\xD0\x92\xD0\xB5\xD1\x80\xD0\xB0",
+                   "Black", "\xD1\x81\xD0\xBC\xD0\xB5\xD0\xBB\xD1\x8B\xD0\xB9") +
+            animal(grisha, "\xD0\x90\xD0\xBD\xD1\x82\xD0\xBE\xD0\xBD", "\xD0\x90\xD0\xBD\xD0\xBD\xD0\xB0",
+                   "Cream", "\xD1\x80\xD0\xBE\xD0\xB1\xD0\xBA\xD0\xB8\xD0\xB9") +
+            animal("Pup One", boris, grisha, "Agouti", "") + animal("Pup Two", ivan, grisha, "White", ""),
+        "", "pellidor", "UTF-8");
+    ASSERT_EQ(kImportCommitted, Import(file).m_nOutcome) << Message();
+    EXPECT_EQ(5 + 6, db.Count(db.Animals()));
+    const struct
+    {
+        const char* name;
+        const char* sire;
+        const char* dam;
+        const char* colour;
+        const char* notes;
+    } expected[] = {
+        {"Ivan", "Pavel", "Nina", "Red", "tihij"},     {"Boris", "Semen", "Vera", "Black", "smelyj"},
+        {"Grisa", "Anton", "Anna", "Cream", "robkij"}, {"Pup One", "Boris", "Grisa", "Agouti", ""},
+        {"Pup Two", "Ivan", "Grisa", "White", ""},
+    };
+    for (const auto& e : expected) {
+        const int r = Animal(e.name);
+        ASSERT_GE(r, 0) << e.name;
+        EXPECT_EQ(CString(e.sire), Text(db.Link(db.Animals(), r, kFather), kName)) << e.name;
+        EXPECT_EQ(CString(e.dam), Text(db.Link(db.Animals(), r, kMother), kName)) << e.name;
+        EXPECT_EQ(CString(e.colour), Text(r, kCoatColour)) << e.name;
+        EXPECT_EQ(CString(e.notes), Text(r, kNotes)) << e.name;
+    }
+}
+
 TEST_F(XmlImport, AnimalContentReadBack)
 {
     const std::string fields =
