@@ -575,7 +575,9 @@ TEST_F(TextPedigreeImportTest, AUTF8FileLandsInTheProgramsLettersAndTheRestIsCou
     EXPECT_EQ(kSexFemale, Sex(Find("Z\xFCrich Bramble")));
     EXPECT_EQ("Lucek Wisniewski", SireOf("Z\xFCrich Bramble"));
     EXPECT_EQ("(none)", DamOf("Z\xFCrich Bramble"));
-    EXPECT_EQ(kSexFemale, Sex(Find("???????")));
+    const int dam = Find("???????");
+    ASSERT_GE(dam, 0);
+    EXPECT_EQ(kSexFemale, Sex(dam));
 }
 
 // One clear message and nothing imported for each malformed pedigree.
