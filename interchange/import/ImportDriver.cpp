@@ -159,6 +159,8 @@ CString FinalStatsText(const CImportResult& result, const CImportSession& sessio
         text += "\n\n" + header;
     }
     if (!notes.IsEmpty()) text += "\n\n" + notes.Describe();
+    for (const CString& note : session.m_sourceNotes)
+        text += "\n\n" + note;
     return text;
 }
 
@@ -253,6 +255,7 @@ CImportResult RunImport(CImportSession& session)
     session.m_counted.Clear();
     session.m_valueNotes.Clear();
     session.m_strSkippedHeader.Empty();
+    session.m_sourceNotes.clear();
 
     try {
         if (!RunImportTransaction(session, tags, result)) return result;
@@ -268,10 +271,12 @@ CImportResult RunImport(CImportSession& session)
     // The titles file is written only now, so that a cancelled import leaves it as it was.
     AddNewTitles(GetImportTitleSource(), session.m_newTitles);
     session.m_newTitles.clear();
-    // A summary that tells of values left empty or stored without some of their letters is shown even
-    // where the user has turned the summary off: the run did not bring in all the file held.
-    GetImportQuestions().Inform(session.m_valueNotes.IsEmpty() ? kFinalStatsPrompt : "",
-                                FinalStatsText(result, session));
+    // A summary that tells of values left empty or stored without some of their letters, or of letters
+    // read in a character set the file may not be in, is shown even where the user has turned the
+    // summary off: the run did not bring in all the file held as it was meant.
+    GetImportQuestions().Inform(
+        session.m_valueNotes.IsEmpty() && session.m_sourceNotes.empty() ? kFinalStatsPrompt : "",
+        FinalStatsText(result, session));
     session.OnRunCommitted();
     // Imported contacts may carry the user's own names.
     if (auto* database = dynamic_cast<CDatabaseDocument*>(&document); database && !database->IsSecondary())

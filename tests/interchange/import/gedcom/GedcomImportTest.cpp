@@ -13,6 +13,7 @@
 #include "store/schema/RecordSchema.h"
 #include "store/registers/Register.h"
 #include "platform/base/Codepage.h"
+#include "platform/base/PlainLetters.h"
 #include "tests/interchange/import/ImportFixture.h"
 #include "tests/interchange/import/gedcom/GedcomFixtures.h"
 
@@ -375,7 +376,23 @@ TEST(GedcomImport, TheHeadersCharacterSetIsHonoured)
         {"0 HEAD\n1 CHAR ANSI\n0 @I1@ INDI\n1 NAME Zo\xEB\n0 TRLR\n", "Zo\xEB"},
         // Without a character set of its own a file is read as every text file the breeder chooses is.
         {"0 HEAD\n0 @I1@ INDI\n1 NAME Zo\xC3\xAB\n0 TRLR\n", "Zo\xEB"},
+        {"0 HEAD\n0 @I1@ INDI\n1 NAME Zo\xEB\n0 TRLR\n", "Zo\xEB"},
         {std::string(kUtf16, sizeof kUtf16 - 1), "Zo\xEB"},
+        {"0 HEAD\n1 CHAR ANSEL\n0 @I1@ INDI\n1 NAME Zo\xE8"
+         "e\n0 TRLR\n",
+         "Zo\xEB"},
+        {"0 HEAD\n1 CHAR ansel\n0 @I1@ INDI\n1 NAME Zo\xE8"
+         "e\n0 TRLR\n",
+         "Zo\xEB"},
+        {"0 HEAD\n1 CHAR IBMPC\n0 @I1@ INDI\n1 NAME Zo\x89\n0 TRLR\n", "Zo\xEB"},
+        {"0 HEAD\n1 CHAR MACINTOSH\n0 @I1@ INDI\n1 NAME Zo\x91\n0 TRLR\n", "Zo\xEB"},
+        // A byte beyond ASCII is no letter of it, nor one Windows-1252 leaves unassigned of ANSI.
+        {"0 HEAD\n1 CHAR ASCII\n0 @I1@ INDI\n1 NAME Zo\xEB\n0 TRLR\n", "Zo?"},
+        {"0 HEAD\n1 CHAR ANSI\n0 @I1@ INDI\n1 NAME Zo\x81\n0 TRLR\n", "Zo?"},
+        // Bytes that are UTF-8 are read as such whatever the header names, and a set the program does
+        // not know is read as Windows-1252.
+        {"0 HEAD\n1 CHAR ANSEL\n0 @I1@ INDI\n1 NAME Zo\xC3\xAB\n0 TRLR\n", "Zo\xEB"},
+        {"0 HEAD\n1 CHAR MSDOS\n0 @I1@ INDI\n1 NAME Zo\xEB\n0 TRLR\n", "Zo\xEB"},
     };
     for (const auto& c : cases) {
         CImportDatabase db;
@@ -414,6 +431,111 @@ TEST(GedcomImport, LettersTheProgramCannotKeepAreCountedByField)
     EXPECT_EQ(db.Text(animals, lucja, kNotes), "?????");
     EXPECT_EQ(db.Link(animals, zurich, kMother), lucja);
     EXPECT_EQ(db.Link(animals, zurich, kFather), db.Find(animals, kName, "?????"));
+}
+
+// Names written in each character set a header names: each lands as the program's letters write the
+// name it stands for, and those that changed on the way are counted and named in the summary.
+TEST(GedcomImport, EachCharacterSetsNamesLandInTheProgramsLettersTheChangedOnesCounted)
+{
+    struct CName
+    {
+        std::string bytes;
+        const char* meant; // in UTF-8
+        bool counted;
+    };
+    const struct
+    {
+        const char* set;
+        std::vector<CName> names;
+    } files[] = {
+        // clang-format off
+        {"ANSEL", {{"M\xE8" "uller", "Müller", false},
+                   {"Ren\xE2" "e", "René", false},
+                   {"\xA1" "ucja", "Łucja", true},
+                   {"\xA2" "rsted", "Ørsted", false},
+                   {"\xE2" "Emile", "Émile", false},               // a mark on a capital
+                   {"Nguy\xF2\xE3" "en", "Nguyện", true},           // two marks on one letter
+                   {"Ren\xE2", "Ren", true}}},                      // a mark at the end of the line
+        {"IBMPC", {{"M\x81" "ller", "Müller", false},
+                   {"Ren\x82", "René", false},
+                   {"\xE2" "amma", "Γamma", true}}},
+        {"MACINTOSH", {{"M\x9F" "ller", "Müller", false},
+                       {"Ren\x8E", "René", false},
+                       {"D\xF5" "lek", "Dılek", true}}},
+        // clang-format on
+    };
+    for (const auto& file : files) {
+        std::string text = std::string("0 HEAD\n1 CHAR ") + file.set + "\n";
+        for (size_t n = 0; n < file.names.size(); ++n)
+            text += "0 @I" + std::to_string(n) + "@ INDI\n1 NAME " + file.names[n].bytes + "\n";
+        CImportDatabase db;
+        const CRun run = Import(db, text + "0 TRLR\n");
+        ASSERT_EQ(run.m_result.m_nOutcome, kImportCommitted) << file.set;
+        ASSERT_EQ(run.m_notices.size(), 1u) << file.set;
+        const std::string& summary = run.m_notices[0];
+        int counted = 0;
+        for (size_t n = 0; n < file.names.size(); ++n) {
+            const CName& name = file.names[n];
+            const std::string stored = Utf8ToCp1252Plain(name.meant);
+            EXPECT_GE(db.Find(db.Animals(), kName, stored.c_str()), 0) << file.set << " " << name.meant;
+            const std::string named = "record " + std::to_string(n + 1) + " '" + stored + "'";
+            EXPECT_EQ(summary.find(named) != std::string::npos, name.counted)
+                << file.set << " " << name.meant;
+            counted += name.counted;
+        }
+        const std::string count =
+            counted == 1 ? "1 value of Name" : std::to_string(counted) + " values of Name";
+        EXPECT_NE(summary.find("\n\n" + count + " held letters the program cannot keep"), std::string::npos)
+            << summary;
+    }
+}
+
+// A mark at the end of a line marks the first letter of the CONC line that goes on with the text; a CONT
+// line starts a line of its own, where the mark has no letter: it goes, and the value is counted.
+TEST(GedcomImport, AnAnselMarkBeforeAContinuationGoesOnOnlyWithConc)
+{
+    CImportDatabase db;
+    const std::string file =
+        Join({"0 HEAD", "1 CHAR ANSEL", "0 @I1@ INDI", "1 NAME Bramble", "1 NOTE Fran\xF0", "2 CONC cois",
+              "0 @I2@ INDI", "1 NAME Clover", "1 NOTE Ren\xE2", "2 CONT e", "0 TRLR"});
+    const CRun run = Import(db, file, {ChosenField("NOTE", kNotes)});
+    ASSERT_EQ(run.m_result.m_nOutcome, kImportCommitted);
+    EXPECT_EQ(db.Text(db.Animals(), db.Find(db.Animals(), kName, "Bramble"), kNotes), "Fran\xE7ois");
+    EXPECT_EQ(db.Text(db.Animals(), db.Find(db.Animals(), kName, "Clover"), kNotes), "Ren\ne");
+    EXPECT_EQ(run.m_notices, std::vector<std::string>{
+                                 ": 0 record(s) were updated, 2 record(s) were added\n\n"
+                                 "1 value of Notes held letters the program cannot keep and was stored as "
+                                 "shown, in plain letters where they have them: record 2 'Ren\ne'"});
+}
+
+// A set the program does not know is read as Windows-1252 and said once in the summary, which is then
+// shown even where the breeder turned it off; a file of ASCII alone reads the same in any set, and a
+// known set needs no word.
+TEST(GedcomImport, AnUnknownCharacterSetIsToldOnceWhereItCanHaveChangedALetter)
+{
+    const struct
+    {
+        const char* set;
+        const char* name;
+        const char* told;
+    } cases[] = {
+        {"MSDOS", "Zo\xEB",
+         ": 0 record(s) were updated, 2 record(s) were added\n\nThe file names the character set \"MSDOS\", "
+         "which "
+         "the program does not know: its letters beyond A to Z were read as ANSI (Windows-1252) and may have "
+         "come in wrong."},
+        {"MSDOS", "Zoe", "FinalImportStats: 0 record(s) were updated, 2 record(s) were added"},
+        {"ANSI", "Zo\xEB", "FinalImportStats: 0 record(s) were updated, 2 record(s) were added"},
+    };
+    for (const auto& c : cases) {
+        CImportDatabase db;
+        const CRun run = Import(
+            db, Join({"0 HEAD", (std::string("1 CHAR ") + c.set).c_str(), "0 @I1@ INDI",
+                      (std::string("1 NAME ") + c.name).c_str(), "0 @I2@ INDI", "1 NAME Clover", "0 TRLR"}));
+        ASSERT_EQ(run.m_result.m_nOutcome, kImportCommitted) << c.set << " " << c.name;
+        EXPECT_GE(db.Find(db.Animals(), kName, c.name), 0) << c.set << " " << c.name;
+        EXPECT_EQ(run.m_notices, std::vector<std::string>{c.told}) << c.set << " " << c.name;
+    }
 }
 
 TEST(GedcomImport, TitledNamesForTheAnimalAndItsParents)
@@ -498,7 +620,7 @@ std::string FileBytes(const std::filesystem::path& path)
 }
 
 // A GEDCOM reader of another make reads the same individuals, names, sexes and parents from each
-// fixture as the import brings in.
+// fixture as the import brings in, its names in the program's letters.
 TEST(GedcomImport, EachFixtureReadsAsAnotherGedcomReaderReadsIt)
 {
     ASSERT_EQ(std::system("perl -MGedcom -e 1 2>/dev/null"), 0)
@@ -509,7 +631,10 @@ TEST(GedcomImport, EachFixtureReadsAsAnotherGedcomReaderReadsIt)
     for (const CGedcomFixture& fixture : GedcomFixtures()) {
         const std::filesystem::path path = folder / fixture.m_name;
         std::ofstream(path, std::ios::binary) << fixture.m_text;
-        const std::vector<std::string> theirs = ReadByAnotherReader(path);
+        std::vector<std::string> theirs = ReadByAnotherReader(path);
+        for (std::string& line : theirs)
+            line = Cp1252ToUtf8(Utf8ToCp1252Plain(line));
+        std::sort(theirs.begin(), theirs.end());
 
         CImportDatabase db(false);
         const CRun run = Import(db, fixture.m_text);
