@@ -14,6 +14,11 @@ BOOL IsBlank(char c)
     return c == ' ' || c == '\t';
 }
 
+BOOL IsAscii(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 // The level cap keeps the number in range; any level above 99 is refused by the level check anyway.
 constexpr int kLevelCap = 9999;
 
@@ -67,8 +72,8 @@ void CGedcomLines::SetBytes(std::string bytes)
 }
 
 // The header's CHAR line names the character set; only the header is looked at. A file whose bytes are
-// UTF-8 is read as UTF-8 whatever it names: no other set's letters make valid UTF-8 of more than one
-// byte by chance, while programs that write UTF-8 under an older name are many.
+// UTF-8 is read as UTF-8 whatever it names: the letters of no other set make valid UTF-8 of more than
+// one byte by chance, while a file that another program saved again in UTF-8 often keeps its old name.
 void CGedcomLines::ChooseCharacterSet()
 {
     Rewind();
@@ -93,9 +98,7 @@ void CGedcomLines::ChooseCharacterSet()
     m_set = set;
     // A file without a CHAR line is read as the text files the breeder chooses are; one that names a set
     // the program does not know as well, and the summary says so where that can have changed a letter.
-    const BOOL beyondAscii = std::any_of(m_bytes.begin(), m_bytes.end(),
-                                         [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
-    if (!named.IsEmpty() && !known && set != EGedcomCharacterSet::kUtf8 && beyondAscii)
+    if (!named.IsEmpty() && !known && set != EGedcomCharacterSet::kUtf8 && !IsAscii(m_bytes))
         m_strUnknownSet = named;
 }
 
@@ -112,8 +115,10 @@ CString CGedcomLines::TakeCharacterSetNote()
 void CGedcomLines::ConvertLine(CGedcomLine& line) const
 {
     line.m_fit = CLetterFit();
-    line.m_strWord = GedcomProgramText(line.m_strWord.View(), m_set);
-    line.m_strValue = GedcomProgramText(line.m_strValue.View(), m_set, &line.m_fit);
+    // Every set the program reads writes ASCII as ASCII, so most lines need no reading.
+    if (!IsAscii(line.m_strWord.View())) line.m_strWord = GedcomProgramText(line.m_strWord.View(), m_set);
+    if (!IsAscii(line.m_strValue.View()))
+        line.m_strValue = GedcomProgramText(line.m_strValue.View(), m_set, &line.m_fit);
 }
 
 void CGedcomLines::Rewind()

@@ -577,7 +577,7 @@ std::vector<std::string> DescribeAnimals(CImportDatabase& db)
 }
 
 // The lines the GEDCOM reader of another make (the Perl module Gedcom, through gedcom-summary.pl)
-// reads from the file.
+// reads from the file, its names in UTF-8.
 std::vector<std::string> ReadByAnotherReader(const std::filesystem::path& path)
 {
     const char* data = std::getenv("PELLIDOR_TEST_DATA");
@@ -623,8 +623,9 @@ std::string FileBytes(const std::filesystem::path& path)
 // fixture as the import brings in, its names in the program's letters.
 TEST(GedcomImport, EachFixtureReadsAsAnotherGedcomReaderReadsIt)
 {
-    ASSERT_EQ(std::system("perl -MGedcom -e 1 2>/dev/null"), 0)
-        << "The Perl GEDCOM module is missing: scripts/setup.sh installs it (libgedcom-perl)";
+    ASSERT_EQ(std::system("perl -MGedcom -MMARC::Charset -e 1 2>/dev/null"), 0)
+        << "The Perl GEDCOM or MARC-8 module is missing: scripts/setup.sh installs them (libgedcom-perl, "
+           "libmarc-charset-perl)";
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("pellidor-gedcom-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
