@@ -5,12 +5,14 @@
 set -euo pipefail
 
 # The tests draw and measure text with the two font packages alone (tests/support/fonts.conf), and print
-# through a print system of their own with cups-filters' PDF printer. Two Perl modules of another make
-# check what the GEDCOM import reads: the GEDCOM reader, and the MARC-8 reader for ANSEL's letters.
+# The tests draw and measure text with the two font packages alone (tests/support/fonts.conf), and print
+# through a print system of their own with cups-filters' PDF printer, its client pointed there through
+# the print system's client library. Two Perl modules of another make check what the GEDCOM import reads:
+# the GEDCOM reader, and the MARC-8 reader for ANSEL's letters.
 packages=(cmake ninja-build g++ lld libgtest-dev libbenchmark-dev qt6-base-dev libjpeg62-turbo-dev
           libpng-dev zlib1g-dev libexpat1-dev libxml2-dev ccache clang-format locales fonts-dejavu-core
-          fonts-liberation clang libclang-rt-14-dev pngcheck jpeginfo poppler-utils cups-daemon libicu-dev
-          cups-filters libgedcom-perl libmarc-charset-perl)
+          fonts-liberation clang libclang-rt-14-dev pngcheck jpeginfo poppler-utils cups-daemon
+          cups-filters libcups2-dev libicu-dev libgedcom-perl libmarc-charset-perl)
 if [ "${1:-}" = "desktop" ]; then
     packages+=(xvfb xauth xdotool imagemagick)
 fi

@@ -3,9 +3,12 @@
 #include "persist/PathSpelling.h"
 #include "platform/gui/QtText.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
 
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -16,6 +19,17 @@ constexpr int kReadTimeoutMs = 2000;
 } // namespace
 
 CSingleInstance::CSingleInstance(LPCTSTR serverName) : m_strName(serverName) {}
+
+// The temporary folder, as Qt would put it, while the path fits in a socket's address with the end that
+// closes it; else the machine's own temporary folder. A TMPDIR too deep for a socket would leave every
+// copy listening on nothing, each taking itself for the first.
+QString CSingleInstance::SocketPath() const
+{
+    const QString inTemporaryFolder = QDir::tempPath() + "/" + ToQString(m_strName);
+    if (size_t(QFile::encodeName(inTemporaryFolder).size()) < sizeof(sockaddr_un::sun_path))
+        return inTemporaryFolder;
+    return "/tmp/" + ToQString(m_strName);
+}
 
 CSingleInstance::~CSingleInstance() = default;
 
@@ -28,8 +42,9 @@ CString CSingleInstance::UserServerName()
 
 BOOL CSingleInstance::Claim(LPCTSTR file)
 {
+    const QString path = SocketPath();
     QLocalSocket socket;
-    socket.connectToServer(ToQString(m_strName));
+    socket.connectToServer(path);
     if (socket.waitForConnected(kConnectTimeoutMs)) {
         QByteArray message = QByteArray::fromStdString(CString(file ? file : "").ToUtf8());
         message.append('\n');
@@ -39,10 +54,10 @@ BOOL CSingleInstance::Claim(LPCTSTR file)
         return FALSE;
     }
     // Nobody answers: a socket file left by a copy that ended without closing it is taken over.
-    QLocalServer::removeServer(ToQString(m_strName));
+    QLocalServer::removeServer(path);
     m_pServer = std::make_unique<QLocalServer>();
     m_pServer->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!m_pServer->listen(ToQString(m_strName))) {
+    if (!m_pServer->listen(path)) {
         m_pServer.reset();
         return TRUE;
     }

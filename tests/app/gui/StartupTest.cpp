@@ -40,6 +40,7 @@
 #include "tests/platform/base/TempSettingsFolder.h"
 #include "tests/support/GuiTestSupport.h"
 #include "tests/support/ScratchFolder.h"
+#include "tests/support/TempFolderInside.h"
 #include "app/CrashReport.h"
 #include "ui/dialogs/MessageBoxEntry.h"
 #include "ui/dialogs/MessagePrompt.h"
@@ -598,7 +599,7 @@ TEST(SingleInstance, ALaterCopyHandsItsFileToTheFirst)
     CUiServices* const previous = &GetUiServices();
     SetUiServices(&ui);
     QLocalSocket raw;
-    raw.connectToServer(ToQString(name));
+    raw.connectToServer(first.SocketPath());
     ASSERT_TRUE(raw.waitForConnected(3000));
     raw.write("/home/b/\xC5\x81\xC3\xB3"
               "d\xC5\xBA.vdb\n");
@@ -616,6 +617,25 @@ TEST(SingleInstance, ALaterCopyHandsItsFileToTheFirst)
                                "d?.vdb' cannot be used"),
               0)
         << ui.texts[0].GetString();
+}
+
+// A temporary folder too deep for a socket's address (107 bytes): the copies still find each other.
+TEST(SingleInstance, ACopyInADeepTemporaryFolderStillHandsItsFileOn)
+{
+    CScratchFolder folder;
+    const std::string deep = folder.Path().ToUtf8() + "/" + std::string(60, 'd') + "/" + std::string(60, 'e');
+    std::filesystem::create_directories(deep);
+    CTempFolderInside inside(CString::FromUtf8(deep));
+    CString name;
+    name.Format("pellidor-deep-instance-test-%d", int(::getpid()));
+    CSingleInstance first(name);
+    ASSERT_TRUE(first.Claim(""));
+    std::vector<CString> received;
+    first.SetReceiver([&](const CString& file) { received.push_back(file); });
+    CSingleInstance second(name);
+    EXPECT_FALSE(second.Claim("/home/b/herd.vdb"));
+    ASSERT_TRUE(PumpUntil([&] { return !received.empty(); }, 3000));
+    EXPECT_EQ(received[0], CString("/home/b/herd.vdb"));
 }
 
 } // namespace
