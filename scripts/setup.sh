@@ -5,7 +5,6 @@
 set -euo pipefail
 
 # The tests draw and measure text with the two font packages alone (tests/support/fonts.conf), and print
-# The tests draw and measure text with the two font packages alone (tests/support/fonts.conf), and print
 # through a print system of their own with cups-filters' PDF printer, its client pointed there through
 # the print system's client library. Two Perl modules of another make check what the GEDCOM import reads:
 # the GEDCOM reader, and the MARC-8 reader for ANSEL's letters.
