@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -286,10 +287,16 @@ TEST_F(WebExport, PicturesGoOutAsCopiesBesideTheFilesNeverAsPathsOfThisDisk)
               "5|Gus||-1|-1|||||M|||\n"
               "6|Rex||-1|-1|herd_pictures/rex_2.jpg||||M|||\n",
               File("dbw"));
-    EXPECT_EQ(3u, CountExportFiles(folder / "herd_pictures"));
+    EXPECT_EQ(4u, CountExportFiles(folder / "herd_pictures"));
     EXPECT_EQ("bella's bytes", ReadExportFile(folder / "herd_pictures" / "Bella___Co.JPG"));
     EXPECT_EQ("another rex", ReadExportFile(folder / "herd_pictures" / "REX.jpg"));
     EXPECT_EQ("rex's bytes", ReadExportFile(folder / "herd_pictures" / "rex_2.jpg"));
+    // The copies the export made, by length and check value, for the next export to know them.
+    EXPECT_EQ("Pellidor web export picture copies 1\n"
+              "Bella___Co.JPG|13|5a7711f7\n"
+              "REX.jpg|11|27d5f60c\n"
+              "rex_2.jpg|11|84df55d7\n",
+              ReadExportFile(folder / "herd_pictures" / ".pellidor-copies"));
 
     // With a prefix, the breeder's site holds the pictures: the prefix and the picture's own name,
     // nothing copied.
@@ -302,6 +309,76 @@ TEST_F(WebExport, PicturesGoOutAsCopiesBesideTheFilesNeverAsPathsOfThisDisk)
     EXPECT_EQ("0|Bella||-1|-1|https://cavies.example/p/Bella  Co.JPG||||F|||\n",
               File("dbw").substr(0, File("dbw").find('\n') + 1));
     EXPECT_FALSE(fs::exists(folder / "herd_pictures"));
+}
+
+// The pictures' folder holds the breeder's own files beside the export's copies: a copy never takes
+// their names and the line names the copy made; an export made again replaces its own copies under
+// their names, but a copy the breeder has written over since is theirs.
+TEST_F(WebExport, ACopyNeverTakesTheNameOfAFileTheExportDidNotWrite)
+{
+    const fs::path pictures = folder / "My Pictures";
+    const fs::path published = folder / "herd_pictures";
+    fs::create_directories(pictures);
+    fs::create_directories(published);
+    std::ofstream(pictures / "Rex_1.jpg", std::ios::binary) << "rex's bytes";
+    std::ofstream(pictures / "pip.jpg", std::ios::binary) << "pip";
+    std::ofstream(published / "Rex_1.jpg", std::ios::binary) << "the breeder's own";
+    const CString savedFolder = DefaultPictureFolder;
+    DefaultPictureFolder = CString::FromUtf8(pictures.string());
+    CRecordPtr(&Animals(), Add("Rex", 'm'))->SetFieldText(animal_fields::kPictureFileName1, "Rex_1.jpg");
+    CRecordPtr(&Animals(), Add("Pip", 'm'))->SetFieldText(animal_fields::kPictureFileName1, "pip.jpg");
+    settings.m_bBreedings = FALSE;
+    settings.m_bKeywords = FALSE;
+    settings.m_nUrlField = CWebExportSettings::kPictureUrl;
+    const auto names = [&] {
+        std::vector<std::string> all;
+        for (const auto& entry : fs::directory_iterator(published))
+            all.push_back(entry.path().filename().string());
+        std::sort(all.begin(), all.end());
+        return all;
+    };
+
+    ASSERT_EQ(EWebExportOutcome::kDone, Export());
+    EXPECT_EQ("0|Pip||-1|-1|herd_pictures/pip.jpg||||M|||\n"
+              "1|Rex||-1|-1|herd_pictures/Rex_1_2.jpg||||M|||\n",
+              File("dbw"));
+    EXPECT_EQ("the breeder's own", ReadExportFile(published / "Rex_1.jpg"));
+    EXPECT_EQ("rex's bytes", ReadExportFile(published / "Rex_1_2.jpg"));
+
+    // Again, with Rex's picture changed: his copy is replaced where it stood, nothing is numbered anew.
+    std::ofstream(pictures / "Rex_1.jpg", std::ios::binary) << "new rex";
+    ASSERT_EQ(EWebExportOutcome::kDone, Export());
+    EXPECT_EQ("0|Pip||-1|-1|herd_pictures/pip.jpg||||M|||\n"
+              "1|Rex||-1|-1|herd_pictures/Rex_1_2.jpg||||M|||\n",
+              File("dbw"));
+    EXPECT_EQ("new rex", ReadExportFile(published / "Rex_1_2.jpg"));
+    EXPECT_EQ("the breeder's own", ReadExportFile(published / "Rex_1.jpg"));
+    EXPECT_EQ((std::vector<std::string>{".pellidor-copies", "Rex_1.jpg", "Rex_1_2.jpg", "pip.jpg"}), names());
+
+    // A copy the breeder has written over since is theirs: kept, and no longer listed.
+    std::ofstream(published / "pip.jpg", std::ios::binary) << "the breeder's pip";
+    ASSERT_EQ(EWebExportOutcome::kDone, Export());
+    EXPECT_EQ("0|Pip||-1|-1|herd_pictures/pip_2.jpg||||M|||\n"
+              "1|Rex||-1|-1|herd_pictures/Rex_1_2.jpg||||M|||\n",
+              File("dbw"));
+    EXPECT_EQ("the breeder's pip", ReadExportFile(published / "pip.jpg"));
+    EXPECT_EQ("pip", ReadExportFile(published / "pip_2.jpg"));
+    EXPECT_EQ("Pellidor web export picture copies 1\n"
+              "pip_2.jpg|3|b0cbc982\n"
+              "Rex_1_2.jpg|7|7951e062\n",
+              ReadExportFile(published / ".pellidor-copies"));
+
+    // A file of another's under the list's name is no list of the export's: it stays, and every file
+    // of the folder is then another's.
+    std::ofstream(published / ".pellidor-copies", std::ios::binary) << "mine";
+    ASSERT_EQ(EWebExportOutcome::kDone, Export());
+    DefaultPictureFolder = savedFolder;
+    EXPECT_EQ("0|Pip||-1|-1|herd_pictures/pip_3.jpg||||M|||\n"
+              "1|Rex||-1|-1|herd_pictures/Rex_1_3.jpg||||M|||\n",
+              File("dbw"));
+    EXPECT_EQ("mine", ReadExportFile(published / ".pellidor-copies"));
+    EXPECT_EQ("new rex", ReadExportFile(published / "Rex_1_2.jpg"));
+    EXPECT_EQ("the breeder's own", ReadExportFile(published / "Rex_1.jpg"));
 }
 
 TEST_F(WebExport, APictureOrAFileThatCannotBeWrittenLeavesTheEarlierExport)
