@@ -67,6 +67,14 @@ protected:
         EXPECT_TRUE(db.OnSaveDocument(db.GetFilePath()));
         return ReadBytes(FilePath());
     }
+    // Loads a file that does not read and adds a breed, so that the save has the file to keep first.
+    void LoadDamagedAndAddABreed(CTestBreedDatabase& db, const std::string& damaged)
+    {
+        m_folder.Write("vuvizuzivi.dat", damaged);
+        db.Load();
+        ASSERT_TRUE(db.LoadFailed());
+        AddBreed(db, {{kBreedFull, "Rex"}});
+    }
 };
 
 } // namespace
@@ -324,10 +332,8 @@ TEST_F(LookupFile, EveryUnreadableFileKeepsACopyOfItsOwn)
 TEST_F(LookupFile, WhereLinksAreRefusedTheUnreadableFileIsKeptByAFlushedCopyBeforeTheSave)
 {
     const std::string damaged = "not a lookup file";
-    m_folder.Write("vuvizuzivi.dat", damaged);
     CTestBreedDatabase db;
-    db.Load();
-    AddBreed(db, {{kBreedFull, "Rex"}});
+    LoadDamagedAndAddABreed(db, damaged);
     std::vector<CFileChange> changes;
     const CFileChangeRecorder previous =
         RecordFileChangesForTests([&changes](const CFileChange& change) { changes.push_back(change); });
@@ -378,10 +384,8 @@ TEST_F(LookupFile, WhereLinksAreRefusedTheUnreadableFileIsKeptByAFlushedCopyBefo
 TEST_F(LookupFile, AnUnreadableFileThatCannotBeKeptIsNotWrittenOver)
 {
     const std::string damaged = "not a lookup file";
-    m_folder.Write("vuvizuzivi.dat", damaged);
     CTestBreedDatabase db;
-    db.Load();
-    AddBreed(db, {{kBreedFull, "Rex"}});
+    LoadDamagedAndAddABreed(db, damaged);
     m_ui.m_messages.clear();
     {
         const CFileFaultScope diskFull(CFileFault::link, 1);

@@ -330,6 +330,11 @@ TEST_F(WebExport, ACopyNeverTakesTheNameOfAFileTheExportDidNotWrite)
     settings.m_bBreedings = FALSE;
     settings.m_bKeywords = FALSE;
     settings.m_nUrlField = CWebExportSettings::kPictureUrl;
+    // The main file's lines, naming the copies of Pip's and Rex's pictures.
+    const auto naming = [](const char* pip, const char* rex) {
+        return std::string("0|Pip||-1|-1|herd_pictures/") + pip + "||||M|||\n1|Rex||-1|-1|herd_pictures/" +
+               rex + "||||M|||\n";
+    };
     const auto names = [&] {
         std::vector<std::string> all;
         for (const auto& entry : fs::directory_iterator(published))
@@ -339,18 +344,14 @@ TEST_F(WebExport, ACopyNeverTakesTheNameOfAFileTheExportDidNotWrite)
     };
 
     ASSERT_EQ(EWebExportOutcome::kDone, Export());
-    EXPECT_EQ("0|Pip||-1|-1|herd_pictures/pip.jpg||||M|||\n"
-              "1|Rex||-1|-1|herd_pictures/Rex_1_2.jpg||||M|||\n",
-              File("dbw"));
+    EXPECT_EQ(naming("pip.jpg", "Rex_1_2.jpg"), File("dbw"));
     EXPECT_EQ("the breeder's own", ReadExportFile(published / "Rex_1.jpg"));
     EXPECT_EQ("rex's bytes", ReadExportFile(published / "Rex_1_2.jpg"));
 
     // Again, with Rex's picture changed: his copy is replaced where it stood, nothing is numbered anew.
     std::ofstream(pictures / "Rex_1.jpg", std::ios::binary) << "new rex";
     ASSERT_EQ(EWebExportOutcome::kDone, Export());
-    EXPECT_EQ("0|Pip||-1|-1|herd_pictures/pip.jpg||||M|||\n"
-              "1|Rex||-1|-1|herd_pictures/Rex_1_2.jpg||||M|||\n",
-              File("dbw"));
+    EXPECT_EQ(naming("pip.jpg", "Rex_1_2.jpg"), File("dbw"));
     EXPECT_EQ("new rex", ReadExportFile(published / "Rex_1_2.jpg"));
     EXPECT_EQ("the breeder's own", ReadExportFile(published / "Rex_1.jpg"));
     EXPECT_EQ((std::vector<std::string>{".pellidor-copies", "Rex_1.jpg", "Rex_1_2.jpg", "pip.jpg"}), names());
@@ -358,9 +359,7 @@ TEST_F(WebExport, ACopyNeverTakesTheNameOfAFileTheExportDidNotWrite)
     // A copy the breeder has written over since is theirs: kept, and no longer listed.
     std::ofstream(published / "pip.jpg", std::ios::binary) << "the breeder's pip";
     ASSERT_EQ(EWebExportOutcome::kDone, Export());
-    EXPECT_EQ("0|Pip||-1|-1|herd_pictures/pip_2.jpg||||M|||\n"
-              "1|Rex||-1|-1|herd_pictures/Rex_1_2.jpg||||M|||\n",
-              File("dbw"));
+    EXPECT_EQ(naming("pip_2.jpg", "Rex_1_2.jpg"), File("dbw"));
     EXPECT_EQ("the breeder's pip", ReadExportFile(published / "pip.jpg"));
     EXPECT_EQ("pip", ReadExportFile(published / "pip_2.jpg"));
     EXPECT_EQ("Pellidor web export picture copies 1\n"
@@ -373,9 +372,7 @@ TEST_F(WebExport, ACopyNeverTakesTheNameOfAFileTheExportDidNotWrite)
     std::ofstream(published / ".pellidor-copies", std::ios::binary) << "mine";
     ASSERT_EQ(EWebExportOutcome::kDone, Export());
     DefaultPictureFolder = savedFolder;
-    EXPECT_EQ("0|Pip||-1|-1|herd_pictures/pip_3.jpg||||M|||\n"
-              "1|Rex||-1|-1|herd_pictures/Rex_1_3.jpg||||M|||\n",
-              File("dbw"));
+    EXPECT_EQ(naming("pip_3.jpg", "Rex_1_3.jpg"), File("dbw"));
     EXPECT_EQ("mine", ReadExportFile(published / ".pellidor-copies"));
     EXPECT_EQ("new rex", ReadExportFile(published / "Rex_1_2.jpg"));
     EXPECT_EQ("the breeder's own", ReadExportFile(published / "Rex_1.jpg"));
