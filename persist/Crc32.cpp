@@ -20,9 +20,10 @@ constexpr std::array<DWORD, 256> kCrcTable = MakeCrcTable();
 
 } // namespace
 
-DWORD ComputeCrc32(const void* bytes, DWORD count, DWORD crc)
+DWORD ComputeCrc32(const void* bytes, DWORD count)
 {
     const BYTE* p = static_cast<const BYTE*>(bytes);
+    DWORD crc = 0;
     for (DWORD i = 0; i < count; ++i)
         crc = (crc >> 8) ^ kCrcTable[(crc ^ p[i]) & 0xFF];
     return crc;

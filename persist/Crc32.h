@@ -4,6 +4,5 @@
 #include "platform/base/Types.h"
 
 // The reflected CRC-32 of IEEE 802.3, but with the register starting at 0 and no final inversion,
-// as the stored check values were computed: "abc" gives 0xCA6598D0, no bytes give 0. With the value
-// of the bytes before them as `crc`, bytes read in pieces give the value of the whole.
-DWORD ComputeCrc32(const void* bytes, DWORD count, DWORD crc = 0);
+// as the stored check values were computed: "abc" gives 0xCA6598D0, no bytes give 0.
+DWORD ComputeCrc32(const void* bytes, DWORD count);

@@ -1,6 +1,5 @@
 #include "interchange/export/WebPictures.h"
 
-#include "persist/Crc32.h"
 #include "persist/FileErrorMessage.h"
 #include "persist/PathParts.h"
 #include "persist/UiServices.h"
@@ -11,9 +10,9 @@
 #include "platform/base/ReplacementFile.h"
 #include "text/Path.h"
 
+#include <algorithm>
 #include <cerrno>
-#include <cstdlib>
-#include <string>
+#include <iterator>
 #include <sys/stat.h>
 #include <vector>
 
@@ -21,9 +20,6 @@ namespace {
 
 constexpr UINT kCopyChunk = 1 << 16;
 constexpr const char* kFolderSuffix = "_pictures";
-// A list longer than this is no list of the export's: ten thousand copies take less than a megabyte.
-constexpr ULONGLONG kMaxCopyListBytes = 16 << 20;
-constexpr int kCrcDigits = 8;
 
 bool IsWebSafe(char c)
 {
@@ -74,37 +70,46 @@ CString Folded(CString name)
     return name;
 }
 
-// A copy's name as the export makes them, and no other: web-safe, not hidden and not empty.
-bool IsCopyName(const CString& name)
+// Whether the file at path is itself a regular file, never one a link leads to (a link is the
+// breeder's, whatever it leads to), that holds exactly the bytes of the file at source.
+bool HoldsSameBytes(const CString& path, const CString& source)
 {
-    return WebSafeFileName(name) == name;
-}
-
-// A line of the copy list, "name|length|check value"; false for anything else.
-bool ReadCopyListLine(const std::string& line, CString& name, ULONGLONG& length, DWORD& crc)
-{
-    const size_t bar = line.find('|');
-    const size_t secondBar = bar == std::string::npos ? bar : line.find('|', bar + 1);
-    if (secondBar == std::string::npos) return false;
-    name = CString(line.substr(0, bar).c_str());
-    const std::string lengthText = line.substr(bar + 1, secondBar - bar - 1);
-    const std::string crcText = line.substr(secondBar + 1);
-    if (!IsCopyName(name) || lengthText.empty() || crcText.size() != size_t(kCrcDigits)) return false;
-    if (lengthText.find_first_not_of("0123456789") != std::string::npos ||
-        crcText.find_first_not_of("0123456789abcdef") != std::string::npos)
+    struct stat entry;
+    struct stat opened;
+    if (::lstat(path.ToUtf8().c_str(), &entry) != 0 || !S_ISREG(entry.st_mode)) return false;
+    try {
+        CFile file(path, CFile::modeRead);
+        // The file read must be the one looked at, not one put under the name in between.
+        if (::fstat(file.m_hFile, &opened) != 0 || opened.st_dev != entry.st_dev ||
+            opened.st_ino != entry.st_ino)
+            return false;
+        CFile original(source, CFile::modeRead);
+        if (file.GetLength() != original.GetLength()) return false; // spares reading the bytes
+        std::vector<char> held(kCopyChunk);
+        std::vector<char> wanted(kCopyChunk);
+        for (;;) {
+            const UINT got = original.Read(wanted.data(), kCopyChunk);
+            if (file.Read(held.data(), kCopyChunk) != got ||
+                !std::equal(held.begin(), held.begin() + got, wanted.begin()))
+                return false;
+            if (got == 0) return true;
+        }
+    } catch (CFileException&) {
+        // Either end unreadable: nothing that can be vouched for.
         return false;
-    length = std::strtoull(lengthText.c_str(), nullptr, 10);
-    crc = DWORD(std::strtoul(crcText.c_str(), nullptr, 16));
-    return true;
+    }
 }
 
-// A regular file itself, never through a link: only such a file is taken for a copy of the export's.
-bool IsPlainFile(const CString& path, ULONGLONG* length = nullptr)
+// Copies source to a new file at destination, which takes its name only while nothing has it, so that
+// a file put there since the name was chosen stays.
+void CopyFile(const CString& source, const CString& destination)
 {
-    struct stat info;
-    if (::lstat(path.ToUtf8().c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
-    if (length) *length = ULONGLONG(info.st_size);
-    return true;
+    CFile in(source, CFile::modeRead);
+    std::vector<char> buffer(kCopyChunk);
+    SaveNewFile(destination, [&](CFile& out) {
+        for (UINT got; (got = in.Read(buffer.data(), kCopyChunk)) > 0;)
+            out.Write(buffer.data(), got);
+    });
 }
 
 } // namespace
@@ -137,11 +142,11 @@ CString CWebPictures::Publish(const CString& storedName)
     if (!m_bFolderRead) ReadFolder();
     const CString wanted = WebSafeFileName(source.Mid(source.ReverseFind('/') + 1));
     CString copy = wanted;
-    bool overOwn = false;
-    for (int number = 2; !MayTake(copy, overOwn); ++number)
+    bool there = false;
+    for (int number = 2; !MayTake(copy, source, there); ++number)
         copy = NumberedName(wanted, number);
     m_takenNames.insert(Folded(copy));
-    m_copies.push_back({source, copy, overOwn});
+    m_copies.push_back({source, InFolder(copy), there});
     const CString address = m_strFolderName + "/" + copy;
     m_addresses[source] = address;
     return address;
@@ -150,118 +155,21 @@ CString CWebPictures::Publish(const CString& storedName)
 void CWebPictures::ReadFolder()
 {
     m_bFolderRead = true;
-    std::set<CString> present;
-    for (const CString& name : GetNamesBeside(InFolder(kCopyListName)))
-        if (name != "." && name != "..") present.insert(name);
-    ReadCopyList(present);
-    for (const CString& name : present) {
-        const auto own = m_ownCopies.find(Folded(name));
-        if (own == m_ownCopies.end() || own->second.m_strName != name) m_otherNames.insert(Folded(name));
-    }
+    for (const CString& name : GetNamesBeside(m_strFolder + "/"))
+        if (name != "." && name != "..") m_folderNames.emplace(Folded(name), name);
 }
 
-void CWebPictures::ReadCopyList(const std::set<CString>& present)
-{
-    if (present.count(kCopyListName) == 0) return;
-    const CString path = InFolder(kCopyListName);
-    ULONGLONG length = 0;
-    if (!IsPlainFile(path, &length) || length > kMaxCopyListBytes) {
-        m_bCopyListOurs = false;
-        return;
-    }
-    std::string text;
-    try {
-        CFile in(path, CFile::modeRead);
-        text.resize(size_t(length));
-        text.resize(in.Read(text.data(), UINT(length)));
-    } catch (CFileException&) {
-        m_bCopyListOurs = false;
-        return;
-    }
-    const std::string firstLine = std::string(kCopyListFirstLine) + "\n";
-    if (text.compare(0, firstLine.size(), firstLine) != 0) {
-        m_bCopyListOurs = false;
-        return;
-    }
-    m_bCopyListThere = true;
-    // A line that does not read, or names a file that is gone, is left out.
-    for (size_t at = firstLine.size(), end; at < text.size(); at = end + 1) {
-        end = text.find('\n', at);
-        if (end == std::string::npos) break; // a line cut short
-        COwnCopy own;
-        if (ReadCopyListLine(text.substr(at, end - at), own.m_strName, own.m_written.m_nLength,
-                             own.m_written.m_nCrc) &&
-            present.count(own.m_strName) != 0)
-            m_ownCopies.emplace(Folded(own.m_strName), own);
-    }
-}
-
-bool CWebPictures::MayTake(const CString& name, bool& overOwn)
+bool CWebPictures::MayTake(const CString& name, const CString& source, bool& there) const
 {
     const CString folded = Folded(name);
-    if (m_takenNames.count(folded) != 0 || m_otherNames.count(folded) != 0) return false;
-    const auto own = m_ownCopies.find(folded);
-    overOwn = own != m_ownCopies.end();
-    if (!overOwn) return true;
-    if (own->second.m_strName == name && IsAsWritten(own->second)) return true;
-    // Changed since the export wrote it, or named apart by case only: another's from now on.
-    m_ownCopies.erase(own);
-    m_otherNames.insert(folded);
-    return false;
-}
-
-bool CWebPictures::IsAsWritten(const COwnCopy& own) const
-{
-    const CString path = InFolder(own.m_strName);
-    ULONGLONG length = 0;
-    if (!IsPlainFile(path, &length) || length != own.m_written.m_nLength) return false;
-    try {
-        CFile in(path, CFile::modeRead);
-        std::vector<char> buffer(kCopyChunk);
-        DWORD crc = 0;
-        for (UINT got; (got = in.Read(buffer.data(), kCopyChunk)) > 0;)
-            crc = ComputeCrc32(buffer.data(), got, crc);
-        return crc == own.m_written.m_nCrc;
-    } catch (CFileException&) {
-        return false;
-    }
-}
-
-CWebPictures::CWritten CWebPictures::CopyPicture(const CCopy& copy) const
-{
-    CFile in(copy.m_strSource, CFile::modeRead);
-    std::vector<char> buffer(kCopyChunk);
-    CWritten written;
-    const auto write = [&](CFile& out) {
-        written = CWritten();
-        for (UINT got; (got = in.Read(buffer.data(), kCopyChunk)) > 0;) {
-            out.Write(buffer.data(), got);
-            written.m_nLength += got;
-            written.m_nCrc = ComputeCrc32(buffer.data(), got, written.m_nCrc);
-        }
-    };
-    const CString destination = InFolder(copy.m_strName);
-    if (copy.m_bOverOwn)
-        SaveFile(destination, write);
-    else
-        SaveNewFile(destination, write); // a file put there since the name was chosen stays
-    return written;
-}
-
-void CWebPictures::SaveCopyList() const
-{
-    std::string text = std::string(kCopyListFirstLine) + "\n";
-    for (const auto& [folded, own] : m_ownCopies) {
-        CString line;
-        line.Format("%s|%llu|%08lx\n", LPCTSTR(own.m_strName), (unsigned long long)own.m_written.m_nLength,
-                    (unsigned long)own.m_written.m_nCrc);
-        text += line.Str();
-    }
-    const auto write = [&text](CFile& out) { out.Write(text.data(), UINT(text.size())); };
-    if (m_bCopyListThere)
-        SaveFile(InFolder(kCopyListName), write);
-    else
-        SaveNewFile(InFolder(kCopyListName), write);
+    if (m_takenNames.count(folded) != 0) return false;
+    const auto [first, last] = m_folderNames.equal_range(folded);
+    there = first != last;
+    if (!there) return true;
+    // Only a name one file has can name the copy, for a second that differs by case alone would stand
+    // for it on a server that ignores case; and spelt as the copy's, for on a disk that ignores case
+    // the copy's spelling opens that file too, but on the server names nothing.
+    return std::next(first) == last && first->second == name && HoldsSameBytes(InFolder(name), source);
 }
 
 EExportOutcome CWebPictures::CopyAll(const std::function<BOOL()>& step)
@@ -273,35 +181,20 @@ EExportOutcome CWebPictures::CopyAll(const std::function<BOOL()>& step)
         ShowWarningText(GetFileErrorMessage(FileErrorFolderCreate, m_strFolder, 0));
         return EExportOutcome::kFailed;
     }
-    EExportOutcome outcome = EExportOutcome::kDone;
     for (const CCopy& copy : m_copies) {
         try {
-            m_ownCopies[Folded(copy.m_strName)] = {copy.m_strName, CopyPicture(copy)};
+            if (!copy.m_bThere) CopyFile(copy.m_strSource, copy.m_strDestination);
         } catch (CFileException& e) {
             // Whichever end failed is named: the picture that could not be read, or its copy.
             const bool reading = e.m_strFileName == copy.m_strSource;
-            const CString failed = reading ? copy.m_strSource : InFolder(copy.m_strName);
-            CString text = GetFileErrorMessage(reading ? FileErrorRead : FileErrorWrite, failed, 0);
+            CString text = GetFileErrorMessage(reading ? FileErrorRead : FileErrorWrite,
+                                               reading ? copy.m_strSource : copy.m_strDestination, 0);
             if (e.m_cause == CFileException::notRegularFile || e.m_lOsError == EEXIST)
                 text += e.GetErrorMessage();
             ShowWarningText(text);
-            outcome = EExportOutcome::kFailed;
-            break;
+            return EExportOutcome::kFailed;
         }
-        if (!step()) {
-            outcome = EExportOutcome::kCancelled;
-            break;
-        }
+        if (!step()) return EExportOutcome::kCancelled;
     }
-    // Listed whatever the outcome, so that the next export knows the copies made for its own. Where a
-    // file of another's has the list's name, nothing is listed: the copies are then the breeder's.
-    if (!m_bCopyListOurs) return outcome;
-    try {
-        SaveCopyList();
-    } catch (CFileException&) {
-        if (outcome != EExportOutcome::kDone) return outcome; // the user was told of the failure already
-        ShowWarningText(GetFileErrorMessage(FileErrorWrite, InFolder(kCopyListName), 0));
-        return EExportOutcome::kFailed;
-    }
-    return outcome;
+    return EExportOutcome::kDone;
 }

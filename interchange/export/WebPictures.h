@@ -7,13 +7,13 @@
 // "-", "_" and ".", so that the address survives the line's character filter and means the same on
 // every server. A picture that cannot be found goes out as no address at all.
 //
-// The folder may already hold files: the breeder's own, and the copies of earlier exports. A copy
-// never takes the name of a file the export did not write: it is numbered apart ("rex_2.jpg"), and
-// the line names the copy it made. The export's own earlier copies are written over, so that an
-// export made again replaces them rather than piling up new numbers. The export knows them by what it
-// wrote: the folder keeps the list of its copies, each with the length and check value of the bytes
-// written, and a listed file whose bytes are still those is the export's own. A file changed since, or
-// not listed, is the breeder's and stays byte for byte.
+// The folder may already hold files: the breeder's own, and the copies of earlier exports. A file
+// there that holds exactly a picture's bytes is that picture's copy already (most likely one an earlier
+// export made): the export takes it as it is and writes nothing there, so that an export made again
+// names the same copies and adds none. Any other file is the breeder's and stays byte for byte: the
+// copy is numbered apart ("rex_2.jpg"), and the line names the copy made. A picture changed since an
+// earlier export is copied under a new number, and the earlier copy stays, for the export deletes
+// nothing.
 
 #include "interchange/export/ExportProgress.h"
 #include "platform/base/String.h"
@@ -27,12 +27,6 @@
 class CWebPictures
 {
 public:
-    // The list of the export's own copies in the pictures' folder: a first line of its own, then one
-    // line per copy, "name|length|check value" (the value in eight lower-case hexadecimal digits: the
-    // program's CRC-32 of the bytes), sorted by name with case ignored, each ended by LF.
-    static constexpr const char* kCopyListName = ".pellidor-copies";
-    static constexpr const char* kCopyListFirstLine = "Pellidor web export picture copies 1";
-
     explicit CWebPictures(const CString& mainFile);
 
     // The address of the picture a picture field holds (its name resolved through the picture
@@ -41,40 +35,24 @@ public:
     // text.
     CString Publish(const CString& storedName);
     size_t GetCount() const { return m_copies.size(); }
-    // Makes the folder and copies every picture published into it, each through the save road, then
-    // lists the copies made (also those of a run that failed or was cancelled on the way); `step` is
-    // asked after each picture and cancels the copying when it answers FALSE. A failure is told to
-    // the user.
+    // Makes the folder and copies into it every picture published that it does not hold already, each
+    // through the save road as a new file, which takes its name only while nothing has it; `step` is
+    // asked after each picture and cancels the copying when it answers FALSE. A failure is told to the
+    // user.
     EExportOutcome CopyAll(const std::function<BOOL()>& step);
 
 private:
-    // What the export wrote under a name.
-    struct CWritten
-    {
-        ULONGLONG m_nLength = 0;
-        DWORD m_nCrc = 0;
-    };
-    struct COwnCopy
-    {
-        CString m_strName;
-        CWritten m_written;
-    };
     struct CCopy
     {
         CString m_strSource;
-        CString m_strName;
-        bool m_bOverOwn; // written over the export's own earlier copy of that name
+        CString m_strDestination;
+        bool m_bThere; // the folder holds the picture's bytes under the name already
     };
 
-    // The folder's names and the list of the export's own copies, read before the first copy is named.
     void ReadFolder();
-    void ReadCopyList(const std::set<CString>& present);
-    // Whether a copy of this run may take the name: no other copy has it, and nothing in the folder
-    // does but the export's own earlier copy, unchanged (overOwn then).
-    bool MayTake(const CString& name, bool& overOwn);
-    bool IsAsWritten(const COwnCopy& own) const;
-    CWritten CopyPicture(const CCopy& copy) const;
-    void SaveCopyList() const;
+    // Whether a copy of this run may take the name: free (there false), or the name of a file that is
+    // the picture's copy already (there true).
+    bool MayTake(const CString& name, const CString& source, bool& there) const;
     CString InFolder(const CString& name) const { return m_strFolder + "/" + name; }
 
     CString m_strFolder;                    // the folder's path
@@ -82,11 +60,9 @@ private:
     std::map<CString, CString> m_addresses; // source path to address
     std::set<CString> m_takenNames;         // the copies' names, folded to lower case
     std::vector<CCopy> m_copies;
+    // The names of the folder's files as spelt, each under its name folded to lower case (a server that
+    // ignores case takes names that differ by case alone for one file); read when the first copy is
+    // named.
+    std::multimap<CString, CString> m_folderNames;
     bool m_bFolderRead = false;
-    // Names folded to lower case, so that no two copies differ by case alone, which a server that
-    // ignores case would take for one file.
-    std::set<CString> m_otherNames;          // the files that are not the export's own
-    std::map<CString, COwnCopy> m_ownCopies; // the export's own copies
-    bool m_bCopyListThere = false;           // a list of the export's own is in the folder
-    bool m_bCopyListOurs = true;             // nothing but such a list has its name
 };

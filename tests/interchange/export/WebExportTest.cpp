@@ -287,16 +287,10 @@ TEST_F(WebExport, PicturesGoOutAsCopiesBesideTheFilesNeverAsPathsOfThisDisk)
               "5|Gus||-1|-1|||||M|||\n"
               "6|Rex||-1|-1|herd_pictures/rex_2.jpg||||M|||\n",
               File("dbw"));
-    EXPECT_EQ(4u, CountExportFiles(folder / "herd_pictures"));
+    EXPECT_EQ(3u, CountExportFiles(folder / "herd_pictures"));
     EXPECT_EQ("bella's bytes", ReadExportFile(folder / "herd_pictures" / "Bella___Co.JPG"));
     EXPECT_EQ("another rex", ReadExportFile(folder / "herd_pictures" / "REX.jpg"));
     EXPECT_EQ("rex's bytes", ReadExportFile(folder / "herd_pictures" / "rex_2.jpg"));
-    // The copies the export made, by length and check value, for the next export to know them.
-    EXPECT_EQ("Pellidor web export picture copies 1\n"
-              "Bella___Co.JPG|13|5a7711f7\n"
-              "REX.jpg|11|27d5f60c\n"
-              "rex_2.jpg|11|84df55d7\n",
-              ReadExportFile(folder / "herd_pictures" / ".pellidor-copies"));
 
     // With a prefix, the breeder's site holds the pictures: the prefix and the picture's own name,
     // nothing copied.
@@ -312,9 +306,9 @@ TEST_F(WebExport, PicturesGoOutAsCopiesBesideTheFilesNeverAsPathsOfThisDisk)
 }
 
 // The pictures' folder holds the breeder's own files beside the export's copies: a copy never takes
-// their names and the line names the copy made; an export made again replaces its own copies under
-// their names, but a copy the breeder has written over since is theirs.
-TEST_F(WebExport, ACopyNeverTakesTheNameOfAFileTheExportDidNotWrite)
+// their names and the line names the copy made; a file holding exactly a picture's bytes is its copy,
+// so that an export made again names the same copies and adds none.
+TEST_F(WebExport, ACopyNeverTakesTheNameOfTheBreedersFileAndAnUnchangedCopyIsNamedAgain)
 {
     const fs::path pictures = folder / "My Pictures";
     const fs::path published = folder / "herd_pictures";
@@ -335,10 +329,14 @@ TEST_F(WebExport, ACopyNeverTakesTheNameOfAFileTheExportDidNotWrite)
         return std::string("0|Pip||-1|-1|herd_pictures/") + pip + "||||M|||\n1|Rex||-1|-1|herd_pictures/" +
                rex + "||||M|||\n";
     };
-    const auto names = [&] {
-        std::vector<std::string> all;
-        for (const auto& entry : fs::directory_iterator(published))
-            all.push_back(entry.path().filename().string());
+    // The folder's files, each with its inode, which any file written anew under the name changes.
+    const auto files = [&] {
+        std::vector<std::pair<std::string, ino_t>> all;
+        for (const auto& entry : fs::directory_iterator(published)) {
+            struct stat info;
+            EXPECT_EQ(0, ::lstat(entry.path().c_str(), &info));
+            all.emplace_back(entry.path().filename().string(), info.st_ino);
+        }
         std::sort(all.begin(), all.end());
         return all;
     };
@@ -347,35 +345,82 @@ TEST_F(WebExport, ACopyNeverTakesTheNameOfAFileTheExportDidNotWrite)
     EXPECT_EQ(naming("pip.jpg", "Rex_1_2.jpg"), File("dbw"));
     EXPECT_EQ("the breeder's own", ReadExportFile(published / "Rex_1.jpg"));
     EXPECT_EQ("rex's bytes", ReadExportFile(published / "Rex_1_2.jpg"));
+    EXPECT_EQ("pip", ReadExportFile(published / "pip.jpg"));
+    const auto first = files();
+    ASSERT_EQ(3u, first.size()); // the copies and the breeder's file, nothing hidden beside them
 
-    // Again, with Rex's picture changed: his copy is replaced where it stood, nothing is numbered anew.
-    std::ofstream(pictures / "Rex_1.jpg", std::ios::binary) << "new rex";
+    // Again, nothing changed: the same copies named, and nothing written into the folder.
     ASSERT_EQ(EWebExportOutcome::kDone, Export());
     EXPECT_EQ(naming("pip.jpg", "Rex_1_2.jpg"), File("dbw"));
-    EXPECT_EQ("new rex", ReadExportFile(published / "Rex_1_2.jpg"));
-    EXPECT_EQ("the breeder's own", ReadExportFile(published / "Rex_1.jpg"));
-    EXPECT_EQ((std::vector<std::string>{".pellidor-copies", "Rex_1.jpg", "Rex_1_2.jpg", "pip.jpg"}), names());
+    EXPECT_EQ(first, files());
 
-    // A copy the breeder has written over since is theirs: kept, and no longer listed.
-    std::ofstream(published / "pip.jpg", std::ios::binary) << "the breeder's pip";
-    ASSERT_EQ(EWebExportOutcome::kDone, Export());
-    EXPECT_EQ(naming("pip_2.jpg", "Rex_1_2.jpg"), File("dbw"));
-    EXPECT_EQ("the breeder's pip", ReadExportFile(published / "pip.jpg"));
-    EXPECT_EQ("pip", ReadExportFile(published / "pip_2.jpg"));
-    EXPECT_EQ("Pellidor web export picture copies 1\n"
-              "pip_2.jpg|3|b0cbc982\n"
-              "Rex_1_2.jpg|7|7951e062\n",
-              ReadExportFile(published / ".pellidor-copies"));
-
-    // A file of another's under the list's name is no list of the export's: it stays, and every file
-    // of the folder is then another's.
-    std::ofstream(published / ".pellidor-copies", std::ios::binary) << "mine";
+    // Rex's picture changed: a new copy under a new number, and the first copy stays.
+    std::ofstream(pictures / "Rex_1.jpg", std::ios::binary) << "new rex";
     ASSERT_EQ(EWebExportOutcome::kDone, Export());
     DefaultPictureFolder = savedFolder;
-    EXPECT_EQ(naming("pip_3.jpg", "Rex_1_3.jpg"), File("dbw"));
-    EXPECT_EQ("mine", ReadExportFile(published / ".pellidor-copies"));
-    EXPECT_EQ("new rex", ReadExportFile(published / "Rex_1_2.jpg"));
+    EXPECT_EQ(naming("pip.jpg", "Rex_1_3.jpg"), File("dbw"));
+    EXPECT_EQ("new rex", ReadExportFile(published / "Rex_1_3.jpg"));
+    EXPECT_EQ("rex's bytes", ReadExportFile(published / "Rex_1_2.jpg"));
     EXPECT_EQ("the breeder's own", ReadExportFile(published / "Rex_1.jpg"));
+    auto third = files();
+    ASSERT_EQ(4u, third.size());
+    std::erase_if(third, [](const auto& file) { return file.first == "Rex_1_3.jpg"; });
+    EXPECT_EQ(first, third);
+}
+
+// Only a regular file of the copy's very name, holding exactly the picture's bytes, is taken for its
+// copy; whatever else has the name stays as it is, and the copy is numbered apart.
+TEST_F(WebExport, OnlyAPlainFileOfThePicturesVeryBytesIsTakenForItsCopy)
+{
+    const fs::path pictures = folder / "My Pictures";
+    const fs::path published = folder / "herd_pictures";
+    fs::create_directories(pictures);
+    std::ofstream(pictures / "pip.jpg", std::ios::binary) << "pip's bytes";
+    const CString savedFolder = DefaultPictureFolder;
+    DefaultPictureFolder = CString::FromUtf8(pictures.string());
+    CRecordPtr(&Animals(), Add("Pip", 'm'))->SetFieldText(animal_fields::kPictureFileName1, "pip.jpg");
+    settings.m_bBreedings = FALSE;
+    settings.m_bKeywords = FALSE;
+    settings.m_nUrlField = CWebExportSettings::kPictureUrl;
+
+    enum EKind
+    {
+        kFile,
+        kLinkToPicture,
+        kFolder
+    };
+    const struct
+    {
+        const char* name;
+        EKind kind;
+        const char* bytes;
+        const char* copy; // the copy the line names
+    } cases[] = {
+        {"pip.jpg", kFile, "pip's bytes", "pip.jpg"},      // the copy already
+        {"pip.jpg", kFile, "pip's bytez", "pip_2.jpg"},    // as long, other bytes
+        {"pip.jpg", kFile, "pip's bytes!", "pip_2.jpg"},   // the picture's bytes and more
+        {"pip.jpg", kFile, "pip's", "pip_2.jpg"},          // the start of them
+        {"PIP.jpg", kFile, "pip's bytes", "pip_2.jpg"},    // the bytes, under a name of another case
+        {"pip.jpg", kLinkToPicture, nullptr, "pip_2.jpg"}, // the picture itself, through a link
+        {"pip.jpg", kFolder, nullptr, "pip_2.jpg"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        fs::remove_all(published);
+        fs::create_directories(published);
+        const fs::path there = published / c.name;
+        if (c.kind == kFile) std::ofstream(there, std::ios::binary) << c.bytes;
+        if (c.kind == kLinkToPicture) fs::create_symlink(pictures / "pip.jpg", there);
+        if (c.kind == kFolder) fs::create_directory(there);
+        ASSERT_EQ(EWebExportOutcome::kDone, Export());
+        EXPECT_EQ(std::string("0|Pip||-1|-1|herd_pictures/") + c.copy + "||||M|||\n", File("dbw"));
+        EXPECT_EQ("pip's bytes", ReadExportFile(published / c.copy));
+        if (c.kind == kFile) EXPECT_EQ(c.bytes, ReadExportFile(there));
+        EXPECT_EQ(c.kind == kLinkToPicture, fs::is_symlink(there));
+        EXPECT_EQ(c.kind == kFolder, fs::is_directory(fs::symlink_status(there)));
+        EXPECT_EQ(std::string(c.copy) == c.name ? 1u : 2u, CountExportFiles(published));
+    }
+    DefaultPictureFolder = savedFolder;
 }
 
 TEST_F(WebExport, APictureOrAFileThatCannotBeWrittenLeavesTheEarlierExport)
