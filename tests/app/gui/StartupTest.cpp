@@ -41,6 +41,8 @@
 #include "tests/support/GuiTestSupport.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/TempFolderInside.h"
+
+#include <optional>
 #include "app/CrashReport.h"
 #include "ui/dialogs/MessageBoxEntry.h"
 #include "ui/dialogs/MessagePrompt.h"
@@ -619,15 +621,20 @@ TEST(SingleInstance, ALaterCopyHandsItsFileToTheFirst)
         << ui.texts[0].GetString();
 }
 
-// A temporary folder too deep for a socket's address (107 bytes): the copies still find each other.
+// A temporary folder too deep for a socket's address (107 bytes): the copies still find each other, and
+// a copy of another such folder stays apart, as copies of two temporary folders always were.
 TEST(SingleInstance, ACopyInADeepTemporaryFolderStillHandsItsFileOn)
 {
     CScratchFolder folder;
-    const std::string deep = folder.Path().ToUtf8() + "/" + std::string(60, 'd') + "/" + std::string(60, 'e');
-    std::filesystem::create_directories(deep);
-    CTempFolderInside inside(CString::FromUtf8(deep));
+    const auto deepFolder = [&](char letter) {
+        const std::string deep =
+            folder.Path().ToUtf8() + "/" + std::string(60, letter) + "/" + std::string(60, 'e');
+        std::filesystem::create_directories(deep);
+        return CString::FromUtf8(deep);
+    };
     CString name;
     name.Format("pellidor-deep-instance-test-%d", int(::getpid()));
+    std::optional<CTempFolderInside> inside(std::in_place, deepFolder('d'));
     CSingleInstance first(name);
     ASSERT_TRUE(first.Claim(""));
     std::vector<CString> received;
@@ -636,6 +643,13 @@ TEST(SingleInstance, ACopyInADeepTemporaryFolderStillHandsItsFileOn)
     EXPECT_FALSE(second.Claim("/home/b/herd.vdb"));
     ASSERT_TRUE(PumpUntil([&] { return !received.empty(); }, 3000));
     EXPECT_EQ(received[0], CString("/home/b/herd.vdb"));
+
+    inside.reset();
+    inside.emplace(deepFolder('f'));
+    CSingleInstance apart(name);
+    EXPECT_TRUE(apart.Claim("/home/b/other.vdb"));
+    PumpPending();
+    EXPECT_EQ(received.size(), 1u);
 }
 
 } // namespace
