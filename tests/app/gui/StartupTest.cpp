@@ -41,8 +41,6 @@
 #include "tests/support/GuiTestSupport.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/TempFolderInside.h"
-
-#include <optional>
 #include "app/CrashReport.h"
 #include "ui/dialogs/MessageBoxEntry.h"
 #include "ui/dialogs/MessagePrompt.h"
@@ -74,6 +72,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 namespace {
 
