@@ -15,7 +15,7 @@
 struct CLetterFit
 {
     int nPlain = 0; // characters that took a Latin spelling or a plain form, marks dropped included
-    int nLost = 0;  // characters without any spelling, and bytes that are not UTF-8
+    int nLost = 0;  // stand-ins written: for characters without any spelling, and bytes that are not UTF-8
 
     bool IsExact() const { return nPlain == 0 && nLost == 0; }
 };
