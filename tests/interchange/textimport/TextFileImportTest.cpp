@@ -332,9 +332,9 @@ TEST_F(TextFileImportTest, UTF8AndWindows1252FilesLandAsWritten)
     }
 }
 
-// Letters Windows-1252 lacks land in their plain forms, or as "?" where they have none (Cyrillic), and
-// the summary counts the values that held them by field, naming the record and the stored text; no byte
-// of the file's UTF-8 is stored. The clipboard's text, as the desktop holds it, is read the same way.
+// Letters Windows-1252 lacks land in their Latin spellings (Ł as L, Cyrillic in Latin letters), and the
+// summary counts the values that held them by field, naming the record and the stored text; no byte of
+// the file's UTF-8 is stored. The clipboard's text, as the desktop holds it, is read the same way.
 TEST_F(TextFileImportTest, LettersTheProgramCannotKeepAreCountedByField)
 {
     const std::string csv =
@@ -362,16 +362,16 @@ TEST_F(TextFileImportTest, LettersTheProgramCannotKeepAreCountedByField)
                 ": 0 record(s) were updated, 3 record(s) were added\n\n"
                 "The first line was taken for a header line and was not imported: 'Name,Notes'\n\n"
                 "2 values of Name held letters the program cannot keep and were stored as shown, in plain "
-                "letters where they have them: record 2 'Lucja Wisniewska', record 3 '????\?'\n"
+                "letters where they have them: record 2 'Lucja Wisniewska', record 3 'Boris'\n"
                 "1 value of Notes held letters the program cannot keep and was stored as shown, in plain "
-                "letters where they have them: record 3 '????? zuje siano'"}),
+                "letters where they have them: record 3 'Grisa zuje siano'"}),
             m_questions.m_notices);
         CRegister& animals = db.Animals();
         EXPECT_GE(db.Find(animals, kName, "Z\xFCrich Bramble"), 0);
         EXPECT_GE(db.Find(animals, kName, "Lucja Wisniewska"), 0);
-        const int boris = db.Find(animals, kName, "?????");
+        const int boris = db.Find(animals, kName, "Boris");
         ASSERT_GE(boris, 0);
-        EXPECT_EQ("????? zuje siano", db.Text(animals, boris, kNotes));
+        EXPECT_EQ("Grisa zuje siano", db.Text(animals, boris, kNotes));
     }
 }
 

@@ -513,11 +513,11 @@ TEST_F(TextPedigreeImportTest, AUTF8FileLandsInTheProgramsLettersAndTheRestIsCou
     EXPECT_EQ((std::vector<std::string>{
                   ": 0 record(s) were updated, 7 record(s) were added\n\n"
                   "2 values of Titled Name held letters the program cannot keep and were stored as shown, in "
-                  "plain letters where they have them: record 2 '??????\?', record 5 'Lucek Wisniewski'"}),
+                  "plain letters where they have them: record 2 'Boriska', record 5 'Lucek Wisniewski'"}),
               m_questions.m_notices);
     EXPECT_EQ(kSexFemale, Sex(Find("Z\xFCrich Bramble")));
     EXPECT_EQ("Lucek Wisniewski", SireOf("Z\xFCrich Bramble"));
-    EXPECT_EQ("???????", DamOf("Z\xFCrich Bramble"));
+    EXPECT_EQ("Boriska", DamOf("Z\xFCrich Bramble"));
 }
 
 // One clear message and nothing imported for each malformed pedigree.

@@ -368,7 +368,7 @@ TEST(GedcomImport, TheHeadersCharacterSetIsHonoured)
         const char* name;
     } cases[] = {
         {"0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 NAME Zo\xC3\xAB \xE2\x82\xAC \xCE\xA9\n0 TRLR\n",
-         "Zo\xEB \x80 ?"},
+         "Zo\xEB \x80 O"},
         {"0 HEAD\n1 CHAR UNICODE\n0 @I1@ INDI\n1 NAME Zo\xC3\xAB\n0 TRLR\n", "Zo\xEB"},
         {"\xEF\xBB\xBF"
          "0 HEAD\n0 @I1@ INDI\n1 NAME Zo\xC3\xAB\n0 TRLR\n",
@@ -402,7 +402,7 @@ TEST(GedcomImport, TheHeadersCharacterSetIsHonoured)
     }
 }
 
-// Letters the program cannot keep land in their plain forms, or as "?", and the summary counts the
+// Letters the program cannot keep land in their Latin spellings, and the summary counts the
 // values that held them by field, with the record and the stored text. A letter that a CONC line splits
 // is read whole; a parent's name is told of at the parent's own record, not again at the child's link.
 TEST(GedcomImport, LettersTheProgramCannotKeepAreCountedByField)
@@ -419,18 +419,18 @@ TEST(GedcomImport, LettersTheProgramCannotKeepAreCountedByField)
               std::vector<std::string>{
                   ": 0 record(s) were updated, 3 record(s) were added\n\n"
                   "1 value of Notes held letters the program cannot keep and was stored as shown, in plain "
-                  "letters where they have them: record 2 '????\?'\n"
+                  "letters where they have them: record 2 'Grisa'\n"
                   "2 values of Name held letters the program cannot keep and were stored as shown, in plain "
-                  "letters where they have them: record 2 'Lucja Wisniewska', record 3 '????\?'"});
+                  "letters where they have them: record 2 'Lucja Wisniewska', record 3 'Boris'"});
     CRegister& animals = db.Animals();
     const int zurich = db.Find(animals, kName, "Z\xFCrich Bramble");
     ASSERT_GE(zurich, 0);
     EXPECT_EQ(db.Text(animals, zurich, kNotes), "caf\xE9");
     const int lucja = db.Find(animals, kName, "Lucja Wisniewska");
     ASSERT_GE(lucja, 0);
-    EXPECT_EQ(db.Text(animals, lucja, kNotes), "?????");
+    EXPECT_EQ(db.Text(animals, lucja, kNotes), "Grisa");
     EXPECT_EQ(db.Link(animals, zurich, kMother), lucja);
-    EXPECT_EQ(db.Link(animals, zurich, kFather), db.Find(animals, kName, "?????"));
+    EXPECT_EQ(db.Link(animals, zurich, kFather), db.Find(animals, kName, "Boris"));
 }
 
 // Names written in each character set a header names: each lands as the program's letters write the

@@ -265,18 +265,19 @@ TEST_F(XmlImport, PhoneFormatsFoundForBareNumbers)
 TEST_F(XmlImport, CodePagesAndLineBreaks)
 {
     // In ISO-8859-15 the byte A4 is the euro; in UTF-8 the currency sign U+00A4 stays itself, a
-    // character Windows-1252 lacks takes its plain form (A for A with a macron), and one without a plain
-    // form becomes the inverted exclamation mark.
+    // character Windows-1252 lacks takes its Latin spelling (A for A with a macron, B for the Cyrillic
+    // letter), and one without a spelling (an emoji) becomes the inverted exclamation mark.
     ASSERT_EQ(kImportCommitted, Import(XmlDocument(Record("<f fid='500'>A\xA4</f>"))).m_nOutcome)
         << Message();
     EXPECT_GE(Animal("A\x80"), 0);
-    ASSERT_EQ(kImportCommitted,
-              Import(XmlDocument(Record("<f fid='500'>B\xC2\xA4\xE2\x80\x9C\xC4\x80\xD0\x91</f>"), "",
-                                 "pellidor", "UTF-8"))
-                  .m_nOutcome)
+    ASSERT_EQ(
+        kImportCommitted,
+        Import(XmlDocument(Record("<f fid='500'>B\xC2\xA4\xE2\x80\x9C\xC4\x80\xD0\x91\xF0\x9F\x90\xB9</f>"),
+                           "", "pellidor", "UTF-8"))
+            .m_nOutcome)
         << Message();
     EXPECT_GE(Animal("B\xA4\x93"
-                     "A\xA1"),
+                     "AB\xA1"),
               0);
     // A reference to CR and a literal line break both arrive as CR LF.
     ASSERT_EQ(kImportCommitted,
@@ -290,7 +291,7 @@ TEST_F(XmlImport, CodePagesAndLineBreaks)
     EXPECT_EQ("XML parse error near line 1: unknown encoding", Message());
 }
 
-// Letters the program cannot keep land in their plain forms, or as the inverted exclamation mark, and
+// Letters the program cannot keep land in their Latin spellings, or as the inverted exclamation mark, and
 // the summary counts the values that held them by field, with the record and the stored text. A field of
 // the file that no field of the program stands for (the notes, a contact's full name, which go into
 // others) is named as the file's definition names it, else by its number.
@@ -313,9 +314,9 @@ TEST_F(XmlImport, LettersTheProgramCannotKeepAreCountedByField)
         (std::vector<std::string>{
             ": 0 record(s) were updated, 4 record(s) were added\n\n"
             "2 values of Name held letters the program cannot keep and were stored as shown, in plain "
-            "letters where they have them: record 2 'Lucja Wisniewska', record 3 '\xA1\xA1\xA1\xA1\xA1'\n"
+            "letters where they have them: record 2 'Lucja Wisniewska', record 3 'Boris'\n"
             "1 value of Notes held letters the program cannot keep and was stored as shown, in plain "
-            "letters where they have them: record 3 '\xA1\xA1\xA1\xA1\xA1'\n"
+            "letters where they have them: record 3 'Grisa'\n"
             "1 value of Full Name held letters the program cannot keep and was stored as shown, in plain "
             "letters where they have them: record 4 'Mrs Lucja Wisniewska'\n"
             "1 value of field 209 of the file held letters the program cannot keep and was stored as "
@@ -324,7 +325,7 @@ TEST_F(XmlImport, LettersTheProgramCannotKeepAreCountedByField)
         questions.m_notices);
     EXPECT_EQ(CString("caf\xE9"), Text(Animal("Z\xFCrich Bramble"), kNotes));
     EXPECT_GE(Animal("Lucja Wisniewska"), 0);
-    EXPECT_EQ(CString("\xA1\xA1\xA1\xA1\xA1"), Text(Animal("\xA1\xA1\xA1\xA1\xA1"), kNotes));
+    EXPECT_EQ(CString("Grisa"), Text(Animal("Boris"), kNotes));
     EXPECT_GE(db.Find(db.Contacts(), contact_fields::kSurname, "Wisniewska"), 0);
 }
 
