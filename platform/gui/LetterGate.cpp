@@ -86,7 +86,8 @@ QString Listed(const std::vector<QString>& items)
     for (size_t i = 0; i < items.size() && int(i) < kListedLetters; ++i)
         shown << items[i];
     QString list = shown.join(QStringLiteral(", "));
-    if (int(items.size()) > kListedLetters) list += QStringLiteral(", \u2026");
+    // The hint's own full stop follows, so the rest are told in words rather than by an ellipsis.
+    if (int(items.size()) > kListedLetters) list += QStringLiteral(" and others");
     return list;
 }
 
