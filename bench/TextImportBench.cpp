@@ -3,7 +3,9 @@
 // delimiter or a quote quoted), read three ways in the same run: split into lines and fields by plain
 // code (the baseline), read into records by the text-file import's reader, and imported into an empty
 // database through an import layout. Goals: the reader within 3x of the plain split, the import within
-// 10x.
+// 10x. The reader's values are also turned into the program's letters from the same file in UTF-8 (the
+// letters the program keeps, which take the short road) and from the file with every name in Cyrillic
+// letters, which all take their Latin spelling; that file is imported too.
 
 #include "BenchMain.h"
 #include "bench/HerdRows.h"
@@ -11,6 +13,8 @@
 #include "interchange/import/ImportSession.h"
 #include "interchange/textimport/TextFileImport.h"
 #include "persist/TextStream.h"
+#include "platform/base/Codepage.h"
+#include "platform/base/TextReading.h"
 #include "store/registers/Register.h"
 #include "store/registers/RegisterLinks.h"
 #include "tools/dbgen/HerdDatabase.h"
@@ -53,6 +57,41 @@ const std::string& Csv()
                 text += ",";
             }
             text += "\r\n";
+        }
+        return text;
+    }();
+    return csv;
+}
+
+// The CSV as a program on Linux writes it: UTF-8 behind a byte order mark, so that it is read as UTF-8
+// even where every letter is ASCII.
+const std::string& Utf8Csv()
+{
+    static const std::string csv = std::string(kUtf8ByteOrderMark) + Cp1252ToUtf8(Csv());
+    return csv;
+}
+
+// The CSV with each Latin letter of its values after the heading a Cyrillic one, so that every value
+// needs its Latin spelling.
+const std::string& CyrillicCsv()
+{
+    static const std::string csv = [] {
+        static const char* const kLower[26] = {"а", "б", "ц", "д", "е", "ф", "г", "х", "и",
+                                               "й", "к", "л", "м", "н", "о", "п", "я", "р",
+                                               "с", "т", "у", "в", "ш", "ж", "ы", "з"};
+        static const char* const kUpper[26] = {"А", "Б", "Ц", "Д", "Е", "Ф", "Г", "Х", "И",
+                                               "Й", "К", "Л", "М", "Н", "О", "П", "Я", "Р",
+                                               "С", "Т", "У", "В", "Ш", "Ж", "Ы", "З"};
+        const std::string& latin = Csv();
+        const size_t body = latin.find('\n') + 1;
+        std::string text = latin.substr(0, body);
+        for (const char c : std::string_view(latin).substr(body)) {
+            if (c >= 'a' && c <= 'z')
+                text += kLower[c - 'a'];
+            else if (c >= 'A' && c <= 'Z')
+                text += kUpper[c - 'A'];
+            else
+                text += Cp1252ToUtf8(std::string_view(&c, 1));
         }
         return text;
     }();
@@ -115,10 +154,42 @@ void BM_ReadRecordsThroughTheLayout(benchmark::State& state)
 }
 BENCHMARK(BM_ReadRecordsThroughTheLayout)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The reader, and each value in the program's letters as the import turns it.
+void BM_ReadValuesInTheProgramsLetters(benchmark::State& state, const std::string& csv)
+{
+    const CImportLayout layout = CsvLayout();
+    const CString text(csv);
+    const ETextReading reading = ChooseTextReading(csv);
+    if (reading != ETextReading::kUtf8) state.SkipWithError("not read as UTF-8");
+    for (auto _ : state) {
+        CTextStream stream(text);
+        CTextRecordReader reader(layout, std::vector<CTextFieldPosition>(kColumns));
+        reader.Open(stream);
+        CStringArray values;
+        CLetterFit fit;
+        size_t letters = 0;
+        while (reader.ReadRecord(values)) {
+            for (INT_PTR n = 0; n < values.GetSize(); ++n)
+                letters += ProgramText(values[n].View(), reading, &fit).size();
+        }
+        benchmark::DoNotOptimize(letters);
+        state.counters["spelled"] = fit.nPlain;
+        state.counters["lost"] = fit.nLost;
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(csv.size()));
+}
+BENCHMARK_CAPTURE(BM_ReadValuesInTheProgramsLetters, utf8, Utf8Csv())
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK_CAPTURE(BM_ReadValuesInTheProgramsLetters, cyrillic, CyrillicCsv())
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
 class CCsvImporter : public CImportSession
 {
 public:
-    explicit CCsvImporter(CRegistersDocument& document) : CImportSession(document, m_options, kHerdAnimals)
+    CCsvImporter(CRegistersDocument& document, const std::string& csv)
+        : CImportSession(document, m_options, kHerdAnimals), m_text(csv)
     {
         m_bAutomaticMode = TRUE;
         m_options.m_strLayout = "Herd";
@@ -143,11 +214,11 @@ public:
     }
 
     CTextFileImportOptions m_options;
-    CString m_text{Csv()};
+    CString m_text;
     CTextFileSource m_source;
 };
 
-void BM_ImportTheCsvIntoAnEmptyDatabase(benchmark::State& state)
+void ImportIntoAnEmptyDatabase(benchmark::State& state, const std::string& csv)
 {
     for (auto _ : state) {
         state.PauseTiming();
@@ -158,19 +229,37 @@ void BM_ImportTheCsvIntoAnEmptyDatabase(benchmark::State& state)
         db->GetRegister(kHerdAnimals)
             .GetConfigList(CRegister::kImportLayouts)
             .SetItem("Herd", CsvLayout().ToText(), CImportLayout::kItemId);
-        CCsvImporter importer(db->GetDocument());
+        CCsvImporter importer(db->GetDocument(), csv);
         state.ResumeTiming();
         const CImportResult result = RunImport(importer);
         state.PauseTiming();
-        if (result.m_nOutcome != kImportCommitted) state.SkipWithError("not imported");
         state.counters["added"] = result.m_nAdded;
         SetLinkedRecords(nullptr);
         db.reset();
+        // A skipped benchmark's timing may not resume.
+        if (result.m_nOutcome != kImportCommitted) {
+            state.SkipWithError("not imported");
+            break;
+        }
         state.ResumeTiming();
     }
     state.counters["animals"] = BenchAnimals();
 }
+
+void BM_ImportTheCsvIntoAnEmptyDatabase(benchmark::State& state)
+{
+    ImportIntoAnEmptyDatabase(state, Csv());
+}
 BENCHMARK(BM_ImportTheCsvIntoAnEmptyDatabase)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);
+
+void BM_ImportTheCyrillicCsvIntoAnEmptyDatabase(benchmark::State& state)
+{
+    ImportIntoAnEmptyDatabase(state, CyrillicCsv());
+}
+BENCHMARK(BM_ImportTheCyrillicCsvIntoAnEmptyDatabase)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(1);
 
 } // namespace
 

@@ -15,6 +15,17 @@
 # (CCACHE_PCH_EXTSUM): code compiled against it is shared between clones exactly when its content is the
 # same.
 set -euo pipefail
+
+# The files a compiler's list of dependencies names, one a line. The list is make's: the target, a colon
+# and the files, its lines continued by a backslash at their end, a space within a name written "\ ", a
+# "#" as "\#" and a "$" as "$$" (a folder's name may hold any of them). Only its first rule counts: what
+# follows are empty rules of the headers, when asked for.
+depended_files() {
+    sed -e ':join' -e '/\\$/{N;s/\\\n/ /;b join' -e '}' "$1" | head -n 1 |
+        sed -e 's/\\ /\x01/g' -e 's/\\#/#/g' -e 's/\$\$/$/g' -e 's/^[^ ]*: //' |
+        tr ' \t' '\n\n' | sed '/^$/d' | tr '\001' ' '
+}
+
 compiler=$1
 source_folder=$2
 shift 2
@@ -70,7 +81,7 @@ fi
         argument=${argument//"$PWD"/<build>}
         echo "${argument//"$source_folder"/<source>}"
     done
-    sed -e 's/^[^:]*://' -e 's/\\$//' "$depfile" | tr ' ' '\n' | sed '/^$/d' | while read -r file; do
+    depended_files "$depfile" | while IFS= read -r file; do
         name=${file//"$PWD"/<build>}
         echo "${name//"$source_folder"/<source>}"
         cat "$file"

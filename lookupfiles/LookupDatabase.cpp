@@ -6,6 +6,7 @@
 #include "persist/UiServices.h"
 #include "platform/base/Exception.h"
 #include "platform/base/File.h"
+#include "platform/base/FileSave.h"
 #include "resources/lookup.h"
 #include "resources/lookup_databases.h"
 #include "store/document/DocSettings.h"
@@ -194,36 +195,47 @@ BOOL CLookupDatabase::OnSaveDocument(LPCTSTR path)
             return FALSE;
         }
     }
+    // The unreadable file is never written over before its bytes are kept.
+    if (m_bLoadFailed && CString(path) == m_strFilePath && !KeepUnreadableFile(path)) return FALSE;
     SaveSettings();
-    if (m_bLoadFailed && CString(path) == m_strFilePath) KeepUnreadableFile(path);
     return CDocument::OnSaveDocument(path);
 }
 
-void CLookupDatabase::KeepUnreadableFile(LPCTSTR path)
+BOOL CLookupDatabase::KeepUnreadableFile(LPCTSTR path)
 {
     if (!AnythingAtPath(path)) {
         m_bLoadFailed = FALSE;
-        return;
+        return TRUE;
     }
-    // A link keeps the damaged bytes under both names until the new file takes the old name, so that
-    // a failed save still leaves the file where it was. A copy kept at an earlier failure is the user's
-    // too: this one takes the first name nothing has, and a name taken meanwhile passes to the next.
+    // The kept name shares the damaged bytes, or holds a whole copy of them where the file system makes
+    // no links, before the new file takes the old name, so that a failed save still leaves the file
+    // where it was. A copy kept at an earlier failure is the user's too: this one takes the first name
+    // nothing has, and a name taken meanwhile passes to the next.
     CString kept;
-    for (int n = 1; kept.IsEmpty(); ++n) {
-        if (n > kMaxKeptCopies) return; // kept nowhere: asked again at the next save
-        const CString name = KeptCopyName(path, n);
-        if (NameTaken(name)) continue;
-        try {
-            CFile::Link(path, name);
-            kept = name;
-        } catch (CFileException& e) {
-            if (e.m_lOsError != EEXIST) return;
+    try {
+        for (int n = 1; kept.IsEmpty(); ++n) {
+            const CString name = KeptCopyName(path, n);
+            if (n > kMaxKeptCopies) throw CFileException(CFileException::directoryFull, 0, name);
+            if (NameTaken(name)) continue;
+            try {
+                LinkOrCopyFile(path, name);
+                kept = name;
+            } catch (CFileException& e) {
+                if (e.m_lOsError != EEXIST) throw;
+            }
         }
+    } catch (CFileException& e) {
+        CString text;
+        text.Format(LoadedString(IDS_LOOKUP_UNREADABLE_NOT_KEPT), LPCTSTR(m_strSingularTitle),
+                    LPCTSTR(e.GetErrorMessage()));
+        GetUiServices().ShowMessage(text, kMessageBoxWarning, 0);
+        return FALSE;
     }
     m_bLoadFailed = FALSE;
     CString text;
     text.Format(LoadedString(IDS_LOOKUP_UNREADABLE_KEPT), LPCTSTR(m_strSingularTitle), LPCTSTR(kept));
     GetUiServices().ShowMessage(text, kMessageBoxInformation, 0);
+    return TRUE;
 }
 
 int CLookupDatabase::ValueListSlot(int fieldId) const

@@ -76,8 +76,9 @@ public:
     // same, but not written.
     const CFileLock& GetFileLock() const { return m_lock; }
     // The document. The file is written through a replacement file, never in place; a file whose lock
-    // another copy of the program holds is not written, with a warning. A file that failed
-    // to load is kept beside itself as "<name>.bad" before it is first written over.
+    // another copy of the program holds is not written, with a warning. A file that failed to load is
+    // kept beside itself as "<name>.bad" before it is first written over; where it cannot be kept, it
+    // is not written over either, with a warning.
     void Serialize(CArchive& ar) override;
     void DeleteContents() override;
     BOOL OnNewDocument() override;
@@ -231,8 +232,9 @@ private:
     // An empty database as a new document has it, without the framework's new-document step.
     void SetUpEmpty();
     // The file that failed to load, kept before the first write over it as "<name>.bad", or under the
-    // next free "<name>.bad-2", "<name>.bad-3"... when an earlier copy is still kept.
-    void KeepUnreadableFile(LPCTSTR path);
+    // next free "<name>.bad-2", "<name>.bad-3"... when an earlier copy is still kept. FALSE, the user
+    // told why, when it could not be kept.
+    BOOL KeepUnreadableFile(LPCTSTR path);
 
     const LookupFieldInfo* m_pFieldTable;
     CRegister m_register;

@@ -8,6 +8,7 @@
 #define IDS_GEDCOM_LONG_LINE 9963
 #define IDS_GEDCOM_UNKNOWN_PARENTS 9964
 #define IDS_GEDCOM_FILE_TOO_LARGE 9965
+#define IDS_GEDCOM_UNKNOWN_CHARACTER_SET 9900
 
 // Import GEDCOM: the file, the animal fields tied to tag paths, and whether names carry titles.
 #define IDD_IMPORT_GEDCOM 894

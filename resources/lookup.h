@@ -5,6 +5,8 @@
 
 // A file that could not be read was kept beside itself before being written over.
 #define IDS_LOOKUP_UNREADABLE_KEPT 9800
+// ... and could not be kept, so it was not written over.
+#define IDS_LOOKUP_UNREADABLE_NOT_KEPT 9916
 // Before indexes missing from a large file are made.
 #define IDS_LOOKUP_UPDATE_INDEXES 9801
 // The first use's progress window and the cancel question.

@@ -1,17 +1,19 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs and the locales the tests use, quietly when they are all
 # present. "desktop" adds what scripts/desktop-walkthrough.sh runs the program with: a virtual screen,
-# keys and clicks sent to it, and screen pictures.
+# keys and clicks sent to it, text put on its clipboard, and screen pictures.
 set -euo pipefail
 
 # The tests draw and measure text with the two font packages alone (tests/support/fonts.conf), and print
-# through a print system of their own with cups-filters' PDF printer.
+# through a print system of their own with cups-filters' PDF printer, its client pointed there through
+# the print system's client library. Two Perl modules of another make check what the GEDCOM import reads:
+# the GEDCOM reader, and the MARC-8 reader for ANSEL's letters.
 packages=(cmake ninja-build g++ lld libgtest-dev libbenchmark-dev qt6-base-dev libjpeg62-turbo-dev
           libpng-dev zlib1g-dev libexpat1-dev libxml2-dev ccache clang-format locales fonts-dejavu-core
-          fonts-liberation clang libclang-rt-14-dev pngcheck jpeginfo poppler-utils cups-daemon libicu-dev
-          cups-filters libgedcom-perl)
+          fonts-liberation clang libclang-rt-14-dev pngcheck jpeginfo poppler-utils cups-daemon
+          cups-filters libcups2-dev libicu-dev libgedcom-perl libmarc-charset-perl)
 if [ "${1:-}" = "desktop" ]; then
-    packages+=(xvfb xauth xdotool imagemagick)
+    packages+=(xvfb xauth xdotool xclip imagemagick)
 fi
 # Tests read amounts and numbers the way these locales write them.
 locales=(en_GB.UTF-8 fr_FR.UTF-8 de_DE.UTF-8)

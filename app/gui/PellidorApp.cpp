@@ -35,6 +35,7 @@
 #include "pictures/SharedPictureCache.h"
 #include "platform/base/AppProfile.h"
 #include "platform/base/CmdUI.h"
+#include "platform/base/PlainLetters.h"
 #include "platform/gui/WindowStyles.h"
 #include "resources/database.h"
 #include "resources/dialogs_framework.h"
@@ -503,5 +504,6 @@ int CPellidorApp::ExitInstance()
     // The windows and documents that held pictures and temporary names are gone by now.
     CSharedGdiCache::FreeAll();
     FreeTempNameTable();
+    FreeLatinSpellings();
     return m_bRefused ? kRefusedExitCode : code;
 }

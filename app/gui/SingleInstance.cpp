@@ -3,9 +3,13 @@
 #include "persist/PathSpelling.h"
 #include "platform/gui/QtText.h"
 
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
 
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -16,6 +20,20 @@ constexpr int kReadTimeoutMs = 2000;
 } // namespace
 
 CSingleInstance::CSingleInstance(LPCTSTR serverName) : m_strName(serverName) {}
+
+// The temporary folder, as Qt would put it, while the path fits in a socket's address with the end that
+// closes it; else the machine's own temporary folder. A TMPDIR too deep for a socket would leave every
+// copy listening on nothing, each taking itself for the first. There the name takes a mark of the
+// temporary folder's path, so that copies of different temporary folders stay as apart as they were.
+QString CSingleInstance::SocketPath() const
+{
+    const QByteArray folder = QFile::encodeName(QDir::tempPath());
+    const QString inTemporaryFolder = QDir::tempPath() + "/" + ToQString(m_strName);
+    if (size_t(QFile::encodeName(inTemporaryFolder).size()) < sizeof(sockaddr_un::sun_path))
+        return inTemporaryFolder;
+    const QByteArray mark = QCryptographicHash::hash(folder, QCryptographicHash::Sha256).toHex().left(16);
+    return "/tmp/" + ToQString(m_strName) + "-" + QString::fromLatin1(mark);
+}
 
 CSingleInstance::~CSingleInstance() = default;
 
@@ -28,8 +46,9 @@ CString CSingleInstance::UserServerName()
 
 BOOL CSingleInstance::Claim(LPCTSTR file)
 {
+    const QString path = SocketPath();
     QLocalSocket socket;
-    socket.connectToServer(ToQString(m_strName));
+    socket.connectToServer(path);
     if (socket.waitForConnected(kConnectTimeoutMs)) {
         QByteArray message = QByteArray::fromStdString(CString(file ? file : "").ToUtf8());
         message.append('\n');
@@ -39,10 +58,10 @@ BOOL CSingleInstance::Claim(LPCTSTR file)
         return FALSE;
     }
     // Nobody answers: a socket file left by a copy that ended without closing it is taken over.
-    QLocalServer::removeServer(ToQString(m_strName));
+    QLocalServer::removeServer(path);
     m_pServer = std::make_unique<QLocalServer>();
     m_pServer->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!m_pServer->listen(ToQString(m_strName))) {
+    if (!m_pServer->listen(path)) {
         m_pServer.reset();
         return TRUE;
     }

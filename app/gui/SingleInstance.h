@@ -6,6 +6,8 @@
 #include "platform/base/String.h"
 #include "platform/base/Types.h"
 
+#include <QString>
+
 #include <functional>
 #include <memory>
 
@@ -29,6 +31,8 @@ public:
 
     // The socket name of the user running the program.
     static CString UserServerName();
+    // Where the socket of the name lies.
+    QString SocketPath() const;
 
 private:
     void AcceptConnections();

@@ -7,9 +7,12 @@
 #include "platform/base/Exception.h"
 #include "platform/base/File.h"
 #include "platform/base/FileSave.h"
+#include "platform/base/ReplacementFile.h"
 #include "text/Path.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <iterator>
 #include <sys/stat.h>
 #include <vector>
 
@@ -67,11 +70,43 @@ CString Folded(CString name)
     return name;
 }
 
+// Whether the file at path is itself a regular file, never one a link leads to (a link is the
+// breeder's, whatever it leads to), that holds exactly the bytes of the file at source.
+bool HoldsSameBytes(const CString& path, const CString& source)
+{
+    struct stat entry;
+    struct stat opened;
+    if (::lstat(path.ToUtf8().c_str(), &entry) != 0 || !S_ISREG(entry.st_mode)) return false;
+    try {
+        CFile file(path, CFile::modeRead);
+        // The file read must be the one looked at, not one put under the name in between.
+        if (::fstat(file.m_hFile, &opened) != 0 || opened.st_dev != entry.st_dev ||
+            opened.st_ino != entry.st_ino)
+            return false;
+        CFile original(source, CFile::modeRead);
+        if (file.GetLength() != original.GetLength()) return false; // spares reading the bytes
+        std::vector<char> held(kCopyChunk);
+        std::vector<char> wanted(kCopyChunk);
+        for (;;) {
+            const UINT got = original.Read(wanted.data(), kCopyChunk);
+            if (file.Read(held.data(), kCopyChunk) != got ||
+                !std::equal(held.begin(), held.begin() + got, wanted.begin()))
+                return false;
+            if (got == 0) return true;
+        }
+    } catch (CFileException&) {
+        // Either end unreadable: nothing that can be vouched for.
+        return false;
+    }
+}
+
+// Copies source to a new file at destination, which takes its name only while nothing has it, so that
+// a file put there since the name was chosen stays.
 void CopyFile(const CString& source, const CString& destination)
 {
     CFile in(source, CFile::modeRead);
     std::vector<char> buffer(kCopyChunk);
-    SaveFile(destination, [&](CFile& out) {
+    SaveNewFile(destination, [&](CFile& out) {
         for (UINT got; (got = in.Read(buffer.data(), kCopyChunk)) > 0;)
             out.Write(buffer.data(), got);
     });
@@ -103,15 +138,38 @@ CString CWebPictures::Publish(const CString& storedName)
     const auto known = m_addresses.find(source);
     if (known != m_addresses.end()) return known->second;
 
-    const CString own = WebSafeFileName(source.Mid(source.ReverseFind('/') + 1));
-    CString copy = own;
-    for (int number = 2; m_takenNames.count(Folded(copy)) != 0; ++number)
-        copy = NumberedName(own, number);
+    // The name is settled here, before the line that gives the address is written.
+    if (!m_bFolderRead) ReadFolder();
+    const CString wanted = WebSafeFileName(source.Mid(source.ReverseFind('/') + 1));
+    CString copy = wanted;
+    bool there = false;
+    for (int number = 2; !MayTake(copy, source, there); ++number)
+        copy = NumberedName(wanted, number);
     m_takenNames.insert(Folded(copy));
-    m_copies.push_back({source, m_strFolder + "/" + copy});
+    m_copies.push_back({source, InFolder(copy), there});
     const CString address = m_strFolderName + "/" + copy;
     m_addresses[source] = address;
     return address;
+}
+
+void CWebPictures::ReadFolder()
+{
+    m_bFolderRead = true;
+    for (const CString& name : GetNamesBeside(m_strFolder + "/"))
+        if (name != "." && name != "..") m_folderNames.emplace(Folded(name), name);
+}
+
+bool CWebPictures::MayTake(const CString& name, const CString& source, bool& there) const
+{
+    const CString folded = Folded(name);
+    if (m_takenNames.count(folded) != 0) return false;
+    const auto [first, last] = m_folderNames.equal_range(folded);
+    there = first != last;
+    if (!there) return true;
+    // Only a name one file has can name the copy, for a second that differs by case alone would stand
+    // for it on a server that ignores case; and spelt as the copy's, for on a disk that ignores case
+    // the copy's spelling opens that file too, but on the server names nothing.
+    return std::next(first) == last && first->second == name && HoldsSameBytes(InFolder(name), source);
 }
 
 EExportOutcome CWebPictures::CopyAll(const std::function<BOOL()>& step)
@@ -125,13 +183,14 @@ EExportOutcome CWebPictures::CopyAll(const std::function<BOOL()>& step)
     }
     for (const CCopy& copy : m_copies) {
         try {
-            CopyFile(copy.m_strSource, copy.m_strDestination);
+            if (!copy.m_bThere) CopyFile(copy.m_strSource, copy.m_strDestination);
         } catch (CFileException& e) {
             // Whichever end failed is named: the picture that could not be read, or its copy.
             const bool reading = e.m_strFileName == copy.m_strSource;
             CString text = GetFileErrorMessage(reading ? FileErrorRead : FileErrorWrite,
                                                reading ? copy.m_strSource : copy.m_strDestination, 0);
-            if (e.m_cause == CFileException::notRegularFile) text += e.GetErrorMessage();
+            if (e.m_cause == CFileException::notRegularFile || e.m_lOsError == EEXIST)
+                text += e.GetErrorMessage();
             ShowWarningText(text);
             return EExportOutcome::kFailed;
         }

@@ -141,11 +141,11 @@ void TagRecords(CRegistersDocument& document, const std::vector<CRecordSet>& set
 }
 
 // A summary that tells of import records set aside, links not made, values left empty or stored without
-// some of their letters is shown even where the user has turned the summary off: the run did not bring
-// in all the file held.
+// some of their letters, or of letters read in a character set the file may not be in, is shown even
+// where the user has turned the summary off: the run did not bring in all the file held as it was meant.
 BOOL TellsOfRecordsLeftOut(const CImportSession& session, const CImportTally& tally)
 {
-    return !session.m_valueNotes.IsEmpty() || tally.m_nSetAside > 0;
+    return !session.m_valueNotes.IsEmpty() || !session.m_sourceNotes.empty() || tally.m_nSetAside > 0;
 }
 
 } // namespace
@@ -243,6 +243,7 @@ CImportResult RunImport(CImportSession& session)
     session.m_counted.Clear();
     session.m_valueNotes.Clear();
     session.m_strSkippedHeader.Empty();
+    session.m_sourceNotes.clear();
 
     try {
         if (!RunImportTransaction(session, tags, result)) return result;

@@ -11,6 +11,7 @@
 #include "store/records/RecordSet.h"
 
 #include <map>
+#include <vector>
 
 class CFieldType;
 class CImportOptions;
@@ -113,6 +114,9 @@ public:
     // The line a text source skipped as its header; its summary names it, so that a record taken for a
     // header is seen. Empty when none was skipped, or the line was empty.
     CString m_strSkippedHeader;
+    // What the reader has to tell of how it read its source (a character set it does not know), each a
+    // paragraph at the end of the run's summary.
+    std::vector<CString> m_sourceNotes;
     // The pass under way; set and cleared by the pass itself.
     CImportPass* m_pProgress = nullptr;
 

@@ -39,10 +39,11 @@ std::string ImportRunSummary(const CImportTally& tally, const CImportSession& se
     std::string text = RecordCounts(tally);
     if (!session.m_strSkippedHeader.IsEmpty())
         text +=
-            "\n\n" + FormatUtf8(IDS_IMPORT_HEADER_SKIPPED, ShortenedUtf8(session.m_strSkippedHeader.ToUtf8(),
-                                                                         CImportValueNotes::kListedTextLength)
-                                                               .c_str());
+            "\n\n" + FormatUtf8(IDS_IMPORT_HEADER_SKIPPED,
+                                CImportValueNotes::Shortened(session.m_strSkippedHeader).ToUtf8().c_str());
     if (!session.m_valueNotes.IsEmpty()) text += "\n\n" + session.m_valueNotes.Describe();
+    for (const CString& note : session.m_sourceNotes)
+        text += "\n\n" + note.ToUtf8();
     return text;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The texts that end a run, in UTF-8, so that values are named as the file wrote them: what became of
 // every import record, which adds up to the records of the file; what their links did besides; the line
-// skipped as the header; and the import records set aside, the links not made, the values left unread
-// and those whose letters the program could not keep.
+// skipped as the header; the import records set aside, the links not made, the values left unread and
+// those whose letters the program could not keep; and what the reader tells of how it read its source.
 
 #include <string>
 

@@ -23,6 +23,13 @@ std::string Listed(const std::string& text)
 
 } // namespace
 
+CString CImportValueNotes::Shortened(LPCTSTR text)
+{
+    CString shown = text ? text : "";
+    if (shown.GetLength() > int(kListedTextLength)) shown = shown.Left(int(kListedTextLength)) + "...";
+    return shown;
+}
+
 void CImportValueNotes::Note(EKind kind, const CString& field, int record, const std::string& fileText,
                              const CString& stored)
 {

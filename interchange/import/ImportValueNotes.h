@@ -28,6 +28,10 @@ public:
     // A listed text is cut to this many characters, so that one long value cannot swamp the summary.
     static constexpr size_t kListedTextLength = 40;
 
+    // A text of the program's letters as the summary names it: cut to kListedTextLength characters,
+    // "..." telling of the rest.
+    static CString Shortened(LPCTSTR text);
+
     void Clear() { m_fields.clear(); }
     // `field` is the field's name as the user knows it; `record` the import record's number; `fileText`
     // the text as the file wrote it, in UTF-8; `stored`, for letters not kept, the text as stored, which

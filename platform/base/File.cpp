@@ -20,17 +20,25 @@ struct CArmedFileFault
 };
 CArmedFileFault g_armedFileFault;
 // Attempts of each kind of operation, by the kind that would fail them; the two write faults share
-// the count of writes.
+// the count of writes, the two link faults the count of links.
 int g_nFileOperations[kFileFaultKinds] = {};
+
+// The operation a fault fails.
+CFileFault OperationOf(CFileFault fault)
+{
+    switch (fault) {
+    case CFileFault::writeNothing:
+        return CFileFault::write;
+    case CFileFault::linkRefused:
+        return CFileFault::link;
+    default:
+        return fault;
+    }
+}
 
 int OperationSlot(CFileFault fault)
 {
-    return fault == CFileFault::writeNothing ? int(CFileFault::write) : int(fault);
-}
-
-bool IsWriteFault(CFileFault fault)
-{
-    return fault == CFileFault::write || fault == CFileFault::writeNothing;
+    return int(OperationOf(fault));
 }
 
 CFileChangeRecorder g_fileChangeRecorder;
@@ -53,7 +61,7 @@ bool FileFaultStrikes(CFileFault operation)
     ++g_nFileOperations[OperationSlot(operation)];
     CArmedFileFault& armed = g_armedFileFault;
     if (armed.m_nCountdown == 0) return false;
-    if (armed.m_kind != operation && !(IsWriteFault(armed.m_kind) && IsWriteFault(operation))) return false;
+    if (OperationOf(armed.m_kind) != operation) return false;
     return --armed.m_nCountdown == 0;
 }
 
@@ -286,9 +294,26 @@ void CFile::Remove(LPCTSTR fileName)
     RecordChange(CFileChange::unlink, -1, fileName);
 }
 
+void CFile::RenameNoReplace(LPCTSTR oldName, LPCTSTR newName)
+{
+    if (FileFaultStrikes(CFileFault::rename)) CFileException::ThrowOsError(EIO, oldName);
+    const std::string from = CString(oldName).ToUtf8();
+    const std::string to = CString(newName).ToUtf8();
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) != 0) {
+        if (errno == EEXIST) CFileException::ThrowOsError(EEXIST, newName);
+        if (errno != EINVAL && errno != ENOSYS) CFileException::ThrowOsError(errno, oldName);
+        struct stat info;
+        if (::lstat(to.c_str(), &info) == 0) CFileException::ThrowOsError(EEXIST, newName);
+        if (::rename(from.c_str(), to.c_str()) != 0) CFileException::ThrowOsError(errno, oldName);
+    }
+    RecordChange(CFileChange::rename, -1, oldName, newName);
+}
+
 void CFile::Link(LPCTSTR existing, LPCTSTR newName)
 {
-    if (FileFaultStrikes(CFileFault::link)) CFileException::ThrowOsError(ENOSPC, newName);
+    if (FileFaultStrikes(CFileFault::link))
+        CFileException::ThrowOsError(g_armedFileFault.m_kind == CFileFault::linkRefused ? EPERM : ENOSPC,
+                                     newName);
     if (::link(CString(existing).ToUtf8().c_str(), CString(newName).ToUtf8().c_str()) != 0)
         CFileException::ThrowOsError(errno, newName);
     RecordChange(CFileChange::link, -1, existing, newName);

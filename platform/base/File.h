@@ -68,6 +68,11 @@ public:
 
     // Rename replaces a file at newName in one step (the system's rename).
     static void Rename(LPCTSTR oldName, LPCTSTR newName);
+    // Renames only while nothing, a link included, is at newName: raises CFileException (EEXIST)
+    // otherwise and leaves both names as they were. Where the file system cannot do both in one step
+    // (some network shares), newName is looked at first, so only a file made in that very moment is at
+    // risk. Counted and failed as a rename by the seam below.
+    static void RenameNoReplace(LPCTSTR oldName, LPCTSTR newName);
     static void Remove(LPCTSTR fileName);
     // Gives existing a second name (a hard link); fails when anything is at newName. Raises
     // CFileException with the system's error, so that a caller can tell a file system without links.
@@ -99,13 +104,16 @@ enum class CFileFault
     link,         // making a hard link fails: disk full (ENOSPC)
     unlink,       // removing a file fails: an I/O error (EIO)
     folderFlush,  // flushing a folder fails: an I/O error (EIO)
+    linkRefused,  // making a hard link is refused, as a file system without them does (EPERM)
 };
-inline constexpr int kFileFaultKinds = 9;
+inline constexpr int kFileFaultKinds = 10;
 // The nth operation of that kind from now on (1: the next one) fails, once; nth 0 disarms.
-// One fault is armed at a time; the two write faults count the same writes.
+// One fault is armed at a time; the two write faults count the same writes, the two link faults the
+// same links.
 void FailFileOperationForTests(CFileFault fault, int nth);
 // How many operations of the kind were attempted since the counts were last reset, armed or not
-// (the two write faults count the same writes), so that a test can fail each one in turn.
+// (the two write faults count the same writes, the two link faults the same links), so that a test
+// can fail each one in turn.
 int CountFileOperationsForTests(CFileFault fault);
 void ResetFileOperationCountsForTests();
 

@@ -29,6 +29,15 @@ EFileSaved SaveFile(LPCTSTR path, const std::function<void(CFile&)>& write,
                     const std::function<void(const CString& file)>& beforeReplace = nullptr,
                     std::vector<CString>* leftovers = nullptr);
 
+// As SaveFile, for a file that must not stand yet: the new file takes its name only while nothing, a
+// link included, has it; otherwise CFileException (EEXIST) is raised and the new file goes.
+EFileSaved SaveNewFile(LPCTSTR path, const std::function<void(CFile&)>& write);
+
+// Gives the file at existing a second name, newName, that nothing has: a hard link, or where the file
+// system makes none, a copy written whole and flushed beside newName that takes the name only then, so
+// that no half copy ever stands under it. Raises CFileException: EEXIST when anything is at newName.
+void LinkOrCopyFile(LPCTSTR existing, LPCTSTR newName);
+
 // What the user is told of a save whose folder could not be flushed.
 CString GetNotFlushedText(LPCTSTR path);
 // What the user is told of a file that a completed save of path made and could not remove.

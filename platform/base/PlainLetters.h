@@ -1,8 +1,11 @@
 #pragma once
-// Letters that Windows-1252 cannot keep, written in their plain forms: a letter with a mark the code page
-// lacks becomes its letter without that mark (Ł as L, ś as s, ż as z, ǘ as ü), a ligature its letters, an
-// odd space or dash the plain one. Scripts other than the Latin one (Cyrillic, Greek, Chinese) and the
-// emoji have no plain form. What came through unchanged, what took its plain form and what was lost is
+// Texts from outside in the program's Windows-1252. A character the code page has stays as it is, and a
+// letter written in parts (u and a combining diaeresis, as some systems write it) joins into the one
+// letter where the code page has it. Every other letter takes a Latin spelling: the letters of another
+// script their spelling in plain Latin letters ("Иван" as "Ivan", "王伟" as "wang wei"), a Latin letter
+// the code page lacks its plain form (Ł as L, ś as s, ǘ as ü: the marks the code page cannot show go),
+// a ligature its letters, an odd space or dash the plain one, an invisible joiner nothing. What has no
+// spelling at all (an emoji, most symbols) becomes a stand-in. What took a spelling and what was lost is
 // counted, so that the breeder can be told: no letter changes in silence.
 
 #include <string>
@@ -11,19 +14,18 @@
 // How a text fared on its way into Windows-1252.
 struct CLetterFit
 {
-    int nPlain = 0; // characters written in their plain forms, marks dropped included
-    int nLost = 0;  // characters without a plain form, and bytes that are not UTF-8
+    int nPlain = 0; // characters that took a Latin spelling or a plain form, marks dropped included
+    int nLost = 0;  // stand-ins written: for characters without any spelling, and bytes that are not UTF-8
 
     bool IsExact() const { return nPlain == 0 && nLost == 0; }
 };
 
-// The plain form of a character that has no Windows-1252 code, in Windows-1252 (it may be empty, for the
-// invisible joiners and marks of direction, or longer than one letter, as "ij"): FALSE when it has none.
-bool PlainFormOf(char32_t u, std::string* plain);
-
-// The text in Windows-1252, each character without a code in its plain form, or `replacement` where it
-// has none. A combining mark after a letter joins it where the code page has the pair (u and U+0308 as
-// ü, as decomposed text from some systems writes it), and is dropped, as a plain form, where it has not.
-// `fit`, when given, adds up what changed.
+// The text in Windows-1252, each character without a code in its Latin spelling, or `replacement` where
+// it has none. `fit`, when given, adds up what changed. A text of the code page's characters alone
+// takes the same short road as a plain conversion.
 std::string Utf8ToCp1252Plain(std::string_view text, CLetterFit* fit = nullptr, char replacement = '?');
 std::string Utf16ToCp1252Plain(std::u16string_view text, CLetterFit* fit = nullptr, char replacement = '?');
+
+// At exit: frees the rules of the Latin spellings, which the first text that needed them loaded. A text
+// that needs them afterwards loads them again.
+void FreeLatinSpellings();

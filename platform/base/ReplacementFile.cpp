@@ -203,8 +203,21 @@ void CReplacementFile::Finish()
 
 BOOL CReplacementFile::Commit()
 {
+    return Place(true);
+}
+
+BOOL CReplacementFile::CommitAsNew()
+{
+    return Place(false);
+}
+
+BOOL CReplacementFile::Place(bool replace)
+{
     Finish();
-    Rename(GetFilePath(), m_strTargetPath);
+    if (replace)
+        Rename(GetFilePath(), m_strTargetPath);
+    else
+        RenameNoReplace(GetFilePath(), m_strTargetPath);
     m_bPending = false;
     const BOOL flushed = FlushFolderOf(m_strTargetPath);
     m_strLeftover = m_lock.Release();

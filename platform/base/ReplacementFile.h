@@ -54,6 +54,9 @@ public:
     // was when the new file could not be finished or renamed. FALSE when the new file took its
     // target's place but the folder could not be flushed, so that a power cut could still undo it.
     BOOL Commit();
+    // As Commit, for a target that must not stand yet: the new file takes the name only while nothing,
+    // a link included, has it, and otherwise raises CFileException (EEXIST) and stays to be discarded.
+    BOOL CommitAsNew();
     // Closes and removes the new file; nothing once committed. Never raises.
     void Discard();
 
@@ -63,6 +66,7 @@ public:
     const CString& GetLeftover() const { return m_strLeftover; }
 
 private:
+    BOOL Place(bool replace);
     // Creates the new file under the lock; false and failure when it cannot be made.
     bool CreateBesideTarget(CFileException& failure);
 

@@ -42,8 +42,8 @@ private:
 // The decision over the whole of a text.
 ETextReading ChooseTextReading(std::string_view bytes);
 
-// A text of a file so read in the program's Windows-1252: UTF-8 in the plain forms of letters the code
-// page lacks, and `replacement` for those without one (Utf8ToCp1252Plain); Windows-1252 as it stands.
+// A text of a file so read in the program's Windows-1252: UTF-8 with the Latin spellings of letters the
+// code page lacks, and `replacement` for those without one (Utf8ToCp1252Plain); Windows-1252 as it stands.
 // `fit`, when given, adds up what changed.
 std::string ProgramText(std::string_view text, ETextReading reading, CLetterFit* fit = nullptr,
                         char replacement = '?');

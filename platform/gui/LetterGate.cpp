@@ -56,7 +56,7 @@ QString Named(char32_t u)
     return QString::fromUcs4(&u, 1);
 }
 
-// One letter without a Windows-1252 code: its plain form, and whether it has one.
+// One letter without a Windows-1252 code: its Latin spelling, and whether it has one.
 struct CUnkeptLetter
 {
     char32_t u = 0;
@@ -86,7 +86,8 @@ QString Listed(const std::vector<QString>& items)
     for (size_t i = 0; i < items.size() && int(i) < kListedLetters; ++i)
         shown << items[i];
     QString list = shown.join(QStringLiteral(", "));
-    if (int(items.size()) > kListedLetters) list += QStringLiteral(", \u2026");
+    // The hint's own full stop follows, so the rest are told in words rather than by an ellipsis.
+    if (int(items.size()) > kListedLetters) list += QStringLiteral(" and others");
     return list;
 }
 
@@ -175,7 +176,7 @@ private:
         return true;
     }
 
-    // A drop that needs plain forms goes to the box again with them, so that the box places it as it
+    // A drop that needs Latin spellings goes to the box again with them, so that the box places it as it
     // places any drop.
     bool OnDrop(QLineEdit* line, QDropEvent* drop)
     {

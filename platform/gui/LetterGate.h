@@ -1,8 +1,8 @@
 #pragma once
 // What of a text that comes into a text box from outside may go in. Every stored text is Windows-1252:
 // a letter typed outside it is refused as it is typed, the way a number box refuses a letter; a pasted
-// or dropped text takes its letters' plain forms (Ł as L, ś as s) where every such letter has one, and
-// is refused whole where one has none (Cyrillic). Either way a hint beside the box says so, and which
+// or dropped text takes the Latin spellings of such letters (Ł as L, ś as s, И as I), and is refused
+// whole where a character has none (an emoji). Either way a hint beside the box says so, and which
 // letters the program keeps: no letter turns into "?" or into another letter in silence. Differs from
 // Windows: there a box of the program's code page takes such a letter and reads it back as '?'.
 
@@ -23,7 +23,7 @@ enum class ELetterRoad
 struct CLetterVerdict
 {
     bool bTaken = true; // false: none of the text goes in
-    QString strText;    // what goes in: the text as it came, or in its plain form
+    QString strText;    // what goes in: the text as it came, or in its Latin spelling
     QString strHint;    // what the breeder is told; empty when the text goes in as it came
 };
 

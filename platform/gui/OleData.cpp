@@ -125,7 +125,7 @@ void COleDataObject::Attach(const QMimeData* mimeData)
 {
     m_data.clear();
     if (!mimeData || !mimeData->hasText()) return;
-    // Text from outside comes as a paste does: in its plain form, or not at all.
+    // Text from outside comes as a paste does: in its Latin spelling, or not at all.
     const CLetterVerdict verdict = JudgeLetters(mimeData->text(), ELetterRoad::kPasted);
     if (verdict.bTaken) m_data[CF_TEXT] = TextBytes(verdict.strText);
 }

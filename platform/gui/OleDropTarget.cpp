@@ -44,7 +44,7 @@ DROPEFFECT EffectsOf(Qt::DropActions actions)
 }
 
 // A text box tells what became of a dragged text's letters: as the drag enters, that the text is
-// refused; once dropped, which letters took their plain forms.
+// refused; once dropped, which letters took their Latin spellings.
 void TellLetters(CWnd* pWnd, const QDropEvent* drop, DROPEFFECT effect)
 {
     const bool entering = drop->type() == QEvent::DragEnter;

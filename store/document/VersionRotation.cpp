@@ -2,6 +2,7 @@
 
 #include "platform/base/Exception.h"
 #include "platform/base/File.h"
+#include "platform/base/FileSave.h"
 #include "platform/base/HiddenName.h"
 #include "platform/base/ReplacementFile.h"
 
@@ -46,27 +47,6 @@ int FolderEnd(const CString& path)
 bool IsDigit(char c)
 {
     return c >= '0' && c <= '9';
-}
-
-// Version 1 shares the current file's bytes; where the file system has no hard links it is a
-// flushed copy, written through a replacement file so that a failure leaves no half copy.
-void MakeFirstVersion(const CString& path, const CString& version)
-{
-    try {
-        CFile::Link(path, version);
-        return;
-    } catch (CFileException& e) {
-        const LONG linkError = e.m_lOsError;
-        if (linkError != EPERM && linkError != EXDEV && linkError != ENOTSUP && linkError != EMLINK) throw;
-    }
-    CFile source(path, CFile::modeRead);
-    CReplacementFile copy;
-    CFileException error;
-    if (!copy.Create(version, &error)) throw error;
-    char buffer[65536];
-    for (UINT got; (got = source.Read(buffer, sizeof buffer)) > 0;)
-        copy.Write(buffer, got);
-    copy.Commit();
 }
 
 // The versions of path that a rotation keeping count versions uses, newest first.
@@ -305,7 +285,9 @@ void CVersionRotation::Rotate(LPCTSTR path, int backupCount)
         CFile::Rename(slots[k], slots[k + 1]);
         m_moved.emplace_back(slots[k], slots[k + 1]);
     }
-    MakeFirstVersion(database, slots.front());
+    // Version 1 shares the current file's bytes; where the file system has no hard links it is a
+    // flushed copy, so that a failure leaves no half copy.
+    LinkOrCopyFile(database, slots.front());
     m_strMadeFirst = slots.front();
 }
 

@@ -2,11 +2,13 @@
 
 #include "persist/FileFormatException.h"
 #include "platform/base/Archive.h"
+#include "platform/base/File.h"
 #include "platform/base/MemFile.h"
 #include "tests/lookupfiles/LookupFixtures.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -64,6 +66,14 @@ protected:
         AddBreed(db, {{kBreedFull, "Abyssinian"}});
         EXPECT_TRUE(db.OnSaveDocument(db.GetFilePath()));
         return ReadBytes(FilePath());
+    }
+    // Loads a file that does not read and adds a breed, so that the save has the file to keep first.
+    void LoadDamagedAndAddABreed(CTestBreedDatabase& db, const std::string& damaged)
+    {
+        m_folder.Write("vuvizuzivi.dat", damaged);
+        db.Load();
+        ASSERT_TRUE(db.LoadFailed());
+        AddBreed(db, {{kBreedFull, "Rex"}});
     }
 };
 
@@ -312,6 +322,88 @@ TEST_F(LookupFile, EveryUnreadableFileKeepsACopyOfItsOwn)
             EXPECT_EQ(ReadBytes(m_folder.Path(kept[earlier])), damaged[earlier]) << kept[earlier];
     }
     EXPECT_TRUE(std::filesystem::is_symlink(m_folder / "vuvizuzivi.dat.bad-2"));
+    CTestBreedDatabase reread;
+    reread.Load();
+    EXPECT_EQ(reread.GetLookupRegister().GetRecordCount(), 1);
+}
+
+// Where the file system makes no hard links the unreadable bytes are kept by a copy, written whole and
+// flushed before it takes the kept name, and only then does the new file take the old one's place.
+TEST_F(LookupFile, WhereLinksAreRefusedTheUnreadableFileIsKeptByAFlushedCopyBeforeTheSave)
+{
+    const std::string damaged = "not a lookup file";
+    CTestBreedDatabase db;
+    LoadDamagedAndAddABreed(db, damaged);
+    std::vector<CFileChange> changes;
+    const CFileChangeRecorder previous =
+        RecordFileChangesForTests([&changes](const CFileChange& change) { changes.push_back(change); });
+    {
+        const CFileFaultScope noLinks(CFileFault::linkRefused, 1);
+        EXPECT_TRUE(db.OnSaveDocument(db.GetFilePath()));
+    }
+    RecordFileChangesForTests(previous);
+
+    EXPECT_EQ(ReadBytes(m_folder.Path("vuvizuzivi.dat.bad")), damaged);
+    EXPECT_EQ(std::filesystem::hard_link_count(m_folder / "vuvizuzivi.dat.bad"), 1u);
+    EXPECT_EQ(m_folder.Names(),
+              (std::vector<std::string>{".vuvizuzivi.dat.lock", "vuvizuzivi.dat", "vuvizuzivi.dat.bad"}));
+    ASSERT_EQ(m_ui.m_messages.size(), 2u);
+    EXPECT_NE(m_ui.m_messages[1].m_text.find("vuvizuzivi.dat.bad"), std::string::npos);
+    CTestBreedDatabase reread;
+    reread.Load();
+    EXPECT_EQ(reread.GetLookupRegister().GetRecordCount(), 1);
+
+    const std::string kept = m_folder.Path("vuvizuzivi.dat.bad").ToUtf8();
+    const auto renamedTo = [&](const std::string& path) {
+        return std::find_if(changes.begin(), changes.end(), [&](const CFileChange& change) {
+            return change.m_kind == CFileChange::rename && change.m_newPath == path;
+        });
+    };
+    const auto keeping = renamedTo(kept);
+    const auto saving = renamedTo(FilePath().ToUtf8());
+    ASSERT_NE(keeping, changes.end());
+    ASSERT_NE(saving, changes.end());
+    EXPECT_LT(keeping, saving);
+    // The copy's file: opened, filled with every byte and flushed, all before it took the kept name.
+    const auto opened = std::find_if(changes.begin(), keeping, [&](const CFileChange& change) {
+        return change.m_kind == CFileChange::open && change.m_path == keeping->m_path;
+    });
+    ASSERT_NE(opened, keeping);
+    std::string written;
+    bool flushed = false;
+    for (auto change = opened + 1; change != keeping; ++change) {
+        if (change->m_nFile != opened->m_nFile) continue;
+        if (change->m_kind == CFileChange::write) written += change->m_bytes;
+        if (change->m_kind == CFileChange::flush) flushed = written == damaged;
+    }
+    EXPECT_TRUE(flushed);
+}
+
+// A keeping that fails stops the save with a warning: the unreadable bytes stay where they were with
+// nothing beside them, and the next save keeps them first.
+TEST_F(LookupFile, AnUnreadableFileThatCannotBeKeptIsNotWrittenOver)
+{
+    const std::string damaged = "not a lookup file";
+    CTestBreedDatabase db;
+    LoadDamagedAndAddABreed(db, damaged);
+    m_ui.m_messages.clear();
+    {
+        const CFileFaultScope diskFull(CFileFault::link, 1);
+        EXPECT_FALSE(db.OnSaveDocument(db.GetFilePath()));
+    }
+    EXPECT_EQ(ReadBytes(FilePath()), damaged);
+    EXPECT_EQ(m_folder.Names(), (std::vector<std::string>{".vuvizuzivi.dat.lock", "vuvizuzivi.dat"}));
+    EXPECT_TRUE(db.LoadFailed());
+    ASSERT_EQ(m_ui.m_messages.size(), 1u);
+    EXPECT_EQ(m_ui.m_messages[0].m_nStyle, UINT(kMessageBoxWarning));
+    EXPECT_EQ(m_ui.m_messages[0].m_text,
+              "The Breed file could not be read when the program started, and it could not be kept before a "
+              "new file took its place: Disk full while accessing " +
+                  m_folder.Path("vuvizuzivi.dat.bad").Str() +
+                  ". (No space left on device)\n\nThe change has not been saved, and the file is as it was.");
+
+    ASSERT_TRUE(db.OnSaveDocument(db.GetFilePath()));
+    EXPECT_EQ(ReadBytes(m_folder.Path("vuvizuzivi.dat.bad")), damaged);
     CTestBreedDatabase reread;
     reread.Load();
     EXPECT_EQ(reread.GetLookupRegister().GetRecordCount(), 1);

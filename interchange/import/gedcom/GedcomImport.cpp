@@ -264,6 +264,9 @@ BOOL CGedcomSource::Decode(CImportSession& session, const CImportFieldItem& item
 BOOL CGedcomSource::ReadRecord(CImportSession& session, BOOL& error)
 {
     error = FALSE;
+    // Told with the first record, so that a run that stops before the end tells it too.
+    if (const CString note = m_lines.TakeCharacterSetNote(); !note.IsEmpty())
+        session.m_sourceNotes.push_back(note);
     if (m_strPendingId.IsEmpty()) {
         while (m_strPendingId.IsEmpty()) {
             if (!m_lines.NextLine(m_line)) {

@@ -1,6 +1,8 @@
 #include "interchange/import/gedcom/GedcomLines.h"
 
+#include "interchange/import/ImportValueNotes.h"
 #include "platform/base/Codepage.h"
+#include "platform/base/TextReading.h"
 #include "resources/gedcom_import.h"
 
 #include <algorithm>
@@ -10,6 +12,11 @@ namespace {
 BOOL IsBlank(char c)
 {
     return c == ' ' || c == '\t';
+}
+
+BOOL IsAscii(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 // The level cap keeps the number in range; any level above 99 is refused by the level check anyway.
@@ -53,23 +60,25 @@ BOOL DecodeUtf16(std::string& bytes)
 void CGedcomLines::SetBytes(std::string bytes)
 {
     m_bytes = std::move(bytes);
-    m_reading = ETextReading::kUtf8;
+    m_set = EGedcomCharacterSet::kUtf8;
+    m_strUnknownSet.Empty();
     if (!DecodeUtf16(m_bytes)) {
         if (m_bytes.compare(0, kUtf8ByteOrderMark.size(), kUtf8ByteOrderMark) == 0)
             m_bytes.erase(0, kUtf8ByteOrderMark.size());
         else
-            ChooseReading();
+            ChooseCharacterSet();
     }
     Rewind();
 }
 
-// The header's CHAR line names the character set; only the header is looked at. A file that names
-// another still reads as UTF-8 when its bytes say so.
-void CGedcomLines::ChooseReading()
+// The header's CHAR line names the character set; only the header is looked at. A file whose bytes are
+// UTF-8 is read as UTF-8 whatever it names: the letters of no other set make valid UTF-8 of more than
+// one byte by chance, while a file that another program saved again in UTF-8 often keeps its old name.
+void CGedcomLines::ChooseCharacterSet()
 {
     Rewind();
     CGedcomLine line;
-    BOOL utf8 = FALSE;
+    CString named;
     BOOL inHeader = FALSE;
     while (ReadLine(line)) {
         if (line.m_nLevel == 0) {
@@ -77,21 +86,39 @@ void CGedcomLines::ChooseReading()
             inHeader = line.m_strWord == "HEAD";
             if (!inHeader) break;
         } else if (line.m_nLevel == 1 && line.m_strWord == "CHAR") {
-            CString set = line.m_strValue;
-            set.Trim();
-            utf8 = set.CompareNoCase("UTF-8") == 0 || set.CompareNoCase("UNICODE") == 0;
+            named = line.m_strValue;
+            named.Trim();
             break;
         }
     }
-    m_reading = utf8 ? ETextReading::kUtf8 : ChooseTextReading(m_bytes);
+    EGedcomCharacterSet set = EGedcomCharacterSet::kAnsi;
+    const BOOL known = FindGedcomCharacterSet(named, set);
+    if (set != EGedcomCharacterSet::kUtf8 && ChooseTextReading(m_bytes) == ETextReading::kUtf8)
+        set = EGedcomCharacterSet::kUtf8;
+    m_set = set;
+    // A file without a CHAR line is read as the text files the breeder chooses are; one that names a set
+    // the program does not know as well, and the summary says so where that can have changed a letter.
+    if (!named.IsEmpty() && !known && set != EGedcomCharacterSet::kUtf8 && !IsAscii(m_bytes))
+        m_strUnknownSet = named;
+}
+
+CString CGedcomLines::TakeCharacterSetNote()
+{
+    CString note;
+    if (!m_strUnknownSet.IsEmpty())
+        note.Format(LoadedString(IDS_GEDCOM_UNKNOWN_CHARACTER_SET),
+                    LPCTSTR(CImportValueNotes::Shortened(m_strUnknownSet)));
+    m_strUnknownSet.Empty();
+    return note;
 }
 
 void CGedcomLines::ConvertLine(CGedcomLine& line) const
 {
     line.m_fit = CLetterFit();
-    if (m_reading != ETextReading::kUtf8) return;
-    line.m_strWord = CString(ProgramText(line.m_strWord.View(), m_reading));
-    line.m_strValue = CString(ProgramText(line.m_strValue.View(), m_reading, &line.m_fit));
+    // Every set the program reads writes ASCII as ASCII, so most lines need no reading.
+    if (!IsAscii(line.m_strWord.View())) line.m_strWord = GedcomProgramText(line.m_strWord.View(), m_set);
+    if (!IsAscii(line.m_strValue.View()))
+        line.m_strValue = GedcomProgramText(line.m_strValue.View(), m_set, &line.m_fit);
 }
 
 void CGedcomLines::Rewind()

@@ -169,7 +169,7 @@ TEST(SingleInstanceNames, OnlyWholeMessagesOfFullPathsAreTaken)
     running.SetReceiver([&](const CString& file) { received.push_back(file); });
     for (const char* line : {"/home/b/ herd.vdb \n", "herd.vdb\n", "/home/b/herd.vdb"}) {
         QLocalSocket raw;
-        raw.connectToServer(ToQString(name));
+        raw.connectToServer(running.SocketPath());
         ASSERT_TRUE(raw.waitForConnected(3000));
         raw.write(line);
         raw.waitForBytesWritten(3000);

@@ -40,6 +40,7 @@
 #include "tests/platform/base/TempSettingsFolder.h"
 #include "tests/support/GuiTestSupport.h"
 #include "tests/support/ScratchFolder.h"
+#include "tests/support/TempFolderInside.h"
 #include "app/CrashReport.h"
 #include "ui/dialogs/MessageBoxEntry.h"
 #include "ui/dialogs/MessagePrompt.h"
@@ -71,6 +72,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 namespace {
 
@@ -598,7 +600,7 @@ TEST(SingleInstance, ALaterCopyHandsItsFileToTheFirst)
     CUiServices* const previous = &GetUiServices();
     SetUiServices(&ui);
     QLocalSocket raw;
-    raw.connectToServer(ToQString(name));
+    raw.connectToServer(first.SocketPath());
     ASSERT_TRUE(raw.waitForConnected(3000));
     raw.write("/home/b/\xC5\x81\xC3\xB3"
               "d\xC5\xBA.vdb\n");
@@ -616,6 +618,37 @@ TEST(SingleInstance, ALaterCopyHandsItsFileToTheFirst)
                                "d?.vdb' cannot be used"),
               0)
         << ui.texts[0].GetString();
+}
+
+// A temporary folder too deep for a socket's address (107 bytes): the copies still find each other, and
+// a copy of another such folder stays apart, as copies of two temporary folders always were.
+TEST(SingleInstance, ACopyInADeepTemporaryFolderStillHandsItsFileOn)
+{
+    CScratchFolder folder;
+    const auto deepFolder = [&](char letter) {
+        const std::string deep =
+            folder.Path().ToUtf8() + "/" + std::string(60, letter) + "/" + std::string(60, 'e');
+        std::filesystem::create_directories(deep);
+        return CString::FromUtf8(deep);
+    };
+    CString name;
+    name.Format("pellidor-deep-instance-test-%d", int(::getpid()));
+    std::optional<CTempFolderInside> inside(std::in_place, deepFolder('d'));
+    CSingleInstance first(name);
+    ASSERT_TRUE(first.Claim(""));
+    std::vector<CString> received;
+    first.SetReceiver([&](const CString& file) { received.push_back(file); });
+    CSingleInstance second(name);
+    EXPECT_FALSE(second.Claim("/home/b/herd.vdb"));
+    ASSERT_TRUE(PumpUntil([&] { return !received.empty(); }, 3000));
+    EXPECT_EQ(received[0], CString("/home/b/herd.vdb"));
+
+    inside.reset();
+    inside.emplace(deepFolder('f'));
+    CSingleInstance apart(name);
+    EXPECT_TRUE(apart.Claim("/home/b/other.vdb"));
+    PumpPending();
+    EXPECT_EQ(received.size(), 1u);
 }
 
 } // namespace

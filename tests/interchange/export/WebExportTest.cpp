@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -302,6 +303,124 @@ TEST_F(WebExport, PicturesGoOutAsCopiesBesideTheFilesNeverAsPathsOfThisDisk)
     EXPECT_EQ("0|Bella||-1|-1|https://cavies.example/p/Bella  Co.JPG||||F|||\n",
               File("dbw").substr(0, File("dbw").find('\n') + 1));
     EXPECT_FALSE(fs::exists(folder / "herd_pictures"));
+}
+
+// The pictures' folder holds the breeder's own files beside the export's copies: a copy never takes
+// their names and the line names the copy made; a file holding exactly a picture's bytes is its copy,
+// so that an export made again names the same copies and adds none.
+TEST_F(WebExport, ACopyNeverTakesTheNameOfTheBreedersFileAndAnUnchangedCopyIsNamedAgain)
+{
+    const fs::path pictures = folder / "My Pictures";
+    const fs::path published = folder / "herd_pictures";
+    fs::create_directories(pictures);
+    fs::create_directories(published);
+    std::ofstream(pictures / "Rex_1.jpg", std::ios::binary) << "rex's bytes";
+    std::ofstream(pictures / "pip.jpg", std::ios::binary) << "pip";
+    std::ofstream(published / "Rex_1.jpg", std::ios::binary) << "the breeder's own";
+    const CString savedFolder = DefaultPictureFolder;
+    DefaultPictureFolder = CString::FromUtf8(pictures.string());
+    CRecordPtr(&Animals(), Add("Rex", 'm'))->SetFieldText(animal_fields::kPictureFileName1, "Rex_1.jpg");
+    CRecordPtr(&Animals(), Add("Pip", 'm'))->SetFieldText(animal_fields::kPictureFileName1, "pip.jpg");
+    settings.m_bBreedings = FALSE;
+    settings.m_bKeywords = FALSE;
+    settings.m_nUrlField = CWebExportSettings::kPictureUrl;
+    // The main file's lines, naming the copies of Pip's and Rex's pictures.
+    const auto naming = [](const char* pip, const char* rex) {
+        return std::string("0|Pip||-1|-1|herd_pictures/") + pip + "||||M|||\n1|Rex||-1|-1|herd_pictures/" +
+               rex + "||||M|||\n";
+    };
+    // The folder's files, each with its inode, which any file written anew under the name changes.
+    const auto files = [&] {
+        std::vector<std::pair<std::string, ino_t>> all;
+        for (const auto& entry : fs::directory_iterator(published)) {
+            struct stat info;
+            EXPECT_EQ(0, ::lstat(entry.path().c_str(), &info));
+            all.emplace_back(entry.path().filename().string(), info.st_ino);
+        }
+        std::sort(all.begin(), all.end());
+        return all;
+    };
+
+    ASSERT_EQ(EWebExportOutcome::kDone, Export());
+    EXPECT_EQ(naming("pip.jpg", "Rex_1_2.jpg"), File("dbw"));
+    EXPECT_EQ("the breeder's own", ReadExportFile(published / "Rex_1.jpg"));
+    EXPECT_EQ("rex's bytes", ReadExportFile(published / "Rex_1_2.jpg"));
+    EXPECT_EQ("pip", ReadExportFile(published / "pip.jpg"));
+    const auto first = files();
+    ASSERT_EQ(3u, first.size()); // the copies and the breeder's file, nothing hidden beside them
+
+    // Again, nothing changed: the same copies named, and nothing written into the folder.
+    ASSERT_EQ(EWebExportOutcome::kDone, Export());
+    EXPECT_EQ(naming("pip.jpg", "Rex_1_2.jpg"), File("dbw"));
+    EXPECT_EQ(first, files());
+
+    // Rex's picture changed: a new copy under a new number, and the first copy stays.
+    std::ofstream(pictures / "Rex_1.jpg", std::ios::binary) << "new rex";
+    ASSERT_EQ(EWebExportOutcome::kDone, Export());
+    DefaultPictureFolder = savedFolder;
+    EXPECT_EQ(naming("pip.jpg", "Rex_1_3.jpg"), File("dbw"));
+    EXPECT_EQ("new rex", ReadExportFile(published / "Rex_1_3.jpg"));
+    EXPECT_EQ("rex's bytes", ReadExportFile(published / "Rex_1_2.jpg"));
+    EXPECT_EQ("the breeder's own", ReadExportFile(published / "Rex_1.jpg"));
+    auto third = files();
+    ASSERT_EQ(4u, third.size());
+    std::erase_if(third, [](const auto& file) { return file.first == "Rex_1_3.jpg"; });
+    EXPECT_EQ(first, third);
+}
+
+// Only a regular file of the copy's very name, holding exactly the picture's bytes, is taken for its
+// copy; whatever else has the name stays as it is, and the copy is numbered apart.
+TEST_F(WebExport, OnlyAPlainFileOfThePicturesVeryBytesIsTakenForItsCopy)
+{
+    const fs::path pictures = folder / "My Pictures";
+    const fs::path published = folder / "herd_pictures";
+    fs::create_directories(pictures);
+    std::ofstream(pictures / "pip.jpg", std::ios::binary) << "pip's bytes";
+    const CString savedFolder = DefaultPictureFolder;
+    DefaultPictureFolder = CString::FromUtf8(pictures.string());
+    CRecordPtr(&Animals(), Add("Pip", 'm'))->SetFieldText(animal_fields::kPictureFileName1, "pip.jpg");
+    settings.m_bBreedings = FALSE;
+    settings.m_bKeywords = FALSE;
+    settings.m_nUrlField = CWebExportSettings::kPictureUrl;
+
+    enum EKind
+    {
+        kFile,
+        kLinkToPicture,
+        kFolder
+    };
+    const struct
+    {
+        const char* name;
+        EKind kind;
+        const char* bytes;
+        const char* copy; // the copy the line names
+    } cases[] = {
+        {"pip.jpg", kFile, "pip's bytes", "pip.jpg"},      // the copy already
+        {"pip.jpg", kFile, "pip's bytez", "pip_2.jpg"},    // as long, other bytes
+        {"pip.jpg", kFile, "pip's bytes!", "pip_2.jpg"},   // the picture's bytes and more
+        {"pip.jpg", kFile, "pip's", "pip_2.jpg"},          // the start of them
+        {"PIP.jpg", kFile, "pip's bytes", "pip_2.jpg"},    // the bytes, under a name of another case
+        {"pip.jpg", kLinkToPicture, nullptr, "pip_2.jpg"}, // the picture itself, through a link
+        {"pip.jpg", kFolder, nullptr, "pip_2.jpg"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        fs::remove_all(published);
+        fs::create_directories(published);
+        const fs::path there = published / c.name;
+        if (c.kind == kFile) std::ofstream(there, std::ios::binary) << c.bytes;
+        if (c.kind == kLinkToPicture) fs::create_symlink(pictures / "pip.jpg", there);
+        if (c.kind == kFolder) fs::create_directory(there);
+        ASSERT_EQ(EWebExportOutcome::kDone, Export());
+        EXPECT_EQ(std::string("0|Pip||-1|-1|herd_pictures/") + c.copy + "||||M|||\n", File("dbw"));
+        EXPECT_EQ("pip's bytes", ReadExportFile(published / c.copy));
+        if (c.kind == kFile) EXPECT_EQ(c.bytes, ReadExportFile(there));
+        EXPECT_EQ(c.kind == kLinkToPicture, fs::is_symlink(there));
+        EXPECT_EQ(c.kind == kFolder, fs::is_directory(fs::symlink_status(there)));
+        EXPECT_EQ(std::string(c.copy) == c.name ? 1u : 2u, CountExportFiles(published));
+    }
+    DefaultPictureFolder = savedFolder;
 }
 
 TEST_F(WebExport, APictureOrAFileThatCannotBeWrittenLeavesTheEarlierExport)

@@ -6,7 +6,6 @@
 #include "interchange/import/ImportPass.h"
 #include "persist/UiServices.h"
 #include "persist/UserPrompts.h"
-#include "platform/base/PlainLetters.h"
 #include "store/document/RegistersDocument.h"
 #include "store/records/Record.h"
 #include "store/registers/Register.h"
@@ -94,11 +93,6 @@ void HandPreparedRecord(CImportSession& session, const CPreparedRecord& record)
         (prepared.m_bLost ? file.m_fit.nLost : file.m_fit.nPlain) = prepared.m_fileText.empty() ? 0 : 1;
         session.AddFieldValue(&reg, value, prepared.m_nLinkId, &file);
     }
-}
-
-bool SpellsOtherScriptsInLatin()
-{
-    return Utf8ToCp1252Plain("\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD") == "Ivan";
 }
 
 void CStandInImporter::Hand(const CPreparedRecord& record)

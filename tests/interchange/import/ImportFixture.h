@@ -33,10 +33,6 @@ using CPreparedRecord = std::vector<CPreparedValue>;
 // Hands the record's values to the session's pass under way, as a reader does.
 void HandPreparedRecord(CImportSession& session, const CPreparedRecord& record);
 
-// Whether the program writes other scripts in their Latin spelling ("Иван" as "Ivan"), which the tests
-// of names in those scripts read them in; without it they have no spelling and are skipped.
-bool SpellsOtherScriptsInLatin();
-
 // Scripted answers, and a log of what was asked and shown.
 class CScriptedImportQuestions : public CImportQuestions
 {

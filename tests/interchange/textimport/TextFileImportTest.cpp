@@ -334,10 +334,10 @@ TEST_F(TextFileImportTest, UTF8AndWindows1252FilesLandAsWritten)
     }
 }
 
-// Letters Windows-1252 lacks land in their plain forms, or as "?" where they have none (Cyrillic), and
-// the summary counts the values that held them by field, naming the record, the file's text and the
-// stored text; no byte of the file's UTF-8 is stored. The clipboard's text, as the desktop holds it, is
-// read the same way.
+// Letters Windows-1252 lacks land in their Latin spellings (Ł as L, Cyrillic in Latin letters), and the
+// summary counts the values that held them by field, naming the record, the file's text and the stored
+// text; no byte of the file's UTF-8 is stored. The clipboard's text, as the desktop holds it, is read the
+// same way.
 TEST_F(TextFileImportTest, LettersTheProgramCannotKeepAreCountedByField)
 {
     const std::string csv =
@@ -367,18 +367,18 @@ TEST_F(TextFileImportTest, LettersTheProgramCannotKeepAreCountedByField)
                 "2 values of Name held letters the program cannot keep and were stored with them in their "
                 "Latin spelling or plain letters, a stand-in taking the place of any that have neither: "
                 "record 2 '\xC5\x81ucja Wi\xC5\x9Bniewska' stored as 'Lucja Wisniewska', record 3 "
-                "'\xD0\x91\xD0\xBE\xD1\x80\xD0\xB8\xD1\x81' stored as '????\?'\n"
+                "'\xD0\x91\xD0\xBE\xD1\x80\xD0\xB8\xD1\x81' stored as 'Boris'\n"
                 "1 value of Notes held letters the program cannot keep and was stored with them in their "
                 "Latin spelling or plain letters, a stand-in taking the place of any that have neither: "
                 "record 3 '\xD0\x93\xD1\x80\xD0\xB8\xD1\x88\xD0\xB0 \xC5\xBCuje siano' stored as "
-                "'????? zuje siano'"}),
+                "'Grisa zuje siano'"}),
             m_questions.m_notices);
         CRegister& animals = db.Animals();
         EXPECT_GE(db.Find(animals, kName, "Z\xFCrich Bramble"), 0);
         EXPECT_GE(db.Find(animals, kName, "Lucja Wisniewska"), 0);
-        const int boris = db.Find(animals, kName, "?????");
+        const int boris = db.Find(animals, kName, "Boris");
         ASSERT_GE(boris, 0);
-        EXPECT_EQ("????? zuje siano", db.Text(animals, boris, kNotes));
+        EXPECT_EQ("Grisa zuje siano", db.Text(animals, boris, kNotes));
     }
 }
 
@@ -456,7 +456,6 @@ TEST_F(TextFileImportTest, NamesThatReadAlikeOnceStoredNeverBecomeOneRecord)
 // offspring's parents the ones the file names, and no inbreeding for an offspring of unrelated parents.
 TEST_F(TextFileImportTest, NamesInAnotherScriptLandApartInTheirLatinSpelling)
 {
-    if (!SpellsOtherScriptsInLatin()) GTEST_SKIP() << "waits for the Latin spelling of other scripts";
     AddLayout("Family",
               {"+;15;0;1;1;", "+;17;0;1;1;", "+;27;15;1;1;", "+;28;15;1;1;", "+;72;0;1;1;", "+;5;0;1;1;"});
     const std::string boar = std::string(SubstitutedTerms("~MaleAnimalLetter~"));

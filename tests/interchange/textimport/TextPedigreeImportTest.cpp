@@ -415,7 +415,6 @@ TEST_F(TextPedigreeImportTest, NamesThatReadAlikeOnceStoredAreNoOwnAncestor)
 // not inbred.
 TEST_F(TextPedigreeImportTest, NamesInAnotherScriptLandApartInTheirLatinSpelling)
 {
-    if (!SpellsOtherScriptsInLatin()) GTEST_SKIP() << "waits for the Latin spelling of other scripts";
     CString text = kTwoGenerationTree;
     text.Replace("Copper Prince", "\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD");
     text.Replace("Misty Dawn", "\xD0\x91\xD0\xBE\xD1\x80\xD0\xB8\xD1\x81");
@@ -536,8 +535,6 @@ TEST_F(TextPedigreeImportTest, FilesAndTheClipboardReadAlike)
 
 // A pedigree saved as UTF-8 is read as UTF-8: its Western European letters land as written, the verify
 // text shows what will be stored, and the values that held letters the program cannot keep are counted.
-// A parent's name that lost letters links nothing: the dam is imported, and her offspring's link to her
-// is told of as not made.
 TEST_F(TextPedigreeImportTest, AUTF8FileLandsInTheProgramsLettersAndTheRestIsCounted)
 {
     const std::string tree = "Z\xC3\xBCrich Bramble - a fine sow\n"
@@ -564,20 +561,14 @@ TEST_F(TextPedigreeImportTest, AUTF8FileLandsInTheProgramsLettersAndTheRestIsCou
     std::remove(path.c_str());
     EXPECT_EQ((std::vector<std::string>{
                   ": 7 import record(s): 0 record(s) were updated, 7 record(s) were added\n\n"
-                  "1 link by Dam, Name was not made and nothing was written through it: the text held "
-                  "characters the program cannot keep, and as stored it could name another record: record 1 "
-                  "'\xD0\x91\xD0\xBE\xD1\x80\xD0\xB8\xD1\x81\xD0\xBA\xD0\xB0'\n"
                   "2 values of Titled Name held letters the program cannot keep and were stored with them in "
                   "their Latin spelling or plain letters, a stand-in taking the place of any that have "
                   "neither: record 2 '\xD0\x91\xD0\xBE\xD1\x80\xD0\xB8\xD1\x81\xD0\xBA\xD0\xB0' stored as "
-                  "'??????\?', record 5 '\xC5\x81ucek Wi\xC5\x9Bniewski' stored as 'Lucek Wisniewski'"}),
+                  "'Boriska', record 5 '\xC5\x81ucek Wi\xC5\x9Bniewski' stored as 'Lucek Wisniewski'"}),
               m_questions.m_notices);
     EXPECT_EQ(kSexFemale, Sex(Find("Z\xFCrich Bramble")));
     EXPECT_EQ("Lucek Wisniewski", SireOf("Z\xFCrich Bramble"));
-    EXPECT_EQ("(none)", DamOf("Z\xFCrich Bramble"));
-    const int dam = Find("???????");
-    ASSERT_GE(dam, 0);
-    EXPECT_EQ(kSexFemale, Sex(dam));
+    EXPECT_EQ("Boriska", DamOf("Z\xFCrich Bramble"));
 }
 
 // One clear message and nothing imported for each malformed pedigree.

@@ -183,6 +183,24 @@ TEST_F(File, CreateNewRefusesAnythingAlreadyAtThePath)
     EXPECT_EQ(Bytes("new.dat"), "new");
 }
 
+TEST_F(File, RenameNoReplaceNeverTakesANameSomethingHas)
+{
+    std::ofstream(m_folder / "new.dat") << "new";
+    std::ofstream(m_folder / "old.dat") << "old";
+    std::filesystem::create_symlink(m_folder / "nowhere", m_folder / "link");
+    for (const char* name : {"old.dat", "link"}) {
+        EXPECT_EQ(FileExceptionCause([&] { CFile::RenameNoReplace(Path("new.dat"), Path(name)); }),
+                  std::make_pair(int(CFileException::accessDenied), LONG(EEXIST)))
+            << name;
+    }
+    EXPECT_EQ(Bytes("old.dat"), "old");
+    EXPECT_TRUE(std::filesystem::is_symlink(m_folder / "link"));
+
+    CFile::RenameNoReplace(Path("new.dat"), Path("free.dat"));
+    EXPECT_EQ(Bytes("free.dat"), "new");
+    EXPECT_FALSE(std::filesystem::exists(m_folder / "new.dat"));
+}
+
 TEST(MemFile, GrowsSeeksAndDetaches)
 {
     CMemFile file(4);

@@ -287,3 +287,85 @@ TEST_F(ReplacementFile, ACharacterDeviceIsNeverSavedOver)
     }
     ExpectEverySaveRefused(m_folder, devices);
 }
+
+// A new file that something took the name of while it was written never replaces that thing.
+TEST_F(ReplacementFile, ANewFileNeverTakesANameTakenMeanwhile)
+{
+    CReplacementFile file;
+    ASSERT_TRUE(file.Create(Path("photo.jpg")));
+    file.Write("ours", 4);
+    Put("photo.jpg", "the breeder's");
+    try {
+        file.CommitAsNew();
+        ADD_FAILURE() << "committed over a file";
+    } catch (CFileException& e) {
+        EXPECT_EQ(e.m_lOsError, EEXIST);
+    }
+    file.Discard();
+    EXPECT_EQ(Bytes("photo.jpg"), "the breeder's");
+    EXPECT_EQ(Names(), NameList{"photo.jpg"});
+
+    EXPECT_THROW(SaveNewFile(Path("photo.jpg"), [](CFile& out) { out.Write("ours", 4); }), CFileException);
+    EXPECT_EQ(Bytes("photo.jpg"), "the breeder's");
+    SaveNewFile(Path("other.jpg"), [](CFile& out) { out.Write("ours", 4); });
+    EXPECT_EQ(Bytes("other.jpg"), "ours");
+}
+
+// A second name is a link where the file system makes one, a whole copy where it refuses, and never
+// anything over a name that is had; a link that fails for any other reason is not copied round.
+TEST_F(ReplacementFile, LinkOrCopyGivesASecondNameByALinkOrByAWholeCopy)
+{
+    struct Case
+    {
+        const char* what;
+        CFileFault fault;
+        int nth; // the link the fault fails; 0: none
+        bool kept;
+        uintmax_t links; // of the kept name
+    };
+    const Case cases[] = {
+        {"a link", CFileFault::link, 0, true, 2},
+        {"links refused: a copy", CFileFault::linkRefused, 1, true, 1},
+        {"a link failing for want of space", CFileFault::link, 1, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_folder.Clear();
+        Put("herd.dat", "the bytes");
+        {
+            const CFileFaultScope fault(c.fault, c.nth);
+            if (c.kept)
+                LinkOrCopyFile(Path("herd.dat"), Path("herd.dat.bad"));
+            else
+                EXPECT_THROW(LinkOrCopyFile(Path("herd.dat"), Path("herd.dat.bad")), CFileException);
+        }
+        EXPECT_EQ(Bytes("herd.dat"), "the bytes");
+        if (!c.kept) {
+            EXPECT_EQ(Names(), NameList{"herd.dat"});
+            continue;
+        }
+        EXPECT_EQ(Bytes("herd.dat.bad"), "the bytes");
+        EXPECT_EQ(std::filesystem::hard_link_count(m_folder / "herd.dat.bad"), c.links);
+        EXPECT_EQ(Names(), (NameList{"herd.dat", "herd.dat.bad"}));
+    }
+
+    // A name that is had, even by a dangling link, is left alone whichever way is tried.
+    for (const int refused : {0, 1}) {
+        m_folder.Clear();
+        Put("herd.dat", "the bytes");
+        Put("herd.dat.bad", "kept before");
+        std::filesystem::create_symlink(m_folder / "nowhere", m_folder / "herd.dat.bad-2");
+        for (const char* name : {"herd.dat.bad", "herd.dat.bad-2"}) {
+            const CFileFaultScope armed(CFileFault::linkRefused, refused);
+            try {
+                LinkOrCopyFile(Path("herd.dat"), Path(name));
+                ADD_FAILURE() << name;
+            } catch (CFileException& e) {
+                EXPECT_EQ(e.m_lOsError, EEXIST) << name;
+            }
+        }
+        EXPECT_EQ(Bytes("herd.dat.bad"), "kept before");
+        EXPECT_TRUE(std::filesystem::is_symlink(m_folder / "herd.dat.bad-2"));
+        EXPECT_EQ(Names(), (NameList{"herd.dat", "herd.dat.bad", "herd.dat.bad-2"}));
+    }
+}

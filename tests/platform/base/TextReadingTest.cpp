@@ -51,10 +51,11 @@ TEST(TextReading, ProgramTextTurnsOnlyUTF8IntoTheProgramsLetters)
     CLetterFit fit;
     EXPECT_EQ("Z\xFCrich \xC3\xBC", ProgramText("Z\xFCrich \xC3\xBC", ETextReading::kWindows1252, &fit));
     EXPECT_TRUE(fit.IsExact());
-    EXPECT_EQ("Z\xFCrich Lucja ??",
-              ProgramText("Z\xC3\xBCrich \xC5\x81ucja \xD0\x91\xD0\xBE", ETextReading::kUtf8, &fit));
-    EXPECT_EQ(1, fit.nPlain);
-    EXPECT_EQ(2, fit.nLost);
+    EXPECT_EQ("Z\xFCrich Lucja Bo ?",
+              ProgramText("Z\xC3\xBCrich \xC5\x81ucja \xD0\x91\xD0\xBE \xF0\x9F\x90\xB9", ETextReading::kUtf8,
+                          &fit));
+    EXPECT_EQ(3, fit.nPlain);
+    EXPECT_EQ(1, fit.nLost);
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 // Letters that Windows-1252 lacks, typed, pasted and dropped into the real text boxes: refused or
-// written plainly, each time with a hint beside the box, and never kept as "?" in silence.
+// written in plain Latin letters, each time with a hint beside the box, and never kept as "?" in silence.
 
 #include "tests/support/GuiTestSupport.h"
 
@@ -46,18 +46,23 @@ struct SLetterCase
     const char* hint;     // UTF-8, a part of the hint shown; null for none
 };
 
-// The same for every box: Polish letters typed are refused one by one, pasted or dropped they take their
-// plain forms; Cyrillic has none, so a paste or drop of it is refused whole; Western European letters go
-// in as they came, on every road.
+// The same for every box: letters the code page lacks typed are refused one by one; pasted or dropped
+// they take their Latin spellings (Polish letters their plain forms, Cyrillic its Latin letters), and a
+// text with a character that has none (an emoji) is refused whole; Western European letters go in as
+// they came, on every road.
 const SLetterCase kCases[] = {
     {ERoad::kTyped, "Łucja", "ucja", "Ł cannot be kept, so it was not typed."},
     {ERoad::kTyped, "Борис", "", "с cannot be kept, so it was not typed."},
+    {ERoad::kTyped, "И", "", "И cannot be kept, so it was not typed."},
     {ERoad::kTyped, "Zürich", "Zürich", nullptr},
-    {ERoad::kPasted, "Łucja Wiśniewska", "Lucja Wisniewska", "written plainly: Ł as L, ś as s."},
-    {ERoad::kPasted, "Борис", "", "The text was not taken: Б, о, р, и, с cannot be kept."},
+    {ERoad::kPasted, "Łucja Wiśniewska", "Lucja Wisniewska",
+     "written in plain Latin letters: Ł as L, ś as s."},
+    {ERoad::kPasted, "Иван", "Ivan", "written in plain Latin letters: И as I, в as v, а as a, н as n."},
+    {ERoad::kPasted, "Bella 🐹", "", "The text was not taken: 🐹 cannot be kept."},
     {ERoad::kPasted, "Zürich Ærø", "Zürich Ærø", nullptr},
     {ERoad::kDropped, "Wiśniewska", "Wisniewska", "ś as s"},
-    {ERoad::kDropped, "Гриша", "", "cannot be kept"},
+    {ERoad::kDropped, "Гриша", "Grisa", "ш as s"},
+    {ERoad::kDropped, "Борис 🐭", "", "🐭 cannot be kept"},
     {ERoad::kDropped, "Café Noël", "Café Noël", nullptr},
 };
 
@@ -303,6 +308,13 @@ TEST_F(TypedLettersTest, BoxMenuPasteAndProgramsPasteFollowTheSameRule)
     CloseHints();
     box.open();
     QGuiApplication::clipboard()->setText(FromUtf8("Борис"));
+    edit.Paste();
+    EXPECT_NE(ShownHint(), nullptr);
+    EXPECT_EQ(std::string(box.kept()), "Boris");
+
+    CloseHints();
+    box.open();
+    QGuiApplication::clipboard()->setText(FromUtf8("Борис 🐭"));
     edit.Paste();
     EXPECT_NE(ShownHint(), nullptr);
     EXPECT_EQ(std::string(box.kept()), "");

@@ -1,10 +1,9 @@
-// A real print queue: a private print system (its socket where CUPS_SERVER names it, which CTest sets
-// for the test's own user; its configuration, spool, logs and output in a temporary folder of its own)
-// whose one queue, the default, passes each job through the print system's PDF filters into a file. The
-// two-page test object is printed on it through the engine and the job is found by what was sent: its
-// name in the print system's page log, its pages' texts in the file. Nothing of the machine's own print
-// system counts, neither its printers nor a cups-pdf backend's configuration and output folder. Skipped,
-// with the reason, where the print system cannot start.
+// A real print queue: a private print system whose one queue, the default, passes each job through the
+// print system's PDF filters into a file. The two-page test object is printed on it through the engine
+// and the job is found by what was sent: its name in the print system's page log, its pages' texts in the
+// file. Nothing of the machine's own print system counts, neither its printers nor a cups-pdf backend's
+// configuration and output folder. Skipped, with the reason, only where the print system is not
+// installed; where it is, a print system that does not start fails the test.
 
 #include "print/gui/EnginePrinting.h"
 
@@ -22,9 +21,13 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <cups/cups.h>
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdlib>
+#include <optional>
+#include <string>
 #include <sys/prctl.h>
 #include <unistd.h>
 
@@ -46,13 +49,43 @@ QByteArray ReadFile(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// The print system's client of this thread (the printer list and the jobs go through it) talks to the
+// socket given for as long as the object lives, and to the one CUPS_SERVER names afterwards. The client
+// keeps the server it first read, so the variable alone would not reach it; processes started meanwhile
+// read the variable.
+class CClientServer
+{
+public:
+    explicit CClientServer(const QString& socket)
+    {
+        if (const char* old = std::getenv("CUPS_SERVER")) m_old = old;
+        ::setenv("CUPS_SERVER", socket.toLocal8Bit().constData(), 1);
+        cupsSetServer(socket.toLocal8Bit().constData());
+    }
+    ~CClientServer()
+    {
+        if (m_old)
+            ::setenv("CUPS_SERVER", m_old->c_str(), 1);
+        else
+            ::unsetenv("CUPS_SERVER");
+        cupsSetServer(nullptr);
+    }
+    CClientServer(const CClientServer&) = delete;
+    CClientServer& operator=(const CClientServer&) = delete;
+
+private:
+    std::optional<std::string> m_old;
+};
+
 // The print system of one test. Started by root, it runs its filters as its own user (lp), which must
-// reach the queue's description and the spooled jobs: they are kept in a temporary folder open to it,
-// since the build folder may lie in a home no other user can enter.
+// enter the folder of the queue's description, the spooled jobs and the output. That folder is made in
+// the machine's own temporary folder, not where TMPDIR points nor in the build folder: either may lie in
+// a home no other user can enter, or so deep that the socket's path (at most 107 bytes) would not fit.
+// It goes with the object, whatever the test left in it.
 class CPrivateCups
 {
 public:
-    explicit CPrivateCups(const QString& socket) : m_folder(m_files.path())
+    CPrivateCups() : m_files("/tmp/pellidor-cups-XXXXXX"), m_folder(m_files.path())
     {
         const QString cupsd = QStandardPaths::findExecutable("cupsd", {"/usr/sbin", "/usr/local/sbin"});
         if (cupsd.isEmpty() || !QFile::exists(kPdfPrinterPpd)) {
@@ -61,7 +94,7 @@ public:
             return;
         }
         if (!m_files.isValid()) {
-            m_strSkip = "no temporary folder for the private cupsd: " + m_files.errorString().toStdString();
+            m_strError = "no folder for the private cupsd in /tmp: " + m_files.errorString().toStdString();
             return;
         }
         QFile::setPermissions(m_folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
@@ -69,11 +102,9 @@ public:
                                             QFile::ExeOther);
         for (const char* sub : {"ppd", "spool/tmp", "cache", "state", "log", "out"})
             QDir().mkpath(m_folder + "/" + sub);
-        QDir().mkpath(QFileInfo(socket).absolutePath());
-        QFile::remove(socket);
         const QByteArray folder = m_folder.toUtf8();
         WriteFile(m_folder + "/cupsd.conf",
-                  "Listen " + socket.toUtf8() +
+                  "Listen " + Socket().toUtf8() +
                       "\nLogLevel warn\nWebInterface No\n"
                       "Browsing No\nDefaultAuthType None\n<Location />\nOrder allow,deny\n"
                       "Allow all\n</Location>\n");
@@ -91,6 +122,7 @@ public:
         // The print system ends with the test, a test killed at its time limit included.
         m_process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
         m_process.start(cupsd, {"-f", "-c", m_folder + "/cupsd.conf", "-s", m_folder + "/cups-files.conf"});
+        m_client.emplace(Socket());
         QElapsedTimer waited;
         waited.start();
         while (waited.elapsed() < 10000 && m_process.state() != QProcess::NotRunning) {
@@ -98,16 +130,18 @@ public:
                 if (name == kQueue) return;
             QThread::msleep(100);
         }
-        m_strSkip = "the private cupsd did not start: " + ErrorLogTail();
+        m_strError = "the private cupsd did not start: " + ErrorLogTail();
     }
     ~CPrivateCups()
     {
+        m_client.reset();
         if (m_process.state() == QProcess::NotRunning) return;
         m_process.terminate();
         if (!m_process.waitForFinished(5000)) m_process.kill();
         m_process.waitForFinished(2000);
     }
 
+    QString Socket() const { return m_folder + "/cups.sock"; }
     QString OutputFile() const { return m_folder + "/out/job.pdf"; }
     // The page log's line for the job named `name`, written once the print system has finished it; empty
     // before.
@@ -122,20 +156,22 @@ public:
         return ReadFile(m_folder + "/log/error_log").right(300).toStdString();
     }
 
+    // Why the test cannot run here, or why the print system could not be started.
     std::string m_strSkip;
+    std::string m_strError;
 
 private:
     QTemporaryDir m_files;
     QString m_folder;
     QProcess m_process;
+    std::optional<CClientServer> m_client;
 };
 
 TEST(CupsQueue, TheTwoPageObjectPrintsOnAQueueOfThePrintSystem)
 {
-    const char* socket = std::getenv("CUPS_SERVER");
-    if (!socket || !*socket) GTEST_SKIP() << "CUPS_SERVER names no private socket (CTest sets it)";
-    const CPrivateCups cups{QString::fromLocal8Bit(socket)};
+    const CPrivateCups cups;
     if (!cups.m_strSkip.empty()) GTEST_SKIP() << cups.m_strSkip;
+    ASSERT_EQ("", cups.m_strError);
 
     // The configuration names the queue: the print system's default is no stand-in here, and a job sent
     // anywhere else would not be found.

@@ -13,6 +13,7 @@
 #include "store/schema/RecordSchema.h"
 #include "store/registers/Register.h"
 #include "platform/base/Codepage.h"
+#include "platform/base/PlainLetters.h"
 #include "tests/interchange/import/ImportFixture.h"
 #include "tests/interchange/import/gedcom/GedcomFixtures.h"
 
@@ -367,7 +368,7 @@ TEST(GedcomImport, TheHeadersCharacterSetIsHonoured)
         const char* name;
     } cases[] = {
         {"0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 NAME Zo\xC3\xAB \xE2\x82\xAC \xCE\xA9\n0 TRLR\n",
-         "Zo\xEB \x80 ?"},
+         "Zo\xEB \x80 O"},
         {"0 HEAD\n1 CHAR UNICODE\n0 @I1@ INDI\n1 NAME Zo\xC3\xAB\n0 TRLR\n", "Zo\xEB"},
         {"\xEF\xBB\xBF"
          "0 HEAD\n0 @I1@ INDI\n1 NAME Zo\xC3\xAB\n0 TRLR\n",
@@ -375,7 +376,23 @@ TEST(GedcomImport, TheHeadersCharacterSetIsHonoured)
         {"0 HEAD\n1 CHAR ANSI\n0 @I1@ INDI\n1 NAME Zo\xEB\n0 TRLR\n", "Zo\xEB"},
         // Without a character set of its own a file is read as every text file the breeder chooses is.
         {"0 HEAD\n0 @I1@ INDI\n1 NAME Zo\xC3\xAB\n0 TRLR\n", "Zo\xEB"},
+        {"0 HEAD\n0 @I1@ INDI\n1 NAME Zo\xEB\n0 TRLR\n", "Zo\xEB"},
         {std::string(kUtf16, sizeof kUtf16 - 1), "Zo\xEB"},
+        {"0 HEAD\n1 CHAR ANSEL\n0 @I1@ INDI\n1 NAME Zo\xE8"
+         "e\n0 TRLR\n",
+         "Zo\xEB"},
+        {"0 HEAD\n1 CHAR ansel\n0 @I1@ INDI\n1 NAME Zo\xE8"
+         "e\n0 TRLR\n",
+         "Zo\xEB"},
+        {"0 HEAD\n1 CHAR IBMPC\n0 @I1@ INDI\n1 NAME Zo\x89\n0 TRLR\n", "Zo\xEB"},
+        {"0 HEAD\n1 CHAR MACINTOSH\n0 @I1@ INDI\n1 NAME Zo\x91\n0 TRLR\n", "Zo\xEB"},
+        // A byte beyond ASCII is no letter of it, nor one Windows-1252 leaves unassigned of ANSI.
+        {"0 HEAD\n1 CHAR ASCII\n0 @I1@ INDI\n1 NAME Zo\xEB\n0 TRLR\n", "Zo?"},
+        {"0 HEAD\n1 CHAR ANSI\n0 @I1@ INDI\n1 NAME Zo\x81\n0 TRLR\n", "Zo?"},
+        // Bytes that are UTF-8 are read as such whatever the header names, and a set the program does
+        // not know is read as Windows-1252.
+        {"0 HEAD\n1 CHAR ANSEL\n0 @I1@ INDI\n1 NAME Zo\xC3\xAB\n0 TRLR\n", "Zo\xEB"},
+        {"0 HEAD\n1 CHAR MSDOS\n0 @I1@ INDI\n1 NAME Zo\xEB\n0 TRLR\n", "Zo\xEB"},
     };
     for (const auto& c : cases) {
         CImportDatabase db;
@@ -385,17 +402,19 @@ TEST(GedcomImport, TheHeadersCharacterSetIsHonoured)
     }
 }
 
-// Letters the program cannot keep land in their plain forms, or as "?", and the summary counts the
+// Letters the program cannot keep land in their Latin spellings, and the summary counts the
 // values that held them by field, with the record and the stored text. A letter that a CONC line splits
 // is read whole; a parent's name is told of at the parent's own record, not again at the child's link.
-// A parent named by a name that lost letters is linked to no one, and the link is told of.
+// A parent named by a name that lost letters (an emoji has no spelling) is linked to no one, and the link
+// is told of by the stored text, the lines keeping no text of the file's own.
 TEST(GedcomImport, LettersTheProgramCannotKeepAreCountedByField)
 {
     const std::string file =
         Join({"0 HEAD", "1 CHAR UTF-8", "0 @I1@ INDI", "1 NAME Z\xC3\xBCrich /Bramble/", "1 NOTE caf\xC3\xA9",
               "0 @I2@ INDI", "1 NAME \xC5\x81ucja /Wi\xC5\x9Bniewska/", "1 NOTE \xD0\x93\xD1\x80\xD0",
-              "2 CONC \xB8\xD1\x88\xD0\xB0", "0 @I3@ INDI", "1 NAME \xD0\x91\xD0\xBE\xD1\x80\xD0\xB8\xD1\x81",
-              "0 @F1@ FAM", "1 HUSB @I3@", "1 WIFE @I2@", "1 CHIL @I1@", "0 TRLR"});
+              "2 CONC \xB8\xD1\x88\xD0\xB0", "0 @I3@ INDI",
+              "1 NAME \xD0\x91\xD0\xBE\xD1\x80\xD0\xB8\xD1\x81 \xF0\x9F\x90\xB9", "0 @F1@ FAM", "1 HUSB @I3@",
+              "1 WIFE @I2@", "1 CHIL @I1@", "0 TRLR"});
     CImportDatabase db;
     const CRun run = Import(db, file, {ChosenField("NOTE", kNotes)});
     ASSERT_EQ(run.m_result.m_nOutcome, kImportCommitted);
@@ -404,22 +423,22 @@ TEST(GedcomImport, LettersTheProgramCannotKeepAreCountedByField)
                   ": 3 import record(s): 0 record(s) were updated, 3 record(s) were added\n\n"
                   "1 link by Father, Name was not made and nothing was written through it: the text held "
                   "characters the program cannot keep, and as stored it could name another record: record 1 "
-                  "'????\?'\n"
+                  "'Boris ?'\n"
                   "1 value of Notes held letters the program cannot keep and was stored with them in their "
                   "Latin spelling or plain letters, a stand-in taking the place of any that have neither: "
-                  "record 2 '????\?'\n"
+                  "record 2 'Grisa'\n"
                   "2 values of Name held letters the program cannot keep and were stored with them in their "
                   "Latin spelling or plain letters, a stand-in taking the place of any that have neither: "
-                  "record 2 'Lucja Wisniewska', record 3 '????\?'"});
+                  "record 2 'Lucja Wisniewska', record 3 'Boris ?'"});
     CRegister& animals = db.Animals();
     const int zurich = db.Find(animals, kName, "Z\xFCrich Bramble");
     ASSERT_GE(zurich, 0);
     EXPECT_EQ(db.Text(animals, zurich, kNotes), "caf\xE9");
     const int lucja = db.Find(animals, kName, "Lucja Wisniewska");
     ASSERT_GE(lucja, 0);
-    EXPECT_EQ(db.Text(animals, lucja, kNotes), "?????");
+    EXPECT_EQ(db.Text(animals, lucja, kNotes), "Grisa");
     EXPECT_EQ(db.Link(animals, zurich, kMother), lucja);
-    EXPECT_GE(db.Find(animals, kName, "?????"), 0);
+    EXPECT_GE(db.Find(animals, kName, "Boris ?"), 0);
     EXPECT_EQ(db.Link(animals, zurich, kFather), CRegister::kNoRecord);
 }
 
@@ -428,7 +447,6 @@ TEST(GedcomImport, LettersTheProgramCannotKeepAreCountedByField)
 // parents the ones its family names.
 TEST(GedcomImport, NamesInAnotherScriptLandApartInTheirLatinSpelling)
 {
-    if (!SpellsOtherScriptsInLatin()) GTEST_SKIP() << "waits for the Latin spelling of other scripts";
     const std::string file = Join({"0 HEAD",
                                    "1 CHAR UTF-8",
                                    "0 @I1@ INDI",
@@ -548,7 +566,7 @@ std::vector<std::string> DescribeAnimals(CImportDatabase& db)
 }
 
 // The lines the GEDCOM reader of another make (the Perl module Gedcom, through gedcom-summary.pl)
-// reads from the file.
+// reads from the file, its names in UTF-8.
 std::vector<std::string> ReadByAnotherReader(const std::filesystem::path& path)
 {
     const char* data = std::getenv("PELLIDOR_TEST_DATA");
@@ -591,18 +609,22 @@ std::string FileBytes(const std::filesystem::path& path)
 }
 
 // A GEDCOM reader of another make reads the same individuals, names, sexes and parents from each
-// fixture as the import brings in.
+// fixture as the import brings in, its names in the program's letters.
 TEST(GedcomImport, EachFixtureReadsAsAnotherGedcomReaderReadsIt)
 {
-    ASSERT_EQ(std::system("perl -MGedcom -e 1 2>/dev/null"), 0)
-        << "The Perl GEDCOM module is missing: scripts/setup.sh installs it (libgedcom-perl)";
+    ASSERT_EQ(std::system("perl -MGedcom -MMARC::Charset -e 1 2>/dev/null"), 0)
+        << "The Perl GEDCOM or MARC-8 module is missing: scripts/setup.sh installs them (libgedcom-perl, "
+           "libmarc-charset-perl)";
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("pellidor-gedcom-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     for (const CGedcomFixture& fixture : GedcomFixtures()) {
         const std::filesystem::path path = folder / fixture.m_name;
         std::ofstream(path, std::ios::binary) << fixture.m_text;
-        const std::vector<std::string> theirs = ReadByAnotherReader(path);
+        std::vector<std::string> theirs = ReadByAnotherReader(path);
+        for (std::string& line : theirs)
+            line = Cp1252ToUtf8(Utf8ToCp1252Plain(line));
+        std::sort(theirs.begin(), theirs.end());
 
         CImportDatabase db(false);
         const CRun run = Import(db, fixture.m_text);

@@ -266,18 +266,19 @@ TEST_F(XmlImport, PhoneFormatsFoundForBareNumbers)
 TEST_F(XmlImport, CodePagesAndLineBreaks)
 {
     // In ISO-8859-15 the byte A4 is the euro; in UTF-8 the currency sign U+00A4 stays itself, a
-    // character Windows-1252 lacks takes its plain form (A for A with a macron), and one without a plain
-    // form becomes the inverted exclamation mark.
+    // character Windows-1252 lacks takes its Latin spelling (A for A with a macron, B for the Cyrillic
+    // letter), and one without a spelling (an emoji) becomes the inverted exclamation mark.
     ASSERT_EQ(kImportCommitted, Import(XmlDocument(Record("<f fid='500'>A\xA4</f>"))).m_nOutcome)
         << Message();
     EXPECT_GE(Animal("A\x80"), 0);
-    ASSERT_EQ(kImportCommitted,
-              Import(XmlDocument(Record("<f fid='500'>B\xC2\xA4\xE2\x80\x9C\xC4\x80\xD0\x91</f>"), "",
-                                 "pellidor", "UTF-8"))
-                  .m_nOutcome)
+    ASSERT_EQ(
+        kImportCommitted,
+        Import(XmlDocument(Record("<f fid='500'>B\xC2\xA4\xE2\x80\x9C\xC4\x80\xD0\x91\xF0\x9F\x90\xB9</f>"),
+                           "", "pellidor", "UTF-8"))
+            .m_nOutcome)
         << Message();
     EXPECT_GE(Animal("B\xA4\x93"
-                     "A\xA1"),
+                     "AB\xA1"),
               0);
     // A reference to CR and a literal line break both arrive as CR LF.
     ASSERT_EQ(kImportCommitted,
@@ -291,11 +292,10 @@ TEST_F(XmlImport, CodePagesAndLineBreaks)
     EXPECT_EQ("XML parse error near line 1: unknown encoding", Message());
 }
 
-// Letters the program cannot keep land in their plain forms, or as the inverted exclamation mark, and
-// the summary counts the values that held them by field, with the record, the file's text and the stored
-// text. A field of
-// the file that no field of the program stands for (the notes, a contact's full name, which go into
-// others) is named as the file's definition names it, else by its number.
+// Letters the program cannot keep land in their Latin spellings, and the summary counts the values that
+// held them by field, with the record, the file's text and the stored text. A field of the file that no
+// field of the program stands for (the notes, a contact's full name, which go into others) is named as
+// the file's definition names it, else by its number.
 TEST_F(XmlImport, LettersTheProgramCannotKeepAreCountedByField)
 {
     std::string file =
@@ -317,12 +317,10 @@ TEST_F(XmlImport, LettersTheProgramCannotKeepAreCountedByField)
             "2 values of Name held letters the program cannot keep and were stored with them in their "
             "Latin spelling or plain letters, a stand-in taking the place of any that have neither: "
             "record 2 '\xC5\x81ucja Wi\xC5\x9Bniewska' stored as 'Lucja Wisniewska', record 3 "
-            "'\xD0\x91\xD0\xBE\xD1\x80\xD0\xB8\xD1\x81' stored as "
-            "'\xC2\xA1\xC2\xA1\xC2\xA1\xC2\xA1\xC2\xA1'\n"
+            "'\xD0\x91\xD0\xBE\xD1\x80\xD0\xB8\xD1\x81' stored as 'Boris'\n"
             "1 value of Notes held letters the program cannot keep and was stored with them in their "
             "Latin spelling or plain letters, a stand-in taking the place of any that have neither: "
-            "record 3 '\xD0\x93\xD1\x80\xD0\xB8\xD1\x88\xD0\xB0' stored as "
-            "'\xC2\xA1\xC2\xA1\xC2\xA1\xC2\xA1\xC2\xA1'\n"
+            "record 3 '\xD0\x93\xD1\x80\xD0\xB8\xD1\x88\xD0\xB0' stored as 'Grisa'\n"
             "1 value of Full Name held letters the program cannot keep and was stored with them in their "
             "Latin spelling or plain letters, a stand-in taking the place of any that have neither: "
             "record 4 'Mrs \xC5\x81ucja Wi\xC5\x9Bniewska' stored as 'Mrs Lucja Wisniewska'\n"
@@ -334,7 +332,7 @@ TEST_F(XmlImport, LettersTheProgramCannotKeepAreCountedByField)
         questions.m_notices);
     EXPECT_EQ(CString("caf\xE9"), Text(Animal("Z\xFCrich Bramble"), kNotes));
     EXPECT_GE(Animal("Lucja Wisniewska"), 0);
-    EXPECT_EQ(CString("\xA1\xA1\xA1\xA1\xA1"), Text(Animal("\xA1\xA1\xA1\xA1\xA1"), kNotes));
+    EXPECT_EQ(CString("Grisa"), Text(Animal("Boris"), kNotes));
     EXPECT_GE(db.Find(db.Contacts(), contact_fields::kSurname, "Wisniewska"), 0);
 }
 
@@ -371,7 +369,6 @@ TEST_F(XmlImport, NamesThatReadAlikeOnceStoredNeverBecomeOneRecord)
 // that name them: three animals in their Latin spelling, each offspring's parents the ones named.
 TEST_F(XmlImport, NamesInAnotherScriptLandApartInTheirLatinSpelling)
 {
-    if (!SpellsOtherScriptsInLatin()) GTEST_SKIP() << "waits for the Latin spelling of other scripts";
     const auto animal = [](const std::string& name, const std::string& sire, const std::string& dam,
                            const char* colour, const std::string& notes) {
         return Record("<f fid='500'>" + name + "</f><f fid='506'>" + sire + "</f><f fid='507'>" + dam +

@@ -105,7 +105,7 @@ TEST_F(LoadedGenetics, TheSoleShippedConfigurationIsSelectedWhenThereIsNone)
     EXPECT_FALSE(std::filesystem::exists(folder.Path("Genetics.Txt").ToUtf8()));
     std::filesystem::remove(shipped.Path("Broken.Txt").ToUtf8());
 
-    const std::string sealed = ReadBytes(CString(TestFolder("PELLIDOR_STANDARD_GENETICS").c_str()));
+    const std::string sealed = ReadBytes(CString::FromUtf8(TestFolder("PELLIDOR_STANDARD_GENETICS")));
     shipped.Write("Cavies.gen", sealed);
     shipped.Write("Other.Txt", "[genes Main]\ngene E E, e\n");
     EXPECT_NE(Reload(), "") << "two shipped: the breeder chooses";
@@ -170,7 +170,7 @@ TEST_F(LoadedGenetics, SexLettersFollowTheTermsAtEveryRequest)
 TEST(GeneticsConfigText, SealedFileMustBeIntact)
 {
     CScratchFolder folder;
-    std::string sealed = ReadBytes(CString(TestFolder("PELLIDOR_STANDARD_GENETICS").c_str()));
+    std::string sealed = ReadBytes(CString::FromUtf8(TestFolder("PELLIDOR_STANDARD_GENETICS")));
     CStringArray lines;
     CString error;
     ASSERT_TRUE(ReadGeneticsConfigText(folder.Write("Good.Gen", sealed), kStandardGeneticsFileKind, lines,
