@@ -13,8 +13,7 @@
 #include "ui/dialogs/MessageBoxEntry.h"
 #include "ui/dialogs/MessagePrompt.h"
 #include "ui/dialogs/PopupList.h"
-
-#include <QLabel>
+#include "ui/dialogs/WrappedText.h"
 
 namespace {
 
@@ -175,18 +174,7 @@ void CMyMessageBoxDlg::SizeToText(int nButtonRowWidth)
     const int height0 = textRect.Height();
     const int limit = GetWorkArea().Width() * 9 / 10;
 
-    // The text is shown by the text control, whose lines stand a little further apart than DrawText's
-    // on this platform: the control measures it when it can, so that no line is cut off.
-    CDC dc;
-    dc.CreateCompatibleDC(nullptr);
-    CFont* previousFont = dc.SelectObject(m_wndText.GetFont());
-    const auto* label = qobject_cast<const QLabel*>(m_wndText.GetQWidget());
-    const auto measure = [&](int width) {
-        if (label && label->wordWrap()) return label->heightForWidth(width);
-        CRect rect(0, 0, width, 0);
-        dc.DrawText(m_strText, &rect, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
-        return rect.Height();
-    };
+    const auto measure = [&](int width) { return GetWrappedTextHeight(m_wndText, width); };
 
     // Wider in steps of a tenth of the limit, until the text is more than three times as wide as high.
     int width = std::max(width0, nButtonRowWidth);
@@ -197,7 +185,6 @@ void CMyMessageBoxDlg::SizeToText(int nButtonRowWidth)
     }
     width = std::max(std::min(width, limit), width0);
     const int height = measure(width);
-    if (previousFont) dc.SelectObject(previousFont);
     if (height <= 0 || (height <= height0 && width <= width0)) return;
 
     const int dx = width - width0;

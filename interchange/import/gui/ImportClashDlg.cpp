@@ -6,8 +6,25 @@
 #include "platform/gui/Button.h"
 #include "platform/gui/DataExchange.h"
 #include "resources/imports.h"
+#include "ui/desktop/WindowDrawing.h"
+#include "ui/dialogs/WrappedText.h"
 
 #include <algorithm>
+
+namespace {
+
+// The controls below the message, in the template's order.
+constexpr int kControlsBelowMessage[] = {IDC_IMPORT_CLASH_MERGE_IMPORTED,
+                                         IDC_IMPORT_CLASH_MERGE_EXISTING,
+                                         IDC_IMPORT_CLASH_IGNORE,
+                                         IDC_IMPORT_CLASH_OVERWRITE,
+                                         IDC_IMPORT_CLASH_EXAMINE,
+                                         IDC_IMPORT_CLASH_SAME_FOR_ALL,
+                                         IDOK,
+                                         IDCANCEL,
+                                         ID_HELP};
+
+} // namespace
 
 BEGIN_MESSAGE_MAP(CImportClashDlg, CMyDialog)
 ON_CONTROL_RANGE(BN_CLICKED, IDC_IMPORT_CLASH_MERGE_IMPORTED, IDC_IMPORT_CLASH_EXAMINE,
@@ -36,6 +53,34 @@ BOOL CImportClashDlg::OnInitDialog()
     if (CWnd* message = GetDlgItem(IDC_IMPORT_CLASH_MESSAGE)) message->SetWindowTextUtf8(m_message);
     EnableSameForAll();
     return TRUE;
+}
+
+BOOL CImportClashDlg::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    const BOOL answered = CMyDialog::OnWndMsg(message, wParam, lParam, pResult);
+    // Once the buttons have closed up around those the dialog hid, so that they close up as designed.
+    if (message == WM_INITDIALOG) FitMessage();
+    return answered;
+}
+
+void CImportClashDlg::FitMessage()
+{
+    CWnd* message = GetDlgItem(IDC_IMPORT_CLASH_MESSAGE);
+    if (!message) return;
+    const CRect rect = GetChildRectInParent(message);
+    const int dy = GetWrappedTextHeight(*message, rect.Width()) - rect.Height();
+    if (dy <= 0) return;
+    message->MoveWindow(rect.left, rect.top, rect.Width(), rect.Height() + dy, FALSE);
+    for (const int id : kControlsBelowMessage) {
+        if (CWnd* control = GetDlgItem(id)) {
+            const CRect place = GetChildRectInParent(control);
+            control->MoveWindow(place.left, place.top + dy, place.Width(), place.Height(), FALSE);
+        }
+    }
+    CRect window;
+    GetWindowRect(&window);
+    SetWindowPos(nullptr, 0, 0, window.Width(), window.Height() + dy,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void CImportClashDlg::OnChoiceClicked(UINT /*id*/)

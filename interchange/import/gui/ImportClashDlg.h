@@ -23,10 +23,14 @@ public:
 protected:
     // Examining a record first is a decision for that record alone, so it never holds for all.
     void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
     void OnChoiceClicked(UINT id);
     void OnChoiceDoubleClicked(UINT id);
     DECLARE_MESSAGE_MAP()
 
 private:
     void EnableSameForAll();
+    // A message longer than the template has room for (one that shows a name as the file wrote it
+    // besides) moves the choices down and makes the window taller, so that none of it is cut off.
+    void FitMessage();
 };

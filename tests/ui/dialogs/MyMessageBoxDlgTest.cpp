@@ -330,6 +330,7 @@ TEST_F(MyMessageBox, AUtf8NoticeShowsLettersTheProgramCannotKeep)
         if (const auto* label = qobject_cast<const QLabel*>(box->GetDlgItem(IDC_MB_TEXT)->GetQWidget()))
             shown = label->text();
         checkText = ControlText(box, IDC_MB_DONT_SHOW);
+        SaveShot(box, "messagebox_utf8_notice");
         ClickButton(box, IDOK);
     });
     UserShowPromptedInfoUtf8("FinalImportStats", "record 3 '\xD0\x91\xD0\xBE\xD1\x80\xD0\xB8\xD1\x81' "

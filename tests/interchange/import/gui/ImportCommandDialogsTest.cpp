@@ -8,6 +8,7 @@
 #include "resources/imports.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ModalDialogs.h"
+#include "ui/desktop/WindowDrawing.h"
 
 #include <QLabel>
 
@@ -35,14 +36,23 @@ TEST(ImportClashDlg, TheChoiceIsBroughtIntoRangeAndComesBackAsChosen)
 
     CImportClashDlg dialog(nullptr);
     // A name as the file wrote it is shown whole.
-    dialog.m_message = "The import record matches the existing record 'Bella ?'. The file writes this import "
-                       "record's Name as 'Bella \xF0\x9F\x90\xAD'.";
+    dialog.m_message =
+        "The import record matches the existing record 'Bella ?'. Do you want the imported data merged into "
+        "it, written over it, ignored, or do you want to examine the import record first?\n\nThe file writes "
+        "this import record's Name as 'Bella \xF0\x9F\x90\xAD'. It held characters the program cannot keep "
+        "and "
+        "reads as 'Bella ?', so the existing record may be another.";
     dialog.m_nChoice = MergePreferImported;
     int chosen = 0;
     BOOL sameForAll = FALSE;
     WhenDialogShows([&](CDialog* open) {
-        EXPECT_EQ(qobject_cast<QLabel*>(open->GetDlgItem(IDC_IMPORT_CLASH_MESSAGE)->GetQWidget())->text(),
-                  QString::fromStdString(dialog.m_message));
+        CWnd* message = open->GetDlgItem(IDC_IMPORT_CLASH_MESSAGE);
+        const auto* label = qobject_cast<QLabel*>(message->GetQWidget());
+        EXPECT_EQ(label->text(), QString::fromStdString(dialog.m_message));
+        // The window grew to show the longer message whole, the choices below it.
+        const CRect text = GetChildRectInParent(message);
+        EXPECT_GE(text.Height(), label->heightForWidth(text.Width()));
+        EXPECT_GE(GetChildRectInParent(open->GetDlgItem(IDC_IMPORT_CLASH_MERGE_IMPORTED)).top, text.bottom);
         open->CheckDlgButton(IDC_IMPORT_CLASH_MERGE_IMPORTED, BST_UNCHECKED);
         open->CheckDlgButton(IDC_IMPORT_CLASH_MERGE_EXISTING, BST_CHECKED);
         open->CheckDlgButton(IDC_IMPORT_CLASH_SAME_FOR_ALL, BST_CHECKED);
