@@ -39,7 +39,8 @@ public:
     // is the number of values of every record.
     CTextRecordReader(const CImportLayout& layout, std::vector<CTextFieldPosition> positions);
 
-    // Starts on a source: its first line or record is the header when the layout has one.
+    // Starts on a source whose reading is chosen (CTextStream::ChooseReading) or left Windows-1252: its
+    // first line or record is the header when the layout has one.
     void Open(CTextStream& stream);
     // Replaces `values` by the next record's: TRUE with one value per field; FALSE, `values` emptied,
     // when no record is left.
