@@ -4,10 +4,19 @@
 
 namespace {
 
-// The summary's line for one value and for several, by kind.
-constexpr UINT kLineIds[][2] = {
-    {IDS_IMPORT_UNREAD_ONE, IDS_IMPORT_UNREAD},
-    {IDS_IMPORT_LETTERS_NOT_KEPT_ONE, IDS_IMPORT_LETTERS_NOT_KEPT},
+// By kind: the summary's line for one value and for several, and its words for where each listed one
+// was found.
+struct SKindTexts
+{
+    UINT m_nOne;
+    UINT m_nSeveral;
+    UINT m_nAt;
+};
+constexpr SKindTexts kKindTexts[] = {
+    {IDS_IMPORT_UNREAD_ONE, IDS_IMPORT_UNREAD, IDS_IMPORT_UNREAD_AT},
+    {IDS_IMPORT_LETTERS_NOT_KEPT_ONE, IDS_IMPORT_LETTERS_NOT_KEPT, IDS_IMPORT_UNREAD_AT},
+    {IDS_IMPORT_LOOKUP_LETTERS_ONE, IDS_IMPORT_LOOKUP_LETTERS, IDS_IMPORT_LOOKUP_LINE_AT},
+    {IDS_IMPORT_LOOKUP_UNUSED_ONE, IDS_IMPORT_LOOKUP_UNUSED, IDS_IMPORT_LOOKUP_LINE_AT},
 };
 
 } // namespace
@@ -32,14 +41,14 @@ void CImportValueNotes::Note(EKind kind, const CString& field, int record, LPCTS
     ++entry->m_nCount;
     if (entry->m_listed.size() >= kListedPerField) return;
     CString listed;
-    listed.Format(LoadedString(IDS_IMPORT_UNREAD_AT), record, LPCTSTR(Shortened(text)));
+    listed.Format(LoadedString(kKindTexts[kind].m_nAt), record, LPCTSTR(Shortened(text)));
     entry->m_listed.push_back(listed);
 }
 
 CString CImportValueNotes::Describe() const
 {
     CString text;
-    for (const EKind kind : {kLeftEmpty, kLettersNotKept}) {
+    for (const EKind kind : {kLeftEmpty, kLettersNotKept, kLookupLettersNotKept, kLookupLineUnused}) {
         for (const CField& field : m_fields) {
             if (field.m_nKind != kind) continue;
             CString listed;
@@ -48,10 +57,10 @@ CString CImportValueNotes::Describe() const
             if (size_t(field.m_nCount) > field.m_listed.size()) listed += ", ...";
             CString line;
             if (field.m_nCount == 1)
-                line.Format(LoadedString(kLineIds[kind][0]), LPCTSTR(field.m_strName), LPCTSTR(listed));
+                line.Format(LoadedString(kKindTexts[kind].m_nOne), LPCTSTR(field.m_strName), LPCTSTR(listed));
             else
-                line.Format(LoadedString(kLineIds[kind][1]), field.m_nCount, LPCTSTR(field.m_strName),
-                            LPCTSTR(listed));
+                line.Format(LoadedString(kKindTexts[kind].m_nSeveral), field.m_nCount,
+                            LPCTSTR(field.m_strName), LPCTSTR(listed));
             text += (text.IsEmpty() ? "" : "\n") + line;
         }
     }

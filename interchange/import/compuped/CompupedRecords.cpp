@@ -1,5 +1,6 @@
 #include "interchange/import/compuped/CompupedRecords.h"
 
+#include "platform/base/Codepage.h"
 #include "text/Trim.h"
 
 #include <string>
@@ -21,8 +22,7 @@ CString CompupedKeptLetters(const CString& text, CLetterFit* fit)
     for (char& c : kept) {
         const BYTE code = BYTE(c);
         const bool control = code < 0x20 && c != '\t' && c != '\r' && c != '\n';
-        const bool unassigned = code == 0x81 || code == 0x8D || code == 0x8F || code == 0x90 || code == 0x9D;
-        if (!control && !unassigned) continue;
+        if (!control && !IsUnassignedInCp1252(code)) continue;
         c = '?';
         ++fit->nLost;
     }
