@@ -19,5 +19,9 @@ std::vector<FuzzBytes> FuzzSeeds()
 {
     const std::string text =
         "; colours\r\nAg,Agouti\r\nDal , Dalmatian,spotted\r\n\r\n;SEP=\nSB=Self Black\nlonely\n";
-    return {FuzzBytes(text.begin(), text.end())};
+    const std::string utf8 =
+        "Bella \xF0\x9F\x90\xB9,Hamster\n\xC5\x81ucja,Lucy\n;SEP\xC2\xAC\nM\x81ller\xC2\xACx\n";
+    const std::string utf16("\xFE\xFF\x01\x41\0,\0x\0\n\xD8\x3D", 12);
+    return {FuzzBytes(text.begin(), text.end()), FuzzBytes(utf8.begin(), utf8.end()),
+            FuzzBytes(utf16.begin(), utf16.end())};
 }

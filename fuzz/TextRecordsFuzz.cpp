@@ -1,6 +1,7 @@
-// The text-file import's readers over arbitrary bytes, from memory and from a file: comma-separated with
-// double quotes, comma-separated without a quotation character (values that begin with a double quote
-// still quoted), tab-separated with an other quotation character, and fixed width up to column 2047;
+// The text-file import's readers over arbitrary bytes, from memory and from a file, each in the reading its
+// bytes choose: comma-separated with double quotes, comma-separated without a quotation character (values
+// that begin with a double quote still quoted), tab-separated with an other quotation character,
+// separated by "¬" with "«" quotes (two bytes each in UTF-8), and fixed width up to column 2047;
 // then the whole import of the bytes through one of those layouts into a saved herd (FuzzImport.h),
 // each record's name, parents, date of birth and breeder decoded, matched, linked and written, or the
 // run cancelled part-way.
@@ -22,19 +23,23 @@ namespace {
 
 std::vector<CImportLayout> Layouts()
 {
-    std::vector<CImportLayout> layouts(4);
+    std::vector<CImportLayout> layouts(5);
     layouts[0].m_nQuote = CImportLayout::kDoubleQuote;
     layouts[1].m_bIgnoreHeader = FALSE;
     layouts[2].m_nDelimiter = CImportLayout::kTab;
     layouts[2].m_nQuote = CImportLayout::kOtherQuote;
     layouts[2].m_strQuote = "|";
     layouts[3].m_bDelimited = FALSE;
+    layouts[4].m_nDelimiter = CImportLayout::kOtherDelimiter;
+    layouts[4].m_strDelimiter = "\xAC";
+    layouts[4].m_nQuote = CImportLayout::kOtherQuote;
+    layouts[4].m_strQuote = "\xAB";
     return layouts;
 }
 
 // The layouts' names in the herd's list of import layouts, each with the fields the import fills: at
 // ten-character columns from the first when fixed width.
-const LPCTSTR kLayoutNames[] = {"Quoted", "Unquoted", "Tabs", "Fixed"};
+const LPCTSTR kLayoutNames[] = {"Quoted", "Unquoted", "Tabs", "Fixed", "Marks"};
 
 void StoreImportLayouts(const std::vector<CImportLayout>& layouts)
 {
@@ -87,6 +92,7 @@ private:
 void ReadAll(const CImportLayout& layout, CTextStream& stream)
 {
     const std::vector<CTextFieldPosition> positions = {{1, 5}, {4, 1024}, {2000, 48}};
+    stream.ChooseReading();
     CTextRecordReader reader(layout, positions);
     reader.Open(stream);
     CStringArray values;
@@ -134,5 +140,9 @@ std::vector<FuzzBytes> FuzzSeeds()
     const std::string csv =
         "Name,Sire,Notes\r\n\"Smith, Jr\",Max,\"two\r\nlines \"\"quoted\"\"\"\r\nPlain,,\r\n";
     const std::string fixed = "Sukie Red  \nToby  Pink\r" + std::string(3000, 'x') + "\n";
-    return {FuzzBytes(csv.begin(), csv.end()), FuzzBytes(fixed.begin(), fixed.end())};
+    const std::string marks = "Name\xC2\xACNotes\nRicciard\xC3\xAC\xC2\xAC\xC2\xAB"
+                              "a\xC2\xAC\xC2\xAB\xC2\xAB\xC2\xAB\xFF\n";
+    const std::string utf16("\xFF\xFEN\0,\0\x41\x01\r\0\n\0\x3D\xD8\x39\xDC,\0", 18);
+    return {FuzzBytes(csv.begin(), csv.end()), FuzzBytes(fixed.begin(), fixed.end()),
+            FuzzBytes(marks.begin(), marks.end()), FuzzBytes(utf16.begin(), utf16.end())};
 }

@@ -1,8 +1,11 @@
 #include "persist/LookupTable.h"
 
+#include "persist/FileErrorMessage.h"
 #include "persist/FileTypes.h"
 #include "persist/TextFiles.h"
-#include "platform/base/TextReading.h"
+#include "persist/TextStream.h"
+#include "persist/UiServices.h"
+#include "platform/base/Codepage.h"
 #include "text/AnsiChars.h"
 #include "text/QuickSort.h"
 #include "text/Trim.h"
@@ -12,21 +15,8 @@
 
 namespace {
 
-constexpr int kLineLength = 2048;
-
-// A table written by another program may be UTF-8: its lines in the program's letters, as the text
-// imports read such a file.
-void ReadInProgramLetters(CStringArray& lines)
-{
-    std::string bytes;
-    for (const CString& line : lines)
-        bytes.append(line.View()).append("\n");
-    if (ChooseTextReading(bytes) != ETextReading::kUtf8) return;
-    if (!lines.IsEmpty() && lines[0].View().substr(0, kUtf8ByteOrderMark.size()) == kUtf8ByteOrderMark)
-        lines[0] = lines[0].Mid(int(kUtf8ByteOrderMark.size()));
-    for (CString& line : lines)
-        line = CString(ProgramText(line.View(), ETextReading::kUtf8));
-}
+// The longest line read as one; a longer one is read as several.
+constexpr size_t kLineLength = 2047;
 
 int ComparePairsAt(void* context, int i, int j, DWORD_PTR)
 {
@@ -62,27 +52,73 @@ int CLookupPairArray::Find(const CLookupPair& probe) const
 int CLookupTable::Load(LPCTSTR fileName, char separator)
 {
     m_pairs.DeleteAll();
-    CStringArray lines;
-    if (!LoadTextFileLines(lines, fileName, kFileTypeText, kLineLength, TRUE)) return 0;
-    ReadInProgramLetters(lines);
-    for (const CString& line : lines) {
-        if (line.IsEmpty()) continue;
-        if (line.GetLength() == 5 && line.Left(4) == ";SEP") {
-            separator = line[4];
-            continue;
-        }
-        if (line[0] == ';') continue;
-        const int at = separator ? line.Find(separator) : -1;
-        auto pair = std::make_unique<CLookupPair>();
-        pair->m_strKey = at < 0 ? line : line.Left(at);
-        if (at >= 0) pair->m_strValue = line.Mid(at + 1);
-        TrimText(pair->m_strKey);
-        TrimText(pair->m_strValue);
-        if (pair->m_strKey.IsEmpty()) continue;
-        m_pairs.Add(pair.release());
+    m_notes.clear();
+    FILE* file = OpenFileStream(fileName, "rb");
+    if (!file) {
+        ShowWarningText(GetFileErrorMessage(FileErrorOpenRead, fileName, kFileTypeText));
+        return 0;
+    }
+    CTextStream stream(file);
+    const ETextReading reading = stream.ChooseReading();
+    CString line;
+    for (int number = 1; stream.ReadLine(line); ++number) {
+        const std::string_view text = line.View();
+        size_t start = 0;
+        do {
+            // Characters counted as the reading holds them, so that a letter is never cut in two.
+            size_t end = start;
+            for (size_t characters = 0; end < text.size() && characters < kLineLength; ++characters) {
+                if (reading == ETextReading::kUtf8)
+                    DecodeUtf8(text, end);
+                else
+                    ++end;
+            }
+            AddLine(text.substr(start, end - start), reading, number, separator);
+            start = end;
+        } while (start < text.size());
+    }
+    const BOOL failed = stream.HasFailed();
+    CloseFileStream(file);
+    if (failed) {
+        m_pairs.DeleteAll();
+        m_notes.clear();
+        ShowWarningText(GetFileErrorMessage(FileErrorRead, fileName, kFileTypeText));
+        return 0;
     }
     m_pairs.Sort();
     return 1;
+}
+
+void CLookupTable::AddLine(std::string_view line, ETextReading reading, int number, char& separator)
+{
+    CLetterFit fit;
+    CString text(ProgramText(line, reading, &fit));
+    TrimText(text);
+    if (text.IsEmpty()) return;
+    if (text.GetLength() == 5 && text.Left(4) == ";SEP") {
+        separator = text[4];
+        return;
+    }
+    if (text[0] == ';') return;
+    // The key ends at the separator as the file holds it, so that no stand-in of a lost letter is
+    // taken for the separator.
+    CString trimmed(line);
+    TrimText(trimmed);
+    const std::string_view bytes = trimmed.View();
+    const std::string mark = separator ? FileText(std::string_view(&separator, 1), reading) : std::string();
+    const size_t at = mark.empty() ? std::string_view::npos : bytes.find(mark);
+    CLetterFit keyFit;
+    auto pair = std::make_unique<CLookupPair>();
+    pair->m_strKey = CString(ProgramText(bytes.substr(0, at), reading, &keyFit));
+    if (at != std::string_view::npos)
+        pair->m_strValue = CString(ProgramText(bytes.substr(at + mark.size()), reading));
+    TrimText(pair->m_strKey);
+    TrimText(pair->m_strValue);
+    if (pair->m_strKey.IsEmpty()) return;
+    // Two keys that lost letters may read alike and would share one translation.
+    const BOOL unused = keyFit.nLost > 0;
+    if (!fit.IsExact()) m_notes.push_back({number, text, unused});
+    if (!unused) m_pairs.Add(pair.release());
 }
 
 LPCTSTR CLookupTable::Lookup(LPCTSTR key, int* index) const

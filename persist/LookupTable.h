@@ -1,8 +1,12 @@
 #pragma once
 // Lookup tables: small text files of key and value pairs, one pair a line, through which the
-// importers translate incoming values. Keys are found without regard to case.
+// importers translate incoming values. Keys are found without regard to case. A table written by
+// another program is read as the text imports read such a file (UTF-8, UTF-16 or Windows-1252, as its
+// bytes choose), its lines in the program's letters; the lines whose letters changed are kept for the
+// import's summary, and a line whose key lost a letter is not used, since two such keys could read
+// alike and would then share one translation.
 //
-// File format, every line trimmed of white space first (a line longer than 2048 characters is read
+// File format, every line trimmed of white space first (a line longer than 2047 characters is read
 // as several lines):
 //   an empty line                          ignored
 //   ";SEP" and one more character          that character separates the pairs of the lines after it
@@ -13,6 +17,10 @@
 
 #include "persist/ObjectOwnerArray.h"
 #include "platform/base/String.h"
+#include "platform/base/TextReading.h"
+
+#include <string_view>
+#include <vector>
 
 class CLookupPair : public CObject
 {
@@ -35,6 +43,17 @@ public:
     int Find(const CLookupPair& probe) const;
 };
 
+// A line that held letters the program cannot keep.
+struct CLookupLineNote
+{
+    // From 1.
+    int m_nLine = 0;
+    // As read, in the program's letters.
+    CString m_strText;
+    // Whether its key lost a letter (a stand-in took its place), which leaves the line unused.
+    BOOL m_bUnused = FALSE;
+};
+
 class CLookupTable
 {
 public:
@@ -48,4 +67,10 @@ public:
     LPCTSTR Lookup(LPCTSTR key, int* index = nullptr) const;
 
     CLookupPairArray m_pairs;
+    // The lines of the last load that held letters the program cannot keep, in the file's order.
+    std::vector<CLookupLineNote> m_notes;
+
+private:
+    // One line of the file, in its reading; `separator` changes at a ";SEP" line.
+    void AddLine(std::string_view line, ETextReading reading, int number, char& separator);
 };

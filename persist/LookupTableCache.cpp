@@ -29,3 +29,9 @@ void FreeLookupTables()
 {
     Tables().clear();
 }
+
+void ForEachLookupTable(const std::function<void(const CString& fileName, const CLookupTable& table)>& visit)
+{
+    for (const auto& [name, table] : Tables())
+        visit(CString(name), *table);
+}

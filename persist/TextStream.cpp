@@ -30,21 +30,61 @@ ETextReading CTextStream::ChooseReading()
         }
     }
     m_reading = check.GetReading();
-    if (check.HasByteOrderMark())
-        for (size_t n = 0; n < kUtf8ByteOrderMark.size(); ++n)
-            Raw();
+    size_t mark = check.GetByteOrderMarkLength();
+    if (m_reading == ETextReading::kUtf16LittleEndian || m_reading == ETextReading::kUtf16BigEndian) {
+        m_pUtf16 = std::make_unique<CUtf16Decoder>(m_reading == ETextReading::kUtf16BigEndian);
+        m_reading = ETextReading::kUtf8;
+        // The mark comes out of the decoder as the UTF-8 one.
+        mark = kUtf8ByteOrderMark.size();
+        if (!m_file) {
+            std::string utf8;
+            m_pUtf16->Add(std::string_view(m_buffer).substr(m_nPos), utf8);
+            m_pUtf16->Finish(utf8);
+            m_buffer = std::move(utf8);
+            m_nPos = 0;
+        }
+    }
+    for (size_t n = 0; n < mark; ++n)
+        Raw();
     return m_reading;
 }
 
 BOOL CTextStream::ReadBlock()
 {
     if (!m_file || m_bFailed) return FALSE;
-    m_buffer.resize(kReadBlockSize);
-    const size_t read = fread(m_buffer.data(), 1, kReadBlockSize, m_file);
-    m_buffer.resize(read);
+    m_buffer.erase(0, m_nPos);
     m_nPos = 0;
-    if (read == 0 && ferror(m_file)) m_bFailed = TRUE;
-    return read > 0;
+    const size_t kept = m_buffer.size();
+    if (!m_pUtf16) {
+        m_buffer.resize(kept + kReadBlockSize);
+        const size_t read = fread(m_buffer.data() + kept, 1, kReadBlockSize, m_file);
+        m_buffer.resize(kept + read);
+        if (read == 0 && ferror(m_file)) m_bFailed = TRUE;
+        return read > 0;
+    }
+    m_block.resize(kReadBlockSize);
+    // A block may end in the middle of the first character: the next one brings the rest.
+    while (m_buffer.size() == kept) {
+        const size_t read = fread(m_block.data(), 1, kReadBlockSize, m_file);
+        if (read == 0) {
+            if (ferror(m_file))
+                m_bFailed = TRUE;
+            else
+                m_pUtf16->Finish(m_buffer);
+            break;
+        }
+        m_pUtf16->Add(std::string_view(m_block.data(), read), m_buffer);
+    }
+    return m_buffer.size() > kept;
+}
+
+BOOL CTextStream::TakeIfNext(std::string_view bytes)
+{
+    while (m_buffer.size() - m_nPos < bytes.size())
+        if (!ReadBlock()) return FALSE;
+    if (std::string_view(m_buffer).substr(m_nPos, bytes.size()) != bytes) return FALSE;
+    m_nPos += bytes.size();
+    return TRUE;
 }
 
 void CTextStream::AppendRun(std::string& text, const bool (&stops)[256])

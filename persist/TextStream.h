@@ -2,17 +2,20 @@
 // CTextStream: the characters of a text file or of a text in memory (the clipboard's), read one at a
 // time or a whole line at a time, however long. Line ends are read as the program's text files write
 // them and as other programs do: a carriage return and line feed, a lone line feed and a lone
-// carriage return each come out as one line feed. The bytes themselves pass unchanged: the reader that
-// asks for the file's reading (UTF-8 or Windows-1252) turns each value into the program's letters itself,
-// so that it can tell which of them held letters the program cannot keep. The readers of text files (CSV
-// and fixed-width imports, text pedigrees) all read through it, so that each sees line ends alike.
+// carriage return each come out as one line feed. The bytes themselves pass unchanged, but for a UTF-16
+// file's, which come out as UTF-8: the reader that asks for the file's reading (UTF-8 or Windows-1252)
+// turns each value into the program's letters itself, so that it can tell which of them held letters the
+// program cannot keep. The readers of text files (CSV and fixed-width imports, text pedigrees, lookup
+// tables) all read through it, so that each sees line ends and readings alike.
 
 #include "platform/base/String.h"
 #include "platform/base/TextReading.h"
 #include "platform/base/Types.h"
 
 #include <cstdio>
+#include <memory>
 #include <string>
+#include <string_view>
 
 class CTextStream
 {
@@ -44,14 +47,18 @@ public:
     // marks, or up to the end of the data. A carriage return must be among the stops, so that line ends
     // still come out of Get as one line feed.
     void AppendRun(std::string& text, const bool (&stops)[256]);
+    // When the bytes that come next are these, passes over them: TRUE; else leaves them to be read. A
+    // line end among them is not matched.
+    BOOL TakeIfNext(std::string_view bytes);
     // The next line without its line end; FALSE when no character was left. The text after the last
     // line end is a line when it holds any character.
     BOOL ReadLine(CString& line);
     // Whether reading the file failed (as opposed to reaching its end).
     BOOL HasFailed() const { return m_bFailed; }
     // Before the first character is read: decides the reading of the rest of the data, reading a file
-    // through and coming back, and passes over the UTF-8 byte order mark. Windows-1252 when reading the
-    // file failed. Text read without this call keeps the Windows-1252 reading.
+    // through and coming back, and passes over the byte order mark. The characters of UTF-16 come out
+    // in UTF-8, so that the reading is then UTF-8. Windows-1252 when reading the file failed. Text read
+    // without this call keeps the Windows-1252 reading.
     ETextReading ChooseReading();
     ETextReading GetReading() const { return m_reading; }
 
@@ -63,9 +70,13 @@ private:
     }
     // Whether a character is ready at m_nPos, reading the next block of the file when needed.
     BOOL Fill() { return m_nPos < m_buffer.size() || ReadBlock(); }
+    // Appends the next block of the file to the characters not yet read: FALSE when none came.
     BOOL ReadBlock();
 
     FILE* m_file = nullptr;
+    // Set for a UTF-16 file, whose blocks it turns into UTF-8.
+    std::unique_ptr<CUtf16Decoder> m_pUtf16;
+    std::string m_block;
     std::string m_buffer;
     size_t m_nPos = 0;
     BOOL m_bFailed = FALSE;

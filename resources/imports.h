@@ -47,6 +47,13 @@
 #define IDS_IMPORT_STORED_AS 9897
 // Added to the clash question when the import record's key lost letters on its way from the file.
 #define IDS_IMPORT_CLASH_FILE_TEXT 9898
+// Told after the final counts for each lookup table with lines that held letters the program cannot
+// keep: those read in other letters, and those not used because their keys lost letters.
+#define IDS_IMPORT_LOOKUP_LETTERS_ONE 9908
+#define IDS_IMPORT_LOOKUP_LETTERS 9909
+#define IDS_IMPORT_LOOKUP_UNUSED_ONE 9910
+#define IDS_IMPORT_LOOKUP_UNUSED 9911
+#define IDS_IMPORT_LOOKUP_LINE_AT 9912
 #define IDS_IMPORT_CLOSE 9850
 // Matching and writing a record.
 #define IDS_IMPORT_SIMILAR_RECORD 9851

@@ -8,6 +8,7 @@
 #include "interchange/import/ImportQuestions.h"
 #include "interchange/import/ImportSession.h"
 #include "interchange/import/ImportSummary.h"
+#include "persist/LookupTableCache.h"
 #include "persist/UiServices.h"
 #include "persist/UserPrompts.h"
 #include "pictures/BusyProgress.h"
@@ -190,6 +191,7 @@ BOOL RunImportTransaction(CImportSession& session, int tags, CImportResult& resu
         throw;
     }
     session.CloseSource(options.m_strFileName);
+    session.NoteLookupTableLines();
 
     if (!session.m_bAnythingImported) {
         transaction.End(FALSE);
@@ -244,6 +246,9 @@ CImportResult RunImport(CImportSession& session)
     session.m_valueNotes.Clear();
     session.m_strSkippedHeader.Empty();
     session.m_sourceNotes.clear();
+    // Every run reads its lookup tables afresh, so that an edited file is seen and the summary tells of
+    // the lines of the tables this run read.
+    FreeLookupTables();
 
     try {
         if (!RunImportTransaction(session, tags, result)) return result;

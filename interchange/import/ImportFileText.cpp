@@ -1,13 +1,45 @@
 #include "interchange/import/ImportFileText.h"
 
+#include "platform/base/Codepage.h"
+
+namespace {
+
+// U+FFFD, the replacement character, in UTF-8.
+constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
+
+// The file's text in UTF-8 as the summary shows it: a byte that stands for no letter (a code
+// Windows-1252 leaves unassigned, a byte that is not UTF-8) as the replacement character.
+std::string ShownFileText(std::string_view text, ETextReading reading)
+{
+    std::string shown;
+    if (reading == ETextReading::kWindows1252) {
+        for (const char c : text)
+            shown += IsUnassignedInCp1252(static_cast<unsigned char>(c))
+                         ? std::string(kReplacementCharacter)
+                         : Cp1252ToUtf8(std::string_view(&c, 1));
+        return shown;
+    }
+    // UTF-16 reaches the readers as UTF-8.
+    for (size_t i = 0; i < text.size();) {
+        const size_t start = i;
+        if (DecodeUtf8(text, i) == 0xFFFD)
+            shown += kReplacementCharacter;
+        else
+            shown += text.substr(start, i - start);
+    }
+    return shown;
+}
+
+} // namespace
+
 CString ReadFileText(std::string_view text, ETextReading reading, CImportFileText& file, char replacement)
 {
     file.m_fit = CLetterFit();
     CString converted(ProgramText(text, reading, &file.m_fit, replacement));
-    // Only a UTF-8 text changes on its way in; the rest need not be held twice.
+    // A text that came through whole need not be held twice.
     if (file.m_fit.IsExact())
         file.m_text.clear();
     else
-        file.m_text.assign(text);
+        file.m_text = ShownFileText(text, reading);
     return converted;
 }

@@ -53,6 +53,16 @@ void CImportSession::NoteLettersNotKept(const CString& fieldName, const CImportF
                       m_pProgress ? m_pProgress->GetRecordNumber() : 0, file.m_text, stored);
 }
 
+void CImportSession::NoteLookupTableLines()
+{
+    ForEachLookupTable([this](const CString& fileName, const CLookupTable& table) {
+        for (const CLookupLineNote& note : table.m_notes)
+            m_valueNotes.Note(note.m_bUnused ? CImportValueNotes::kLookupLineUnused
+                                             : CImportValueNotes::kLookupLettersNotKept,
+                              fileName, note.m_nLine, note.m_strText.ToUtf8());
+    });
+}
+
 void CImportSession::RunPass(CImportPass& pass)
 {
     while (!pass.IsEnded() && m_bAutomaticMode)

@@ -92,6 +92,9 @@ public:
                             const CString& stored);
     // The same under a name of the source's own, for a value that no one field of `reg` stands for.
     void NoteLettersNotKept(const CString& fieldName, const CImportFileText& file, const CString& stored);
+    // The lines of the lookup tables read since the tables were last forgotten that held letters the
+    // program cannot keep: the run's summary tells of them by table and line.
+    void NoteLookupTableLines();
 
     CRegistersDocument& GetDocument() const { return m_document; }
     CImportOptions& GetOptions() const { return m_options; }

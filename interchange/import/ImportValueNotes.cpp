@@ -7,14 +7,23 @@
 
 namespace {
 
-// The summary's line for one value and for several, by kind.
-constexpr UINT kLineIds[][2] = {
-    {IDS_IMPORT_SET_ASIDE_ONE, IDS_IMPORT_SET_ASIDE},
-    {IDS_IMPORT_LINK_NOT_MADE_ONE, IDS_IMPORT_LINK_NOT_MADE},
-    {IDS_IMPORT_UNREAD_ONE, IDS_IMPORT_UNREAD},
-    {IDS_IMPORT_LETTERS_NOT_KEPT_ONE, IDS_IMPORT_LETTERS_NOT_KEPT},
+// By kind: the summary's line for one value and for several, and its words for where each listed one
+// was found.
+struct SKindTexts
+{
+    UINT m_nOne;
+    UINT m_nSeveral;
+    UINT m_nAt;
 };
-static_assert(std::size(kLineIds) == CImportValueNotes::kKindCount);
+constexpr SKindTexts kKindTexts[] = {
+    {IDS_IMPORT_SET_ASIDE_ONE, IDS_IMPORT_SET_ASIDE, IDS_IMPORT_UNREAD_AT},
+    {IDS_IMPORT_LINK_NOT_MADE_ONE, IDS_IMPORT_LINK_NOT_MADE, IDS_IMPORT_UNREAD_AT},
+    {IDS_IMPORT_UNREAD_ONE, IDS_IMPORT_UNREAD, IDS_IMPORT_UNREAD_AT},
+    {IDS_IMPORT_LETTERS_NOT_KEPT_ONE, IDS_IMPORT_LETTERS_NOT_KEPT, IDS_IMPORT_UNREAD_AT},
+    {IDS_IMPORT_LOOKUP_LETTERS_ONE, IDS_IMPORT_LOOKUP_LETTERS, IDS_IMPORT_LOOKUP_LINE_AT},
+    {IDS_IMPORT_LOOKUP_UNUSED_ONE, IDS_IMPORT_LOOKUP_UNUSED, IDS_IMPORT_LOOKUP_LINE_AT},
+};
+static_assert(std::size(kKindTexts) == CImportValueNotes::kKindCount);
 
 std::string Listed(const std::string& text)
 {
@@ -43,13 +52,13 @@ void CImportValueNotes::Note(EKind kind, const CString& field, int record, const
     }
     ++entry->m_nCount;
     if (entry->m_listed.size() >= kListedPerField) return;
-    if (kind != kLettersNotKept)
-        entry->m_listed.push_back(FormatUtf8(IDS_IMPORT_UNREAD_AT, record, Listed(fileText).c_str()));
-    else if (fileText.empty())
-        entry->m_listed.push_back(FormatUtf8(IDS_IMPORT_UNREAD_AT, record, Listed(stored.ToUtf8()).c_str()));
-    else
+    if (kind == kLettersNotKept && !fileText.empty())
         entry->m_listed.push_back(FormatUtf8(IDS_IMPORT_STORED_AS, record, Listed(fileText).c_str(),
                                              Listed(stored.ToUtf8()).c_str()));
+    else
+        entry->m_listed.push_back(
+            FormatUtf8(kKindTexts[kind].m_nAt, record,
+                       Listed(kind == kLettersNotKept ? stored.ToUtf8() : fileText).c_str()));
 }
 
 std::string CImportValueNotes::Describe() const
@@ -65,8 +74,8 @@ std::string CImportValueNotes::Describe() const
             const std::string name = field.m_strName.ToUtf8();
             const std::string line =
                 field.m_nCount == 1
-                    ? FormatUtf8(kLineIds[kind][0], name.c_str(), listed.c_str())
-                    : FormatUtf8(kLineIds[kind][1], field.m_nCount, name.c_str(), listed.c_str());
+                    ? FormatUtf8(kKindTexts[kind].m_nOne, name.c_str(), listed.c_str())
+                    : FormatUtf8(kKindTexts[kind].m_nSeveral, field.m_nCount, name.c_str(), listed.c_str());
             text += (text.empty() ? "" : "\n") + line;
         }
     }

@@ -2,8 +2,9 @@
 // What the run's summary tells of besides its counts, so that nothing changes or stays out without a
 // word: the import records set aside and the links not made because a key lost letters on its way from
 // the file; the values that could not be read and were imported empty without the user being asked
-// (automatic mode, or every field error ignored); the values that held letters the program cannot keep.
-// Counted by field, the first few listed with their import record and the file's text, in UTF-8.
+// (automatic mode, or every field error ignored); the values that held letters the program cannot keep;
+// and the lines of the lookup tables the run read that held such letters. Counted by field (by table for
+// the lines), the first few listed with their import record (line) and the file's text, in UTF-8.
 
 #include "platform/base/String.h"
 
@@ -20,6 +21,8 @@ public:
         kLinkNotMade,    // a link left as it stood, nothing written through it
         kLeftEmpty,      // a value that could not be read
         kLettersNotKept, // a value stored with letters changed or stand-ins, listed with what was stored
+        kLookupLettersNotKept, // a lookup table's line as it was read
+        kLookupLineUnused,     // a lookup table's line not used, its key having lost letters
         kKindCount,
     };
 
@@ -33,9 +36,10 @@ public:
     static CString Shortened(LPCTSTR text);
 
     void Clear() { m_fields.clear(); }
-    // `field` is the field's name as the user knows it; `record` the import record's number; `fileText`
-    // the text as the file wrote it, in UTF-8; `stored`, for letters not kept, the text as stored, which
-    // is listed alone where the reader could not tell the file's text.
+    // `field` is the field's name as the user knows it, or the lookup table's file name; `record` the
+    // import record's number, or the line's; `fileText` the text as the file wrote it, in UTF-8;
+    // `stored`, for letters not kept, the text as stored, which is listed alone where the reader could
+    // not tell the file's text.
     void Note(EKind kind, const CString& field, int record, const std::string& fileText,
               const CString& stored = CString());
     BOOL IsEmpty() const { return m_fields.empty(); }

@@ -45,7 +45,7 @@ public:
     CTextFileSource& operator=(const CTextFileSource&) = delete;
 
     // Reads the register's import layout of the name and its fields, then opens the file (a null name:
-    // the clipboard text given, as the desktop holds it in UTF-8). Either is read as UTF-8 or
+    // the clipboard text given, as the desktop holds it in UTF-8). Either is read as UTF-8, UTF-16 or
     // Windows-1252, as its bytes choose. Empty when the source is ready, else the message: "Invalid import
     // format" for a layout that is missing, does not read, or names a field the record type can no
     // longer import; the file error of a failed open; "Could not find any text on the clipboard to

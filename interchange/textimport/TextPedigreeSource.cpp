@@ -10,7 +10,6 @@
 #include "persist/IdArray.h"
 #include "persist/TextFiles.h"
 #include "persist/TextStream.h"
-#include "platform/base/Codepage.h"
 #include "records/animals/AnimalFields.h"
 #include "resources/text_file_import.h"
 #include "resources/text_pedigree_import.h"
@@ -169,8 +168,7 @@ CString CTextPedigreeSource::Decode(CTextStream& stream, const CTextPedigreeImpo
 
 CString CTextPedigreeSource::InTextReading(LPCTSTR definition) const
 {
-    if (m_reading == ETextReading::kUtf8) return CString(Cp1252ToUtf8(definition ? definition : ""));
-    return definition;
+    return CString(FileText(definition ? definition : "", m_reading));
 }
 
 CString CTextPedigreeSource::ChooseDefinition(const CString& text, const CTextPedigreeImportOptions& options,

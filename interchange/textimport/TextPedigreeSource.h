@@ -33,7 +33,8 @@ public:
 
     // Reads the file (a null name: the clipboard text given, as the desktop holds it in UTF-8) and
     // decodes it as Decode does; the file's error, or "Could not find any text on the clipboard to
-    // import" for an empty clipboard. Either is read as UTF-8 or Windows-1252, as its bytes choose.
+    // import" for an empty clipboard. Either is read as UTF-8, UTF-16 or Windows-1252, as its bytes
+    // choose.
     CString Open(const CTextPedigreeImportOptions& options, LPCTSTR definition, LPCTSTR fileName,
                  const CString& clipboardText);
     // Reads every line of the stream and decodes them: automatically with the options' generation

@@ -38,19 +38,9 @@ bool IsSkippedBeforeRecord(int c)
 
 CTextRecordReader::CTextRecordReader(const CImportLayout& layout, std::vector<CTextFieldPosition> positions)
     : m_bDelimited(layout.m_bDelimited != FALSE), m_bIgnoreHeader(layout.m_bIgnoreHeader != FALSE),
-      m_cDelimiter(BYTE(layout.GetDelimiterChar())), m_cQuote(BYTE(layout.GetQuoteChar())),
+      m_cDelimiter(layout.GetDelimiterChar()), m_cQuote(layout.GetQuoteChar()),
       m_positions(std::move(positions))
 {
-    // An empty delimiter or quotation character stands for none; no character read matches it.
-    if (m_cDelimiter == 0) m_cDelimiter = kNoCharacter;
-    if (m_cQuote == 0) m_cQuote = kNoCharacter;
-    // Runs of ordinary characters stop at every character the reader decides on, and at line ends.
-    for (bool* stops : {m_plainStops, m_quotedStops})
-        stops[BYTE('\0')] = stops[BYTE('\r')] = true;
-    m_plainStops[BYTE('\n')] = true;
-    if (m_cDelimiter >= 0) m_plainStops[m_cDelimiter] = true;
-    if (m_cQuote >= 0) m_plainStops[m_cQuote] = m_quotedStops[m_cQuote] = true;
-    if (m_cQuote == kNoCharacter) m_plainStops[BYTE('"')] = m_quotedStops[BYTE('"')] = true;
 }
 
 void CTextRecordReader::Open(CTextStream& stream)
@@ -58,6 +48,22 @@ void CTextRecordReader::Open(CTextStream& stream)
     m_pStream = &stream;
     m_bFirstRecord = TRUE;
     m_strSkippedHeader.Empty();
+    // A letter above 127 of the layout takes more than one byte in UTF-8. An empty delimiter or
+    // quotation character stands for none; no character read matches it.
+    const auto mark = [&stream](char c) {
+        return c == 0 ? std::string() : FileText(std::string_view(&c, 1), stream.GetReading());
+    };
+    m_delimiter.m_bytes = mark(m_cDelimiter);
+    m_quote.m_bytes = mark(m_cQuote);
+    // Runs of ordinary characters stop at every character the reader decides on, and at line ends.
+    std::fill(std::begin(m_plainStops), std::end(m_plainStops), false);
+    std::fill(std::begin(m_quotedStops), std::end(m_quotedStops), false);
+    for (bool* stops : {m_plainStops, m_quotedStops})
+        stops[BYTE('\0')] = stops[BYTE('\r')] = true;
+    m_plainStops[BYTE('\n')] = true;
+    if (m_delimiter.First() >= 0) m_plainStops[m_delimiter.First()] = true;
+    const CTextMark& quote = m_quote.m_bytes.empty() ? m_csvQuote : m_quote;
+    m_plainStops[quote.First()] = m_quotedStops[quote.First()] = true;
 }
 
 BOOL CTextRecordReader::ReadRecord(CStringArray& values)
@@ -133,10 +139,16 @@ void CTextRecordReader::KeepSkippedHeader()
 {
     std::string line;
     for (size_t n = 0; n < m_nRawCount; ++n) {
-        if (n > 0 && m_cDelimiter >= 0) line += char(m_cDelimiter);
+        if (n > 0) line += m_delimiter.m_bytes;
         line += m_raw[n];
     }
     m_strSkippedHeader = CString(line);
+}
+
+BOOL CTextRecordReader::IsMark(int c, const CTextMark& mark) const
+{
+    return c == mark.First() &&
+           (mark.m_bytes.size() == 1 || m_pStream->TakeIfNext(std::string_view(mark.m_bytes).substr(1)));
 }
 
 std::string& CTextRecordReader::NextRawValue()
@@ -160,28 +172,28 @@ BOOL CTextRecordReader::ReadDelimitedValues()
     // Without a quotation character of its own the layout still reads a value that begins with a
     // double quote as quoted, as comma-separated files quote a value holding the delimiter, a quote or
     // a line break.
-    const BOOL csvQuotes = m_cQuote == kNoCharacter;
-    int quote = m_cQuote;
+    const BOOL csvQuotes = m_quote.m_bytes.empty();
+    const CTextMark* quote = &m_quote;
     BOOL atValueStart = TRUE;
     while (c != CTextStream::kEnd) {
         if (c == 0) {
             // A NUL byte has no place in a value.
         } else if (quoting) {
-            if (c != quote)
+            if (!IsMark(c, *quote))
                 *value += char(c);
-            else if (stream.Peek() == quote)
-                *value += char(stream.Get()); // a doubled quotation character is one
+            else if (stream.TakeIfNext(quote->m_bytes))
+                *value += quote->m_bytes; // a doubled quotation character is one
             else
                 quoting = FALSE;
             atValueStart = FALSE;
         } else if (c == '\n') {
             break;
-        } else if (c == m_cDelimiter) {
+        } else if (IsMark(c, m_delimiter)) {
             value = &NextRawValue();
             atValueStart = TRUE;
-        } else if (c == m_cQuote || (csvQuotes && atValueStart && c == '"')) {
+        } else if (IsMark(c, m_quote) || (csvQuotes && atValueStart && c == '"')) {
             quoting = TRUE;
-            quote = c;
+            quote = csvQuotes ? &m_csvQuote : &m_quote;
             atValueStart = FALSE;
         } else {
             *value += char(c);

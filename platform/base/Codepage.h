@@ -5,8 +5,16 @@
 #include <string>
 #include <string_view>
 
-// The five codes that Windows-1252 leaves unassigned (0x81, 0x8D, 0x8F, 0x90, 0x9D) map to the
-// control characters of the same number, so every byte survives a round trip.
+// Whether the code is one of the five that Windows-1252 leaves unassigned (0x81, 0x8D, 0x8F, 0x90,
+// 0x9D). In a file such a byte stands for no letter the code page has (in a DOS file it was ü, é or a
+// neighbour).
+constexpr bool IsUnassignedInCp1252(unsigned char c)
+{
+    return c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D;
+}
+
+// The five codes that Windows-1252 leaves unassigned map to the control characters of the same number,
+// so every byte survives a round trip.
 char32_t Cp1252ToUnicode(unsigned char c);
 
 // FALSE when the character has no Windows-1252 code; *out is then untouched.

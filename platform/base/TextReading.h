@@ -1,9 +1,12 @@
 #pragma once
 // How a text file the breeder chooses to read is read. Every program on Linux writes text as UTF-8,
-// while the program's own exports and older files are in Windows-1252: a file that begins with the UTF-8
-// byte order mark, or that is valid UTF-8 and holds at least one character of more than one byte, is
-// read as UTF-8; any other file as Windows-1252. The decision is taken once for the whole file, so that
-// one file never mixes the two readings.
+// spreadsheets save "Unicode Text" as UTF-16 with its byte order mark, and the program's own exports
+// and older files are in Windows-1252. A file that begins with a UTF-16 byte order mark is read as
+// UTF-16 of that byte order; one that begins with the UTF-8 byte order mark, or whose letters of more
+// than one UTF-8 byte outnumber its bytes that are not UTF-8, as UTF-8 (the stray bytes, as from two
+// files joined or a value pasted from an old program, then stand for letters the program cannot keep);
+// any other file as Windows-1252. The decision is taken once for the whole file, so that one file never
+// mixes the readings.
 
 #include "platform/base/PlainLetters.h"
 
@@ -14,9 +17,13 @@ enum class ETextReading
 {
     kWindows1252,
     kUtf8,
+    kUtf16LittleEndian,
+    kUtf16BigEndian,
 };
 
 inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+inline constexpr std::string_view kUtf16LittleEndianMark = "\xFF\xFE";
+inline constexpr std::string_view kUtf16BigEndianMark = "\xFE\xFF";
 
 // The decision over a file's bytes, given block by block as they are read, a character split between
 // two blocks included.
@@ -26,24 +33,45 @@ public:
     void Add(std::string_view block);
     // After the last block.
     ETextReading GetReading() const;
-    // Whether the bytes began with the byte order mark, which is no part of the text.
-    bool HasByteOrderMark() const { return m_bByteOrderMark; }
+    // How many bytes at the start are the byte order mark, which is no part of the text; 0 for none.
+    size_t GetByteOrderMarkLength() const;
 
 private:
     // The bytes at the start, until the byte order mark can be told.
     std::string m_start;
     // The first bytes of a character that the next block ends.
     std::string m_pending;
-    bool m_bByteOrderMark = false;
-    bool m_bMultiByte = false;
-    bool m_bMalformed = false;
+    size_t m_nMultiByte = 0;
+    size_t m_nStray = 0;
 };
 
 // The decision over the whole of a text.
 ETextReading ChooseTextReading(std::string_view bytes);
 
-// A text of a file so read in the program's Windows-1252: UTF-8 with the Latin spellings of letters the
-// code page lacks, and `replacement` for those without one (Utf8ToCp1252Plain); Windows-1252 as it stands.
-// `fit`, when given, adds up what changed.
+// UTF-16 bytes of one byte order turned into UTF-8 block by block, a character split between two blocks
+// included, so that the readers of UTF-8 read them. A surrogate without its pair, and an odd byte at
+// the end, become U+FFFD, which the program's letters then count as lost.
+class CUtf16Decoder
+{
+public:
+    explicit CUtf16Decoder(bool bigEndian) : m_bBigEndian(bigEndian) {}
+    // Appends the block's whole characters to `utf8`, keeping back the bytes of one the next block ends.
+    void Add(std::string_view block, std::string& utf8);
+    // After the last block: appends what was kept back.
+    void Finish(std::string& utf8);
+
+private:
+    bool m_bBigEndian;
+    // An odd byte, or a first surrogate, or both.
+    std::string m_pending;
+};
+
+// A text of a file so read in the program's Windows-1252: UTF-8 and UTF-16 with the Latin spellings of
+// letters the code page lacks, and `replacement` for those without one (Utf8ToCp1252Plain); Windows-1252
+// as it stands, but for the five codes it leaves unassigned, which stand for no letter and become
+// `replacement` too. `fit`, when given, adds up what changed.
 std::string ProgramText(std::string_view text, ETextReading reading, CLetterFit* fit = nullptr,
                         char replacement = '?');
+// The other way: a text of the program's letters as a file of the reading holds it, so that a layout's
+// delimiter or a format's literal text is found among the file's own bytes.
+std::string FileText(std::string_view text, ETextReading reading);

@@ -6,7 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <tuple>
+#include <vector>
+
 namespace {
+
+using namespace std::string_literals;
 
 std::vector<std::pair<std::string, std::string>> LookupPairs(const CLookupTable& table)
 {
@@ -15,6 +21,14 @@ std::vector<std::pair<std::string, std::string>> LookupPairs(const CLookupTable&
         pairs.emplace_back(table.m_pairs.GetPair(i)->m_strKey.Str(),
                            table.m_pairs.GetPair(i)->m_strValue.Str());
     return pairs;
+}
+
+std::vector<std::tuple<int, std::string, BOOL>> LookupNotes(const CLookupTable& table)
+{
+    std::vector<std::tuple<int, std::string, BOOL>> notes;
+    for (const CLookupLineNote& note : table.m_notes)
+        notes.emplace_back(note.m_nLine, note.m_strText.Str(), note.m_bUnused);
+    return notes;
 }
 
 } // namespace
@@ -40,19 +54,27 @@ TEST(LookupTable, ReadsPairsCommentsAndSeparatorChanges)
     EXPECT_EQ(table.Lookup(nullptr), nullptr);
 }
 
-// A table saved as UTF-8 by another program is read in the program's letters, as the imports read such a
-// file; one in Windows-1252 as it stands.
-TEST(LookupTable, AUTF8TableIsReadInTheProgramsLetters)
+// A table saved as UTF-8 or UTF-16 by another program is read in the program's letters, as the imports
+// read such a file, and the line whose letters changed is told; one in Windows-1252 as it stands.
+TEST(LookupTable, AUTF8OrUTF16TableIsReadInTheProgramsLetters)
 {
     CScratchFolder scratch;
+    const std::string utf16 =
+        "Z\0\xFC\0r\0i\0c\0h\0,\0C\0r\0\xE8\0m\0e\0 \0\x41\x01o\0s\0o\0s\0i\0\x44\x01s\0k\0i\0\n\0"s;
+    std::string bigEndian = "\xFE\xFF";
+    for (size_t n = 0; n + 1 < utf16.size(); n += 2)
+        bigEndian += utf16.substr(n + 1, 1) + utf16.substr(n, 1);
     const struct
     {
         const char* name;
         std::string bytes;
+        size_t notes;
     } cases[] = {
-        {"utf8.txt", "Z\xC3\xBCrich,Cr\xC3\xA8me \xC5\x81ososi\xC5\x84ski\n"},
-        {"bom.txt", "\xEF\xBB\xBFZ\xC3\xBCrich,Cr\xC3\xA8me \xC5\x81ososi\xC5\x84ski\n"},
-        {"cp1252.txt", "Z\xFCrich,Cr\xE8me Lososinski\n"},
+        {"utf8.txt", "Z\xC3\xBCrich,Cr\xC3\xA8me \xC5\x81ososi\xC5\x84ski\n", 1},
+        {"bom.txt", "\xEF\xBB\xBFZ\xC3\xBCrich,Cr\xC3\xA8me \xC5\x81ososi\xC5\x84ski\n", 1},
+        {"utf16le.txt", "\xFF\xFE" + utf16, 1},
+        {"utf16be.txt", bigEndian, 1},
+        {"cp1252.txt", "Z\xFCrich,Cr\xE8me Lososinski\n", 0},
     };
     for (const auto& c : cases) {
         CLookupTable table;
@@ -60,7 +82,63 @@ TEST(LookupTable, AUTF8TableIsReadInTheProgramsLetters)
         EXPECT_EQ(LookupPairs(table),
                   (std::vector<std::pair<std::string, std::string>>{{"Z\xFCrich", "Cr\xE8me Lososinski"}}))
             << c.name;
+        EXPECT_EQ(c.notes, table.m_notes.size()) << c.name;
     }
+}
+
+// Every line whose letters changed is told with its number and text as read; a line whose key lost a
+// letter to a stand-in is not used, as two such keys could read alike ("Bella ?") and would share one
+// translation, and the stand-in is never taken for the separator.
+TEST(LookupTable, LinesWhoseKeysLostLettersAreNotUsed)
+{
+    CScratchFolder scratch;
+    using Pairs = std::vector<std::pair<std::string, std::string>>;
+    using Notes = std::vector<std::tuple<int, std::string, BOOL>>;
+    const struct
+    {
+        const char* name;
+        std::string bytes;
+        Pairs pairs;
+        Notes notes;
+    } cases[] = {
+        {"UTF-8",
+         "; pets\n"
+         "Bella \xF0\x9F\x90\xB9,Hamster\n"
+         "Bella \xF0\x9F\x90\xAD,Mouse\n"
+         "\xC5\x81ucja,Lucy\n"
+         "Rex,\xF0\x9F\x90\xB6 dog\n"
+         "Z\xC3\xBCrich,Zurich\n",
+         {{"Lucja", "Lucy"}, {"Rex", "? dog"}, {"Z\xFCrich", "Zurich"}},
+         {{2, "Bella ?,Hamster", TRUE},
+          {3, "Bella ?,Mouse", TRUE},
+          {4, "Lucja,Lucy", FALSE},
+          {5, "Rex,? dog", FALSE}}},
+        {"the stand-in as the separator",
+         ";SEP?\nBella \xF0\x9F\x90\xB9?x\n\xC3\xA9?y\n",
+         {{"\xE9", "y"}},
+         {{2, "Bella ??x", TRUE}}},
+        // In a DOS file these bytes were letters.
+        {"Windows-1252",
+         "M\x81ller,M\xFCller\nMuller,M\x81ller\n",
+         {{"Muller", "M?ller"}},
+         {{1, "M?ller,M\xFCller", TRUE}, {2, "Muller,M?ller", FALSE}}},
+        // A line of more than 2047 characters is read as two, its letter not cut in two.
+        {"a long line",
+         std::string(2046, 'a') + "\xC3\xA9"
+                                  "b,c\n\xC3\xA9",
+         {{std::string(2046, 'a') + "\xE9", ""}, {"b", "c"}, {"\xE9", ""}},
+         {}},
+    };
+    for (const auto& c : cases) {
+        CLookupTable table;
+        ASSERT_EQ(table.Load(scratch.Write("t.txt", c.bytes), ','), 1) << c.name;
+        EXPECT_EQ(c.pairs, LookupPairs(table)) << c.name;
+        EXPECT_EQ(c.notes, LookupNotes(table)) << c.name;
+    }
+    CLookupTable table;
+    ASSERT_EQ(table.Load(scratch.Write("t.txt", cases[0].bytes), ','), 1);
+    EXPECT_EQ(nullptr, table.Lookup("Bella ?"));
+    EXPECT_STREQ("Lucy", table.Lookup("lucja"));
 }
 
 TEST(LookupTable, TrimsKeysAndValuesAndSkipsWhatIsNoPair)

@@ -23,8 +23,7 @@ BOOL IsKeptLetter(char c)
 {
     const BYTE code = BYTE(c);
     const bool control = code < 0x20 && c != '\t' && c != '\r' && c != '\n';
-    const bool unassigned = code == 0x81 || code == 0x8D || code == 0x8F || code == 0x90 || code == 0x9D;
-    return !control && !unassigned;
+    return !control && !IsUnassignedInCp1252(code);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/base/AnselText.h"
 #include "platform/base/LegacyCodePages.h"
+#include "platform/base/TextReading.h"
 
 #include <string>
 
@@ -9,17 +10,12 @@ namespace {
 
 constexpr char kStandIn = '?';
 
-BOOL IsUnassignedInWindows1252(unsigned char code)
-{
-    return code == 0x81 || code == 0x8D || code == 0x8F || code == 0x90 || code == 0x9D;
-}
-
-// The bytes as they stand, those `refused` turns away as the stand-in, counted as lost.
-template <typename Refused> std::string KeptBytes(std::string_view text, CLetterFit* fit, Refused refused)
+// The bytes as they stand, those above ASCII's as the stand-in, counted as lost.
+std::string AsciiText(std::string_view text, CLetterFit* fit)
 {
     std::string kept(text);
     for (char& c : kept) {
-        if (!refused(static_cast<unsigned char>(c))) continue;
+        if (static_cast<unsigned char>(c) < 0x80) continue;
         c = kStandIn;
         if (fit) ++fit->nLost;
     }
@@ -62,9 +58,9 @@ CString GedcomProgramText(std::string_view text, EGedcomCharacterSet set, CLette
         return CString(
             Utf16ToCp1252Plain(LegacyCodePageToUtf16(text, ELegacyCodePage::kMacRoman), fit, kStandIn));
     case EGedcomCharacterSet::kAscii:
-        return CString(KeptBytes(text, fit, [](unsigned char code) { return code >= 0x80; }));
+        return CString(AsciiText(text, fit));
     case EGedcomCharacterSet::kAnsi:
         break;
     }
-    return CString(KeptBytes(text, fit, IsUnassignedInWindows1252));
+    return CString(ProgramText(text, ETextReading::kWindows1252, fit, kStandIn));
 }

@@ -506,4 +506,136 @@ TEST_F(TextFileImportTest, NamesInAnotherScriptLandApartInTheirLatinSpelling)
                                            "<InbreedingCoefficient,0>"));
 }
 
+// Files as their writers meant them: "Unicode Text" in UTF-16 of either byte order; UTF-8 with one stray
+// byte among many letters of two bytes, the stray byte a lost letter; a layout's delimiter and quotation
+// character above 127 in UTF-8, never found inside another letter; a DOS byte in a Windows-1252 file.
+// Every letter that changed is counted in the summary, the file's text beside the stored one.
+TEST_F(TextFileImportTest, TextFilesLandAsTheirWritersMeantThem)
+{
+    const auto utf16 = [](std::u16string_view text, bool bigEndian) {
+        std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+        for (const char16_t unit : text) {
+            bytes += char(bigEndian ? unit >> 8 : unit & 0xFF);
+            bytes += char(bigEndian ? unit & 0xFF : unit >> 8);
+        }
+        return bytes;
+    };
+    std::string zurich = "Name,Notes\n";
+    std::vector<std::pair<std::string, std::string>> zurichRows;
+    for (int n = 1; n <= 20; ++n) {
+        const std::string notes = n == 7 ? "old\xFF"
+                                           "file"
+                                         : "";
+        zurich += "Z\xC3\xBCrich " + std::to_string(n) + "," + notes + "\n";
+        zurichRows.emplace_back("Z\xFCrich " + std::to_string(n), n == 7 ? "old?file" : "");
+    }
+    const struct
+    {
+        const char* name;
+        const char* layout;
+        std::string bytes;
+        std::vector<std::pair<std::string, std::string>> stored; // name and notes, in Windows-1252
+        std::vector<std::string> told;                           // in the summary
+    } cases[] = {
+        {"UTF-16, little endian",
+         "Names",
+         utf16(u"Name,Notes\r\n\u0141ucja,Z\u00FCrich\r\n", false),
+         {{"Lucja", "Z\xFCrich"}},
+         {"1 value of Name held letters the program cannot keep",
+          "record 1 '\xC5\x81ucja' stored as 'Lucja'"}},
+        {"UTF-16, big endian",
+         "Names",
+         utf16(u"Name,Notes\r\n\u0141ucja,Z\u00FCrich\r\n", true),
+         {{"Lucja", "Z\xFCrich"}},
+         {"1 value of Name held letters the program cannot keep",
+          "record 1 '\xC5\x81ucja' stored as 'Lucja'"}},
+        {"UTF-8 and a stray byte",
+         "Names",
+         zurich,
+         zurichRows,
+         {"1 value of Notes held letters the program cannot keep", "record 7 'old\xEF\xBF\xBD"
+                                                                   "file' stored as 'old?file'"}},
+        {"UTF-8, delimiter and quotation character above 127",
+         "Marks",
+         "Name\xC2\xACNotes\nRicciard\xC3\xAC\xC2\xACHazel note\n\xC2\xAB"
+         "Bell\xC3\xAC\xC2\xAC"
+         "a\xC2\xAB\xC2\xAC"
+         "\xC3\xACn \xC2\xAB\xC2\xAB\xC2\xAB\xC2\xAB\n",
+         {{"Ricciard\xEC", "Hazel note"},
+          {"Bell\xEC\xAC"
+           "a",
+           "\xECn \xAB"}},
+         {}},
+        {"Windows-1252 with a DOS byte",
+         "Names",
+         "Name,Notes\r\nM\x81ller,Z\xFCrich\r\n",
+         {{"M?ller", "Z\xFCrich"}},
+         {"1 value of Name held letters the program cannot keep", "record 1 'M\xEF\xBF\xBD"
+                                                                  "ller' stored as 'M?ller'"}},
+    };
+    for (const auto& c : cases) {
+        CImportDatabase db;
+        AddLayoutTo(db, "Names", {"+;15;0;1;1;", "+;5;0;1;1;"});
+        CImportLayout marks;
+        marks.m_nDelimiter = CImportLayout::kOtherDelimiter;
+        marks.m_strDelimiter = "\xAC";
+        marks.m_nQuote = CImportLayout::kOtherQuote;
+        marks.m_strQuote = "\xAB";
+        marks.AddFieldText("+;15;0;1;1;");
+        marks.AddFieldText("+;5;0;1;1;");
+        db.Animals()
+            .GetConfigList(CRegister::kImportLayouts)
+            .SetItem("Marks", marks.ToText(), CImportLayout::kItemId);
+        m_questions.m_notices.clear();
+        const int before = db.Count(db.Animals());
+        ASSERT_EQ(kImportCommitted, ImportFileTo(db, c.layout, c.bytes).m_nOutcome) << c.name;
+        EXPECT_EQ(before + int(c.stored.size()), db.Count(db.Animals())) << c.name;
+        for (const auto& [name, notes] : c.stored) {
+            const int r = db.Find(db.Animals(), kName, name.c_str());
+            ASSERT_GE(r, 0) << c.name << ": " << name;
+            EXPECT_EQ(notes, db.Text(db.Animals(), r, kNotes).Str()) << c.name << ": " << name;
+        }
+        ASSERT_EQ(1u, m_questions.m_notices.size()) << c.name;
+        const std::string& summary = m_questions.m_notices[0];
+        if (c.told.empty())
+            EXPECT_EQ(std::string::npos, summary.find("letters")) << c.name << ": " << summary;
+        for (const std::string& told : c.told)
+            EXPECT_NE(std::string::npos, summary.find(told)) << c.name << ": " << summary;
+    }
+}
+
+// A lookup table read as UTF-8 tells of its lines whose letters changed; the lines whose keys lost
+// letters to a stand-in are not used, so that "Bella 🐹" and "Bella 🐭", both read "Bella ?", never
+// share a translation, and are told too.
+TEST_F(TextFileImportTest, ALookupTablesChangedLinesAreToldAndLostKeysNotUsed)
+{
+    // The layout names the table in the program's spelling, as every path the program keeps.
+    const std::string table = CString::FromUtf8(WriteFile("Bella \xF0\x9F\x90\xB9,Hamster\n"
+                                                          "Bella \xF0\x9F\x90\xAD,Mouse\n"
+                                                          "\xC5\x81ucja,Lucy\n"
+                                                          "Rex,Dog\n"))
+                                  .Str();
+    const std::string eyesField = "+;74;0;1;1;0,," + table;
+    AddLayout("Translated", {"+;15;0;1;1;", eyesField.c_str()});
+    ASSERT_EQ(kImportCommitted,
+              ImportFile("Translated", "Name,Eyes\nAda,Bella \xF0\x9F\x90\xAD\nBea,\xC5\x81ucja\n"
+                                       "Cal,rex\n")
+                  .m_nOutcome);
+    CRegister& animals = m_db.Animals();
+    EXPECT_EQ("Bella ?", m_db.Text(animals, m_db.Find(animals, kName, "Ada"), kEyeColour));
+    EXPECT_EQ("Lucy", m_db.Text(animals, m_db.Find(animals, kName, "Bea"), kEyeColour));
+    EXPECT_EQ("Dog", m_db.Text(animals, m_db.Find(animals, kName, "Cal"), kEyeColour));
+    ASSERT_EQ(1u, m_questions.m_notices.size());
+    const std::string& summary = m_questions.m_notices[0];
+    EXPECT_NE(
+        std::string::npos,
+        summary.find("\n1 line of the lookup table " + table +
+                     " held letters the program cannot keep and was read with their plain forms or "
+                     "stand-ins: line 3 'Lucja,Lucy'\n2 lines of the lookup table " +
+                     table +
+                     " were not used: their keys held letters the program cannot keep, and could not be "
+                     "told from other keys: line 1 'Bella ?,Hamster', line 2 'Bella ?,Mouse'"))
+        << summary;
+}
+
 } // namespace

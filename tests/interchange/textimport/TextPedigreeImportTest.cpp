@@ -571,6 +571,36 @@ TEST_F(TextPedigreeImportTest, AUTF8FileLandsInTheProgramsLettersAndTheRestIsCou
     EXPECT_EQ("Boriska", DamOf("Z\xFCrich Bramble"));
 }
 
+// A pedigree saved as UTF-16 is decoded as the same text in UTF-8 would be; a DOS byte of a Windows-1252
+// file stands for no letter and takes the stand-in.
+TEST_F(TextPedigreeImportTest, AUTF16FileAndADOSByteLandInTheProgramsLetters)
+{
+    std::u16string tree(std::begin(kTwoGenerationTree), std::end(kTwoGenerationTree) - 1);
+    tree.replace(tree.find(u"Old Grey"), 8, u"\u0141ucja");
+    std::string utf16 = "\xFE\xFF";
+    for (const char16_t unit : tree)
+        utf16 += std::string{char(unit >> 8), char(unit & 0xFF)};
+    std::string dos = kTwoGenerationTree;
+    dos.replace(dos.find("Old Grey"), 8, "M\x81ller");
+    const struct
+    {
+        const char* name;
+        std::string bytes;
+        const char* stored;
+    } cases[] = {{"UTF-16", utf16, "Lucja"}, {"Windows-1252", dos, "M?ller"}};
+    CTextPedigreeImportOptions options;
+    options.m_nGenerations = 2;
+    const std::string path = testing::TempDir() + "pedigree-read-" + std::to_string(::getpid()) + ".txt";
+    for (const auto& c : cases) {
+        std::ofstream(path, std::ios::binary) << c.bytes;
+        CTextPedigreeSource source(m_db.Animals());
+        EXPECT_EQ("", source.Open(options, "", CString::FromUtf8(path), "")) << c.name;
+        EXPECT_EQ("Misty Dawn", source.GetValues().at("D_TitledName")) << c.name;
+        EXPECT_EQ(c.stored, source.GetValues().at("DD_TitledName")) << c.name;
+    }
+    std::remove(path.c_str());
+}
+
 // One clear message and nothing imported for each malformed pedigree.
 TEST_F(TextPedigreeImportTest, MalformedPedigreesEndInOneMessage)
 {

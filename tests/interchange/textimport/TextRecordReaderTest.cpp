@@ -92,6 +92,73 @@ TEST(TextStream, ReadsAFileInBlocksAndLinesOfAnyLength)
     fclose(file);
 }
 
+// The bytes in a temporary file, read from its start.
+FILE* TemporaryFile(const std::string& bytes)
+{
+    FILE* file = tmpfile();
+    if (!file) return nullptr;
+    fwrite(bytes.data(), 1, bytes.size(), file);
+    rewind(file);
+    return file;
+}
+
+std::string Utf16(std::u16string_view text, bool bigEndian)
+{
+    std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (const char16_t unit : text) {
+        bytes += char(bigEndian ? unit >> 8 : unit & 0xFF);
+        bytes += char(bigEndian ? unit & 0xFF : unit >> 8);
+    }
+    return bytes;
+}
+
+// Spreadsheets save "Unicode Text" as UTF-16: it comes out in UTF-8, its mark passed over, its line ends
+// as any other file's, a letter of two units split between the reading blocks whole.
+TEST(TextStream, AUTF16FileComesOutInUTF8)
+{
+    const std::u16string filler(32 * 1024 - 2, u'a');
+    const std::u16string text = u"\u0141ucja\tZ\u00FCrich\r\n" + filler + u"\U0001F439\r\nlast";
+    for (const bool bigEndian : {false, true}) {
+        FILE* file = TemporaryFile(Utf16(text, bigEndian));
+        ASSERT_NE(file, nullptr);
+        CTextStream stream(file);
+        EXPECT_EQ(ETextReading::kUtf8, stream.ChooseReading());
+        std::vector<std::string> lines;
+        CString line;
+        while (stream.ReadLine(line))
+            lines.push_back(line.Str());
+        const std::string fillerUtf8(filler.size(), 'a');
+        EXPECT_EQ((std::vector<std::string>{"\xC5\x81ucja\tZ\xC3\xBCrich", fillerUtf8 + "\xF0\x9F\x90\xB9",
+                                            "last"}),
+                  lines)
+            << bigEndian;
+        EXPECT_FALSE(stream.HasFailed());
+        fclose(file);
+    }
+    CTextStream clipboard{CString(Utf16(u"Z\u00FCrich", false))};
+    EXPECT_EQ(ETextReading::kUtf8, clipboard.ChooseReading());
+    CString line;
+    ASSERT_TRUE(clipboard.ReadLine(line));
+    EXPECT_EQ("Z\xC3\xBCrich", line.Str());
+}
+
+TEST(TextStream, TakeIfNextReadsOnIntoTheNextBlockAndLeavesWhatDiffers)
+{
+    const std::string first(64 * 1024 - 1, 'a');
+    FILE* file = TemporaryFile(first + "\xC2\xAC" + "xyz");
+    ASSERT_NE(file, nullptr);
+    CTextStream stream(file);
+    for (size_t n = 0; n < first.size(); ++n)
+        stream.Get();
+    EXPECT_EQ(0xC2, stream.Get());
+    EXPECT_FALSE(stream.TakeIfNext("\xABx"));
+    EXPECT_TRUE(stream.TakeIfNext("\xACx"));
+    EXPECT_FALSE(stream.TakeIfNext("yzz"));
+    EXPECT_TRUE(stream.TakeIfNext("yz"));
+    EXPECT_EQ(CTextStream::kEnd, stream.Get());
+    fclose(file);
+}
+
 TEST(FixedWidthReader, ValuesAreCutAtTheirColumnsAndTrimmed)
 {
     struct Case
@@ -161,6 +228,46 @@ TEST(DelimitedReader, TabsAndOtherDelimitersAndQuotes)
     other.m_strDelimiter = ";";
     other.m_strQuote = "'";
     EXPECT_EQ((Records{{"a,b", "c;d", "it's"}}), ReadText(other, kThree, "a,b;'c;d';'it''s'"));
+}
+
+// A delimiter and a quotation character above 127 take two bytes in UTF-8, and "\xEC" (ì) shares a byte
+// with "\xAC" (¬), "\xAB" («) the first byte of "\xAC": each is found only whole.
+TEST(DelimitedReader, ADelimiterOfSeveralBytesIsFoundOnlyWhole)
+{
+    CImportLayout layout = Delimited(TRUE, CImportLayout::kOtherQuote);
+    layout.m_nDelimiter = CImportLayout::kOtherDelimiter;
+    layout.m_strDelimiter = "\xAC";
+    layout.m_strQuote = "\xAB";
+    const struct
+    {
+        const char* name;
+        std::string text;
+        Records records;
+    } cases[] = {
+        {"Windows-1252",
+         "Name\xACNotes\nRicciard\xEC\xACHazel note\xAC\xAB\xAC and \xAB\xAB\xAB\n",
+         {{"Ricciard\xEC", "Hazel note", "\xAC and \xAB"}}},
+        {"UTF-8",
+         "Name\xC2\xACNotes\nRicciard\xC3\xAC\xC2\xACHazel note\xC2\xAC\xC2\xAB\xC2\xAC and "
+         "\xC2\xAB\xC2\xAB\xC2\xAB\n",
+         {{"Ricciard\xC3\xAC", "Hazel note", "\xC2\xAC and \xC2\xAB"}}},
+        {"UTF-8, a record that begins with the delimiter",
+         "\xC2\xA7\n\xC2\xAC\xC2\xA1x\xC2\xAC\xC2\xAC",
+         {{"", "\xC2\xA1x", ""}}},
+    };
+    for (const auto& c : cases) {
+        CTextStream stream{CString(c.text)};
+        stream.ChooseReading();
+        EXPECT_EQ(c.records, ReadAll(layout, kThree, stream)) << c.name;
+    }
+    // The header is kept with the delimiter as the file writes it.
+    CTextStream stream{CString("Name\xC2\xACNotes\n")};
+    stream.ChooseReading();
+    CTextRecordReader reader(layout, kThree);
+    reader.Open(stream);
+    CStringArray values;
+    EXPECT_FALSE(reader.ReadRecord(values));
+    EXPECT_EQ("Name\xC2\xACNotes", reader.GetSkippedHeader().Str());
 }
 
 TEST(DelimitedReader, HeaderRecordIsSkippedAndMayHoldQuotedLineEnds)

@@ -1,6 +1,8 @@
-// The reading of a text file the breeder chooses: UTF-8 for the byte order mark or valid UTF-8 holding a
-// letter of more than one byte, else Windows-1252; the same whether the bytes come whole or block by
-// block, a letter split between two blocks included.
+// The reading of a text file the breeder chooses: UTF-16 by its byte order mark; UTF-8 for its byte order
+// mark, or when its letters of more than one UTF-8 byte outnumber its stray bytes; else Windows-1252; the
+// same whether the bytes come whole or block by block, a letter split between two blocks included. Then
+// a text so read in the program's letters, with what changed counted, and the program's letters as such
+// a file holds them.
 
 #include "platform/base/TextReading.h"
 
@@ -27,12 +29,28 @@ TEST(TextReading, TheWholeFileDecides)
         {"the replacement character written out", "a\xEF\xBF\xBD", ETextReading::kUtf8},
         {"Windows-1252 that also reads as UTF-8", "Caf\xC3\xA9", ETextReading::kUtf8},
         {"Windows-1252", "Z\xFCrich", ETextReading::kWindows1252},
+        // As many stray bytes as letters of several bytes: no sign of UTF-8.
         {"a UTF-8 letter and a Windows-1252 one", "Z\xC3\xBCrich Z\xFCrich", ETextReading::kWindows1252},
         {"a letter cut short by the end", "Z\xC3\xBCrich \xC3", ETextReading::kWindows1252},
         {"a continuation byte alone", "Z\xC3\xBCrich \xBC", ETextReading::kWindows1252},
         {"an overlong form", "Z\xC3\xBCrich \xC0\xAF", ETextReading::kWindows1252},
         {"a surrogate", "Z\xC3\xBCrich \xED\xA0\x80", ETextReading::kWindows1252},
         {"beyond U+10FFFF", "Z\xC3\xBCrich \xF4\x90\x80\x80", ETextReading::kWindows1252},
+        {"more Windows-1252 letters than UTF-8 ones", "\xC3\xBC \xFC \xE9", ETextReading::kWindows1252},
+        // Letters of several bytes that outnumber the stray bytes: UTF-8, two files joined.
+        {"two UTF-8 letters and a stray byte", "Z\xC3\xBCrich Z\xC3\xBCrich \xFF", ETextReading::kUtf8},
+        // Each byte of a letter cut short is a stray one.
+        {"UTF-8 letters and a letter cut short by the end", "\xC3\xBC \xE2\x82\xAC \xC3\xA9 \xE2\x82",
+         ETextReading::kUtf8},
+        {"UTF-8 letters and a letter cut short by the next", "\xC3\xBC \xE2\x82\xAC \xC3\xA9 \xE2\x82x",
+         ETextReading::kUtf8},
+        {"as many bytes of a letter cut short", "\xC3\xBC \xE2\x82\xAC \xE2\x82x",
+         ETextReading::kWindows1252},
+        {"UTF-16, little endian", "\xFF\xFE\x41\x01u\0", ETextReading::kUtf16LittleEndian},
+        {"UTF-16, big endian", "\xFE\xFF\x01\x41\0u", ETextReading::kUtf16BigEndian},
+        {"the UTF-16 mark alone", "\xFF\xFE", ETextReading::kUtf16LittleEndian},
+        {"half the UTF-16 mark", "\xFF", ETextReading::kWindows1252},
+        {"the UTF-16 mark later on", "a\xFF\xFE", ETextReading::kWindows1252},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.reading, ChooseTextReading(c.bytes)) << c.name;
@@ -46,16 +64,94 @@ TEST(TextReading, TheWholeFileDecides)
     }
 }
 
-TEST(TextReading, ProgramTextTurnsOnlyUTF8IntoTheProgramsLetters)
+TEST(TextReading, TheByteOrderMarkIsNoPartOfTheText)
 {
-    CLetterFit fit;
-    EXPECT_EQ("Z\xFCrich \xC3\xBC", ProgramText("Z\xFCrich \xC3\xBC", ETextReading::kWindows1252, &fit));
-    EXPECT_TRUE(fit.IsExact());
-    EXPECT_EQ("Z\xFCrich Lucja Bo ?",
-              ProgramText("Z\xC3\xBCrich \xC5\x81ucja \xD0\x91\xD0\xBE \xF0\x9F\x90\xB9", ETextReading::kUtf8,
-                          &fit));
-    EXPECT_EQ(3, fit.nPlain);
-    EXPECT_EQ(1, fit.nLost);
+    const struct
+    {
+        std::string bytes;
+        size_t length;
+    } cases[] = {
+        {"\xEF\xBB\xBFZ\xC3\xBCrich", 3},
+        {"Z\xC3\xBCrich", 0},
+        {"\xFF\xFE\xFC\0", 2},
+        {"\xFE\xFF\0\xFC", 2},
+        {"Z\xFCrich", 0},
+    };
+    for (const auto& c : cases) {
+        CTextReadingCheck check;
+        check.Add(c.bytes);
+        EXPECT_EQ(c.length, check.GetByteOrderMarkLength()) << c.bytes;
+    }
+}
+
+TEST(TextReading, ProgramTextTurnsEachReadingIntoTheProgramsLetters)
+{
+    const struct
+    {
+        const char* name;
+        std::string text;
+        ETextReading reading;
+        std::string stored;
+        int plain;
+        int lost;
+    } cases[] = {
+        {"Windows-1252 as it stands", "Z\xFCrich \xC3\xBC \x80\x9F", ETextReading::kWindows1252,
+         "Z\xFCrich \xC3\xBC \x80\x9F", 0, 0},
+        // In a DOS file these were letters; here they stand for none.
+        {"the five codes Windows-1252 leaves unassigned", "M\x81ller \x8D\x8F\x90\x9D",
+         ETextReading::kWindows1252, "M?ller ????", 0, 5},
+        {"UTF-8", "Z\xC3\xBCrich \xC5\x81ucja \xD0\x91\xD0\xBE \xF0\x9F\x90\xB9", ETextReading::kUtf8,
+         "Z\xFCrich Lucja Bo ?", 3, 1},
+        {"a stray byte in UTF-8", "Z\xC3\xBCrich\xFF", ETextReading::kUtf8, "Z\xFCrich?", 0, 1},
+        {"UTF-16, little endian", std::string("Z\0\xFC\0\x41\x01\x3D\xD8\x39\xDC", 10),
+         ETextReading::kUtf16LittleEndian, "Z\xFCL?", 1, 1},
+        {"UTF-16, big endian", std::string("\0Z\0\xFC\x01\x41\xD8\x3D\xDC\x39", 10),
+         ETextReading::kUtf16BigEndian, "Z\xFCL?", 1, 1},
+        {"UTF-16 with a lone surrogate and an odd byte", std::string("\x3D\xD8Z\0\x41", 5),
+         ETextReading::kUtf16LittleEndian, "?Z?", 0, 2},
+    };
+    for (const auto& c : cases) {
+        CLetterFit fit;
+        EXPECT_EQ(c.stored, ProgramText(c.text, c.reading, &fit)) << c.name;
+        EXPECT_EQ(c.plain, fit.nPlain) << c.name;
+        EXPECT_EQ(c.lost, fit.nLost) << c.name;
+    }
+    EXPECT_EQ("M\xA1ller", ProgramText("M\x81ller", ETextReading::kWindows1252, nullptr, '\xA1'));
+}
+
+// The program's letters as a file of each reading holds them, and back unchanged.
+TEST(TextReading, FileTextIsWhatProgramTextReadsBack)
+{
+    const std::string letters = "Ricciard\xEC\xAC\xAB\xA7\x80 \x9F";
+    EXPECT_EQ("\xC2\xAC", FileText("\xAC", ETextReading::kUtf8));
+    EXPECT_EQ(std::string("\xAC\0", 2), FileText("\xAC", ETextReading::kUtf16LittleEndian));
+    EXPECT_EQ(std::string("\x20\xAC", 2), FileText("\x80", ETextReading::kUtf16BigEndian));
+    for (const ETextReading reading : {ETextReading::kWindows1252, ETextReading::kUtf8,
+                                       ETextReading::kUtf16LittleEndian, ETextReading::kUtf16BigEndian}) {
+        CLetterFit fit;
+        EXPECT_EQ(letters, ProgramText(FileText(letters, reading), reading, &fit)) << int(reading);
+        EXPECT_TRUE(fit.IsExact()) << int(reading);
+    }
+}
+
+// A character split between two blocks, a surrogate pair's halves included, comes out whole.
+TEST(TextReading, UTF16IsDecodedBlockByBlock)
+{
+    const std::string bytes("\x41\x01u\0\x3D\xD8\x39\xDC!\0", 10);
+    for (size_t size = 1; size <= 4; ++size) {
+        CUtf16Decoder decoder(false);
+        std::string utf8;
+        for (size_t at = 0; at < bytes.size(); at += size)
+            decoder.Add(std::string_view(bytes).substr(at, size), utf8);
+        decoder.Finish(utf8);
+        EXPECT_EQ("\xC5\x81u\xF0\x9F\x90\xB9!", utf8) << "blocks of " << size;
+    }
+    // What the end cuts short stands for one lost character each.
+    CUtf16Decoder decoder(true);
+    std::string utf8;
+    decoder.Add(std::string("\0a\xD8\x3D\x01", 5), utf8);
+    decoder.Finish(utf8);
+    EXPECT_EQ("a\xEF\xBF\xBD\xEF\xBF\xBD", utf8);
 }
 
 } // namespace
