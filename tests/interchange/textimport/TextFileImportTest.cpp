@@ -609,13 +609,13 @@ TEST_F(TextFileImportTest, TextFilesLandAsTheirWritersMeantThem)
 // share a translation, and are told too.
 TEST_F(TextFileImportTest, ALookupTablesChangedLinesAreToldAndLostKeysNotUsed)
 {
-    // The layout names the table in the program's spelling, as every path the program keeps.
-    const std::string table = CString::FromUtf8(WriteFile("Bella \xF0\x9F\x90\xB9,Hamster\n"
-                                                          "Bella \xF0\x9F\x90\xAD,Mouse\n"
-                                                          "\xC5\x81ucja,Lucy\n"
-                                                          "Rex,Dog\n"))
-                                  .Str();
-    const std::string eyesField = "+;74;0;1;1;0,," + table;
+    // The layout names the table in the program's spelling, as every path the program keeps; the
+    // summary, in UTF-8, in the system's.
+    const std::string table = WriteFile("Bella \xF0\x9F\x90\xB9,Hamster\n"
+                                        "Bella \xF0\x9F\x90\xAD,Mouse\n"
+                                        "\xC5\x81ucja,Lucy\n"
+                                        "Rex,Dog\n");
+    const std::string eyesField = "+;74;0;1;1;0,," + CString::FromUtf8(table).Str();
     AddLayout("Translated", {"+;15;0;1;1;", eyesField.c_str()});
     ASSERT_EQ(kImportCommitted,
               ImportFile("Translated", "Name,Eyes\nAda,Bella \xF0\x9F\x90\xAD\nBea,\xC5\x81ucja\n"
@@ -630,8 +630,9 @@ TEST_F(TextFileImportTest, ALookupTablesChangedLinesAreToldAndLostKeysNotUsed)
     EXPECT_NE(
         std::string::npos,
         summary.find("\n1 line of the lookup table " + table +
-                     " held letters the program cannot keep and was read with their plain forms or "
-                     "stand-ins: line 3 'Lucja,Lucy'\n2 lines of the lookup table " +
+                     " held letters the program cannot keep and was read with them in their Latin spelling "
+                     "or plain letters, a stand-in taking the place of any that have neither: line 3 "
+                     "'Lucja,Lucy'\n2 lines of the lookup table " +
                      table +
                      " were not used: their keys held letters the program cannot keep, and could not be "
                      "told from other keys: line 1 'Bella ?,Hamster', line 2 'Bella ?,Mouse'"))
