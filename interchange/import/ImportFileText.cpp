@@ -7,8 +7,8 @@ namespace {
 // U+FFFD, the replacement character, in UTF-8.
 constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
 
-// The file's text in UTF-8 as the summary shows it: a byte that stands for no letter (a code
-// Windows-1252 leaves unassigned, a byte that is not UTF-8) as the replacement character.
+} // namespace
+
 std::string ShownFileText(std::string_view text, ETextReading reading)
 {
     std::string shown;
@@ -19,7 +19,6 @@ std::string ShownFileText(std::string_view text, ETextReading reading)
                          : Cp1252ToUtf8(std::string_view(&c, 1));
         return shown;
     }
-    // UTF-16 reaches the readers as UTF-8.
     for (size_t i = 0; i < text.size();) {
         const size_t start = i;
         if (DecodeUtf8(text, i) == 0xFFFD)
@@ -29,8 +28,6 @@ std::string ShownFileText(std::string_view text, ETextReading reading)
     }
     return shown;
 }
-
-} // namespace
 
 CString ReadFileText(std::string_view text, ETextReading reading, CImportFileText& file, char replacement)
 {

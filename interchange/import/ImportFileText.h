@@ -22,6 +22,11 @@ struct CImportFileText
     BOOL HasLostLetters() const { return m_fit.nLost > 0; }
 };
 
+// The file's text in UTF-8 as the summary shows it: a byte that stands for no letter (a code Windows-1252
+// leaves unassigned, a byte that is not UTF-8) as the replacement character. UTF-16 reaches the readers
+// as UTF-8.
+std::string ShownFileText(std::string_view text, ETextReading reading);
+
 // The text of a file read so, in the program's letters (ProgramText, `replacement` standing for each
 // character that has no spelling in them); `file` receives how it fared and, when not all came through,
 // the file's text.

@@ -1,6 +1,8 @@
 #include "interchange/import/gedcom/GedcomCharacterSet.h"
 
+#include "interchange/import/ImportFileText.h"
 #include "platform/base/AnselText.h"
+#include "platform/base/Codepage.h"
 #include "platform/base/LegacyCodePages.h"
 #include "platform/base/TextReading.h"
 
@@ -63,4 +65,27 @@ CString GedcomProgramText(std::string_view text, EGedcomCharacterSet set, CLette
         break;
     }
     return CString(ProgramText(text, ETextReading::kWindows1252, fit, kStandIn));
+}
+
+std::string GedcomFileText(std::string_view text, EGedcomCharacterSet set)
+{
+    switch (set) {
+    case EGedcomCharacterSet::kUtf8:
+        return ShownFileText(text, ETextReading::kUtf8);
+    case EGedcomCharacterSet::kAnsel:
+        return Utf16ToUtf8(AnselToUtf16(text));
+    case EGedcomCharacterSet::kIbmPc:
+        return Utf16ToUtf8(LegacyCodePageToUtf16(text, ELegacyCodePage::kIbmPc437));
+    case EGedcomCharacterSet::kMacintosh:
+        return Utf16ToUtf8(LegacyCodePageToUtf16(text, ELegacyCodePage::kMacRoman));
+    case EGedcomCharacterSet::kAscii: {
+        std::string shown;
+        for (const char c : text)
+            shown += static_cast<unsigned char>(c) < 0x80 ? std::string(1, c) : std::string("\xEF\xBF\xBD");
+        return shown;
+    }
+    case EGedcomCharacterSet::kAnsi:
+        break;
+    }
+    return ShownFileText(text, ETextReading::kWindows1252);
 }

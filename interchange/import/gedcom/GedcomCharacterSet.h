@@ -6,6 +6,7 @@
 #include "platform/base/String.h"
 #include "platform/base/Types.h"
 
+#include <string>
 #include <string_view>
 
 enum class EGedcomCharacterSet
@@ -26,3 +27,7 @@ BOOL FindGedcomCharacterSet(const CString& name, EGedcomCharacterSet& set);
 // form, or as "?" where it has none, and so a byte that is no letter of the set (above 0x7F in ASCII,
 // one of the five codes Windows-1252 leaves unassigned). `fit`, when given, adds up what changed.
 CString GedcomProgramText(std::string_view text, EGedcomCharacterSet set, CLetterFit* fit = nullptr);
+
+// The same text as the file wrote it, in UTF-8, for the summary to show beside the stored one: a byte
+// that is no letter of the set as the replacement character.
+std::string GedcomFileText(std::string_view text, EGedcomCharacterSet set);

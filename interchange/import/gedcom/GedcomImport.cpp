@@ -40,12 +40,12 @@ CString PlainName(const CString& value)
     return name;
 }
 
-// How a line's value came from the file. The lines keep no text of the file's own, so the stored text
-// stands for it in the summary.
+// How a line's value came from the file, and the file's text where not all came through.
 CImportFileText FileTextOf(const CGedcomLine& line)
 {
     CImportFileText file;
     file.m_fit = line.m_fit;
+    file.m_text = line.m_strFileText;
     return file;
 }
 

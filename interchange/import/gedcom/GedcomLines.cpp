@@ -115,10 +115,13 @@ CString CGedcomLines::TakeCharacterSetNote()
 void CGedcomLines::ConvertLine(CGedcomLine& line) const
 {
     line.m_fit = CLetterFit();
+    line.m_strFileText.clear();
     // Every set the program reads writes ASCII as ASCII, so most lines need no reading.
     if (!IsAscii(line.m_strWord.View())) line.m_strWord = GedcomProgramText(line.m_strWord.View(), m_set);
-    if (!IsAscii(line.m_strValue.View()))
-        line.m_strValue = GedcomProgramText(line.m_strValue.View(), m_set, &line.m_fit);
+    if (IsAscii(line.m_strValue.View())) return;
+    const CString value = line.m_strValue;
+    line.m_strValue = GedcomProgramText(value.View(), m_set, &line.m_fit);
+    if (!line.m_fit.IsExact()) line.m_strFileText = GedcomFileText(value.View(), m_set);
 }
 
 void CGedcomLines::Rewind()

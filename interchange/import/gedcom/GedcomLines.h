@@ -17,8 +17,10 @@ struct CGedcomLine
     CString m_strValue;
     // The line's number in the file, from 1, for messages.
     int m_nLineNumber = 0;
-    // How the value fared on its way into the program's letters.
+    // How the value fared on its way into the program's letters, and where not all came through, the
+    // value as the file wrote it, in UTF-8.
     CLetterFit m_fit;
+    std::string m_strFileText;
 };
 
 class CGedcomLines

@@ -403,10 +403,10 @@ TEST(GedcomImport, TheHeadersCharacterSetIsHonoured)
 }
 
 // Letters the program cannot keep land in their Latin spellings, and the summary counts the
-// values that held them by field, with the record and the stored text. A letter that a CONC line splits
-// is read whole; a parent's name is told of at the parent's own record, not again at the child's link.
-// A parent named by a name that lost letters (an emoji has no spelling) is linked to no one, and the link
-// is told of by the stored text, the lines keeping no text of the file's own.
+// values that held them by field, with the record and the file's text beside the stored one. A letter
+// that a CONC line splits is read whole; a parent's name is told of at the parent's own record, not again
+// at the child's link. A parent named by a name that lost letters (an emoji has no spelling) is linked to
+// no one, and the link is told of by the file's text.
 TEST(GedcomImport, LettersTheProgramCannotKeepAreCountedByField)
 {
     const std::string file =
@@ -423,13 +423,14 @@ TEST(GedcomImport, LettersTheProgramCannotKeepAreCountedByField)
                   ": 3 import record(s): 0 record(s) were updated, 3 record(s) were added\n\n"
                   "1 link by Father, Name was not made and nothing was written through it: the text held "
                   "characters the program cannot keep, and as stored it could name another record: record 1 "
-                  "'Boris ?'\n"
+                  "'\xD0\x91\xD0\xBE\xD1\x80\xD0\xB8\xD1\x81 \xF0\x9F\x90\xB9'\n"
                   "1 value of Notes held letters the program cannot keep and was stored with them in their "
                   "Latin spelling or plain letters, a stand-in taking the place of any that have neither: "
-                  "record 2 'Grisa'\n"
+                  "record 2 '\xD0\x93\xD1\x80\xD0\xB8\xD1\x88\xD0\xB0' stored as 'Grisa'\n"
                   "2 values of Name held letters the program cannot keep and were stored with them in their "
                   "Latin spelling or plain letters, a stand-in taking the place of any that have neither: "
-                  "record 2 'Lucja Wisniewska', record 3 'Boris ?'"});
+                  "record 2 '\xC5\x81ucja /Wi\xC5\x9Bniewska/' stored as 'Lucja Wisniewska', record 3 "
+                  "'\xD0\x91\xD0\xBE\xD1\x80\xD0\xB8\xD1\x81 \xF0\x9F\x90\xB9' stored as 'Boris ?'"});
     CRegister& animals = db.Animals();
     const int zurich = db.Find(animals, kName, "Z\xFCrich Bramble");
     ASSERT_GE(zurich, 0);
@@ -440,6 +441,22 @@ TEST(GedcomImport, LettersTheProgramCannotKeepAreCountedByField)
     EXPECT_EQ(db.Link(animals, zurich, kMother), lucja);
     EXPECT_GE(db.Find(animals, kName, "Boris ?"), 0);
     EXPECT_EQ(db.Link(animals, zurich, kFather), CRegister::kNoRecord);
+}
+
+// A file in another character set is told of in its own letters too: ANSEL's "Ł" and its mark before the
+// "u" are the summary's "Łucja /Müller/", beside the stored "Lucja Müller".
+TEST(GedcomImport, AValueOfAnotherCharacterSetIsToldAsTheFileWroteIt)
+{
+    CImportDatabase db;
+    const CRun run =
+        Import(db, Join({"0 HEAD", "1 CHAR ANSEL", "0 @I1@ INDI", "1 NAME \xA1ucja /M\xE8uller/", "0 TRLR"}));
+    ASSERT_EQ(run.m_result.m_nOutcome, kImportCommitted);
+    EXPECT_GE(db.Find(db.Animals(), kName, "Lucja M\xFCller"), 0);
+    ASSERT_EQ(run.m_notices.size(), 1u);
+    EXPECT_NE(
+        run.m_notices[0].find("record 1 '\xC5\x81ucja /M\xC3\xBCller/' stored as 'Lucja M\xC3\xBCller'"),
+        std::string::npos)
+        << run.m_notices[0];
 }
 
 // "Иван", "Борис" and "Гриша" (two of one length), each with parents, a colour and notes of their own,
