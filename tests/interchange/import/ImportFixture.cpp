@@ -5,6 +5,7 @@
 #include "interchange/import/ImportLinkTargets.h"
 #include "interchange/import/ImportPass.h"
 #include "persist/UiServices.h"
+#include "records/animals/AnimalFields.h"
 #include "persist/UserPrompts.h"
 #include "store/document/RegistersDocument.h"
 #include "store/records/Record.h"
@@ -13,6 +14,7 @@
 #include "store/schema/TextField.h"
 #include "values/PartialDate.h"
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -236,4 +238,21 @@ CDatabaseChanges CDatabaseSnapshot::ChangesSince(const CDatabaseSnapshot& before
                 ++changes.m_nUpdated;
         }
     return changes;
+}
+
+void ExpectAnimals(CImportDatabase& db, std::initializer_list<CExpectedAnimal> expected)
+{
+    using namespace animal_fields;
+    CRegister& animals = db.Animals();
+    for (const CExpectedAnimal& e : expected) {
+        const int r = db.Find(animals, kName, e.name);
+        if (r < 0) {
+            ADD_FAILURE() << e.name << " is not in the database";
+            continue;
+        }
+        EXPECT_EQ(db.Text(animals, db.Link(animals, r, kFather), kName), e.sire) << e.name;
+        EXPECT_EQ(db.Text(animals, db.Link(animals, r, kMother), kName), e.dam) << e.name;
+        EXPECT_EQ(db.Text(animals, r, kCoatColour), e.colour) << e.name;
+        EXPECT_EQ(db.Text(animals, r, kNotes), e.notes) << e.name;
+    }
 }

@@ -11,6 +11,7 @@
 #include "store/registers/RegisterLinks.h"
 #include "tools/dbgen/HerdDatabase.h"
 
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <tuple>
@@ -192,3 +193,16 @@ private:
     CRegisterLinks m_links;
     std::string m_strFolder;
 };
+
+// An animal as an import should leave it: its name, its sire's and dam's names ("" for none), its colour
+// and notes.
+struct CExpectedAnimal
+{
+    const char* name;
+    const char* sire;
+    const char* dam;
+    const char* colour;
+    const char* notes;
+};
+// Fails the test for each animal of `expected` that the database lacks or holds otherwise.
+void ExpectAnimals(CImportDatabase& db, std::initializer_list<CExpectedAnimal> expected);

@@ -479,27 +479,14 @@ TEST_F(TextFileImportTest, NamesInAnotherScriptLandApartInTheirLatinSpelling)
         "Pup Two," +
         sow + "," + ivan + "," + grisha + ",White,\n";
     ASSERT_EQ(kImportCommitted, ImportFile("Family", csv).m_nOutcome);
+    ExpectAnimals(m_db, {
+                            {"Ivan", "Pavel", "Nina", "Red", "tihij"},
+                            {"Boris", "Semen", "Vera", "Black", "smelyj"},
+                            {"Grisa", "Anton", "Anna", "Cream", "robkij"},
+                            {"Pup One", "Boris", "Grisa", "Agouti", ""},
+                            {"Pup Two", "Ivan", "Grisa", "White", ""},
+                        });
     CRegister& animals = m_db.Animals();
-    const struct
-    {
-        const char* name;
-        const char* sire;
-        const char* dam;
-        const char* colour;
-        const char* notes;
-    } expected[] = {
-        {"Ivan", "Pavel", "Nina", "Red", "tihij"},     {"Boris", "Semen", "Vera", "Black", "smelyj"},
-        {"Grisa", "Anton", "Anna", "Cream", "robkij"}, {"Pup One", "Boris", "Grisa", "Agouti", ""},
-        {"Pup Two", "Ivan", "Grisa", "White", ""},
-    };
-    for (const auto& e : expected) {
-        const int r = m_db.Find(animals, kName, e.name);
-        ASSERT_GE(r, 0) << e.name;
-        EXPECT_EQ(e.sire, m_db.Text(animals, m_db.Link(animals, r, kFather), kName)) << e.name;
-        EXPECT_EQ(e.dam, m_db.Text(animals, m_db.Link(animals, r, kMother), kName)) << e.name;
-        EXPECT_EQ(e.colour, m_db.Text(animals, r, kCoatColour)) << e.name;
-        EXPECT_EQ(e.notes, m_db.Text(animals, r, kNotes)) << e.name;
-    }
     // The herd's three, the file's five and the six parents its links name.
     EXPECT_EQ(3 + 5 + 6, m_db.Count(animals));
     EXPECT_EQ("0.0%", ExpandTextFormMarkup(animals, m_db.Find(animals, kName, "Pup One"),

@@ -521,27 +521,13 @@ TEST(GedcomImport, NamesInAnotherScriptLandApartInTheirLatinSpelling)
     const CRun run = Import(db, file, {ChosenField("NOTE", kNotes), ChosenField("_COLR", kCoatColour)});
     ASSERT_EQ(run.m_result.m_nOutcome, kImportCommitted);
     EXPECT_EQ(db.Count(db.Animals()), before + 9);
-    CRegister& animals = db.Animals();
-    const struct
-    {
-        const char* name;
-        const char* sire;
-        const char* dam;
-        const char* colour;
-        const char* notes;
-    } expected[] = {
-        {"Ivan", "Pavel", "Nina", "Red", "tihij"}, {"Boris", "Semen", "Vera", "Black", "smelyj"},
-        {"Grisa", "", "", "Cream", "robkij"},      {"Pup One", "Boris", "Grisa", "", ""},
-        {"Pup Two", "Ivan", "Grisa", "", ""},
-    };
-    for (const auto& e : expected) {
-        const int r = db.Find(animals, kName, e.name);
-        ASSERT_GE(r, 0) << e.name;
-        EXPECT_EQ(db.Text(animals, db.Link(animals, r, kFather), kName), e.sire) << e.name;
-        EXPECT_EQ(db.Text(animals, db.Link(animals, r, kMother), kName), e.dam) << e.name;
-        EXPECT_EQ(db.Text(animals, r, kCoatColour), e.colour) << e.name;
-        EXPECT_EQ(db.Text(animals, r, kNotes), e.notes) << e.name;
-    }
+    ExpectAnimals(db, {
+                          {"Ivan", "Pavel", "Nina", "Red", "tihij"},
+                          {"Boris", "Semen", "Vera", "Black", "smelyj"},
+                          {"Grisa", "", "", "Cream", "robkij"},
+                          {"Pup One", "Boris", "Grisa", "", ""},
+                          {"Pup Two", "Ivan", "Grisa", "", ""},
+                      });
 }
 
 TEST(GedcomImport, TitledNamesForTheAnimalAndItsParents)

@@ -388,26 +388,13 @@ TEST_F(XmlImport, NamesInAnotherScriptLandApartInTheirLatinSpelling)
         "", "pellidor", "UTF-8");
     ASSERT_EQ(kImportCommitted, Import(file).m_nOutcome) << Message();
     EXPECT_EQ(5 + 6, db.Count(db.Animals()));
-    const struct
-    {
-        const char* name;
-        const char* sire;
-        const char* dam;
-        const char* colour;
-        const char* notes;
-    } expected[] = {
-        {"Ivan", "Pavel", "Nina", "Red", "tihij"},     {"Boris", "Semen", "Vera", "Black", "smelyj"},
-        {"Grisa", "Anton", "Anna", "Cream", "robkij"}, {"Pup One", "Boris", "Grisa", "Agouti", ""},
-        {"Pup Two", "Ivan", "Grisa", "White", ""},
-    };
-    for (const auto& e : expected) {
-        const int r = Animal(e.name);
-        ASSERT_GE(r, 0) << e.name;
-        EXPECT_EQ(CString(e.sire), Text(db.Link(db.Animals(), r, kFather), kName)) << e.name;
-        EXPECT_EQ(CString(e.dam), Text(db.Link(db.Animals(), r, kMother), kName)) << e.name;
-        EXPECT_EQ(CString(e.colour), Text(r, kCoatColour)) << e.name;
-        EXPECT_EQ(CString(e.notes), Text(r, kNotes)) << e.name;
-    }
+    ExpectAnimals(db, {
+                          {"Ivan", "Pavel", "Nina", "Red", "tihij"},
+                          {"Boris", "Semen", "Vera", "Black", "smelyj"},
+                          {"Grisa", "Anton", "Anna", "Cream", "robkij"},
+                          {"Pup One", "Boris", "Grisa", "Agouti", ""},
+                          {"Pup Two", "Ivan", "Grisa", "White", ""},
+                      });
 }
 
 TEST_F(XmlImport, AnimalContentReadBack)
