@@ -28,7 +28,7 @@ std::string RecordCounts(const CImportTally& tally)
     if (tally.m_nRestSkippedFrom > 0)
         text += FormatUtf8(IDS_IMPORT_FINAL_REST_SKIPPED, tally.m_nRestSkippedFrom);
     if (tally.m_nLinkAdded > 0 || tally.m_nLinkUpdated > 0)
-        text += "\n" + FormatUtf8(IDS_IMPORT_FINAL_THROUGH_LINKS, tally.m_nLinkAdded, tally.m_nLinkUpdated);
+        text += '\n' + FormatUtf8(IDS_IMPORT_FINAL_THROUGH_LINKS, tally.m_nLinkAdded, tally.m_nLinkUpdated);
     return text;
 }
 

@@ -770,6 +770,22 @@ run_import_window() {
     shot "$1-cavies"
 }
 
+# Database > Import > GEDCOM of the file $1, in manual mode (the dialog pictured as $3 when given), then
+# its Importing window as run_import_window pictures it, as $2.
+import_gedcom() {
+    open_import_entry "^Import GEDCOM" || return 0
+    sleep 0.5
+    focus_on "^Import GEDCOM"
+    xdotool key alt+f ctrl+a
+    xdotool type --delay 5 "$1"
+    click_in "^Import GEDCOM" 12 195 360 232
+    sleep 0.5
+    if [ -n "${3:-}" ]; then shot "$3"; fi
+    focus_on "^Import GEDCOM"
+    xdotool key Return
+    run_import_window "$2"
+}
+
 # The dialogs with the ids given, as their templates draw them (tools/dialogshot), beside the pictures;
 # one that cannot be drawn is said so, without ending the road.
 draw_dialogs() {

@@ -12,14 +12,4 @@ printf '0 @I1@ INDI\r\n1 NAME Baron /M\xe8uller/\r\n1 SEX M\r\n0 @I2@ INDI\r\n1 
 printf '0 @I3@ INDI\r\n1 NAME \xa1ucja\r\n1 SEX F\r\n0 @I4@ INDI\r\n1 NAME \xa2rsted Bramble\r\n1 SEX M\r\n' \
     >>"$gedcom_file"
 printf '0 @F1@ FAM\r\n1 HUSB @I1@\r\n1 WIFE @I2@\r\n1 CHIL @I3@\r\n1 CHIL @I4@\r\n0 TRLR\r\n' >>"$gedcom_file"
-if open_import_entry "^Import GEDCOM"; then
-    sleep 0.5
-    focus_on "^Import GEDCOM"
-    xdotool key alt+f ctrl+a
-    xdotool type --delay 5 "$gedcom_file"
-    click_in "^Import GEDCOM" 12 195 360 232
-    sleep 0.5
-    focus_on "^Import GEDCOM"
-    xdotool key Return
-    run_import_window import-ansel
-fi
+import_gedcom "$gedcom_file" import-ansel
