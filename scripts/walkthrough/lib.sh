@@ -770,6 +770,36 @@ run_import_window() {
     shot "$1-cavies"
 }
 
+# Database > Import > Text File (CSV) > Cavies, by the keys of the open Database menu, the import notice
+# before the dialog answered once; FALSE when the dialog does not come.
+open_text_import() {
+    open_menu 53
+    xdotool key Down Down Down Down Down Right
+    sleep 0.7
+    xdotool key Right
+    sleep 0.7
+    xdotool key Return
+    sleep 1.5
+    if ! xdotool search --onlyvisible --name "^Import Records From Text File" >/dev/null 2>&1 &&
+        notice=$(other_window); then
+        xdotool windowfocus --sync "$notice"
+        xdotool key Return
+    fi
+    appears "^Import Records From Text File"
+}
+# The layout made by new_text_import_layout kept, and the layouts' list closed: back in the import dialog.
+keep_text_import_layout() {
+    focus_on "^New Import Layout"
+    xdotool key Return
+    sleep 1
+    if xdotool search --onlyvisible --name "Import Layouts" >/dev/null 2>&1; then
+        focus_on "Import Layouts"
+        xdotool key Return
+        sleep 1
+    fi
+    focus_on "^Import Records From Text File"
+}
+
 # Database > Import > GEDCOM of the file $1, in manual mode (the dialog pictured as $3 when given), then
 # its Importing window as run_import_window pictures it, as $2.
 import_gedcom() {

@@ -12,32 +12,11 @@ printf 'Name,Notes\nZ\xc3\xbcrich Bramble,caf\xc3\xa9 au lait\n\xc5\x81ucja Wi\x
     >"$import_csv"
 printf '\xd0\x91\xd0\xbe\xd1\x80\xd0\xb8\xd1\x81,\n\xd0\x93\xd1\x80\xd0\xb8\xd1\x88\xd0\xb0 \xd0\x9c\xd0\xb0\xd0\xbb\xd1\x8b\xd0\xb9,\n' \
     >>"$import_csv"
-# Database > Import > Text File (CSV) > Cavies, by the keys of the open Database menu; the import notice
-# before the dialog, answered once.
-open_menu 53
-xdotool key Down Down Down Down Down Right
-sleep 0.7
-xdotool key Right
-sleep 0.7
-xdotool key Return
-sleep 1.5
-if ! xdotool search --onlyvisible --name "^Import Records From Text File" >/dev/null 2>&1 &&
-    notice=$(other_window); then
-    xdotool windowfocus --sync "$notice"
-    xdotool key Return
-fi
-if appears "^Import Records From Text File"; then
+if open_text_import; then
     sleep 0.5
     if new_text_import_layout "Letters CSV" Name Notes; then
         shot import-letters-layout
-        focus_on "^New Import Layout"
-        xdotool key Return
-        sleep 1
-    fi
-    if xdotool search --onlyvisible --name "Import Layouts" >/dev/null 2>&1; then
-        focus_on "Import Layouts"
-        xdotool key Return
-        sleep 1
+        keep_text_import_layout
     fi
     focus_on "^Import Records From Text File"
     xdotool key alt+f Tab ctrl+a
