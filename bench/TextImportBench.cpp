@@ -14,6 +14,7 @@
 #include "interchange/textimport/TextFileImport.h"
 #include "persist/TextStream.h"
 #include "platform/base/Codepage.h"
+#include "platform/base/PlainLetters.h"
 #include "platform/base/TextReading.h"
 #include "store/registers/Register.h"
 #include "store/registers/RegisterLinks.h"
@@ -154,7 +155,16 @@ void BM_ReadRecordsThroughTheLayout(benchmark::State& state)
 }
 BENCHMARK(BM_ReadRecordsThroughTheLayout)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// The reader, and each value in the program's letters as the import turns it.
+// Each run as a program's first reading of a file: no text spelled before, the spelling rules made
+// already (as by any text the breeder pasted before).
+void ForgetSpelledTexts()
+{
+    FreeLatinSpellings();
+    Utf8ToCp1252Plain("\xD0\x98");
+}
+
+// The reader, and each value in the program's letters as the import turns it, texts met again taking
+// their spelling from the first time.
 void BM_ReadValuesInTheProgramsLetters(benchmark::State& state, const std::string& csv)
 {
     const CImportLayout layout = CsvLayout();
@@ -162,6 +172,9 @@ void BM_ReadValuesInTheProgramsLetters(benchmark::State& state, const std::strin
     const ETextReading reading = ChooseTextReading(csv);
     if (reading != ETextReading::kUtf8) state.SkipWithError("not read as UTF-8");
     for (auto _ : state) {
+        state.PauseTiming();
+        ForgetSpelledTexts();
+        state.ResumeTiming();
         CTextStream stream(text);
         CTextRecordReader reader(layout, std::vector<CTextFieldPosition>(kColumns));
         reader.Open(stream);
@@ -222,6 +235,7 @@ void ImportIntoAnEmptyDatabase(benchmark::State& state, const std::string& csv)
 {
     for (auto _ : state) {
         state.PauseTiming();
+        ForgetSpelledTexts();
         auto db = std::make_unique<CHerdDatabase>();
         CRegisterLinks links(db->GetDocument().GetRegisterTable());
         SetLinkedRecords(&links);

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
+#include <unordered_map>
 
 namespace {
 
@@ -134,6 +136,41 @@ std::string SpelledInCp1252(icu::UnicodeString text, CLetterFit* fit, char repla
     return out;
 }
 
+// Texts spelled before, with how they fared, keyed by the stand-in and the text: a herd's files name the
+// same sires, dams and breeders on many lines, and the spelling is nearly all the cost of reading another
+// script. Emptied when full, and at exit with the rules.
+struct CSpelledText
+{
+    std::string m_text;
+    CLetterFit m_fit;
+};
+constexpr size_t kMaxSpelledTexts = size_t(1) << 16;
+
+std::unordered_map<std::u16string, CSpelledText>& SpelledTexts()
+{
+    static std::unordered_map<std::u16string, CSpelledText> texts;
+    return texts;
+}
+
+std::string Spelled(icu::UnicodeString text, CLetterFit* fit, char replacement)
+{
+    std::u16string key(1, char16_t(static_cast<unsigned char>(replacement)));
+    key.append(text.getBuffer(), size_t(text.length()));
+    auto& texts = SpelledTexts();
+    auto found = texts.find(key);
+    if (found == texts.end()) {
+        if (texts.size() >= kMaxSpelledTexts) texts.clear();
+        CSpelledText spelled;
+        spelled.m_text = SpelledInCp1252(std::move(text), &spelled.m_fit, replacement);
+        found = texts.emplace(std::move(key), std::move(spelled)).first;
+    }
+    if (fit) {
+        fit->nPlain += found->second.m_fit.nPlain;
+        fit->nLost += found->second.m_fit.nLost;
+    }
+    return found->second.m_text;
+}
+
 icu::UnicodeString CharactersOf(std::string_view utf8)
 {
     icu::UnicodeString text;
@@ -167,7 +204,7 @@ std::string Utf8ToCp1252Plain(std::string_view text, CLetterFit* fit, char repla
     for (size_t i = 0; i < text.size();) {
         unsigned char code;
         if (!IsKept(UChar32(DecodeUtf8(text, i)), &code))
-            return SpelledInCp1252(CharactersOf(text), fit, replacement);
+            return Spelled(CharactersOf(text), fit, replacement);
         out += char(code);
     }
     return out;
@@ -180,7 +217,7 @@ std::string Utf16ToCp1252Plain(std::u16string_view text, CLetterFit* fit, char r
     for (const char16_t unit : text) {
         unsigned char code;
         // A surrogate never has a code, so a pair of them takes the slow road as it should.
-        if (!IsKept(UChar32(unit), &code)) return SpelledInCp1252(CharactersOf(text), fit, replacement);
+        if (!IsKept(UChar32(unit), &code)) return Spelled(CharactersOf(text), fit, replacement);
         out += char(code);
     }
     return out;
@@ -189,4 +226,5 @@ std::string Utf16ToCp1252Plain(std::u16string_view text, CLetterFit* fit, char r
 void FreeLatinSpellings()
 {
     SpellingsHeld().reset();
+    std::unordered_map<std::u16string, CSpelledText>().swap(SpelledTexts());
 }

@@ -26,6 +26,6 @@ struct CLetterFit
 std::string Utf8ToCp1252Plain(std::string_view text, CLetterFit* fit = nullptr, char replacement = '?');
 std::string Utf16ToCp1252Plain(std::u16string_view text, CLetterFit* fit = nullptr, char replacement = '?');
 
-// At exit: frees the rules of the Latin spellings, which the first text that needed them loaded. A text
-// that needs them afterwards loads them again.
+// At exit: frees the rules of the Latin spellings, which the first text that needed them loaded, and the
+// texts spelled so far. A text that needs them afterwards loads them again.
 void FreeLatinSpellings();

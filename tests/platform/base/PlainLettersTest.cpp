@@ -73,6 +73,12 @@ TEST(PlainLetters, Utf16TextFaresAsItsUtf8Does)
     EXPECT_EQ(fit.nPlain, 6);
     EXPECT_EQ(Utf16ToCp1252Plain(u"", &fit), "");
     EXPECT_EQ(fit.nLost, 3);
+    // A text spelled before counts again, and with the same stand-in only.
+    EXPECT_EQ(Utf16ToCp1252Plain(u"\u0418\u0432\u0430\u043D \U0001F439", &fit), "Ivan ?");
+    EXPECT_EQ(Utf16ToCp1252Plain(u"\u0418\u0432\u0430\u043D \U0001F439", &fit), "Ivan ?");
+    EXPECT_EQ(Utf16ToCp1252Plain(u"\u0418\u0432\u0430\u043D \U0001F439", &fit, '_'), "Ivan _");
+    EXPECT_EQ(fit.nPlain, 6 + 3 * 4);
+    EXPECT_EQ(fit.nLost, 3 + 3);
 }
 
 TEST(PlainLetters, SpellingsFreedAtExitAreMadeAgainForALaterText)
