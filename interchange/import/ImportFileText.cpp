@@ -2,27 +2,20 @@
 
 #include "platform/base/Codepage.h"
 
-namespace {
-
-// U+FFFD, the replacement character, in UTF-8.
-constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
-
-} // namespace
-
 std::string ShownFileText(std::string_view text, ETextReading reading)
 {
     std::string shown;
     if (reading == ETextReading::kWindows1252) {
         for (const char c : text)
             shown += IsUnassignedInCp1252(static_cast<unsigned char>(c))
-                         ? std::string(kReplacementCharacter)
+                         ? std::string(kReplacementCharacterUtf8)
                          : Cp1252ToUtf8(std::string_view(&c, 1));
         return shown;
     }
     for (size_t i = 0; i < text.size();) {
         const size_t start = i;
         if (DecodeUtf8(text, i) == 0xFFFD)
-            shown += kReplacementCharacter;
+            shown += kReplacementCharacterUtf8;
         else
             shown += text.substr(start, i - start);
     }

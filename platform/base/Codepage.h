@@ -5,6 +5,10 @@
 #include <string>
 #include <string_view>
 
+// U+FFFD, the replacement character, in UTF-8: what a text shown as a file wrote it holds where a byte
+// stood for no character.
+inline constexpr std::string_view kReplacementCharacterUtf8 = "\xEF\xBF\xBD";
+
 // Whether the code is one of the five that Windows-1252 leaves unassigned (0x81, 0x8D, 0x8F, 0x90,
 // 0x9D). In a file such a byte stands for no letter the code page has (in a DOS file it was ü, é or a
 // neighbour).

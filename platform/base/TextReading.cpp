@@ -5,7 +5,6 @@
 namespace {
 
 constexpr char32_t kReplacementCharacter = 0xFFFD;
-constexpr std::string_view kReplacementUtf8 = "\xEF\xBF\xBD";
 
 // The length of the UTF-8 sequence a byte leads, 1 for a byte that leads none (DecodeUtf8 then tells
 // it malformed).
@@ -52,7 +51,8 @@ void CTextReadingCheck::Add(std::string_view block)
         }
         size_t next = i;
         // U+FFFD stands for malformed bytes too; written in the text it takes its three bytes.
-        if (DecodeUtf8(block, next) == kReplacementCharacter && block.substr(i, next - i) != kReplacementUtf8)
+        if (DecodeUtf8(block, next) == kReplacementCharacter &&
+            block.substr(i, next - i) != kReplacementCharacterUtf8)
             ++m_nStray;
         else
             ++m_nMultiByte;
@@ -120,8 +120,8 @@ void CUtf16Decoder::Add(std::string_view block, std::string& utf8)
 void CUtf16Decoder::Finish(std::string& utf8)
 {
     const bool oddByte = m_pending.size() % 2 != 0;
-    if (m_pending.size() >= 2) utf8 += kReplacementUtf8; // a surrogate without its pair
-    if (oddByte) utf8 += kReplacementUtf8;
+    if (m_pending.size() >= 2) utf8 += kReplacementCharacterUtf8; // a surrogate without its pair
+    if (oddByte) utf8 += kReplacementCharacterUtf8;
     m_pending.clear();
 }
 

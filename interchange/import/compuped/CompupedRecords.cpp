@@ -40,7 +40,7 @@ CString CompupedKeptLetters(const CString& text, CImportFileText& file)
             file.m_text += Cp1252ToUtf8(std::string_view(&c, 1));
         } else {
             kept += '?';
-            file.m_text += "\xEF\xBF\xBD";
+            file.m_text += kReplacementCharacterUtf8;
             ++file.m_fit.nLost;
         }
     }

@@ -81,7 +81,8 @@ std::string GedcomFileText(std::string_view text, EGedcomCharacterSet set)
     case EGedcomCharacterSet::kAscii: {
         std::string shown;
         for (const char c : text)
-            shown += static_cast<unsigned char>(c) < 0x80 ? std::string(1, c) : std::string("\xEF\xBF\xBD");
+            shown += static_cast<unsigned char>(c) < 0x80 ? std::string(1, c)
+                                                          : std::string(kReplacementCharacterUtf8);
         return shown;
     }
     case EGedcomCharacterSet::kAnsi:
