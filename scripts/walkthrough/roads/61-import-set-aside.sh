@@ -3,7 +3,9 @@
 # "Pip", whose sire is "Bella 🐭". An emoji has no spelling in the program's letters, so both names would
 # be stored as "Bella ?": the first is added, the second set aside rather than merged into the first, and
 # Pip's link to it left empty rather than made to the first Bella; the summary accounts for every line and
-# names the set-aside record and the link by the file's text. Then the cavy list.
+# names the set-aside record and the link by the file's text. Then the cavy list; then the same file in
+# manual mode, whose first record matches the stored "Bella ?": the clash question shows the file's
+# "Bella 🐹" beside the stored text, and the import is cancelled there.
 start_program
 import_csv="$road_home/Hamsters.csv"
 printf 'Name,Sire\nBella \xf0\x9f\x90\xb9,\nBella \xf0\x9f\x90\xad,\nPip,Bella \xf0\x9f\x90\xad\n' >"$import_csv"
@@ -26,3 +28,24 @@ escape_windows "^Import .*Field" "^New Import Layout" "Import Layouts" "^Import 
 main_keys Escape ctrl+a
 sleep 1.5
 shot imported-cavies
+if open_text_import; then
+    sleep 0.5
+    focus_on "^Import Records From Text File"
+    xdotool key alt+f Tab ctrl+a
+    xdotool type --delay 5 "$import_csv"
+    # Manual mode, so that the Importing window waits at each record.
+    click_in "^Import Records From Text File" 12 108 290 147
+    sleep 0.5
+    focus_on "^Import Records From Text File"
+    xdotool key Return
+    if appears "^Importing"; then
+        sleep 1
+        focus_on "^Importing"
+        xdotool key alt+a
+        if appears "^Importing Clash"; then
+            sleep 0.5
+            shot import-clash-file-text
+        fi
+    fi
+fi
+escape_windows "^Importing Clash" "^Importing" "^Import Records From Text File"
