@@ -1,8 +1,8 @@
 // Every file operation of one save of a sample database with all nine previous versions fails in
-// turn: creating, writing, flushing, closing, linking, removing and renaming a file and flushing the
-// folder. A save that fails reports it and leaves the database and its versions byte for byte as they
-// were and the document modified; one that goes on past a failure that costs nothing (a folder that
-// could not be flushed, an old version that could not be removed) says so or leaves only what the
+// turn: creating, writing, flushing, closing, linking (or being refused a link), removing and renaming a
+// file and flushing the folder. A save that fails reports it and leaves the database and its versions byte
+// for byte as they were and the document modified; one that goes on past a failure that costs nothing (a
+// folder that could not be flushed, an old version that could not be removed) says so or leaves only what the
 // next save removes. Either way the next save succeeds.
 
 #include "store/document/DatabaseDocument.h"
@@ -117,9 +117,10 @@ void SaveFaultSweep::Sweep(const std::string& name)
     ASSERT_TRUE(doc.OnSaveDocument(path));
     const CFolder after = Snapshot();
     ASSERT_NE(before, after);
-    const CFileFault kinds[] = {CFileFault::create, CFileFault::write,      CFileFault::flush,
-                                CFileFault::close,  CFileFault::link,       CFileFault::unlink,
-                                CFileFault::rename, CFileFault::folderFlush};
+    // A link refused, as a file system without links refuses it, is no failure: the copy stands in.
+    const CFileFault kinds[] = {CFileFault::create, CFileFault::write,  CFileFault::flush,
+                                CFileFault::close,  CFileFault::link,   CFileFault::linkRefused,
+                                CFileFault::unlink, CFileFault::rename, CFileFault::folderFlush};
     std::map<CFileFault, int> counts;
     int total = 0;
     for (CFileFault kind : kinds) {
