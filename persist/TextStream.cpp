@@ -34,8 +34,8 @@ ETextReading CTextStream::ChooseReading()
     if (m_reading == ETextReading::kUtf16LittleEndian || m_reading == ETextReading::kUtf16BigEndian) {
         m_pUtf16 = std::make_unique<CUtf16Decoder>(m_reading == ETextReading::kUtf16BigEndian);
         m_reading = ETextReading::kUtf8;
-        // The mark comes out of the decoder as the UTF-8 one.
-        mark = kUtf8ByteOrderMark.size();
+        // The mark, when the file has one, comes out of the decoder as the UTF-8 one.
+        if (mark > 0) mark = kUtf8ByteOrderMark.size();
         if (!m_file) {
             std::string utf8;
             m_pUtf16->Add(std::string_view(m_buffer).substr(m_nPos), utf8);

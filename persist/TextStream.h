@@ -56,9 +56,9 @@ public:
     // Whether reading the file failed (as opposed to reaching its end).
     BOOL HasFailed() const { return m_bFailed; }
     // Before the first character is read: decides the reading of the rest of the data, reading a file
-    // through and coming back, and passes over the byte order mark. The characters of UTF-16 come out
-    // in UTF-8, so that the reading is then UTF-8. Windows-1252 when reading the file failed. Text read
-    // without this call keeps the Windows-1252 reading.
+    // through and coming back, and passes over the byte order mark. The characters of UTF-16, told by
+    // its mark or by its zero bytes, come out in UTF-8, so that the reading is then UTF-8. Windows-1252 when
+    // reading the file failed. Text read without this call keeps the Windows-1252 reading.
     ETextReading ChooseReading();
     ETextReading GetReading() const { return m_reading; }
 

@@ -6,6 +6,13 @@ namespace {
 
 constexpr char32_t kReplacementCharacter = 0xFFFD;
 
+// The bytes whose zeros are counted: enough to show the pattern of UTF-16, and no slower reading of a
+// large file.
+constexpr size_t kUtf16Sample = 64 * 1024;
+// A low byte of UTF-16 is zero only for the rare characters U+0100, U+0200 and so on: fewer than one in
+// this many may be.
+constexpr size_t kZeroShareOfLowBytes = 16;
+
 // The length of the UTF-8 sequence a byte leads, 1 for a byte that leads none (DecodeUtf8 then tells
 // it malformed).
 size_t SequenceLength(unsigned char lead)
@@ -26,12 +33,24 @@ bool IsFirstSurrogate(char16_t unit)
     return unit >= 0xD800 && unit <= 0xDBFF;
 }
 
+bool IsAsciiAlphanumeric(unsigned char c)
+{
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
 } // namespace
 
 void CTextReadingCheck::Add(std::string_view block)
 {
     if (m_start.size() < kUtf8ByteOrderMark.size())
         m_start.append(block.substr(0, kUtf8ByteOrderMark.size() - m_start.size()));
+    for (size_t i = 0; i < block.size() && m_nOffset < kUtf16Sample; ++i, ++m_nOffset) {
+        const unsigned char c = static_cast<unsigned char>(block[i]);
+        CParityCounts& counts = m_parity[m_nOffset % 2];
+        ++counts.nBytes;
+        if (c == 0) ++counts.nZeros;
+        if (IsAsciiAlphanumeric(c)) ++counts.nAlphanumerics;
+    }
     std::string joined;
     if (!m_pending.empty()) {
         joined = m_pending + std::string(block);
@@ -65,6 +84,9 @@ ETextReading CTextReadingCheck::GetReading() const
     if (StartsWith(m_start, kUtf16LittleEndianMark)) return ETextReading::kUtf16LittleEndian;
     if (StartsWith(m_start, kUtf16BigEndianMark)) return ETextReading::kUtf16BigEndian;
     if (m_start == kUtf8ByteOrderMark) return ETextReading::kUtf8;
+    bool bigEndian = false;
+    if (ShowsUtf16(bigEndian))
+        return bigEndian ? ETextReading::kUtf16BigEndian : ETextReading::kUtf16LittleEndian;
     // Each byte of a character the file ends in the middle of is a stray one. A tie (one UTF-8 letter and
     // one Windows-1252 letter) is no sign of UTF-8.
     const size_t stray = m_nStray + m_pending.size();
@@ -75,14 +97,33 @@ size_t CTextReadingCheck::GetByteOrderMarkLength() const
 {
     switch (GetReading()) {
     case ETextReading::kUtf16LittleEndian:
+        return StartsWith(m_start, kUtf16LittleEndianMark) ? kUtf16LittleEndianMark.size() : 0;
     case ETextReading::kUtf16BigEndian:
-        return kUtf16LittleEndianMark.size();
+        return StartsWith(m_start, kUtf16BigEndianMark) ? kUtf16BigEndianMark.size() : 0;
     case ETextReading::kUtf8:
         return m_start == kUtf8ByteOrderMark ? kUtf8ByteOrderMark.size() : 0;
     case ETextReading::kWindows1252:
         break;
     }
     return 0;
+}
+
+bool CTextReadingCheck::ShowsUtf16(bool& bigEndian) const
+{
+    // The high byte of a little-endian character stands at an odd offset, of a big-endian one at an
+    // even offset; its low byte, the letter of Latin text, beside it.
+    for (const bool big : {false, true}) {
+        const CParityCounts& high = m_parity[big ? 0 : 1];
+        const CParityCounts& low = m_parity[big ? 1 : 0];
+        // Most high bytes zero: the Latin letters, digits and punctuation of most files. A file of
+        // names in another script alone shows no such pattern and is read as it always was.
+        if (high.nZeros * 2 > high.nBytes && low.nZeros * kZeroShareOfLowBytes < low.nBytes &&
+            low.nAlphanumerics > 0) {
+            bigEndian = big;
+            return true;
+        }
+    }
+    return false;
 }
 
 ETextReading ChooseTextReading(std::string_view bytes)

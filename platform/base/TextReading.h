@@ -2,11 +2,14 @@
 // How a text file the breeder chooses to read is read. Every program on Linux writes text as UTF-8,
 // spreadsheets save "Unicode Text" as UTF-16 with its byte order mark, and the program's own exports
 // and older files are in Windows-1252. A file that begins with a UTF-16 byte order mark is read as
-// UTF-16 of that byte order; one that begins with the UTF-8 byte order mark, or whose letters of more
-// than one UTF-8 byte outnumber its bytes that are not UTF-8, as UTF-8 (the stray bytes, as from two
-// files joined or a value pasted from an old program, then stand for letters the program cannot keep);
-// any other file as Windows-1252. The decision is taken once for the whole file, so that one file never
-// mixes the readings.
+// UTF-16 of that byte order. So is one without the mark whose zero bytes show UTF-16, as some programs
+// write it: in its first 64 KiB most bytes at even or at odd offsets zero (the high bytes of Latin
+// letters, digits and punctuation), hardly any of the others, and ASCII letters or digits among those;
+// text in Windows-1252 or UTF-8 holds no zero bytes but by accident, never in that pattern. A file that
+// begins with the UTF-8 byte order mark, or whose letters of more than one UTF-8 byte outnumber its bytes
+// that are not UTF-8, is read as UTF-8 (the stray bytes, as from two files joined or a value pasted from an
+// old program, then stand for letters the program cannot keep); any other file as Windows-1252. The decision
+// is taken once for the whole file, so that one file never mixes the readings.
 
 #include "platform/base/PlainLetters.h"
 
@@ -37,8 +40,21 @@ public:
     size_t GetByteOrderMarkLength() const;
 
 private:
+    // The zero bytes, and the ASCII letters and digits, at even and at odd offsets of the sample.
+    struct CParityCounts
+    {
+        size_t nBytes = 0;
+        size_t nZeros = 0;
+        size_t nAlphanumerics = 0;
+    };
+    // The UTF-16 byte order the zero bytes show, when they show one.
+    bool ShowsUtf16(bool& bigEndian) const;
+
     // The bytes at the start, until the byte order mark can be told.
     std::string m_start;
+    // How many bytes have come so far, which gives each byte its offset in the file.
+    size_t m_nOffset = 0;
+    CParityCounts m_parity[2];
     // The first bytes of a character that the next block ends.
     std::string m_pending;
     size_t m_nMultiByte = 0;

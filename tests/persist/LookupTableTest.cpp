@@ -54,14 +54,15 @@ TEST(LookupTable, ReadsPairsCommentsAndSeparatorChanges)
     EXPECT_EQ(table.Lookup(nullptr), nullptr);
 }
 
-// A table saved as UTF-8 or UTF-16 by another program is read in the program's letters, as the imports
-// read such a file, and the line whose letters changed is told; one in Windows-1252 as it stands.
+// A table saved as UTF-8 or UTF-16 (with its byte order mark or without) by another program is read in
+// the program's letters, as the imports read such a file, and the line whose letters changed is told;
+// one in Windows-1252 as it stands.
 TEST(LookupTable, AUTF8OrUTF16TableIsReadInTheProgramsLetters)
 {
     CScratchFolder scratch;
     const std::string utf16 =
         "Z\0\xFC\0r\0i\0c\0h\0,\0C\0r\0\xE8\0m\0e\0 \0\x41\x01o\0s\0o\0s\0i\0\x44\x01s\0k\0i\0\n\0"s;
-    std::string bigEndian = "\xFE\xFF";
+    std::string bigEndian;
     for (size_t n = 0; n + 1 < utf16.size(); n += 2)
         bigEndian += utf16.substr(n + 1, 1) + utf16.substr(n, 1);
     const struct
@@ -73,7 +74,9 @@ TEST(LookupTable, AUTF8OrUTF16TableIsReadInTheProgramsLetters)
         {"utf8.txt", "Z\xC3\xBCrich,Cr\xC3\xA8me \xC5\x81ososi\xC5\x84ski\n", 1},
         {"bom.txt", "\xEF\xBB\xBFZ\xC3\xBCrich,Cr\xC3\xA8me \xC5\x81ososi\xC5\x84ski\n", 1},
         {"utf16le.txt", "\xFF\xFE" + utf16, 1},
-        {"utf16be.txt", bigEndian, 1},
+        {"utf16be.txt", "\xFE\xFF" + bigEndian, 1},
+        {"utf16le-nomark.txt", utf16, 1},
+        {"utf16be-nomark.txt", bigEndian, 1},
         {"cp1252.txt", "Z\xFCrich,Cr\xE8me Lososinski\n", 0},
     };
     for (const auto& c : cases) {

@@ -493,14 +493,15 @@ TEST_F(TextFileImportTest, NamesInAnotherScriptLandApartInTheirLatinSpelling)
                                            "<InbreedingCoefficient,0>"));
 }
 
-// Files as their writers meant them: "Unicode Text" in UTF-16 of either byte order; UTF-8 with one stray
-// byte among many letters of two bytes, the stray byte a lost letter; a layout's delimiter and quotation
-// character above 127 in UTF-8, never found inside another letter; a DOS byte in a Windows-1252 file.
-// Every letter that changed is counted in the summary, the file's text beside the stored one.
+// Files as their writers meant them: "Unicode Text" in UTF-16 of either byte order, with its byte order
+// mark or without it; UTF-8 with one stray byte among many letters of two bytes, the stray byte a lost
+// letter; a layout's delimiter and quotation character above 127 in UTF-8, never found inside another
+// letter; a DOS byte in a Windows-1252 file, and one that holds a few zero bytes. Every letter that
+// changed is counted in the summary, the file's text beside the stored one.
 TEST_F(TextFileImportTest, TextFilesLandAsTheirWritersMeantThem)
 {
-    const auto utf16 = [](std::u16string_view text, bool bigEndian) {
-        std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    const auto utf16 = [](std::u16string_view text, bool bigEndian, bool mark = true) {
+        std::string bytes = !mark ? "" : bigEndian ? "\xFE\xFF" : "\xFF\xFE";
         for (const char16_t unit : text) {
             bytes += char(bigEndian ? unit >> 8 : unit & 0xFF);
             bytes += char(bigEndian ? unit & 0xFF : unit >> 8);
@@ -536,6 +537,18 @@ TEST_F(TextFileImportTest, TextFilesLandAsTheirWritersMeantThem)
          {{"Lucja", "Z\xFCrich"}},
          {"1 value of Name held letters the program cannot keep",
           "record 1 '\xC5\x81ucja' stored as 'Lucja'"}},
+        {"UTF-16 without the mark, little endian",
+         "Names",
+         utf16(u"Name,Notes\r\n\u0141ucja,Z\u00FCrich\r\nAda,\r\n", false, false),
+         {{"Lucja", "Z\xFCrich"}, {"Ada", ""}},
+         {"1 value of Name held letters the program cannot keep",
+          "record 1 '\xC5\x81ucja' stored as 'Lucja'"}},
+        {"UTF-16 without the mark, big endian",
+         "Names",
+         utf16(u"Name,Notes\r\n\u0141ucja,Z\u00FCrich\r\nAda,\r\n", true, false),
+         {{"Lucja", "Z\xFCrich"}, {"Ada", ""}},
+         {"1 value of Name held letters the program cannot keep",
+          "record 1 '\xC5\x81ucja' stored as 'Lucja'"}},
         {"UTF-8 and a stray byte",
          "Names",
          zurich,
@@ -559,6 +572,11 @@ TEST_F(TextFileImportTest, TextFilesLandAsTheirWritersMeantThem)
          {{"M?ller", "Z\xFCrich"}},
          {"1 value of Name held letters the program cannot keep", "record 1 'M\xEF\xBF\xBD"
                                                                   "ller' stored as 'M?ller'"}},
+        {"Windows-1252 with a few zero bytes",
+         "Names",
+         std::string("Name,Notes\r\nZ\xFCrich,shy\0\r\nAda\0,\r\n", 32),
+         {{"Z\xFCrich", "shy"}, {"Ada", ""}},
+         {}},
     };
     for (const auto& c : cases) {
         CImportDatabase db;

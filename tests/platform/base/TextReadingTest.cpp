@@ -10,6 +10,8 @@
 
 #include <string>
 
+using namespace std::string_literals;
+
 namespace {
 
 TEST(TextReading, TheWholeFileDecides)
@@ -51,6 +53,20 @@ TEST(TextReading, TheWholeFileDecides)
         {"the UTF-16 mark alone", "\xFF\xFE", ETextReading::kUtf16LittleEndian},
         {"half the UTF-16 mark", "\xFF", ETextReading::kWindows1252},
         {"the UTF-16 mark later on", "a\xFF\xFE", ETextReading::kWindows1252},
+        // Without the mark, the zero bytes tell UTF-16 and its byte order.
+        {"UTF-16 without the mark, little endian", "\x41\x01u\0c\0j\0a\0,\0Z\0\xFC\0r\0i\0c\0h\0\r\0\n\0"s,
+         ETextReading::kUtf16LittleEndian},
+        {"UTF-16 without the mark, big endian", "\x01\x41\0u\0c\0j\0a\0,\0Z\0\xFC\0r\0i\0c\0h\0\r\0\n"s,
+         ETextReading::kUtf16BigEndian},
+        {"UTF-16 without the mark, of an odd length", "A\0d\0a\0\n"s, ETextReading::kUtf16LittleEndian},
+        {"one letter of UTF-16", "\0A"s, ETextReading::kUtf16BigEndian},
+        {"Windows-1252 with a few zero bytes", "Name,Notes\r\nAda\0,shy\0\r\nZ\xFCrich,\0\r\nBo\0,\r\n"s,
+         ETextReading::kWindows1252},
+        {"a value padded with zero bytes", "Ada\0\0\0\0\0\0\0,shy\r\nBo\0\0\0\0\0\0\0\0,\r\n"s,
+         ETextReading::kWindows1252},
+        {"UTF-8 with a zero byte", "Z\xC3\xBCrich\0"s, ETextReading::kUtf8},
+        {"zero bytes alone", "\0\0\0\0"s, ETextReading::kWindows1252},
+        {"zeros beside punctuation alone", "-\0-\0"s, ETextReading::kWindows1252},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.reading, ChooseTextReading(c.bytes)) << c.name;
@@ -76,6 +92,7 @@ TEST(TextReading, TheByteOrderMarkIsNoPartOfTheText)
         {"\xFF\xFE\xFC\0", 2},
         {"\xFE\xFF\0\xFC", 2},
         {"Z\xFCrich", 0},
+        {"Z\0\xFC\0"s, 0},
     };
     for (const auto& c : cases) {
         CTextReadingCheck check;
