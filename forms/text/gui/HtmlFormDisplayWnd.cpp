@@ -2,6 +2,7 @@
 
 #include "forms/model/HtmlFormItemKind.h"
 #include "forms/text/HtmlFormOutput.h"
+#include "forms/text/HtmlPageFile.h"
 #include "persist/FileTypes.h"
 #include "persist/OpenDocument.h"
 #include "persist/TempFileName.h"
@@ -52,7 +53,17 @@ BOOL CHtmlFormDisplayWnd::SaveAs(CWnd* owner)
     if (dialog.DoModal() != IDOK) return FALSE;
     const CString path = dialog.GetPathName();
     if (settings) settings->SetFormSavedAs(kFormKindHtml, type, path);
-    return SaveLines(path);
+    // Saved as text (.txt, .csv), the lines are the text as the view shows it.
+    const int fileType = FindFileTypeByExtension(path);
+    return fileType == kFileTypeText ? SaveLines(path) : SavePage(path, fileType);
+}
+
+BOOL CHtmlFormDisplayWnd::SavePage(LPCTSTR path, int fileType) const
+{
+    CStringArray page;
+    page.Copy(GetLines());
+    MakeHtmlPageFileLines(page);
+    return SaveTextFileLines(page, path, fileType);
 }
 
 CString CHtmlFormDisplayWnd::GetPreviewPath()
@@ -63,5 +74,5 @@ CString CHtmlFormDisplayWnd::GetPreviewPath()
 BOOL CHtmlFormDisplayWnd::Preview() const
 {
     const CString path = GetPreviewPath();
-    return SaveTextFileLines(GetLines(), path, kFileTypeHtml) && OpenDocument(path);
+    return SavePage(path, kFileTypeHtml) && OpenDocument(path);
 }

@@ -13,10 +13,14 @@ CString FindHtmlFormText(CRegister& reg, LPCTSTR name);
 class CHtmlFormDisplayWnd : public CTextFormWnd
 {
 public:
-    // The Save As dialog on the HTML and text file types, then the lines written; the chosen path is
-    // kept for the record type. FALSE when cancelled or not written (the writer said why).
+    // The Save As dialog on the HTML and text file types, then the page written (the lines as they stand
+    // when saved as text); the chosen path is kept for the record type. FALSE when cancelled or not
+    // written (the writer said why).
     BOOL SaveAs(CWnd* owner) override;
-    // The lines written to the preview file in the process's private temporary folder and that file
+    // The lines written as a page (MakeHtmlPageFileLines) to the file, of the file type given for its
+    // error messages; FALSE when not written (the writer said why).
+    BOOL SavePage(LPCTSTR path, int fileType) const;
+    // The page written to the preview file in the process's private temporary folder and that file
     // opened by the desktop; FALSE when it could not be written or opened.
     BOOL Preview() const;
     // Where Preview writes.

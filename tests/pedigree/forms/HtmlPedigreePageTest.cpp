@@ -1,11 +1,13 @@
 // The HTML pedigree of an animal of a generated herd, filled from its records as the HTML form view fills
-// it, read back by an HTML parser.
+// it, read back by an HTML parser, and saved as a page read back as a browser reads it.
 #include "forms/text/HtmlFormOutput.h"
+#include "forms/text/HtmlPageFile.h"
 #include "pedigree/analysis/ParentLinkTable.h"
 #include "pedigree/forms/HtmlPedigree.h"
 #include "pedigree/forms/PedigreeColumnStyles.h"
 #include "pedigree/forms/TextPedigree.h"
 #include "store/records/Record.h"
+#include "tests/support/BrowserReading.h"
 #include "tools/dbgen/HerdDatabase.h"
 #include "tools/dbgen/HerdGenerator.h"
 
@@ -14,6 +16,7 @@
 #include <libxml/tree.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -177,6 +180,35 @@ TEST_F(HtmlPedigreePage, RecordValuesStayTextAndFileNamesStayInTheirAttributes)
         sources.push_back(Attribute(image, "src"));
     ASSERT_EQ(sources.size(), 1u) << "the father's picture; the others have none";
     EXPECT_EQ(sources[0], "pics/a\"b<&c's.jpg");
+}
+
+// Saved as a file, the page says that it is Windows-1252 first in its head, so that a browser that
+// assumes another encoding (a Polish or a UTF-8 default) still shows every letter of the names.
+TEST_F(HtmlPedigreePage, TheSavedPageShowsItsLettersWhateverTheBrowserAssumes)
+{
+    const int father = Father(Subject());
+    CRecord* record = Animals().GetRecord(father);
+    const CString name = record->GetFieldText(kHerdAnimalName, 0);
+    record->SetFieldText(kHerdAnimalName, "Z\xFCrich \x80 \x8Cuvre");
+    const CString markup = BuildHtmlPedigreeText(
+        ApplyHtmlPedigreeOptions(CHtmlPedigreeStyle(), kAnimalPedigree, "3", GetDefaultPedigreeColumnStyle()),
+        kAnimalPedigree);
+    CStringArray lines;
+    ProduceHtmlFormLines(Animals(), Subject(), markup, lines);
+    record->SetFieldText(kHerdAnimalName, name);
+
+    MakeHtmlPageFileLines(lines);
+    std::string file;
+    for (const CString& line : lines)
+        file += line.Str() + "\r\n";
+    EXPECT_EQ(file.rfind("<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; "
+                         "charset=windows-1252\"><title>",
+                         0),
+              0u)
+        << file.substr(0, 200);
+    const std::optional<std::string> shown = browser_reading::ReadPage(file);
+    ASSERT_TRUE(shown);
+    EXPECT_NE(shown->find("Z\xC3\xBCrich \xE2\x82\xAC \xC5\x92uvre"), std::string::npos);
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 #include "tests/store/registers/RegisterFixtures.h"
 #include "tests/support/GuiTestSupport.h"
 #include "tests/support/ScratchFolder.h"
+#include "tests/ui/files/FileDialogWatch.h"
 #include "tests/ui/views/ViewTestFrame.h"
 #include "ui/dialogs/DialogUiServices.h"
 
@@ -113,7 +114,7 @@ TEST_F(HtmlFormView, ShowsTheRecordsEscapedHtmlAndOffersItOnceLaidOut)
     EXPECT_TRUE(m_view->m_wndForm.GetShownTitle().IsEmpty());
 }
 
-TEST_F(HtmlFormView, PreviewWritesTheLinesAndOpensThem)
+TEST_F(HtmlFormView, PreviewWritesTheLinesAsAPageAndOpensIt)
 {
     if (GetTempFolder().IsEmpty()) InitTempFolder();
     m_view->SetRecord(&m_register, kHtmlShownList, 1);
@@ -124,8 +125,33 @@ TEST_F(HtmlFormView, PreviewWritesTheLinesAndOpensThem)
     const CString path = CHtmlFormDisplayWnd::GetPreviewPath();
     ASSERT_EQ(recorder.m_opened.size(), 1u);
     EXPECT_EQ(recorder.m_opened[0], LPCTSTR(path));
-    EXPECT_EQ(ReadBytes(path), "<p>R1</p>\r\n\r\n<i>end</i>\r\n");
+    // The page says in which encoding the browser is to read it.
+    EXPECT_EQ(ReadBytes(path),
+              "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">\r\n"
+              "<p>R1</p>\r\n\r\n<i>end</i>\r\n");
     std::remove(path.ToUtf8().c_str());
+}
+
+// Saved as HTML, the page declares its encoding; saved as text, the lines are the text the view shows.
+TEST_F(HtmlFormView, SaveAsWritesAPageOrTheShownText)
+{
+    m_view->SetRecord(&m_register, kHtmlShownList, 1);
+    CClientDC dc(&m_view->m_wndForm);
+    ASSERT_TRUE(m_view->m_wndForm.LayOut(dc));
+    CScratchFolder folder;
+    for (const char* name : {"page.html", "page.txt"}) {
+        const CString path = folder.Path(name);
+        WhenFileDialogShows(
+            [&](QFileDialog* shown) { ChooseInFileDialog(shown, QString::fromUtf8(path.ToUtf8())); });
+        ASSERT_TRUE(m_view->m_wndForm.SaveAs(m_view)) << name;
+        const bool page = CString(name).Right(4) == "html";
+        EXPECT_EQ(ReadBytes(path),
+                  std::string(page ? "<meta http-equiv=\"Content-Type\" content=\"text/html; "
+                                     "charset=windows-1252\">\r\n"
+                                   : "") +
+                      "<p>R1</p>\r\n\r\n<i>end</i>\r\n")
+            << name;
+    }
 }
 
 TEST_F(HtmlFormView, AnUnreadableFormOrNoRecordLeavesTheCommandsOff)
