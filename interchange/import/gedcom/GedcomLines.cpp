@@ -1,7 +1,6 @@
 #include "interchange/import/gedcom/GedcomLines.h"
 
 #include "interchange/import/ImportValueNotes.h"
-#include "platform/base/Codepage.h"
 #include "platform/base/TextReading.h"
 #include "resources/gedcom_import.h"
 
@@ -22,36 +21,19 @@ BOOL IsAscii(std::string_view text)
 // The level cap keeps the number in range; any level above 99 is refused by the level check anyway.
 constexpr int kLevelCap = 9999;
 
-// UTF-16 told by its byte order mark, or by the NUL byte beside the first line's level digit: turned
-// into UTF-8.
+// UTF-16, told by its byte order mark or by its zero bytes as every text file the breeder chooses is
+// (CTextReadingCheck): turned into UTF-8.
 BOOL DecodeUtf16(std::string& bytes)
 {
-    if (bytes.size() < 2) return FALSE;
-    const unsigned char b0 = static_cast<unsigned char>(bytes[0]);
-    const unsigned char b1 = static_cast<unsigned char>(bytes[1]);
-    BOOL bigEndian;
-    size_t start = 0;
-    if (b0 == 0xFF && b1 == 0xFE) {
-        bigEndian = FALSE;
-        start = 2;
-    } else if (b0 == 0xFE && b1 == 0xFF) {
-        bigEndian = TRUE;
-        start = 2;
-    } else if (b0 != 0 && b1 == 0) {
-        bigEndian = FALSE;
-    } else if (b0 == 0 && b1 != 0) {
-        bigEndian = TRUE;
-    } else {
-        return FALSE;
-    }
-    std::u16string text;
-    text.reserve((bytes.size() - start) / 2);
-    for (size_t n = start; n + 1 < bytes.size(); n += 2) {
-        const unsigned char a = static_cast<unsigned char>(bytes[n]);
-        const unsigned char b = static_cast<unsigned char>(bytes[n + 1]);
-        text.push_back(char16_t(bigEndian ? (a << 8) | b : (b << 8) | a));
-    }
-    bytes = Utf16ToUtf8(text);
+    CTextReadingCheck check;
+    check.Add(bytes);
+    const ETextReading reading = check.GetReading();
+    if (reading != ETextReading::kUtf16LittleEndian && reading != ETextReading::kUtf16BigEndian) return FALSE;
+    CUtf16Decoder decoder(reading == ETextReading::kUtf16BigEndian);
+    std::string utf8;
+    decoder.Add(std::string_view(bytes).substr(check.GetByteOrderMarkLength()), utf8);
+    decoder.Finish(utf8);
+    bytes = std::move(utf8);
     return TRUE;
 }
 

@@ -378,6 +378,12 @@ TEST(GedcomImport, TheHeadersCharacterSetIsHonoured)
         {"0 HEAD\n0 @I1@ INDI\n1 NAME Zo\xC3\xAB\n0 TRLR\n", "Zo\xEB"},
         {"0 HEAD\n0 @I1@ INDI\n1 NAME Zo\xEB\n0 TRLR\n", "Zo\xEB"},
         {std::string(kUtf16, sizeof kUtf16 - 1), "Zo\xEB"},
+        // UTF-16 without its mark, told by its zero bytes.
+        {std::string("\0"
+                     "0\0 \0@\0I\0@\0 \0I\0N\0D\0I\0\n\0"
+                     "1\0 \0N\0A\0M\0E\0 \0Z\0o\0\xEB\0\n",
+                     44),
+         "Zo\xEB"},
         {"0 HEAD\n1 CHAR ANSEL\n0 @I1@ INDI\n1 NAME Zo\xE8"
          "e\n0 TRLR\n",
          "Zo\xEB"},
