@@ -43,6 +43,11 @@ bool IsSpace(char c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
 }
 
+bool IsAsciiLetter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
 std::string Lowered(std::string_view text)
 {
     std::string lowered(text);
@@ -112,13 +117,14 @@ bool ReadAttributes(std::string_view page, size_t& at, CStartTag& tag)
     }
 }
 
-// The start tags and the doctype that begin within the first bytes of the page, in order, comments
-// passed over as a browser passes over them.
+// The start tags and the doctype that the first bytes of the page hold whole, in order, comments passed
+// over as a browser passes over them.
 std::vector<CStartTag> ReadStartTags(std::string_view page)
 {
+    page = page.substr(0, kDeclarationWindow);
     std::vector<CStartTag> tags;
     size_t at = 0;
-    while (at < std::min(page.size(), kDeclarationWindow)) {
+    while (at < page.size()) {
         if (page[at] != '<') {
             ++at;
             continue;
@@ -130,6 +136,10 @@ std::vector<CStartTag> ReadStartTags(std::string_view page)
             continue;
         }
         const size_t nameStart = ++at;
+        // A "<" of the text, as in "1 < 2", opens no tag.
+        if (at < page.size() && !IsAsciiLetter(page[at]) && page[at] != '!' && page[at] != '/' &&
+            page[at] != '?')
+            continue;
         while (at < page.size() && page[at] != '>' && page[at] != '/' && !IsSpace(page[at]))
             ++at;
         CStartTag tag;

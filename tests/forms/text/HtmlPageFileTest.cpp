@@ -72,6 +72,9 @@ TEST(HtmlPageFile, DeclaresItsEncodingWhereABrowserFindsIt)
          {"<html><head><!-- <meta charset=\"utf-8\"> --><title>" + letters + "</title>"},
          "<html><head>" + std::string(kHttpEquiv) + "<!-- <meta charset=\"utf-8\"> --><title>" + letters +
              "</title>\r\n"},
+        {"a less-than sign of the text opens no tag",
+         {"1 < 2 <head><title>" + letters},
+         "1 < 2 <head>" + std::string(kHttpEquiv) + "<title>" + letters + "\r\n"},
         {"an empty page", {}, std::string(kHttpEquiv) + "\r\n"},
         {"a page that declares Windows-1252",
          {"<html><head><meta charset=\"Windows-1252\"><p>" + letters},
