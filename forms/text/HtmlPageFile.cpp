@@ -220,7 +220,7 @@ size_t FindDeclarationPlace(const std::vector<CStartTag>& tags, size_t length)
     const auto head =
         std::find_if(tags.begin(), tags.end(), [](const CStartTag& tag) { return tag.name == "head"; });
     if (head != tags.end() && fits(*head)) return head->end;
-    // Never before the doctype, which would put the browser in its quirks mode.
+    // After the doctype rather than before it, which would put the browser in its quirks mode.
     if (!tags.empty() && tags.front().name == "!doctype" && fits(tags.front())) return tags.front().end;
     return std::string::npos;
 }
