@@ -36,19 +36,19 @@ TEST(PlainLetters, EachCharacterIsKeptSpelledOrCountedAsLost)
          "a-b c", 2, 0}, // a hyphen, a narrow space
         {"a\xE2\x80\x8B"
          "b",
-         "ab", 1, 0},                                                // a zero-width space
-        {"\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD", "Ivan", 4, 0},          // Иван
-        {"\xD0\x91\xD0\xBE\xD1\x80\xD0\xB8\xD1\x81", "Boris", 5, 0}, // Борис
-        {"\xD0\x93\xD1\x80\xD0\xB8\xD1\x88\xD0\xB0", "Grisa", 5, 0}, // Гриша, no š
-        {"\xCE\x95\xCE\xBB\xCE\xAD\xCE\xBD\xCE\xB7", "Elene", 5, 0}, // Ελένη, no é
-        {"\xE7\x8E\x8B\xE4\xBC\x9F", "wang wei", 2, 0},              // 王伟
-        {"Tom\xE7\x8E\x8B", "Tom wang", 1, 0},                       // 王 after a name
-        {"\xE2\x91\xA0", "1", 1, 0},                                 // ①
-        {"Bella \xF0\x9F\x90\xB9", "Bella ?", 0, 1},                 // an emoji
-        {"\xC5\x81 \xD0\x98 \xF0\x9F\x90\xB9", "L I ?", 2, 1},       // Ł И 🐹
-        {"\xE7\x8E\x8B\xF0\x9F\x90\xB9", "wang?", 1, 1},             // 王🐹, one run
-        {"caf\xE9", "caf?", 0, 1},                                   // not UTF-8
-        {"\xD0\x98\xFF", "I?", 1, 1},                                // И, a stray byte
+         "ab", 1, 0},                                                 // a zero-width space
+        {"\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD", "Ivan", 4, 0},           // Иван
+        {"\xD0\x91\xD0\xBE\xD1\x80\xD0\xB8\xD1\x81", "Boris", 5, 0},  // Борис
+        {"\xD0\x93\xD1\x80\xD0\xB8\xD1\x88\xD0\xB0", "Grisha", 5, 0}, // Гриша
+        {"\xCE\x95\xCE\xBB\xCE\xAD\xCE\xBD\xCE\xB7", "Eleni", 5, 0},  // Ελένη, no é
+        {"\xE7\x8E\x8B\xE4\xBC\x9F", "wang wei", 2, 0},               // 王伟
+        {"Tom\xE7\x8E\x8B", "Tom wang", 1, 0},                        // 王 after a name
+        {"\xE2\x91\xA0", "1", 1, 0},                                  // ①
+        {"Bella \xF0\x9F\x90\xB9", "Bella ?", 0, 1},                  // an emoji
+        {"\xC5\x81 \xD0\x98 \xF0\x9F\x90\xB9", "L I ?", 2, 1},        // Ł И 🐹
+        {"\xE7\x8E\x8B\xF0\x9F\x90\xB9", "wang?", 1, 1},              // 王🐹, one run
+        {"caf\xE9", "caf?", 0, 1},                                    // not UTF-8
+        {"\xD0\x98\xFF", "I?", 1, 1},                                 // И, a stray byte
     };
     for (const auto& c : cases) {
         CLetterFit fit;
@@ -102,7 +102,8 @@ TEST(PlainLetters, EveryCharacterIsKeptSpelledOrLostAsCounted)
         const std::string spelled = Utf16ToCp1252Plain(std::u16string_view(&unit, 1), &fit, kStandIn);
         const bool standIn = spelled.find(kStandIn) != std::string::npos;
         unsigned char code;
-        if (UnicodeToCp1252(u, &code)) {
+        // The five controls whose codes the code page leaves unassigned are lost, not kept.
+        if (UnicodeToCp1252(u, &code) && !IsUnassignedInCp1252(code)) {
             EXPECT_EQ(spelled, std::string(1, char(code))) << std::hex << unsigned(u);
             EXPECT_TRUE(fit.IsExact()) << std::hex << unsigned(u);
         } else if (fit.IsExact()) {
