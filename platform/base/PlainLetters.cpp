@@ -74,6 +74,11 @@ icu::UnicodeString WithBoundedMarks(const icu::UnicodeString& text, int* dropped
     return bounded;
 }
 
+// The most characters spelled in one piece. A long run (a note in Chinese, which writes no spaces) is
+// spelled in pieces, each with its neighbours as context, since ICU spells a long piece in time that grows
+// faster than its length. A piece never ends before a mark, which goes with its letter.
+constexpr int kLongestRun = 64;
+
 // The slow road, for a text that holds a character the code page lacks (or bytes that are no text).
 std::string SpelledInCp1252(const icu::UnicodeString& original, CLetterFit* fit, char replacement)
 {
@@ -117,12 +122,13 @@ std::string SpelledInCp1252(const icu::UnicodeString& original, CLetterFit* fit,
             continue;
         }
         // A run of characters to spell, cut where the script changes, since each script takes its own
-        // rule. Signs and marks common to scripts go with the letters beside them.
+        // rule. Signs and marks common to scripts go with the letters before them.
         ELatinSpelling rule = ELatinSpelling::kAny;
         bool ruled = false;
         int32_t end = i;
         int characters = 0;
         for (UChar32 c; end < text.length() && spelled(c = text.char32At(end)); end += U16_LENGTH(c)) {
+            if (characters >= kLongestRun && (U_GET_GC_MASK(c) & U_GC_M_MASK) == 0) break;
             UErrorCode scriptStatus = U_ZERO_ERROR;
             const UScriptCode script = uscript_getScript(c, &scriptStatus);
             if (script != USCRIPT_COMMON && script != USCRIPT_INHERITED) {
