@@ -5,6 +5,10 @@
 #include <gtest/gtest.h>
 #include <unicode/uchar.h>
 
+#include <algorithm>
+#include <string>
+#include <string_view>
+
 // Each case: the text as UTF-8, what Windows-1252 keeps of it, and how many characters took a spelling
 // or were lost.
 TEST(PlainLetters, EachCharacterIsKeptSpelledOrCountedAsLost)
@@ -116,4 +120,141 @@ TEST(PlainLetters, EveryCharacterIsKeptSpelledOrLostAsCounted)
                 EXPECT_EQ(spelled.find('?'), std::string::npos) << std::hex << unsigned(u);
         }
     }
+}
+
+namespace {
+
+// The spelling written back in UTF-8, so that the texts expected read as they are ("Alëna", "Njegoš").
+std::string SpelledAsUtf8(std::string_view utf8, CLetterFit* fit = nullptr)
+{
+    return Cp1252ToUtf8(Utf8ToCp1252Plain(utf8, fit));
+}
+
+} // namespace
+
+// Names that differ in one letter of their alphabet differ in their Latin spelling too, so that an
+// import never makes two cavies one because their names were spelled alike.
+TEST(PlainLetters, LettersOfOneAlphabetStayApart)
+{
+    const struct
+    {
+        const char* first;
+        const char* firstSpelled;
+        const char* second;
+        const char* secondSpelled;
+    } pairs[] = {
+        {"Жора", "Zhora", "Зора", "Zora"},      {"Маша", "Masha", "Маса", "Masa"},
+        {"Щука", "Shchuka", "Сука", "Suka"},    {"Чай", "Chay", "Цай", "Tsay"},
+        {"Яна", "Yana", "Ана", "Ana"},          {"Юля", "Yulya", "Уля", "Ulya"},
+        {"Эра", "Era", "Ера", "Yera"},          {"Алёна", "Alëna", "Алена", "Alena"},
+        {"Ελένη", "Eleni", "Ελένε", "Elene"},   {"კაკო", "k'ak'o", "ქაქო", "kako"},
+        {"Ђорђе", "Djordje", "Дорде", "Dorde"}, {"Гана Ґана", "Hana Gana", "Гана Гана", "Gana Gana"},
+    };
+    for (const auto& pair : pairs) {
+        EXPECT_EQ(SpelledAsUtf8(pair.first), pair.firstSpelled) << pair.first;
+        EXPECT_EQ(SpelledAsUtf8(pair.second), pair.secondSpelled) << pair.second;
+        EXPECT_NE(Utf8ToCp1252Plain(pair.first), Utf8ToCp1252Plain(pair.second)) << pair.first;
+    }
+}
+
+// A script that serves several languages is spelled by the language that the text's own letters show,
+// for every word of the text; Russian where none shows. Latin letters keep their plain forms, and a
+// script without a romanisation of its own takes the spelling of every script.
+TEST(PlainLetters, EachTextTakesTheSpellingOfItsLanguage)
+{
+    const struct
+    {
+        const char* text;
+        const char* spelled;
+    } cases[] = {
+        {"Иван Грозный", "Ivan Groznyy"},             // Russian
+        {"Гриша Ольга Объезд", "Grisha Olga Obyezd"}, // the soft and hard signs left out
+        {"Олег Білий", "Oleh Bilyy"},                 // Ukrainian, shown by і in the second word
+        {"Їжак Євген", "Yizhak Yevhen"},
+        {"Ўладзімір", "Wladzimir"},                 // Belarusian
+        {"Ђорђе Његош Џон", "Djordje Njegoš Džon"}, // Serbian
+        {"Ћирић", "Ciric"},
+        {"Ѓорѓи Ќе Ѕвезда", "Gjorgji Kje Dzvezda"},   // Macedonian
+        {"Щастие Събев", "Shtastie Sûbev"},           // Bulgarian, shown by ъ before a consonant
+        {"Щастие", "Shchastiye"},                     // nothing shows Bulgarian
+        {"Χρήστος Ωμέγα", "Khristos Omega"},          // Greek
+        {"Երևան", "Yerevan"},                         // Armenian
+        {"Борис Ελένη 王伟", "Boris Eleni wang wei"}, // each script its own rule
+        {"王伟", "wang wei"},                         // no romanisation of its own
+        {"王维", "wang wei"},
+        {"서울", "seoul"},
+        {"Łucja Wiśniewska", "Lucja Wisniewska"}, // Latin letters as before
+        {"Zürich Ǘ Nguyễn Đoković", "Zürich Ü Nguyên Dokovic"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SpelledAsUtf8(c.text), c.spelled) << c.text;
+}
+
+// The five control characters whose codes Windows-1252 leaves unassigned stand for no letter (a DOS
+// file's ü read as Latin-1 is U+0081): from UTF-8 or UTF-16 they are lost and counted, as their bytes are
+// in a Windows-1252 file, never stored as the bare code.
+TEST(PlainLetters, ControlsOfUnassignedCodesAreLost)
+{
+    for (const char16_t control : {u'\u0081', u'\u008D', u'\u008F', u'\u0090', u'\u009D'}) {
+        const std::u16string utf16 = u"\u00FC" + std::u16string(1, control) + u"b";
+        CLetterFit fit;
+        EXPECT_EQ(Utf16ToCp1252Plain(utf16, &fit), "\xFC?b") << std::hex << unsigned(control);
+        EXPECT_EQ(Utf8ToCp1252Plain(Utf16ToUtf8(utf16), &fit), "\xFC?b") << std::hex << unsigned(control);
+        EXPECT_EQ(fit.nLost, 2);
+        EXPECT_EQ(fit.nPlain, 0);
+    }
+    CLetterFit fit;
+    EXPECT_EQ(Utf8ToCp1252Plain("\xD0\x96\xD0\xBE\xD1\x80\xD0\xB0\xC2\x81", &fit, '_'), "Zhora_"); // Жора
+    EXPECT_EQ(fit.nPlain, 4);
+    EXPECT_EQ(fit.nLost, 1);
+}
+
+// A letter keeps kMaxMarksOnALetter marks; the rest are dropped and counted, however many there are and
+// in whatever order their classes come.
+TEST(PlainLetters, ALetterKeepsABoundedNumberOfMarks)
+{
+    // The first acute joins the a; the others have nothing to join and go, each counted.
+    CLetterFit fit;
+    EXPECT_EQ(Utf16ToCp1252Plain(u"a" + std::u16string(40, u'\u0301') + u"b", &fit), "\xE1"
+                                                                                     "b");
+    EXPECT_EQ(fit.nPlain, 39);
+    EXPECT_EQ(fit.nLost, 0);
+    std::u16string mixed = u"a";
+    for (int i = 0; i < 10000; ++i)
+        mixed += u"\u0323\u0301"; // dot below and acute, which normalisation puts in order
+    fit = {};
+    EXPECT_EQ(Utf16ToCp1252Plain(mixed, &fit), "a");
+    EXPECT_EQ(fit.nPlain, 20000);
+    EXPECT_EQ(fit.nLost, 0);
+}
+
+// The texts spelled so far never hold more than their bound, which empties the table when it would be
+// passed; a text too long to be worth holding is spelled each time and held not at all.
+TEST(PlainLetters, TextsSpelledSoFarStayWithinTheirBytes)
+{
+    FreeLatinSpellings();
+    EXPECT_EQ(SpelledTextBytes(), 0u);
+    std::string note;
+    for (int i = 0; i < 2000; ++i)
+        note += "\xC5\x9D"; // ŝ
+    size_t most = 0;
+    bool emptied = false;
+    for (int i = 0; i < 1000; ++i) {
+        EXPECT_EQ(Utf8ToCp1252Plain(std::to_string(i) + note), std::to_string(i) + std::string(2000, 's'));
+        const size_t bytes = SpelledTextBytes();
+        ASSERT_LE(bytes, kMaxSpelledTextBytes);
+        emptied = emptied || bytes < most;
+        most = std::max(most, bytes);
+    }
+    EXPECT_TRUE(emptied);
+    EXPECT_GT(most, kMaxSpelledTextBytes / 2);
+
+    std::string longNote;
+    for (int i = 0; i < 200000; ++i)
+        longNote += "\xC5\x9D";
+    const size_t before = SpelledTextBytes();
+    EXPECT_EQ(Utf8ToCp1252Plain(longNote), std::string(200000, 's'));
+    EXPECT_EQ(SpelledTextBytes(), before);
+    FreeLatinSpellings();
+    EXPECT_EQ(SpelledTextBytes(), 0u);
 }
