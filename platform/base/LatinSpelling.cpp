@@ -45,8 +45,8 @@ constexpr const char* kAnySpelling =
 //   h, s, t). Greek η, ι and υ are all i and ο and ω both o in the BGN/PCGN spelling itself, as they sound
 //   alike in Greek today.
 // - Unpointed Hebrew ש, which the BGN/PCGN spelling leaves as it is, is "sh".
-// What the romanisation leaves (a letter of another language of the script) takes the rule of every
-// script, as above.
+// What the romanisation leaves (a letter of another language of the script, which it does not know)
+// takes the rule of every script afterwards; see SpelledRun.
 constexpr const char* kPlainLettersOfBgn = R"(
 [\u02B9\u02BA\u00B7] > ;
 [\u2019\u2018\u02BC\u02BB] > \' ;
@@ -62,9 +62,6 @@ I \u0306 > Y ; i \u0306 > y ;
 ([sSzZ] \u030C) > $1 ;
 [:Mn:] > ;
 ::NFC;
-::Any-Latin;
-::[^\u00C2\u00CA\u00CB\u00CE\u00D4\u00DB\u00E2\u00EA\u00EB\u00EE\u00F4\u00FB\u0160\u0161\u017D\u017E] Latin-ASCII;
-::[[:Default_Ignorable_Code_Point:][:Mark:][:Modifier_Letter:]] Remove;
 )";
 
 // The romanisation of each rule; null for the rule of every script. Korean has one in ICU too, but it
@@ -123,6 +120,33 @@ const icu::Transliterator* Rule(ELatinSpelling rule)
 
 // Enough for every rule's look before and after a letter, which is two or three letters at most.
 constexpr int32_t kContextCharacters = 8;
+
+// A letter of a romanisation's spelling: the ASCII and Latin-1 letters and š and ž (see above).
+bool IsOfARomanisation(UChar32 u)
+{
+    return u < 0x100 || u == 0x160 || u == 0x161 || u == 0x17D || u == 0x17E;
+}
+
+// What a romanisation left in its spelling, spelled by the rule of every script, stretch by stretch, so
+// that the romanisation's own letters keep their marks. Seldom needed, so the rule of every script, which
+// takes longer, only runs where it is.
+void SpellLeftLetters(icu::UnicodeString& spelled)
+{
+    const icu::Transliterator* any = nullptr;
+    for (int32_t i = 0; i < spelled.length();) {
+        if (IsOfARomanisation(spelled.char32At(i))) {
+            i += U16_LENGTH(spelled.char32At(i));
+            continue;
+        }
+        if (!any && !(any = Rule(ELatinSpelling::kAny))) return;
+        int32_t end = i;
+        while (end < spelled.length() && !IsOfARomanisation(spelled.char32At(end)))
+            end += U16_LENGTH(spelled.char32At(end));
+        UTransPosition at{0, spelled.length(), i, end};
+        any->finishTransliteration(spelled, at);
+        i = at.limit;
+    }
+}
 
 } // namespace
 
@@ -237,7 +261,9 @@ icu::UnicodeString SpelledRun(const icu::UnicodeString& text, int32_t start, int
     const int32_t begin = start - from;
     UTransPosition at{0, window.length(), begin, limit - from};
     spelling->finishTransliteration(window, at);
-    return icu::UnicodeString(window, begin, at.limit - begin);
+    icu::UnicodeString spelled(window, begin, at.limit - begin);
+    if (rule != ELatinSpelling::kAny) SpellLeftLetters(spelled);
+    return spelled;
 }
 
 void FreeLatinSpellingRules()
