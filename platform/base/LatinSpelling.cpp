@@ -20,14 +20,15 @@ namespace {
 constexpr const char* kAnySpelling =
     "NFKC; Any-Latin; Latin-ASCII; [[:Default_Ignorable_Code_Point:][:Mark:][:Modifier_Letter:]] Remove";
 
-// The romanisations of the BGN/PCGN, which spell each letter of an alphabet apart, mostly in the
-// letters English writes ("Жора" as "Zhora", "Щука" as "Shchuka"). Their spellings still carry signs and
-// marks that a breeder does not type; the plain letters below keep every pair of letters apart that the
-// spelling keeps apart, except where this says otherwise:
+// The romanisations of the BGN/PCGN, which spell the letters of an alphabet apart, mostly in the letters
+// English writes ("Жора" as "Zhora", "Щука" as "Shchuka"); for Greek the UN's, since the BGN/PCGN
+// spelling writes η, ι and υ all as i and ο and ω both as o, where the UN's underlines η and ω. Their
+// spellings still carry signs and marks that a breeder does not type; the plain letters below keep every
+// pair of letters apart that the spelling keeps apart, except where this says otherwise:
 // - ʹ and ʺ, the soft and hard signs (ь, ъ), and the dot that parts two letters which would read as one
 //   (т·с, which is not ц), are left out: they stand for no sound, and English leaves them out ("Olga",
 //   "Igor"). Names that differ in them alone spell alike; the import tells such texts apart by the
-//   file's own text.
+//   file's own text. (The spelling itself writes Russian й and ы both as y, and Ukrainian и and й.)
 // - ’ and ‘, the apostrophes of the aspirated consonants (Georgian კ "k'" beside ქ "k", Armenian), of
 //   alef and ayin and of the Bulgarian ь, become the apostrophe a keyboard has.
 // - ë (ё) keeps its mark, and so do š and ž (Serbian and Macedonian ш, ж): the code page has them. "Алёна"
@@ -37,13 +38,13 @@ constexpr const char* kAnySpelling =
 //   "kj", apart from c, d, g and k. ć (ћ) becomes c as Serbian names are written in English
 //   ("Djokovic"), which joins it with ц: the one pair of Cyrillic letters this joins.
 // - ĭ (Bulgarian й) is y, as English writes it.
-// - A vowel with a breve or a macron (Bulgarian ъ as ŭ, the long vowels of Arabic and Persian written
-//   with their vowel signs) becomes the vowel with a circumflex, which the code page has and which stays
-//   apart from the vowel alone: "Bûlgariya".
-// - Every other mark goes: the Greek stress accent ("Eléni" as "Eleni"), the dots under the emphatic
+// - A vowel with a breve, a macron or a line below (Bulgarian ъ as ŭ, Greek η and ω as i̱ and o̱, the long
+//   vowels of Arabic and Persian written with their vowel signs) becomes the vowel with a circumflex,
+//   which the code page has and which stays apart from the vowel alone: "Bûlgariya", "Ελένη" as "Elenî"
+//   beside "Ελένε" as "Elene". As the design matches accents, a breeder's "Eleni" still finds "Elenî".
+// - Every other mark goes: the Greek stress accent ("Eléne" as "Elene"), the dots under the emphatic
 //   consonants of Arabic and Persian (ḩ, ş, ṭ as h, s, t, as English writes them, which joins them with
-//   h, s, t). Greek η, ι and υ are all i and ο and ω both o in the BGN/PCGN spelling itself, as they sound
-//   alike in Greek today.
+//   h, s, t).
 // - Unpointed Hebrew ש, which the BGN/PCGN spelling leaves as it is, is "sh".
 // What the romanisation leaves (a letter of another language of the script, which it does not know)
 // takes the rule of every script afterwards; see SpelledRun.
@@ -57,7 +58,7 @@ C \u030C } [:Lu:] > CH ; C \u030C > Ch ; c \u030C > ch ;
 G \u0301 } [:Lu:] > GJ ; G \u0301 > Gj ; g \u0301 > gj ;
 K \u0301 } [:Lu:] > KJ ; K \u0301 > Kj ; k \u0301 > kj ;
 I \u0306 > Y ; i \u0306 > y ;
-([AEIOUaeiou]) [\u0304\u0306] > $1 \u0302 ;
+([AEIOUaeiou]) [\u0304\u0306\u0331] > $1 \u0302 ;
 ([eE] \u0308) > $1 ;
 ([sSzZ] \u030C) > $1 ;
 [:Mn:] > ;
@@ -74,7 +75,7 @@ constexpr std::array<const char*, size_t(ELatinSpelling::kCount)> kRomanisations
     "Bulgarian-Latin/BGN",
     "Serbian-Latin/BGN",
     "Macedonian-Latin/BGN",
-    "Greek-Latin/BGN",
+    "Greek-Latin/UNGEGN",
     "Georgian-Latin/BGN",
     "Armenian-Latin/BGN",
     "Hebrew-Latin/BGN",

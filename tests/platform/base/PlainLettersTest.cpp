@@ -40,19 +40,19 @@ TEST(PlainLetters, EachCharacterIsKeptSpelledOrCountedAsLost)
          "a-b c", 2, 0}, // a hyphen, a narrow space
         {"a\xE2\x80\x8B"
          "b",
-         "ab", 1, 0},                                                 // a zero-width space
-        {"\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD", "Ivan", 4, 0},           // Иван
-        {"\xD0\x91\xD0\xBE\xD1\x80\xD0\xB8\xD1\x81", "Boris", 5, 0},  // Борис
-        {"\xD0\x93\xD1\x80\xD0\xB8\xD1\x88\xD0\xB0", "Grisha", 5, 0}, // Гриша
-        {"\xCE\x95\xCE\xBB\xCE\xAD\xCE\xBD\xCE\xB7", "Eleni", 5, 0},  // Ελένη, no é
-        {"\xE7\x8E\x8B\xE4\xBC\x9F", "wang wei", 2, 0},               // 王伟
-        {"Tom\xE7\x8E\x8B", "Tom wang", 1, 0},                        // 王 after a name
-        {"\xE2\x91\xA0", "1", 1, 0},                                  // ①
-        {"Bella \xF0\x9F\x90\xB9", "Bella ?", 0, 1},                  // an emoji
-        {"\xC5\x81 \xD0\x98 \xF0\x9F\x90\xB9", "L I ?", 2, 1},        // Ł И 🐹
-        {"\xE7\x8E\x8B\xF0\x9F\x90\xB9", "wang?", 1, 1},              // 王🐹, one run
-        {"caf\xE9", "caf?", 0, 1},                                    // not UTF-8
-        {"\xD0\x98\xFF", "I?", 1, 1},                                 // И, a stray byte
+         "ab", 1, 0},                                                   // a zero-width space
+        {"\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD", "Ivan", 4, 0},             // Иван
+        {"\xD0\x91\xD0\xBE\xD1\x80\xD0\xB8\xD1\x81", "Boris", 5, 0},    // Борис
+        {"\xD0\x93\xD1\x80\xD0\xB8\xD1\x88\xD0\xB0", "Grisha", 5, 0},   // Гриша
+        {"\xCE\x95\xCE\xBB\xCE\xAD\xCE\xBD\xCE\xB7", "Elen\xEE", 5, 0}, // Ελένη: no é, η as î
+        {"\xE7\x8E\x8B\xE4\xBC\x9F", "wang wei", 2, 0},                 // 王伟
+        {"Tom\xE7\x8E\x8B", "Tom wang", 1, 0},                          // 王 after a name
+        {"\xE2\x91\xA0", "1", 1, 0},                                    // ①
+        {"Bella \xF0\x9F\x90\xB9", "Bella ?", 0, 1},                    // an emoji
+        {"\xC5\x81 \xD0\x98 \xF0\x9F\x90\xB9", "L I ?", 2, 1},          // Ł И 🐹
+        {"\xE7\x8E\x8B\xF0\x9F\x90\xB9", "wang?", 1, 1},                // 王🐹, one run
+        {"caf\xE9", "caf?", 0, 1},                                      // not UTF-8
+        {"\xD0\x98\xFF", "I?", 1, 1},                                   // И, a stray byte
     };
     for (const auto& c : cases) {
         CLetterFit fit;
@@ -147,7 +147,7 @@ TEST(PlainLetters, LettersOfOneAlphabetStayApart)
         {"Щука", "Shchuka", "Сука", "Suka"},    {"Чай", "Chay", "Цай", "Tsay"},
         {"Яна", "Yana", "Ана", "Ana"},          {"Юля", "Yulya", "Уля", "Ulya"},
         {"Эра", "Era", "Ера", "Yera"},          {"Алёна", "Alëna", "Алена", "Alena"},
-        {"Ελένη", "Eleni", "Ελένε", "Elene"},   {"კაკო", "k'ak'o", "ქაქო", "kako"},
+        {"Ελένη", "Elenî", "Ελένε", "Elene"},   {"კაკო", "k'ak'o", "ქაქო", "kako"},
         {"Ђорђе", "Djordje", "Дорде", "Dorde"}, {"Гана Ґана", "Hana Gana", "Гана Гана", "Gana Gana"},
     };
     for (const auto& pair : pairs) {
@@ -174,13 +174,13 @@ TEST(PlainLetters, EachTextTakesTheSpellingOfItsLanguage)
         {"Ўладзімір", "Wladzimir"},                 // Belarusian
         {"Ђорђе Његош Џон", "Djordje Njegoš Džon"}, // Serbian
         {"Ћирић", "Ciric"},
-        {"Ѓорѓи Ќе Ѕвезда", "Gjorgji Kje Dzvezda"},   // Macedonian
-        {"Щастие Събев", "Shtastie Sûbev"},           // Bulgarian, shown by ъ before a consonant
-        {"Щастие", "Shchastiye"},                     // nothing shows Bulgarian
-        {"Χρήστος Ωμέγα", "Khristos Omega"},          // Greek
-        {"Երևան", "Yerevan"},                         // Armenian
-        {"Борис Ελένη 王伟", "Boris Eleni wang wei"}, // each script its own rule
-        {"王伟", "wang wei"},                         // no romanisation of its own
+        {"Ѓорѓи Ќе Ѕвезда", "Gjorgji Kje Dzvezda"},      // Macedonian
+        {"Щастие Събев", "Shtastie Sûbev"},              // Bulgarian, shown by ъ before a consonant
+        {"Щастие", "Shchastiye"},                        // nothing shows Bulgarian
+        {"Χρήστος Ωμέγα Ομέγα", "Chrîstos Ômega Omega"}, // Greek
+        {"Երևան", "Yerevan"},                            // Armenian
+        {"Борис Ελένη 王伟", "Boris Elenî wang wei"},    // each script its own rule
+        {"王伟", "wang wei"},                            // no romanisation of its own
         {"王维", "wang wei"},
         {"서울", "seoul"},
         {"Łucja Wiśniewska", "Lucja Wisniewska"}, // Latin letters as before
