@@ -25,9 +25,11 @@ enum class ELatinSpelling
     kCount
 };
 
-// The languages of a text's Cyrillic and Arabic letters, told by the letters only one of the languages has.
-// Found once for the whole text, so that a name's every word takes the one rule: "Олег Білий" is
-// Ukrainian in both words, though only the second shows it.
+// The languages of a text's Cyrillic and Arabic letters, told by the letters only one of the languages has
+// (і, ї, є, ґ Ukrainian, ў Belarusian, ђ, ћ, ј, љ, њ, џ Serbian, ѓ, ќ, ѕ Macedonian, پ, چ, ژ, گ Persian),
+// and Bulgarian by ѝ or by ъ written as a vowel, before a consonant, in a text without Russian ы, э, ё.
+// Russian and Arabic where nothing shows another. Found once for the whole text, so that a name's every
+// word takes the one rule: "Олег Білий" is Ukrainian in both words, though only the second shows it.
 struct CTextLanguages
 {
     ELatinSpelling eCyrillic = ELatinSpelling::kRussian;
