@@ -83,7 +83,12 @@ std::u16string AnselToUtf16(std::string_view text, CLetterFit* fit)
             u = kUpperHalf[code - 0x80];
             if (u == kSecondHalf) continue;
             if (code >= kFirstMark && u != kUnassigned) {
-                marks += u;
+                // Marks beyond the bound are dropped as they come, so that a letter under thousands of
+                // them reads in time that grows with the text.
+                if (marks.size() < size_t(kMaxMarksOnALetter))
+                    marks += u;
+                else if (fit)
+                    ++fit->nPlain;
                 continue;
             }
         }

@@ -11,5 +11,6 @@
 
 // The text in Unicode, composed (NFC). A code the set leaves unassigned becomes U+FFFD. A mark with no
 // character after it on its line, before a line break or at the end of the text, has nothing to mark:
-// it is dropped and counted in `fit` as a mark dropped (nPlain), so that the value is told of.
+// it is dropped and counted in `fit` as a mark dropped (nPlain), so that the value is told of. So is
+// every mark beyond the first kMaxMarksOnALetter on one character.
 std::u16string AnselToUtf16(std::string_view text, CLetterFit* fit = nullptr);

@@ -1,14 +1,14 @@
 #include "platform/base/PlainLetters.h"
 
 #include "platform/base/Codepage.h"
+#include "platform/base/LatinSpelling.h"
 
 #include <unicode/normalizer2.h>
-#include <unicode/translit.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
+#include <unicode/uscript.h>
 
 #include <algorithm>
-#include <memory>
 #include <string>
 #include <unordered_map>
 
@@ -16,47 +16,25 @@ namespace {
 
 constexpr char32_t kMalformed = 0xFFFD;
 
-// A character the code page has; U+FFFD stands for bytes that were no text, which are lost.
+// Lost without a spelling: U+FFFD stands for bytes that were no text, and the five control characters
+// whose codes the code page leaves unassigned (U+0081 is what a DOS file's ü becomes when read as
+// Latin-1) stand for no letter that the program could show or a file could hold.
+bool IsLostOutright(UChar32 u)
+{
+    unsigned char code;
+    return u == UChar32(kMalformed) || (UnicodeToCp1252(char32_t(u), &code) && IsUnassignedInCp1252(code));
+}
+
+// A character the code page has and that stands for itself.
 bool IsKept(UChar32 u, unsigned char* code)
 {
-    return u != UChar32(kMalformed) && UnicodeToCp1252(char32_t(u), code);
+    return u != UChar32(kMalformed) && UnicodeToCp1252(char32_t(u), code) && !IsUnassignedInCp1252(*code);
 }
 
 bool IsKept(UChar32 u)
 {
     unsigned char code;
     return IsKept(u, &code);
-}
-
-// The spelling of a run of characters the code page lacks. Compatibility forms first become the
-// characters they stand for (ｶ as カ, ① as 1, ﬁ as fi, the odd spaces as the space), so that the rules of
-// their script know them. Another script then takes its Latin spelling, and that spelling its plain
-// letters: a breeder reads and types "Elene" and "wang wei", where the scholarly spelling's marks
-// ("Elénē", "wáng wěi") would be kept in part by the code page and dropped in part, a mixture nobody
-// writes. What is left with no letter to carry it goes: the invisible joiners, a mark or a modifier
-// letter alone (the ʷ of "kʷa").
-constexpr const char* kSpellingRules =
-    "NFKC; Any-Latin; Latin-ASCII; [[:Default_Ignorable_Code_Point:][:Mark:][:Modifier_Letter:]] Remove";
-
-// Made when the first text needs it: making it reads the rules of every script, which takes a while.
-std::unique_ptr<icu::Transliterator>& SpellingsHeld()
-{
-    static std::unique_ptr<icu::Transliterator> spellings;
-    return spellings;
-}
-
-// Null where ICU cannot make it (its data missing): the characters then keep no spelling and are lost.
-const icu::Transliterator* Spellings()
-{
-    std::unique_ptr<icu::Transliterator>& spellings = SpellingsHeld();
-    if (!spellings) {
-        UErrorCode status = U_ZERO_ERROR;
-        UParseError parseError;
-        spellings.reset(icu::Transliterator::createInstance(icu::UnicodeString(kSpellingRules),
-                                                            UTRANS_FORWARD, parseError, status));
-        if (U_FAILURE(status)) spellings.reset();
-    }
-    return spellings.get();
 }
 
 // A Latin letter with marks the code page cannot show, as the letter it is drawn from with the first of
@@ -79,9 +57,33 @@ bool LetterWithoutMarks(UChar32 u, const icu::Normalizer2& nfc, UChar* letter)
     return true;
 }
 
-// The slow road, for a text that holds a character the code page lacks (or bytes that are no text).
-std::string SpelledInCp1252(icu::UnicodeString text, CLetterFit* fit, char replacement)
+// The text with at most kMaxMarksOnALetter combining marks in a row; *dropped counts the rest. Putting
+// marks in their order is slow for a long row of them, and no script writes more on one letter.
+icu::UnicodeString WithBoundedMarks(const icu::UnicodeString& text, int* dropped)
 {
+    icu::UnicodeString bounded;
+    int marks = 0;
+    for (int32_t i = 0; i < text.length(); i += U16_LENGTH(text.char32At(i))) {
+        const UChar32 u = text.char32At(i);
+        marks = u_getCombiningClass(u) == 0 ? 0 : marks + 1;
+        if (marks > kMaxMarksOnALetter)
+            ++*dropped;
+        else
+            bounded.append(u);
+    }
+    return bounded;
+}
+
+// The most characters spelled in one piece. A long run (a note in Chinese, which writes no spaces) is
+// spelled in pieces, each with its neighbours as context, since ICU spells a long piece in time that grows
+// faster than its length. A piece never ends before a mark, which goes with its letter.
+constexpr int kLongestRun = 64;
+
+// The slow road, for a text that holds a character the code page lacks (or bytes that are no text).
+std::string SpelledInCp1252(const icu::UnicodeString& original, CLetterFit* fit, char replacement)
+{
+    CLetterFit counted;
+    icu::UnicodeString text = WithBoundedMarks(original, &counted.nPlain);
     UErrorCode status = U_ZERO_ERROR;
     const icu::Normalizer2* nfc = icu::Normalizer2::getNFCInstance(status);
     if (U_SUCCESS(status)) {
@@ -91,43 +93,61 @@ std::string SpelledInCp1252(icu::UnicodeString text, CLetterFit* fit, char repla
     } else {
         nfc = nullptr;
     }
-    const icu::Transliterator* spellings = Spellings();
-    CLetterFit counted;
-    UChar letter = 0;
-    const auto withoutMarks = [&](UChar32 u) { return nfc && LetterWithoutMarks(u, *nfc, &letter); };
-    for (int32_t i = 0; i < text.length();) {
-        const UChar32 u = text.char32At(i);
-        if (IsKept(u)) {
-            i += U16_LENGTH(u);
-        } else if (withoutMarks(u)) {
-            text.replace(i, U16_LENGTH(u), letter);
-            ++counted.nPlain;
-            ++i;
-        } else {
-            // The run is spelled as a whole with the text around it as context, since a script's
-            // spelling depends on its neighbours ("王伟" as "wang wei", "Tom王" as "Tom wang").
-            int32_t end = i;
-            int characters = 0;
-            for (UChar32 c; end < text.length() && !IsKept(c = text.char32At(end)) && !withoutMarks(c);
-                 end += U16_LENGTH(c))
-                ++characters;
-            UTransPosition at{0, text.length(), i, end};
-            if (spellings) spellings->finishTransliteration(text, at);
-            int lost = 0;
-            for (int32_t k = i; k < at.limit; k += U16_LENGTH(text.char32At(k)))
-                lost += IsKept(text.char32At(k)) ? 0 : 1;
-            counted.nLost += lost;
-            counted.nPlain += std::max(0, characters - lost);
-            i = at.limit;
-        }
-    }
+    const CTextLanguages languages = LanguagesOf(text);
     std::string out;
     out.reserve(size_t(text.length()));
+    const auto append = [&](UChar32 u) {
+        unsigned char code;
+        const bool kept = IsKept(u, &code);
+        out += kept ? char(code) : replacement;
+        return kept;
+    };
+    UChar letter = 0;
+    const auto withoutMarks = [&](UChar32 u) { return nfc && LetterWithoutMarks(u, *nfc, &letter); };
+    const auto spelled = [&](UChar32 u) { return !IsKept(u) && !IsLostOutright(u) && !withoutMarks(u); };
     for (int32_t i = 0; i < text.length();) {
         const UChar32 u = text.char32At(i);
-        unsigned char code;
-        out += IsKept(u, &code) ? char(code) : replacement;
-        i += U16_LENGTH(u);
+        if (!spelled(u)) {
+            if (IsKept(u)) {
+                append(u);
+            } else if (IsLostOutright(u)) {
+                out += replacement;
+                ++counted.nLost;
+            } else {
+                withoutMarks(u);
+                append(letter);
+                ++counted.nPlain;
+            }
+            i += U16_LENGTH(u);
+            continue;
+        }
+        // A run of characters to spell, cut where the script changes, since each script takes its own
+        // rule. Signs and marks common to scripts go with the letters before them.
+        ELatinSpelling rule = ELatinSpelling::kAny;
+        bool ruled = false;
+        int32_t end = i;
+        int characters = 0;
+        for (UChar32 c; end < text.length() && spelled(c = text.char32At(end)); end += U16_LENGTH(c)) {
+            if (characters >= kLongestRun && (U_GET_GC_MASK(c) & U_GC_M_MASK) == 0) break;
+            UErrorCode scriptStatus = U_ZERO_ERROR;
+            const UScriptCode script = uscript_getScript(c, &scriptStatus);
+            if (script != USCRIPT_COMMON && script != USCRIPT_INHERITED) {
+                const ELatinSpelling its = LatinSpellingOf(script, languages);
+                if (ruled && its != rule) break;
+                rule = its;
+                ruled = true;
+            }
+            ++characters;
+        }
+        bool loaded = false;
+        const icu::UnicodeString spelling = SpelledRun(text, i, end, rule, &loaded);
+        const icu::UnicodeString& written = loaded ? spelling : icu::UnicodeString(text, i, end - i);
+        int lost = 0;
+        for (int32_t k = 0; k < written.length(); k += U16_LENGTH(written.char32At(k)))
+            lost += append(written.char32At(k)) ? 0 : 1;
+        counted.nLost += lost;
+        counted.nPlain += std::max(0, characters - lost);
+        i = end;
     }
     if (fit) {
         fit->nPlain += counted.nPlain;
@@ -138,37 +158,61 @@ std::string SpelledInCp1252(icu::UnicodeString text, CLetterFit* fit, char repla
 
 // Texts spelled before, with how they fared, keyed by the stand-in and the text: a herd's files name the
 // same sires, dams and breeders on many lines, and the spelling is nearly all the cost of reading another
-// script. Emptied when full, and at exit with the rules.
+// script. Emptied when it would hold more than kMaxSpelledTextBytes, and at exit with the rules; a text too
+// long to be worth holding (a long note) is spelled each time.
 struct CSpelledText
 {
     std::string m_text;
     CLetterFit m_fit;
 };
-constexpr size_t kMaxSpelledTexts = size_t(1) << 16;
 
-std::unordered_map<std::u16string, CSpelledText>& SpelledTexts()
+struct CSpelledTexts
 {
-    static std::unordered_map<std::u16string, CSpelledText> texts;
+    std::unordered_map<std::u16string, CSpelledText> m_texts;
+    size_t m_nBytes = 0;
+};
+
+CSpelledTexts& SpelledTexts()
+{
+    static CSpelledTexts texts;
     return texts;
 }
 
-std::string Spelled(icu::UnicodeString text, CLetterFit* fit, char replacement)
+// What a text spelled holds: its characters, its spelling and, about, the table's bookkeeping of it.
+constexpr size_t kBytesOfAnEntry = 64;
+constexpr size_t kMaxBytesOfAText = kMaxSpelledTextBytes / 16;
+
+size_t BytesOf(const std::u16string& key, const CSpelledText& spelled)
+{
+    return key.size() * sizeof(char16_t) + spelled.m_text.size() + kBytesOfAnEntry;
+}
+
+std::string Spelled(const icu::UnicodeString& text, CLetterFit* fit, char replacement)
 {
     std::u16string key(1, char16_t(static_cast<unsigned char>(replacement)));
     key.append(text.getBuffer(), size_t(text.length()));
-    auto& texts = SpelledTexts();
-    auto found = texts.find(key);
-    if (found == texts.end()) {
-        if (texts.size() >= kMaxSpelledTexts) texts.clear();
-        CSpelledText spelled;
-        spelled.m_text = SpelledInCp1252(std::move(text), &spelled.m_fit, replacement);
-        found = texts.emplace(std::move(key), std::move(spelled)).first;
+    CSpelledTexts& held = SpelledTexts();
+    auto found = held.m_texts.find(key);
+    CSpelledText spelled;
+    if (found != held.m_texts.end()) {
+        spelled = found->second;
+    } else {
+        spelled.m_text = SpelledInCp1252(text, &spelled.m_fit, replacement);
+        const size_t bytes = BytesOf(key, spelled);
+        if (bytes <= kMaxBytesOfAText) {
+            if (held.m_nBytes + bytes > kMaxSpelledTextBytes) {
+                std::unordered_map<std::u16string, CSpelledText>().swap(held.m_texts);
+                held.m_nBytes = 0;
+            }
+            held.m_texts.emplace(std::move(key), spelled);
+            held.m_nBytes += bytes;
+        }
     }
     if (fit) {
-        fit->nPlain += found->second.m_fit.nPlain;
-        fit->nLost += found->second.m_fit.nLost;
+        fit->nPlain += spelled.m_fit.nPlain;
+        fit->nLost += spelled.m_fit.nLost;
     }
-    return found->second.m_text;
+    return std::move(spelled.m_text);
 }
 
 icu::UnicodeString CharactersOf(std::string_view utf8)
@@ -225,6 +269,12 @@ std::string Utf16ToCp1252Plain(std::u16string_view text, CLetterFit* fit, char r
 
 void FreeLatinSpellings()
 {
-    SpellingsHeld().reset();
-    std::unordered_map<std::u16string, CSpelledText>().swap(SpelledTexts());
+    FreeLatinSpellingRules();
+    std::unordered_map<std::u16string, CSpelledText>().swap(SpelledTexts().m_texts);
+    SpelledTexts().m_nBytes = 0;
+}
+
+size_t SpelledTextBytes()
+{
+    return SpelledTexts().m_nBytes;
 }

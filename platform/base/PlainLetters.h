@@ -2,14 +2,26 @@
 // Texts from outside in the program's Windows-1252. A character the code page has stays as it is, and a
 // letter written in parts (u and a combining diaeresis, as some systems write it) joins into the one
 // letter where the code page has it. Every other letter takes a Latin spelling: the letters of another
-// script their spelling in plain Latin letters ("Иван" as "Ivan", "王伟" as "wang wei"), a Latin letter
-// the code page lacks its plain form (Ł as L, ś as s, ǘ as ü: the marks the code page cannot show go),
-// a ligature its letters, an odd space or dash the plain one, an invisible joiner nothing. What has no
-// spelling at all (an emoji, most symbols) becomes a stand-in. What took a spelling and what was lost is
-// counted, so that the breeder can be told: no letter changes in silence.
+// script their spelling in plain Latin letters, which keeps the letters of an alphabet apart ("Жора" as
+// "Zhora" beside "Зора" as "Zora", "Иван" as "Ivan"; "王伟" as "wang wei" where no such spelling exists),
+// a Latin letter the code page lacks its plain form (Ł as L, ś as s, ǘ as ü: the marks the code page
+// cannot show go), a ligature its letters, an odd space or dash the plain one, an invisible joiner
+// nothing. What has no spelling at all (an emoji, most symbols, the five control characters whose codes
+// the code page leaves unassigned) becomes a stand-in. What took a spelling and what was lost is counted,
+// so that the breeder can be told: no letter changes in silence.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
+
+// The combining marks a letter keeps: more than any script writes on one letter. Marks beyond them are
+// dropped and counted (as changed), so that a letter under thousands of marks costs no more than its
+// share of the text.
+inline constexpr int kMaxMarksOnALetter = 16;
+
+// The most that the texts spelled so far hold, in bytes, kept so that a file naming the same sires on
+// many lines spells each name once.
+inline constexpr size_t kMaxSpelledTextBytes = size_t(4) << 20;
 
 // How a text fared on its way into Windows-1252.
 struct CLetterFit
@@ -29,3 +41,6 @@ std::string Utf16ToCp1252Plain(std::u16string_view text, CLetterFit* fit = nullp
 // At exit: frees the rules of the Latin spellings, which the first text that needed them loaded, and the
 // texts spelled so far. A text that needs them afterwards loads them again.
 void FreeLatinSpellings();
+
+// The bytes that the texts spelled so far hold, as counted against kMaxSpelledTextBytes.
+size_t SpelledTextBytes();

@@ -102,3 +102,14 @@ TEST(AnselText, EveryCodeReadsAsAnotherMarc8ReaderReadsIt)
     // The module read the set at all: its letters, marks and the two joiners.
     EXPECT_EQ(assigned, 69);
 }
+
+// A letter keeps kMaxMarksOnALetter of the marks before it; the rest are dropped and counted.
+TEST(AnselText, ALetterKeepsABoundedNumberOfMarks)
+{
+    CLetterFit fit;
+    EXPECT_EQ(AnselToUtf16(std::string(40, '\xE2') + "a", &fit), u"\u00E1" + std::u16string(15, u'\u0301'));
+    EXPECT_EQ(fit.nPlain, 40 - kMaxMarksOnALetter);
+    fit = {};
+    EXPECT_EQ(AnselToUtf16(std::string(200000, '\xE2') + "a\xE8" + "b", &fit).size(), 18u);
+    EXPECT_EQ(fit.nPlain, 200000 - kMaxMarksOnALetter);
+}

@@ -5,6 +5,10 @@
 #include <gtest/gtest.h>
 #include <unicode/uchar.h>
 
+#include <algorithm>
+#include <string>
+#include <string_view>
+
 // Each case: the text as UTF-8, what Windows-1252 keeps of it, and how many characters took a spelling
 // or were lost.
 TEST(PlainLetters, EachCharacterIsKeptSpelledOrCountedAsLost)
@@ -36,19 +40,19 @@ TEST(PlainLetters, EachCharacterIsKeptSpelledOrCountedAsLost)
          "a-b c", 2, 0}, // a hyphen, a narrow space
         {"a\xE2\x80\x8B"
          "b",
-         "ab", 1, 0},                                                // a zero-width space
-        {"\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD", "Ivan", 4, 0},          // Иван
-        {"\xD0\x91\xD0\xBE\xD1\x80\xD0\xB8\xD1\x81", "Boris", 5, 0}, // Борис
-        {"\xD0\x93\xD1\x80\xD0\xB8\xD1\x88\xD0\xB0", "Grisa", 5, 0}, // Гриша, no š
-        {"\xCE\x95\xCE\xBB\xCE\xAD\xCE\xBD\xCE\xB7", "Elene", 5, 0}, // Ελένη, no é
-        {"\xE7\x8E\x8B\xE4\xBC\x9F", "wang wei", 2, 0},              // 王伟
-        {"Tom\xE7\x8E\x8B", "Tom wang", 1, 0},                       // 王 after a name
-        {"\xE2\x91\xA0", "1", 1, 0},                                 // ①
-        {"Bella \xF0\x9F\x90\xB9", "Bella ?", 0, 1},                 // an emoji
-        {"\xC5\x81 \xD0\x98 \xF0\x9F\x90\xB9", "L I ?", 2, 1},       // Ł И 🐹
-        {"\xE7\x8E\x8B\xF0\x9F\x90\xB9", "wang?", 1, 1},             // 王🐹, one run
-        {"caf\xE9", "caf?", 0, 1},                                   // not UTF-8
-        {"\xD0\x98\xFF", "I?", 1, 1},                                // И, a stray byte
+         "ab", 1, 0},                                                   // a zero-width space
+        {"\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD", "Ivan", 4, 0},             // Иван
+        {"\xD0\x91\xD0\xBE\xD1\x80\xD0\xB8\xD1\x81", "Boris", 5, 0},    // Борис
+        {"\xD0\x93\xD1\x80\xD0\xB8\xD1\x88\xD0\xB0", "Grisha", 5, 0},   // Гриша
+        {"\xCE\x95\xCE\xBB\xCE\xAD\xCE\xBD\xCE\xB7", "Elen\xEE", 5, 0}, // Ελένη: no é, η as î
+        {"\xE7\x8E\x8B\xE4\xBC\x9F", "wang wei", 2, 0},                 // 王伟
+        {"Tom\xE7\x8E\x8B", "Tom wang", 1, 0},                          // 王 after a name
+        {"\xE2\x91\xA0", "1", 1, 0},                                    // ①
+        {"Bella \xF0\x9F\x90\xB9", "Bella ?", 0, 1},                    // an emoji
+        {"\xC5\x81 \xD0\x98 \xF0\x9F\x90\xB9", "L I ?", 2, 1},          // Ł И 🐹
+        {"\xE7\x8E\x8B\xF0\x9F\x90\xB9", "wang?", 1, 1},                // 王🐹, one run
+        {"caf\xE9", "caf?", 0, 1},                                      // not UTF-8
+        {"\xD0\x98\xFF", "I?", 1, 1},                                   // И, a stray byte
     };
     for (const auto& c : cases) {
         CLetterFit fit;
@@ -102,7 +106,8 @@ TEST(PlainLetters, EveryCharacterIsKeptSpelledOrLostAsCounted)
         const std::string spelled = Utf16ToCp1252Plain(std::u16string_view(&unit, 1), &fit, kStandIn);
         const bool standIn = spelled.find(kStandIn) != std::string::npos;
         unsigned char code;
-        if (UnicodeToCp1252(u, &code)) {
+        // The five controls whose codes the code page leaves unassigned are lost, not kept.
+        if (UnicodeToCp1252(u, &code) && !IsUnassignedInCp1252(code)) {
             EXPECT_EQ(spelled, std::string(1, char(code))) << std::hex << unsigned(u);
             EXPECT_TRUE(fit.IsExact()) << std::hex << unsigned(u);
         } else if (fit.IsExact()) {
@@ -115,4 +120,141 @@ TEST(PlainLetters, EveryCharacterIsKeptSpelledOrLostAsCounted)
                 EXPECT_EQ(spelled.find('?'), std::string::npos) << std::hex << unsigned(u);
         }
     }
+}
+
+namespace {
+
+// The spelling written back in UTF-8, so that the texts expected read as they are ("Alëna", "Njegoš").
+std::string SpelledAsUtf8(std::string_view utf8, CLetterFit* fit = nullptr)
+{
+    return Cp1252ToUtf8(Utf8ToCp1252Plain(utf8, fit));
+}
+
+} // namespace
+
+// Names that differ in one letter of their alphabet differ in their Latin spelling too, so that an
+// import never makes two cavies one because their names were spelled alike.
+TEST(PlainLetters, LettersOfOneAlphabetStayApart)
+{
+    const struct
+    {
+        const char* first;
+        const char* firstSpelled;
+        const char* second;
+        const char* secondSpelled;
+    } pairs[] = {
+        {"Жора", "Zhora", "Зора", "Zora"},      {"Маша", "Masha", "Маса", "Masa"},
+        {"Щука", "Shchuka", "Сука", "Suka"},    {"Чай", "Chay", "Цай", "Tsay"},
+        {"Яна", "Yana", "Ана", "Ana"},          {"Юля", "Yulya", "Уля", "Ulya"},
+        {"Эра", "Era", "Ера", "Yera"},          {"Алёна", "Alëna", "Алена", "Alena"},
+        {"Ελένη", "Elenî", "Ελένε", "Elene"},   {"კაკო", "k'ak'o", "ქაქო", "kako"},
+        {"Ђорђе", "Djordje", "Дорде", "Dorde"}, {"Гана Ґана", "Hana Gana", "Гана Гана", "Gana Gana"},
+    };
+    for (const auto& pair : pairs) {
+        EXPECT_EQ(SpelledAsUtf8(pair.first), pair.firstSpelled) << pair.first;
+        EXPECT_EQ(SpelledAsUtf8(pair.second), pair.secondSpelled) << pair.second;
+        EXPECT_NE(Utf8ToCp1252Plain(pair.first), Utf8ToCp1252Plain(pair.second)) << pair.first;
+    }
+}
+
+// A script that serves several languages is spelled by the language that the text's own letters show,
+// for every word of the text; Russian where none shows. Latin letters keep their plain forms, and a
+// script without a romanisation of its own takes the spelling of every script.
+TEST(PlainLetters, EachTextTakesTheSpellingOfItsLanguage)
+{
+    const struct
+    {
+        const char* text;
+        const char* spelled;
+    } cases[] = {
+        {"Иван Грозный", "Ivan Groznyy"},             // Russian
+        {"Гриша Ольга Объезд", "Grisha Olga Obyezd"}, // the soft and hard signs left out
+        {"Олег Білий", "Oleh Bilyy"},                 // Ukrainian, shown by і in the second word
+        {"Їжак Євген", "Yizhak Yevhen"},
+        {"Ўладзімір", "Wladzimir"},                 // Belarusian
+        {"Ђорђе Његош Џон", "Djordje Njegoš Džon"}, // Serbian
+        {"Ћирић", "Ciric"},
+        {"Ѓорѓи Ќе Ѕвезда", "Gjorgji Kje Dzvezda"},      // Macedonian
+        {"Щастие Събев", "Shtastie Sûbev"},              // Bulgarian, shown by ъ before a consonant
+        {"Щастие", "Shchastiye"},                        // nothing shows Bulgarian
+        {"Χρήστος Ωμέγα Ομέγα", "Chrîstos Ômega Omega"}, // Greek
+        {"Երևան", "Yerevan"},                            // Armenian
+        {"Борис Ελένη 王伟", "Boris Elenî wang wei"},    // each script its own rule
+        {"王伟", "wang wei"},                            // no romanisation of its own
+        {"王维", "wang wei"},
+        {"서울", "seoul"},
+        {"Łucja Wiśniewska", "Lucja Wisniewska"}, // Latin letters as before
+        {"Zürich Ǘ Nguyễn Đoković", "Zürich Ü Nguyên Dokovic"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SpelledAsUtf8(c.text), c.spelled) << c.text;
+}
+
+// The five control characters whose codes Windows-1252 leaves unassigned stand for no letter (a DOS
+// file's ü read as Latin-1 is U+0081): from UTF-8 or UTF-16 they are lost and counted, as their bytes are
+// in a Windows-1252 file, never stored as the bare code.
+TEST(PlainLetters, ControlsOfUnassignedCodesAreLost)
+{
+    for (const char16_t control : {u'\u0081', u'\u008D', u'\u008F', u'\u0090', u'\u009D'}) {
+        const std::u16string utf16 = u"\u00FC" + std::u16string(1, control) + u"b";
+        CLetterFit fit;
+        EXPECT_EQ(Utf16ToCp1252Plain(utf16, &fit), "\xFC?b") << std::hex << unsigned(control);
+        EXPECT_EQ(Utf8ToCp1252Plain(Utf16ToUtf8(utf16), &fit), "\xFC?b") << std::hex << unsigned(control);
+        EXPECT_EQ(fit.nLost, 2);
+        EXPECT_EQ(fit.nPlain, 0);
+    }
+    CLetterFit fit;
+    EXPECT_EQ(Utf8ToCp1252Plain("\xD0\x96\xD0\xBE\xD1\x80\xD0\xB0\xC2\x81", &fit, '_'), "Zhora_"); // Жора
+    EXPECT_EQ(fit.nPlain, 4);
+    EXPECT_EQ(fit.nLost, 1);
+}
+
+// A letter keeps kMaxMarksOnALetter marks; the rest are dropped and counted, however many there are and
+// in whatever order their classes come.
+TEST(PlainLetters, ALetterKeepsABoundedNumberOfMarks)
+{
+    // The first acute joins the a; the others have nothing to join and go, each counted.
+    CLetterFit fit;
+    EXPECT_EQ(Utf16ToCp1252Plain(u"a" + std::u16string(40, u'\u0301') + u"b", &fit), "\xE1"
+                                                                                     "b");
+    EXPECT_EQ(fit.nPlain, 39);
+    EXPECT_EQ(fit.nLost, 0);
+    std::u16string mixed = u"a";
+    for (int i = 0; i < 10000; ++i)
+        mixed += u"\u0323\u0301"; // dot below and acute, which normalisation puts in order
+    fit = {};
+    EXPECT_EQ(Utf16ToCp1252Plain(mixed, &fit), "a");
+    EXPECT_EQ(fit.nPlain, 20000);
+    EXPECT_EQ(fit.nLost, 0);
+}
+
+// The texts spelled so far never hold more than their bound, which empties the table when it would be
+// passed; a text too long to be worth holding is spelled each time and held not at all.
+TEST(PlainLetters, TextsSpelledSoFarStayWithinTheirBytes)
+{
+    FreeLatinSpellings();
+    EXPECT_EQ(SpelledTextBytes(), 0u);
+    std::string note;
+    for (int i = 0; i < 2000; ++i)
+        note += "\xC5\x9D"; // ŝ
+    size_t most = 0;
+    bool emptied = false;
+    for (int i = 0; i < 1000; ++i) {
+        EXPECT_EQ(Utf8ToCp1252Plain(std::to_string(i) + note), std::to_string(i) + std::string(2000, 's'));
+        const size_t bytes = SpelledTextBytes();
+        ASSERT_LE(bytes, kMaxSpelledTextBytes);
+        emptied = emptied || bytes < most;
+        most = std::max(most, bytes);
+    }
+    EXPECT_TRUE(emptied);
+    EXPECT_GT(most, kMaxSpelledTextBytes / 2);
+
+    std::string longNote;
+    for (int i = 0; i < 200000; ++i)
+        longNote += "\xC5\x9D";
+    const size_t before = SpelledTextBytes();
+    EXPECT_EQ(Utf8ToCp1252Plain(longNote), std::string(200000, 's'));
+    EXPECT_EQ(SpelledTextBytes(), before);
+    FreeLatinSpellings();
+    EXPECT_EQ(SpelledTextBytes(), 0u);
 }

@@ -61,7 +61,7 @@ const SLetterCase kCases[] = {
     {ERoad::kPasted, "Bella 🐹", "", "The text was not taken: 🐹 cannot be kept."},
     {ERoad::kPasted, "Zürich Ærø", "Zürich Ærø", nullptr},
     {ERoad::kDropped, "Wiśniewska", "Wisniewska", "ś as s"},
-    {ERoad::kDropped, "Гриша", "Grisa", "ш as s"},
+    {ERoad::kDropped, "Гриша", "Grisha", "ш as sh"},
     {ERoad::kDropped, "Борис 🐭", "", "🐭 cannot be kept"},
     {ERoad::kDropped, "Café Noël", "Café Noël", nullptr},
 };
