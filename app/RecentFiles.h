@@ -22,3 +22,9 @@ public:
 private:
     CStringArray m_files;
 };
+
+// What the menu shows of each path, in the same order, without numbers or escaped ampersands: the file's
+// name, and where another entry has the same name, as much of the folder as tells the two apart, after
+// it: "herd.vdb (Club)", "herd.vdb (2024/Club)". Long names and folders are shortened in the middle;
+// the full path is for the item's prompt.
+CStringArray RecentFileMenuNames(const CStringArray& paths);

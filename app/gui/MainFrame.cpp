@@ -351,6 +351,11 @@ void CMainFrame::ConnectItemPrompts(QMenu* qmenu, std::map<UINT, UINT> baseComma
 void CMainFrame::ShowCommandPrompt(UINT nID)
 {
     if (!m_wndStatusBar.m_hWnd) return;
+    // A recent database's item says which file it opens: its menu text may show only the name.
+    if (nID >= ID_FILE_MRU_FILE1 && nID - ID_FILE_MRU_FILE1 < UINT(m_recentFiles.GetSize())) {
+        m_wndStatusBar.SetPaneText(0, m_recentFiles[INT_PTR(nID - ID_FILE_MRU_FILE1)]);
+        return;
+    }
     CString prompt = LoadedString(nID == 0 ? AFX_IDS_IDLEMESSAGE : nID);
     const int lineEnd = prompt.Find('\n');
     if (lineEnd >= 0) prompt = prompt.Left(lineEnd);

@@ -1,10 +1,16 @@
 #include "app/gui/MainMenu.h"
 
+#include "app/RecentFiles.h"
 #include "app/Tutorials.h"
 #include "app/gui/MenuLookups.h"
 #include "platform/gui/Menu.h"
+#include "platform/gui/MenuOwnerDraw.h"
+#include "platform/gui/QtText.h"
 #include "resources/main_window.h"
 #include "ui/controls/gui/MyMenu.h"
+
+#include <QAction>
+#include <QMenu>
 
 #include <algorithm>
 
@@ -70,12 +76,22 @@ void SetRecentFileItems(CMenu* pMenuBar, const CStringArray& paths)
     const int exitPosition = pDatabase->FindItem(ID_APP_EXIT);
     if (exitPosition < 0 || paths.GetSize() == 0) return;
     const INT_PTR count = std::min<INT_PTR>(paths.GetSize(), ID_FILE_MRU_LAST - ID_FILE_MRU_FILE1 + 1);
+    const CStringArray names = RecentFileMenuNames(paths);
     for (INT_PTR i = 0; i < count; ++i) {
-        CString name = paths[i].Mid(paths[i].ReverseFind('/') + 1);
+        CString name = names[i];
         name.Replace("&", "&&");
         CString text;
         text.Format("&%d %s", int(i + 1), LPCTSTR(name));
         pDatabase->InsertItem(exitPosition + int(i), MF_BYPOSITION, ID_FILE_MRU_FILE1 + UINT(i), text);
     }
     pDatabase->InsertSeparator(exitPosition + int(count), MF_BYPOSITION);
+    // The full path as the item's tip too, for when the status bar is hidden.
+    if (QMenu* menu = pDatabase->GetQMenu()) {
+        menu->setToolTipsVisible(true);
+        for (QAction* action : menu->actions()) {
+            const UINT id = MenuItemIdOf(action);
+            if (id >= ID_FILE_MRU_FILE1 && id < ID_FILE_MRU_FILE1 + UINT(count))
+                action->setToolTip(ToQString(paths[INT_PTR(id - ID_FILE_MRU_FILE1)]));
+        }
+    }
 }

@@ -9,7 +9,8 @@ class CMenu;
 
 void AddTutorialItems(CMenu* pMenuBar, const CStringArray& tutorials);
 
-// The databases opened last as items "&1 <file name>" (commands from ID_FILE_MRU_FILE1, the full path
-// in the status bar's prompt is not kept) above the Database menu's Exit, with a separator below them;
-// the items of an earlier call are replaced.
+// The databases opened last as items "&1 <file name>", with as much of the folder as tells two of one
+// name apart ("&2 herd.vdb (Club)"), and the full path as each item's tip (commands from
+// ID_FILE_MRU_FILE1), above the Database menu's Exit, with a separator below them; the items of an
+// earlier call are replaced.
 void SetRecentFileItems(CMenu* pMenuBar, const CStringArray& paths);

@@ -11,15 +11,10 @@
 #include <QDropEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
-#include <QPointer>
-#include <QScreen>
-#include <QTimer>
-#include <QToolTip>
 #include <QValidator>
 
 #include <algorithm>
@@ -27,10 +22,6 @@
 
 namespace {
 
-// Long enough to read two lines while typing on; the next hint takes its place at once.
-constexpr int kHintMilliseconds = 7000;
-// The hint wraps at about this many average characters.
-constexpr int kHintCharacters = 52;
 // A long run of letters names the first few; the rest are alike.
 constexpr int kListedLetters = 6;
 const char* const kGuardedProperty = "pellidorLettersGuarded";
@@ -244,53 +235,27 @@ CLetterVerdict JudgeLetters(const QString& text, ELetterRoad road)
 bool AdmitLetters(QWidget* box, const QString& text, ELetterRoad road, QString* taken)
 {
     const CLetterVerdict verdict = JudgeLetters(text, road);
-    if (!verdict.strHint.isEmpty()) ShowLetterHint(box, verdict.strHint);
+    if (!verdict.strHint.isEmpty())
+        ShowLetterHint(box, verdict.strHint, road);
+    else if (!text.isEmpty())
+        TakeDownLetterHint(road);
     if (verdict.bTaken && taken) *taken = verdict.strText;
     return verdict.bTaken;
 }
 
 QValidator::State ValidateLetters(QWidget* box, QString& input, int& pos)
 {
-    QString taken;
-    if (!AdmitLetters(box, input, ELetterRoad::kTyped, &taken)) return QValidator::Invalid;
+    // The whole text is asked about here, also after a paste that took Latin spellings: its hint stays.
+    const CLetterVerdict verdict = JudgeLetters(input, ELetterRoad::kTyped);
+    if (!verdict.strHint.isEmpty()) ShowLetterHint(box, verdict.strHint, ELetterRoad::kTyped);
+    if (!verdict.bTaken) return QValidator::Invalid;
+    const QString& taken = verdict.strText;
     if (taken != input) {
         // Whole letters in place of letters in parts: the text is shorter by the marks that joined.
         pos = std::clamp(pos - int(input.size() - taken.size()), 0, int(taken.size()));
         input = taken;
     }
     return QValidator::Acceptable;
-}
-
-void ShowLetterHint(QWidget* box, const QString& hint)
-{
-    static QPointer<QLabel> shown;
-    delete shown.data();
-    auto* label = new QLabel(hint, box, Qt::ToolTip);
-    label->setObjectName(kLetterHintName);
-    label->setAttribute(Qt::WA_DeleteOnClose);
-    label->setPalette(QToolTip::palette());
-    label->setFont(QToolTip::font());
-    label->setAutoFillBackground(true);
-    label->setFrameStyle(QFrame::Box | QFrame::Plain);
-    label->setMargin(4);
-    label->setWordWrap(true);
-    label->setFixedWidth(label->fontMetrics().averageCharWidth() * kHintCharacters);
-    label->adjustSize();
-    QPoint at = box->mapToGlobal(QPoint(0, box->height() + 2));
-    if (const QScreen* screen = box->screen()) {
-        const QRect room = screen->availableGeometry();
-        if (at.y() + label->height() > room.bottom())
-            at.setY(box->mapToGlobal(QPoint(0, 0)).y() - label->height() - 2);
-        at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() - label->width())));
-    }
-    label->move(at);
-    label->show();
-    QTimer::singleShot(kHintMilliseconds, label, &QWidget::close);
-    // The hint speaks of this box: it goes as the focus leaves the box.
-    QObject::connect(qApp, &QApplication::focusChanged, label, [label, box](QWidget*, QWidget* now) {
-        if (now != box && !box->isAncestorOf(now)) label->close();
-    });
-    shown = label;
 }
 
 void GuardLetters(QWidget* box)

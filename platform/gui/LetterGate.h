@@ -6,19 +6,14 @@
 // letters the program keeps: no letter turns into "?" or into another letter in silence. Differs from
 // Windows: there a box of the program's code page takes such a letter and reads it back as '?'.
 
+#include "platform/gui/LetterHint.h"
+
 #include <QClipboard>
 #include <QString>
 #include <QValidator>
 
 class QLineEdit;
 class QWidget;
-
-// How the text came: typed (a key or an input method's commit), or pasted or dropped.
-enum class ELetterRoad
-{
-    kTyped,
-    kPasted,
-};
 
 struct CLetterVerdict
 {
@@ -29,19 +24,14 @@ struct CLetterVerdict
 
 CLetterVerdict JudgeLetters(const QString& text, ELetterRoad road);
 
-// The verdict carried out for a box: its hint shown beside the box. FALSE when the text is refused;
-// else *taken (when given) is what goes in.
+// The verdict carried out for a box: its hint shown beside the box, or, for a text that goes in as it
+// came, an out-of-date hint taken down. FALSE when the text is refused; else *taken (when given) is what
+// goes in.
 bool AdmitLetters(QWidget* box, const QString& text, ELetterRoad road, QString* taken = nullptr);
 
 // What a one-line box's validator asks first: Invalid, with the hint shown, when the text holds a
 // letter the program cannot keep; letters written in parts become whole letters.
 QValidator::State ValidateLetters(QWidget* box, QString& input, int& pos);
-
-// Shows the hint just below the box (above it at the screen's foot) for a few seconds, in place of any
-// hint shown before. The hint is a child of the box and goes with it.
-void ShowLetterHint(QWidget* box, const QString& hint);
-// The object name of the hint's window.
-inline constexpr const char* kLetterHintName = "pellidorLetterHint";
 
 // Puts a box under the rule on every road a text comes in by: typed keys and an input method's commits;
 // for a one-line box also the paste keys, its menu's Paste, the middle button's paste and a drop (a box

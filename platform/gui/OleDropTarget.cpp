@@ -44,7 +44,8 @@ DROPEFFECT EffectsOf(Qt::DropActions actions)
 }
 
 // A text box tells what became of a dragged text's letters: as the drag enters, that the text is
-// refused; once dropped, which letters took their Latin spellings.
+// refused; once dropped, which letters took their Latin spellings, or, when all went in as they came,
+// no more of an earlier hint.
 void TellLetters(CWnd* pWnd, const QDropEvent* drop, DROPEFFECT effect)
 {
     const bool entering = drop->type() == QEvent::DragEnter;
@@ -52,7 +53,10 @@ void TellLetters(CWnd* pWnd, const QDropEvent* drop, DROPEFFECT effect)
         return;
     if (!IsWindowOfClass(pWnd, "EDIT") && !IsWindowOfClass(pWnd, "COMBOBOX")) return;
     const CLetterVerdict verdict = JudgeLetters(drop->mimeData()->text(), ELetterRoad::kPasted);
-    if (verdict.strHint.isEmpty()) return;
+    if (verdict.strHint.isEmpty()) {
+        if (!entering && effect != DROPEFFECT_NONE) TakeDownLetterHint(ELetterRoad::kPasted);
+        return;
+    }
     if (entering ? !verdict.bTaken : effect != DROPEFFECT_NONE)
         ShowLetterHint(pWnd->GetQWidget(), verdict.strHint);
 }

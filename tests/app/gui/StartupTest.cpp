@@ -21,6 +21,7 @@
 #include "persist/PromptAnswers.h"
 #include "persist/TempFileName.h"
 #include "persist/UiServices.h"
+#include "platform/base/AppProfile.h"
 #include "platform/base/Registry.h"
 #include "platform/base/String.h"
 #include "platform/gui/WindowPicture.h"
@@ -53,6 +54,7 @@
 #include "text/WindowsVersion.h"
 #include "ui/drawing/SystemColours.h"
 #include "platform/gui/Messages.h"
+#include "platform/gui/MenuOwnerDraw.h"
 #include "platform/gui/QtText.h"
 
 #include <QApplication>
@@ -62,6 +64,7 @@
 #include <QImage>
 #include <QLocalSocket>
 #include <QMainWindow>
+#include <QAction>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -297,6 +300,48 @@ TEST_F(StartupTest, TheReportOfARunEndedByAFaultIsTakenOnce)
     ASSERT_TRUE(std::filesystem::exists(GetUnshownCrashReportPath().ToUtf8()));
     ASSERT_TRUE(m_app.InitInstance());
     EXPECT_FALSE(std::filesystem::exists(GetUnshownCrashReportPath().ToUtf8()));
+}
+
+TEST_F(StartupTest, TwoHerdsOfOneNameShowTheirFoldersInTheMenuAndTheirPathsAsPrompts)
+{
+    ASSERT_TRUE(m_app.InitInstance());
+    CMainFrame* frame = m_app.GetMainFrame();
+    ASSERT_NE(frame, nullptr);
+    CDatabaseDocument* doc = m_app.GetDocument();
+    std::filesystem::create_directories(m_files.Path("Club").ToUtf8());
+    std::filesystem::create_directories(m_files.Path("Home").ToUtf8());
+    const CString club = m_files.Path("Club/herd.vdb");
+    const CString home = m_files.Path("Home/herd.vdb");
+    ASSERT_TRUE(doc->DoSave(home));
+    ASSERT_TRUE(doc->DoSave(club));
+    ASSERT_TRUE(m_app.OpenDatabase(home));
+    ASSERT_TRUE(m_app.OpenDatabase(club));
+
+    CMenu* database = FindSubMenuByPath(frame->GetMenu(), "Database", TRUE);
+    ASSERT_NE(database, nullptr);
+    const int first = FindMenuItemByText(database, "&1 herd.vdb (Club)", TRUE);
+    ASSERT_GE(first, 0);
+    EXPECT_EQ(database->GetMenuItemID(first), UINT(ID_FILE_MRU_FILE1));
+    EXPECT_EQ(FindMenuItemByText(database, "&2 herd.vdb (Home)", TRUE), first + 1);
+    EXPECT_EQ(AfxGetAppProfile().GetProfileString("Recent File List", "File1"), club)
+        << "the stored list keeps the full paths";
+    EXPECT_EQ(AfxGetAppProfile().GetProfileString("Recent File List", "File2"), home);
+
+    // Each item tells its full path: as its tip, and in the status bar while it is highlighted.
+    QMenu* menu = database->GetQMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->toolTipsVisible());
+    for (QAction* action : menu->actions()) {
+        const UINT id = MenuItemIdOf(action);
+        if (id != ID_FILE_MRU_FILE1 && id != ID_FILE_MRU_FILE1 + 1) continue;
+        const CString path = id == ID_FILE_MRU_FILE1 ? club : home;
+        EXPECT_EQ(action->toolTip(), ToQString(path));
+        action->hover();
+        EXPECT_EQ(frame->m_wndStatusBar.GetPaneText(0), path);
+    }
+
+    frame->SendMessage(WM_COMMAND, ID_FILE_MRU_FILE1 + 1);
+    EXPECT_EQ(doc->GetPathName(), home) << "the second item opens the herd it names";
 }
 
 TEST_F(StartupTest, ANewDatabaseIsSavedClosedAndOpenedAgainThroughTheWindow)

@@ -2,12 +2,16 @@
 // written in plain Latin letters, each time with a hint beside the box, and never kept as "?" in silence.
 
 #include "tests/support/GuiTestSupport.h"
+#include "tests/support/ModalDialogs.h"
 
 #include "platform/base/Codepage.h"
+#include "platform/gui/Button.h"
 #include "platform/gui/ComboBox.h"
 #include "platform/gui/Edit.h"
 #include "platform/gui/LetterGate.h"
 #include "platform/gui/OleDropTarget.h"
+#include "platform/gui/QtText.h"
+#include "platform/gui/Static.h"
 #include "platform/gui/TreeCtrl.h"
 
 #include <QApplication>
@@ -20,6 +24,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTreeWidget>
@@ -27,7 +32,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -356,6 +363,182 @@ TEST_F(TypedLettersTest, ProgramsOwnDropTargetGetsPlainFormsOrNoTextWithAHint)
         EXPECT_EQ(ShownHint() != nullptr, c.hint != nullptr);
         EXPECT_EQ(std::string(box.kept()), Utf8ToCp1252(c.kept));
     }
+}
+
+TEST_F(TypedLettersTest, AGoodPasteOrKeyTakesDownAPastesHintAndATypedLettersHintStaysWhileTypingOn)
+{
+    CEdit edit;
+    ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(10, 10, 300, 30), &m_parent, 8));
+    QWidget* box = EditBox(edit).open();
+
+    Paste(box, FromUtf8("Bella 🐹"));
+    ASSERT_NE(ShownHint(), nullptr);
+    Paste(box, "Bella");
+    EXPECT_EQ(ShownHint(), nullptr) << "a good paste after a refused one";
+
+    Paste(box, FromUtf8(" Иван"));
+    ASSERT_NE(ShownHint(), nullptr);
+    TypeKeys(box, "a");
+    EXPECT_EQ(ShownHint(), nullptr) << "a good key after a paste that took Latin spellings";
+
+    QTest::keyClick(box, Qt::Key_Shift);
+    TypeKeys(box, FromUtf8("Ł"));
+    ASSERT_NE(ShownHint(), nullptr);
+    TypeKeys(box, "ucja");
+    EXPECT_NE(ShownHint(), nullptr) << "the breeder types on: the hint speaks of this text";
+    Paste(box, FromUtf8(" Zoë"));
+    EXPECT_EQ(ShownHint(), nullptr) << "a good paste after a refused key";
+
+    Drop(box, FromUtf8("Борис 🐭"));
+    ASSERT_NE(ShownHint(), nullptr);
+    Drop(box, FromUtf8(" Café"));
+    EXPECT_EQ(ShownHint(), nullptr) << "a good drop";
+    EXPECT_EQ(std::string(EditBox(edit).kept()), Utf8ToCp1252("Bella Ivanaucja Zoë Café"));
+}
+
+// A window of the program's kind, laid out as a record's dialog: each row a label and its box, the
+// sex's radio buttons and the roles' check boxes in rows of their own, inside a group box.
+class CHintPlaceTest : public ::testing::Test
+{
+protected:
+    struct SRow
+    {
+        const char* label;
+        int nBoxes; // 0: an edit box across the row; else so many buttons side by side
+        DWORD buttonStyle;
+    };
+
+    void Open(const CRect& place, const std::vector<SRow>& rows)
+    {
+        ASSERT_TRUE(m_window.CreateEx(0, "PellidorTestWindow", "Hint place", WS_OVERLAPPED | WS_VISIBLE,
+                                      place, nullptr, 0));
+        CRect client;
+        m_window.GetClientRect(client);
+        ASSERT_TRUE(m_group.Create("Cavy", WS_CHILD | WS_VISIBLE | BS_GROUPBOX,
+                                   CRect(4, 2, client.right - 4, client.bottom - 4), &m_window, 99));
+        int top = 20;
+        UINT id = 100;
+        for (const SRow& row : rows) {
+            auto label = std::make_unique<CStatic>();
+            ASSERT_TRUE(
+                label->Create(row.label, WS_CHILD | WS_VISIBLE, CRect(12, top, 80, top + 20), &m_window));
+            m_labels.push_back(std::move(label));
+            if (row.nBoxes == 0) {
+                auto edit = std::make_unique<CEdit>();
+                ASSERT_TRUE(edit->Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP,
+                                         CRect(84, top, client.right - 12, top + 20), &m_window, id++));
+                m_edits.push_back(std::move(edit));
+            } else {
+                const int width = (client.right - 96) / row.nBoxes;
+                for (int i = 0; i < row.nBoxes; ++i) {
+                    auto button = std::make_unique<CButton>();
+                    ASSERT_TRUE(button->Create(row.label, WS_CHILD | WS_VISIBLE | row.buttonStyle,
+                                               CRect(84 + i * width, top, 80 + (i + 1) * width, top + 20),
+                                               &m_window, id++));
+                    m_buttons.push_back(std::move(button));
+                }
+            }
+            top += 26;
+        }
+        m_window.ShowWindow(SW_SHOWNORMAL);
+        PumpPending();
+    }
+
+    // The window's controls the hint covers: their texts.
+    std::vector<std::string> Covered(const QLabel& hint) const
+    {
+        const QRect shown(hint.pos(), hint.size());
+        std::vector<std::string> covered;
+        for (QWidget* control : m_window.GetQWidget()->findChildren<QWidget*>()) {
+            if (control == m_group.GetQWidget() || !control->isVisible() || control->isWindow()) continue;
+            if (shown.intersects(QRect(control->mapToGlobal(QPoint(0, 0)), control->size()))) {
+                CString text;
+                if (CWnd* pWnd = CWnd::FromQWidget(control)) pWnd->GetWindowText(text);
+                covered.push_back(std::string(text) + " (" + control->metaObject()->className() + ")");
+            }
+        }
+        return covered;
+    }
+
+    // The window and its hint as they stand on the screen, for a look.
+    void Picture(const QLabel& hint, const char* name) const
+    {
+        if (ShotFolder().IsEmpty()) return;
+        // The window's client as it stands, without a drawn caption, so that the places match.
+        const QPixmap window = m_window.GetQWidget()->grab();
+        const QRect frame = m_window.GetQWidget()->geometry();
+        const QRect both = frame.united(QRect(hint.pos(), hint.size()));
+        QImage picture(both.size(), QImage::Format_ARGB32);
+        picture.fill(Qt::darkGray);
+        QPainter painter(&picture);
+        painter.drawPixmap(frame.topLeft() - both.topLeft(), window);
+        painter.drawPixmap(hint.pos() - both.topLeft(), const_cast<QLabel&>(hint).grab());
+        painter.end();
+        const CString folder = ShotFolder();
+        picture.save(ToQString(folder + "/" + name + ".png"));
+    }
+
+    void TearDown() override
+    {
+        CloseHints();
+        if (m_window.m_hWnd) m_window.DestroyWindow();
+    }
+
+    CWnd m_window;
+    CButton m_group;
+    std::vector<std::unique_ptr<CStatic>> m_labels;
+    std::vector<std::unique_ptr<CEdit>> m_edits;
+    std::vector<std::unique_ptr<CButton>> m_buttons;
+};
+
+TEST_F(CHintPlaceTest, TheHintOfEveryBoxCoversNoControlOfAWindowWithoutRoom)
+{
+    // The rows leave no room inside the window: the hint of each box stands beside the window at the
+    // box's height, or just below the last box.
+    Open(CRect(60, 40, 420, 300), {{"Name", 0, 0},
+                                   {"Sex", 3, BS_AUTORADIOBUTTON},
+                                   {"Roles", 3, BS_AUTOCHECKBOX},
+                                   {"Breed", 0, 0},
+                                   {"Colour", 0, 0},
+                                   {"Markings", 0, 0},
+                                   {"Owner", 0, 0},
+                                   {"Breeder", 0, 0},
+                                   {"Notes", 0, 0}});
+    for (const auto& edit : m_edits) {
+        edit->SetFocus();
+        Paste(edit->GetQWidget(), FromUtf8("Bella 🐹"));
+        const QLabel* hint = ShownHint();
+        ASSERT_NE(hint, nullptr);
+        const QRect box(edit->GetQWidget()->mapToGlobal(QPoint(0, 0)), edit->GetQWidget()->size());
+        SCOPED_TRACE(box.top());
+        EXPECT_EQ(Covered(*hint), std::vector<std::string>{});
+        EXPECT_TRUE(hint->y() == box.top() || hint->y() > box.bottom())
+            << "beside the box's row, or below it";
+        EXPECT_LT(hint->y(), box.bottom() + box.height()) << "near the box";
+        EXPECT_TRUE(hint->screen()->availableGeometry().contains(QRect(hint->pos(), hint->size())));
+        if (edit == m_edits.front()) Picture(*hint, "letter-hint-beside-window");
+    }
+}
+
+TEST_F(CHintPlaceTest, TheHintStandsBelowABoxWithRoomBelowAndNeverOverTheRowBelow)
+{
+    Open(CRect(60, 40, 460, 400), {{"Name", 0, 0}, {"Sex", 3, BS_AUTORADIOBUTTON}, {"Notes", 0, 0}});
+    m_edits.back()->SetFocus();
+    Paste(m_edits.back()->GetQWidget(), FromUtf8("Bella 🐹"));
+    const QLabel* hint = ShownHint();
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(Covered(*hint), std::vector<std::string>{});
+    const QWidget* notes = m_edits.back()->GetQWidget();
+    EXPECT_GT(hint->y(), notes->mapToGlobal(QPoint(0, notes->height())).y() - 1) << "below the last row";
+    Picture(*hint, "letter-hint-below-box");
+
+    // Below the first box are the sex's buttons, and above it the window's edge: the hint goes
+    // elsewhere.
+    m_edits.front()->SetFocus();
+    Paste(m_edits.front()->GetQWidget(), FromUtf8("Bella 🐹"));
+    hint = ShownHint();
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(Covered(*hint), std::vector<std::string>{});
 }
 
 } // namespace
