@@ -205,7 +205,8 @@ BOOL RunImportTransaction(CImportSession& session, int tags, CImportResult& resu
         // What became of the import records read is told beside it: a second import of the same file
         // finds the data read, every record matching and changing nothing.
         result.m_tally = tally;
-        GetImportQuestions().Inform(kEmptyImportPrompt, EmptyImportText(tally, session));
+        GetImportQuestions().ShowSummary(kEmptyImportPrompt, EmptyImportText(tally, session),
+                                         ImportRunList(session));
         result.m_nOutcome = kImportEmpty;
         return FALSE;
     }
@@ -264,8 +265,8 @@ CImportResult RunImport(CImportSession& session)
     // The titles file is written only now, so that a cancelled import leaves it as it was.
     AddNewTitles(GetImportTitleSource(), session.m_newTitles);
     session.m_newTitles.clear();
-    GetImportQuestions().Inform(TellsOfRecordsLeftOut(session, result.m_tally) ? "" : kFinalStatsPrompt,
-                                ImportRunSummary(result.m_tally, session));
+    GetImportQuestions().ShowSummary(TellsOfRecordsLeftOut(session, result.m_tally) ? "" : kFinalStatsPrompt,
+                                     ImportRunSummary(result.m_tally, session), ImportRunList(session));
     session.OnRunCommitted();
     // Imported contacts may carry the user's own names.
     if (auto* database = dynamic_cast<CDatabaseDocument*>(&document); database && !database->IsSecondary())
