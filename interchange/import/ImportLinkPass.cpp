@@ -40,6 +40,7 @@ BOOL CImportPass::LinkRecords()
     CRegistersDocument& document = m_session.GetDocument();
     BOOL created = TRUE;
     int sinceRelease = 0;
+    m_linkPassNamed.assign(m_pendingCreations.size(), kNoRecord);
     // The entries of one import record follow each other: its record is opened for update once for
     // all of them.
     for (size_t first = 0; first < m_pendingCreations.size();) {
@@ -89,7 +90,7 @@ BOOL CImportPass::CreatePendingLinks(size_t first, size_t last)
             return FALSE;
         }
         if (linked == kNoRecord) continue;
-        m_linkPassNamed[{typeIndex, r, m_pendingCreations[i]->m_nLinkId}] = linked;
+        m_linkPassNamed[i] = linked;
         PointPendingLink(source, *record, m_pendingCreations[i]->m_nLinkId, linked, changed);
     }
     // A record its import record matched and left as it was is counted now, by what the links did.
@@ -186,9 +187,10 @@ void CImportPass::PointPendingLink(CRegister& source, CRecord& record, int linkI
 int CImportPass::GetMeantRecord(const CImportPendingAttributes& entry, size_t value) const
 {
     const CImportAttributeTarget& meant = entry.m_targets[value];
-    if (!meant.m_bByLinkPass) return meant.m_nRecord;
-    const auto named = m_linkPassNamed.find({entry.m_nTypeIndex, entry.m_nRecord, entry.m_linkIds[value]});
-    return named != m_linkPassNamed.end() ? named->second : kNoRecord;
+    if (meant.m_nPendingCreation < 0) return meant.m_nRecord;
+    return size_t(meant.m_nPendingCreation) < m_linkPassNamed.size()
+               ? m_linkPassNamed[size_t(meant.m_nPendingCreation)]
+               : kNoRecord;
 }
 
 BOOL CImportPass::ApplyPendingAttributes(CImportPendingAttributes& entry)

@@ -258,7 +258,7 @@ BOOL CImportPass::WriteLinks(CRecord& record, int answer, std::vector<CImportRes
             link.m_nNamed = found;
             PointLinkAt(record, linkId, found, ownRegister, changed);
         } else if (ownRegister) {
-            link.m_bNamedByLinkPass = TRUE;
+            link.m_nNamedByPendingCreation = int(m_pendingCreations.size());
             auto pending = std::make_unique<CImportPendingLink>();
             pending->m_nTypeIndex = record.m_pRegister->GetTypeIndex();
             pending->m_nRecord = record.m_nRecordNumber;
@@ -334,7 +334,7 @@ void CImportPass::NotePendingAttributes(const CRecord& record, const std::vector
         CImportAttributeTarget meant;
         if (link != links.end()) {
             meant.m_nRecord = link->m_nNamed;
-            meant.m_bByLinkPass = link->m_bNamedByLinkPass;
+            meant.m_nPendingCreation = link->m_nNamedByPendingCreation;
         }
         meant.m_text = NamedRecordText(linkId);
         entry->m_linkIds.push_back(linkId);

@@ -16,7 +16,6 @@
 #include <memory>
 #include <set>
 #include <string>
-#include <tuple>
 #include <vector>
 
 class CFieldType;
@@ -43,8 +42,8 @@ struct CImportAttributeTarget
     // Found, created or remembered when the import record was written; 1,048,576 for none (the file
     // named no record, or the one it named was not made).
     int m_nRecord = 1048576;
-    // The link pass finds or creates it.
-    BOOL m_bByLinkPass = FALSE;
+    // Else the index of the pending creation of the link pass that finds or creates it; -1 for none.
+    int m_nPendingCreation = -1;
     // The file's key values of it, in UTF-8, as the summary names it; empty when the file named none.
     std::string m_text;
 };
@@ -71,9 +70,9 @@ struct CImportResolvedLink
     // LinkKeyLostLetters: the index among the record's values of the key value that lost letters.
     INT_PTR m_nLostKey = -1;
     // Once the links are written: the record the file's link names (found, created or remembered),
-    // 1,048,576 while none; or the link pass finds or creates it.
+    // 1,048,576 while none; or the index of the pending creation that finds or creates it, -1 for none.
     int m_nNamed = 1048576;
-    BOOL m_bNamedByLinkPass = FALSE;
+    int m_nNamedByPendingCreation = -1;
 };
 
 class CImportPass
@@ -233,9 +232,9 @@ private:
     std::vector<std::unique_ptr<CImportPendingAttributes>> m_pendingAttributes;
     // The link pass's searches by register and key text, while no record is created.
     std::map<CString, int> m_linkPassTargets;
-    // The record the link pass found or created for a link, by record type index, record and link id:
-    // the record the file named, which the values of that linked record are meant for.
-    std::map<std::tuple<int, int, int>, int> m_linkPassNamed;
+    // The record the link pass found or created for each pending creation, by its index: the record the
+    // file named, which the values of that linked record are meant for.
+    std::vector<int> m_linkPassNamed;
     // The required fields a new record of a register fills by itself, by register and qualifier.
     std::map<std::pair<int, DWORD>, CIdArray> m_filledOnCreation;
     // The database's registering body names, read once a pass when first needed.

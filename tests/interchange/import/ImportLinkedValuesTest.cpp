@@ -95,6 +95,22 @@ TEST(ImportLinkedValues, ARefusedLinkWritesNothingAndTheSameParentIsWrittenAsEve
                   std::string::npos)
             << summary;
     }
+    {
+        // Two lines for Pip name two fathers not yet in the herd: the last one stays Pip's father, and
+        // only his note is written; the first father is made and keeps no note meant for him.
+        CImportDatabase db;
+        const std::string summary =
+            Import(db,
+                   {{{0, kName, "Pip"}, {kFather, kName, "Zeus"}, {kFather, kNotes, "meant for Zeus"}},
+                    {{0, kName, "Pip"}, {kFather, kName, "Ares"}, {kFather, kNotes, "meant for Ares"}}},
+                   FALSE, MergePreferImported);
+        ExpectAnimals(db, {{"Pip", "Ares", "Bella", "", ""},
+                           {"Ares", "", "", "", "meant for Ares"},
+                           {"Zeus", "", "", "", ""}});
+        EXPECT_NE(summary.find(std::string(kNotWrittenLine) + "  record 1, meant for 'Zeus'"),
+                  std::string::npos)
+            << summary;
+    }
     for (const int choice : {MergePreferExisting, MergePreferImported, OverwriteExisting}) {
         CImportDatabase db;
         GiveRexHisNote(db);
