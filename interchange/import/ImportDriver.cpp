@@ -141,9 +141,10 @@ void TagRecords(CRegistersDocument& document, const std::vector<CRecordSet>& set
     }
 }
 
-// A summary that tells of import records set aside, links not made, values left empty or stored without
-// some of their letters, or of letters read in a character set the file may not be in, is shown even
-// where the user has turned the summary off: the run did not bring in all the file held as it was meant.
+// A summary that tells of import records set aside, links not made, values left empty, not written or
+// stored without some of their letters, or of letters read in a character set the file may not be in, is
+// shown even where the user has turned the summary off: the run did not bring in all the file held as it
+// was meant.
 BOOL TellsOfRecordsLeftOut(const CImportSession& session, const CImportTally& tally)
 {
     return !session.m_valueNotes.IsEmpty() || !session.m_sourceNotes.empty() || tally.m_nSetAside > 0;

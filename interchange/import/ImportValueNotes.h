@@ -1,12 +1,12 @@
 #pragma once
 // What the run's summary tells of besides its counts, so that nothing changes or stays out without a
 // word: the import records set aside and the links not made because a key lost letters on its way from
-// the file; the values that could not be read and were imported empty without the user being asked
-// (automatic mode, or every field error ignored); the values that held letters the program cannot keep;
-// and the lines of the lookup tables the run read that held such letters. Counted by field (by table for
-// the lines), every one listed with its import record (line) and the file's text, in UTF-8; and the
-// values about a linked record that were written nowhere, since the link does not name the record the
-// file named.
+// the file; the values about a linked record written nowhere, since the record's link does not name the
+// record the file named; the values that could not be read and were imported empty without the user
+// being asked (automatic mode, or every field error ignored); the values that held letters the program
+// cannot keep; and the lines of the lookup tables the run read that held such letters. Counted by field
+// (by table for the lines), every one listed with its import record (line) and the file's text, in
+// UTF-8.
 
 #include "platform/base/String.h"
 
