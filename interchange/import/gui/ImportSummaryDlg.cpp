@@ -5,6 +5,7 @@
 #include "interchange/import/ImportSummary.h"
 #include "interchange/import/gui/ImportTextFit.h"
 #include "persist/ClipboardText.h"
+#include "persist/FileErrorMessage.h"
 #include "platform/base/Exception.h"
 #include "platform/base/File.h"
 #include "platform/base/FileSave.h"
@@ -61,13 +62,19 @@ void CImportSummaryDlg::OnSave()
                          OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, nullptr, this);
     dialog.AddFilter(LoadedString(IDS_IMPORT_SUMMARY_FILE_FILTER));
     if (dialog.DoModal() != IDOK) return;
-    const CString path = dialog.GetPathName();
-    const std::string text = GetImportSummaryFileText(m_message, m_list);
+    SaveImportSummary(dialog.GetPathName(), GetImportSummaryFileText(m_message, m_list));
+}
+
+BOOL SaveImportSummary(LPCTSTR path, const std::string& text)
+{
     try {
+        // A folder that could not be flushed still holds the whole file.
         if (SaveFile(path, [&text](CFile& file) { file.Write(text.data(), UINT(text.size())); }) ==
             EFileSaved::notFlushable)
             ShowWarningMsg(nullptr, 0, "%s", GetNotFlushedText(path).GetString());
-    } catch (CException& e) {
-        ShowWarningMsg(nullptr, 0, "%s", e.GetErrorMessage().GetString());
+        return TRUE;
+    } catch (CFileException& e) {
+        ShowWarningMsg(nullptr, 0, "%s", GetSaveOpenErrorMessage(path, 0, e).GetString());
     }
+    return FALSE;
 }

@@ -29,3 +29,5 @@ protected:
 
 // What Copy and Save give: the message, a blank line and the list, each line ending in a line feed.
 std::string GetImportSummaryFileText(const std::string& message, const std::string& list);
+// Writes the text to the file at path, whole or not at all; a failure is told to the user, FALSE.
+BOOL SaveImportSummary(LPCTSTR path, const std::string& text);

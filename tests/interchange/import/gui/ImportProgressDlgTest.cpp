@@ -5,6 +5,7 @@
 #include "interchange/import/gui/ImportDialogQuestions.h"
 #include "interchange/import/gui/ImportDlg.h"
 #include "interchange/import/gui/ImportProgressDlg.h"
+#include "interchange/import/gui/ImportSummaryDlg.h"
 
 #include "interchange/import/ImportDriver.h"
 #include "interchange/import/ImportPass.h"
@@ -19,6 +20,7 @@
 #include "tests/interchange/import/gui/ImportWindowSteps.h"
 #include "tests/support/CellDrawingDialogs.h"
 #include "tests/support/DialogTemplates.h"
+#include "tests/support/MessageRecorder.h"
 #include "tests/support/ModalDialogs.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/ui/files/FileDialogWatch.h"
@@ -31,6 +33,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <functional>
@@ -436,6 +439,22 @@ TEST_F(ImportProgressDlgTest, TheSummaryNamesEveryLineInAWindowThatCopiesAndSave
     EXPECT_EQ(copied, kept);
     std::ifstream file(saved, std::ios::binary);
     EXPECT_EQ(std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>()), kept);
+}
+
+// A summary that cannot be saved where the user chose (a file stands where a folder is needed) is told of
+// by the name chosen, and nothing is left there.
+TEST(ImportSummary, ASaveThatFailsIsToldAndLeavesNothing)
+{
+    const CScratchFolder folder;
+    {
+        std::ofstream blocking((folder / "herd").string());
+    }
+    const std::string path = (folder / "herd" / "summary.txt").string();
+    CMessageRecorder messages;
+    EXPECT_FALSE(SaveImportSummary(CString::FromUtf8(path), "9 links\n"));
+    ASSERT_EQ(messages.Texts().size(), 1u);
+    EXPECT_NE(messages.Texts()[0].find(path), std::string::npos) << messages.Texts()[0];
+    EXPECT_FALSE(std::filesystem::exists(path));
 }
 
 } // namespace
