@@ -626,4 +626,25 @@ TEST_F(TextFileImportTest, ALookupTablesChangedLinesAreToldAndLostKeysNotUsed)
         << summary;
 }
 
+// A CSV line gives Pip a sire not in the herd and a note for that sire. In automatic mode Pip keeps his
+// stored sire Rex: the note is meant for the sire the file names, so Rex's note stays his own and the
+// summary names the note with its line and that sire.
+TEST_F(TextFileImportTest, ASiresNoteLandsOnlyOnTheSireTheLineNames)
+{
+    AddLayout("Sires", {"+;15;0;1;1;", "+;27;15;1;1;", "+;27;5;1;1;"});
+    const std::string csv = "Name,Sire,Sire's notes\nPip,Zeus,meant for Zeus\n";
+    const int outcome = ImportFile("Sires", csv).m_nOutcome;
+    EXPECT_TRUE(outcome == kImportCommitted || outcome == kImportEmpty) << outcome;
+    CRegister& animals = m_db.Animals();
+    EXPECT_EQ(m_db.m_nRex, m_db.Link(animals, m_db.m_nPip, kFather));
+    EXPECT_EQ("", m_db.Text(animals, m_db.m_nRex, kNotes));
+    EXPECT_LT(m_db.Find(animals, kName, "Zeus"), 0);
+    ASSERT_EQ(1u, m_questions.m_notices.size());
+    const std::string& summary = m_questions.m_notices[0];
+    EXPECT_NE(summary.find(" was not written: its record's link does not name the record the file named, and "
+                           "the value is written onto no other record:\n  record 1, meant for 'Zeus'"),
+              std::string::npos)
+        << summary;
+}
+
 } // namespace
