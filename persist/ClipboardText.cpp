@@ -14,6 +14,12 @@ void CopyTextToClipboard(CWnd* window, LPCTSTR text)
     if (block) SetClipboardBlock(window, block, kClipboardAnsiText);
 }
 
+void CopyUtf8TextToClipboard(CWnd* window, const std::string& text)
+{
+    const HGLOBAL block = CopyToGlobalBlock(text.c_str(), text.size() + 1);
+    if (block) SetClipboardBlock(window, block, kClipboardUtf8Text);
+}
+
 void SetClipboardBlock(CWnd* window, HGLOBAL block, UINT format)
 {
     if (!block) return;

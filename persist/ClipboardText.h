@@ -12,6 +12,8 @@ class CWnd;
 // Puts the text, with its terminating zero, on the clipboard; a null text does nothing. An empty
 // text puts an empty text there.
 void CopyTextToClipboard(CWnd* window, LPCTSTR text);
+// The same for a text in UTF-8, every letter as it stands.
+void CopyUtf8TextToClipboard(CWnd* window, const std::string& text);
 // Replaces the clipboard's contents by the block's bytes in the format, and frees the block on
 // every path; a null block does nothing. A failure is told to the user as "Unable to open
 // Clipboard", "Unable to empty Clipboard" or "Unable to copy to clipboard", the clipboard unchanged.

@@ -47,7 +47,8 @@ inline constexpr int kOpenNoAssociation = 31;
 // The clipboard format of single-byte (Windows-1252) text.
 inline constexpr UINT kClipboardAnsiText = 1;
 // The clipboard's text as the desktop holds it, in UTF-8: what an import reads, so that letters the
-// program cannot keep are counted where they change rather than lost on the way in. Read only.
+// program cannot keep are counted where they change rather than lost on the way in; and what a text of
+// names as a file wrote them (an import's summary) puts there.
 inline constexpr UINT kClipboardUtf8Text = 2;
 
 // Steps of putting data on the clipboard, as CUiServices::SetClipboardData reports a failure.

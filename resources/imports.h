@@ -54,6 +54,13 @@
 #define IDS_IMPORT_LOOKUP_UNUSED_ONE 9910
 #define IDS_IMPORT_LOOKUP_UNUSED 9911
 #define IDS_IMPORT_LOOKUP_LINE_AT 9912
+// Told after the final counts for each field of a linked record with values written nowhere, since the
+// link did not name the record the file named; each listed with its import record and that record, or
+// with its import record alone where the file named none.
+#define IDS_IMPORT_NOT_WRITTEN_ONE 9920
+#define IDS_IMPORT_NOT_WRITTEN 9921
+#define IDS_IMPORT_NOT_WRITTEN_AT 9922
+#define IDS_IMPORT_NOT_WRITTEN_UNNAMED_AT 9923
 #define IDS_IMPORT_CLOSE 9850
 // Matching and writing a record.
 #define IDS_IMPORT_SIMILAR_RECORD 9851
@@ -116,6 +123,16 @@
 #define IDC_IMPORT_CLASH_IGNORE 39792
 #define IDC_IMPORT_CLASH_OVERWRITE 39793
 #define IDC_IMPORT_CLASH_EXAMINE 39794
+
+// Import Summary: the run's summary where it names import records, links or values, its message above a
+// list that scrolls, to be copied or saved.
+#define IDD_IMPORT_SUMMARY 610
+#define IDC_IMPORT_SUMMARY_MESSAGE 41504
+#define IDC_IMPORT_SUMMARY_LIST 41505
+#define IDC_IMPORT_SUMMARY_COPY 41506
+#define IDC_IMPORT_SUMMARY_SAVE 41507
+#define IDS_IMPORT_SUMMARY_FILE_NAME 9925
+#define IDS_IMPORT_SUMMARY_FILE_FILTER 9926
 
 // Import Record Range: the records Add Range imports.
 #define IDD_IMPORT_RANGE 529

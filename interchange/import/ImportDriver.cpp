@@ -141,9 +141,10 @@ void TagRecords(CRegistersDocument& document, const std::vector<CRecordSet>& set
     }
 }
 
-// A summary that tells of import records set aside, links not made, values left empty or stored without
-// some of their letters, or of letters read in a character set the file may not be in, is shown even
-// where the user has turned the summary off: the run did not bring in all the file held as it was meant.
+// A summary that tells of import records set aside, links not made, values left empty, not written or
+// stored without some of their letters, or of letters read in a character set the file may not be in, is
+// shown even where the user has turned the summary off: the run did not bring in all the file held as it
+// was meant.
 BOOL TellsOfRecordsLeftOut(const CImportSession& session, const CImportTally& tally)
 {
     return !session.m_valueNotes.IsEmpty() || !session.m_sourceNotes.empty() || tally.m_nSetAside > 0;
@@ -205,7 +206,8 @@ BOOL RunImportTransaction(CImportSession& session, int tags, CImportResult& resu
         // What became of the import records read is told beside it: a second import of the same file
         // finds the data read, every record matching and changing nothing.
         result.m_tally = tally;
-        GetImportQuestions().Inform(kEmptyImportPrompt, EmptyImportText(tally, session));
+        GetImportQuestions().ShowSummary(kEmptyImportPrompt, EmptyImportText(tally, session),
+                                         ImportRunList(session));
         result.m_nOutcome = kImportEmpty;
         return FALSE;
     }
@@ -264,8 +266,8 @@ CImportResult RunImport(CImportSession& session)
     // The titles file is written only now, so that a cancelled import leaves it as it was.
     AddNewTitles(GetImportTitleSource(), session.m_newTitles);
     session.m_newTitles.clear();
-    GetImportQuestions().Inform(TellsOfRecordsLeftOut(session, result.m_tally) ? "" : kFinalStatsPrompt,
-                                ImportRunSummary(result.m_tally, session));
+    GetImportQuestions().ShowSummary(TellsOfRecordsLeftOut(session, result.m_tally) ? "" : kFinalStatsPrompt,
+                                     ImportRunSummary(result.m_tally, session), ImportRunList(session));
     session.OnRunCommitted();
     // Imported contacts may carry the user's own names.
     if (auto* database = dynamic_cast<CDatabaseDocument*>(&document); database && !database->IsSecondary())

@@ -1,7 +1,9 @@
 // The link pass at the end of a pass: the linked records of the import's own register that matched
 // nothing are created (one record for every reference to the same key), and the values of linked
-// records that are neither keys nor computed are written through the links.
+// records that are neither keys nor computed are written onto the records the file named, where the
+// links name them.
 
+#include "interchange/import/ImportFieldDecoding.h"
 #include "interchange/import/ImportLinkTargets.h"
 #include "interchange/import/ImportPass.h"
 #include "interchange/import/ImportQuestions.h"
@@ -38,6 +40,7 @@ BOOL CImportPass::LinkRecords()
     CRegistersDocument& document = m_session.GetDocument();
     BOOL created = TRUE;
     int sinceRelease = 0;
+    m_linkPassNamed.assign(m_pendingCreations.size(), kNoRecord);
     // The entries of one import record follow each other: its record is opened for update once for
     // all of them.
     for (size_t first = 0; first < m_pendingCreations.size();) {
@@ -66,6 +69,7 @@ BOOL CImportPass::LinkRecords()
         if ((i + 1) % kLinkPassReleaseInterval == 0) document.ReleaseLoadedClusters(FALSE);
     }
     m_pendingAttributes.clear();
+    m_linkPassNamed.clear();
     return created;
 }
 
@@ -85,8 +89,9 @@ BOOL CImportPass::CreatePendingLinks(size_t first, size_t last)
             source.CancelUpdate(record);
             return FALSE;
         }
-        if (linked != kNoRecord)
-            PointPendingLink(source, *record, m_pendingCreations[i]->m_nLinkId, linked, changed);
+        if (linked == kNoRecord) continue;
+        m_linkPassNamed[i] = linked;
+        PointPendingLink(source, *record, m_pendingCreations[i]->m_nLinkId, linked, changed);
     }
     // A record its import record matched and left as it was is counted now, by what the links did.
     const BOOL awaited = m_awaitingLinkPass.erase({source.GetTypeIndex(), r}) > 0;
@@ -177,6 +182,17 @@ void CImportPass::PointPendingLink(CRegister& source, CRecord& record, int linkI
     changed = TRUE;
 }
 
+// The record the file's link named for the value: the one found or created as the import record was
+// written, or by the link pass.
+int CImportPass::GetMeantRecord(const CImportPendingAttributes& entry, size_t value) const
+{
+    const CImportAttributeTarget& meant = entry.m_targets[value];
+    if (meant.m_nPendingCreation < 0) return meant.m_nRecord;
+    return size_t(meant.m_nPendingCreation) < m_linkPassNamed.size()
+               ? m_linkPassNamed[size_t(meant.m_nPendingCreation)]
+               : kNoRecord;
+}
+
 BOOL CImportPass::ApplyPendingAttributes(CImportPendingAttributes& entry)
 {
     CRegistersDocument& document = m_session.GetDocument();
@@ -187,7 +203,17 @@ BOOL CImportPass::ApplyPendingAttributes(CImportPendingAttributes& entry)
         CRecord* record = source.GetRecord(entry.m_nRecord);
         const int linked = record ? GetLinkedRecord(*record, linkId) : kNoRecord;
         CRegister* target = GetLinkTargetRegister(source, linkId);
-        CRecord* copy = linked != kNoRecord && target ? target->BeginUpdate(linked) : nullptr;
+        // A link that kept another record, was refused or left empty names a record the value is not
+        // about: it is written nowhere, and the summary says so.
+        const int meant = GetMeantRecord(entry, i);
+        if (meant == kNoRecord || linked != meant) {
+            m_session.m_valueNotes.Note(
+                CImportValueNotes::kNotWritten,
+                GetImportFieldName(source, linkId, entry.m_values[i]->m_nFieldId, FALSE),
+                entry.m_nImportRecord, entry.m_targets[i].m_text);
+            continue;
+        }
+        CRecord* copy = target ? target->BeginUpdate(linked) : nullptr;
         if (!copy) continue;
         if (WriteImportValue(*copy, *entry.m_values[i], FALSE)) {
             target->CommitUpdate(copy);

@@ -210,16 +210,18 @@ void CImportPass::AskToRememberLink(const CString& keyText, int record)
         m_rememberedLinks[keyText] = record;
 }
 
-BOOL CImportPass::WriteLinks(CRecord& record, int answer, const std::vector<CImportResolvedLink>& links,
+BOOL CImportPass::WriteLinks(CRecord& record, int answer, std::vector<CImportResolvedLink>& links,
                              BOOL& changed)
 {
     // The registers in which an earlier link of this record has just created a record: only there can
     // a second search find what the resolution did not.
     std::vector<const CRegister*> createdIn;
-    for (const CImportResolvedLink& link : links) {
+    for (CImportResolvedLink& link : links) {
         const int linkId = link.m_nLinkId;
         const BOOL set = GetLinkedRecord(record, linkId) != kNoRecord;
         const BOOL merge = answer == MergePreferImported || answer == MergePreferExisting;
+        // The file names the record it found, whether or not the clash answer lets the link change.
+        if (link.m_nStatus == LinkToExisting) link.m_nNamed = link.m_nRecord;
         if (link.m_nStatus == LinkKeyLostLetters) continue;
         if (set && answer == MergePreferExisting) continue;
         if (link.m_nStatus == LinkNoData && merge) continue;
@@ -253,8 +255,10 @@ BOOL CImportPass::WriteLinks(CRecord& record, int answer, const std::vector<CImp
             if (index) found = SearchImportIndex(*index, criteria, 0, position);
         }
         if (found != kNoRecord) {
+            link.m_nNamed = found;
             PointLinkAt(record, linkId, found, ownRegister, changed);
         } else if (ownRegister) {
+            link.m_nNamedByPendingCreation = int(m_pendingCreations.size());
             auto pending = std::make_unique<CImportPendingLink>();
             pending->m_nTypeIndex = record.m_pRegister->GetTypeIndex();
             pending->m_nRecord = record.m_nRecordNumber;
@@ -270,6 +274,7 @@ BOOL CImportPass::WriteLinks(CRecord& record, int answer, const std::vector<CImp
             }
             m_pendingCreations.push_back(std::move(pending));
         } else if (CreateLinkedRecordNow(record, linkId, *target, changed)) {
+            link.m_nNamed = GetLinkedRecord(record, linkId);
             createdIn.push_back(target);
         } else {
             return FALSE;
@@ -323,13 +328,37 @@ void CImportPass::NotePendingAttributes(const CRecord& record, const std::vector
         if (schema.m_uniqueKeyFields.Find(value->m_nFieldId) >= 0 ||
             schema.m_computedFields.Find(value->m_nFieldId) >= 0)
             continue;
+        const auto link = std::find_if(links.begin(), links.end(), [linkId](const CImportResolvedLink& one) {
+            return one.m_nLinkId == linkId;
+        });
+        CImportAttributeTarget meant;
+        if (link != links.end()) {
+            meant.m_nRecord = link->m_nNamed;
+            meant.m_nPendingCreation = link->m_nNamedByPendingCreation;
+        }
+        meant.m_text = NamedRecordText(linkId);
         entry->m_linkIds.push_back(linkId);
         entry->m_values.emplace_back(static_cast<CFieldType*>(value->Clone()));
+        entry->m_targets.push_back(std::move(meant));
     }
     if (entry->m_values.empty()) return;
     entry->m_nTypeIndex = record.m_pRegister->GetTypeIndex();
     entry->m_nRecord = record.m_nRecordNumber;
+    entry->m_nImportRecord = m_nRecordNumber;
     m_pendingAttributes.push_back(std::move(entry));
+}
+
+std::string CImportPass::NamedRecordText(int linkId) const
+{
+    const CRegister* target = GetLinkTargetRegister(*m_pCurrentRegister, linkId);
+    std::string text;
+    for (INT_PTR i = 0; target && i < m_values.GetCount(); ++i) {
+        if (m_values.GetLink(i) != linkId || IsEmptyImportValue(m_values.GetValue(i)) ||
+            !IsKeyField(*target, m_values.GetValue(i)->m_nFieldId))
+            continue;
+        text += (text.empty() ? "" : " ") + KeyFileText(linkId, i);
+    }
+    return text;
 }
 
 void CImportPass::NoteLinksNotMade(const std::vector<CImportResolvedLink>& links)

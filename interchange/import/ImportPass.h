@@ -15,6 +15,7 @@
 #include <utility>
 #include <memory>
 #include <set>
+#include <string>
 #include <vector>
 
 class CFieldType;
@@ -34,13 +35,30 @@ struct CImportPendingLink
     std::vector<std::unique_ptr<CFieldType>> m_values;
 };
 
+// The record a value of a linked record is meant for: the one the file's link named. The value is
+// written there only, and only while the record's link names it.
+struct CImportAttributeTarget
+{
+    // Found, created or remembered when the import record was written; 1,048,576 for none (the file
+    // named no record, or the one it named was not made).
+    int m_nRecord = 1048576;
+    // Else the index of the pending creation of the link pass that finds or creates it; -1 for none.
+    int m_nPendingCreation = -1;
+    // The file's key values of it, in UTF-8, as the summary names it; empty when the file named none.
+    std::string m_text;
+};
+
 // Values written into linked records after the pass.
 struct CImportPendingAttributes
 {
     int m_nTypeIndex = -1;
     int m_nRecord = 1048576;
+    // The import record's number, which the summary names for a value not written.
+    int m_nImportRecord = 0;
     std::vector<int> m_linkIds;
     std::vector<std::unique_ptr<CFieldType>> m_values;
+    // Same positions as the values.
+    std::vector<CImportAttributeTarget> m_targets;
 };
 
 // One link of the current import record, resolved.
@@ -51,6 +69,10 @@ struct CImportResolvedLink
     int m_nRecord = 1048576;
     // LinkKeyLostLetters: the index among the record's values of the key value that lost letters.
     INT_PTR m_nLostKey = -1;
+    // Once the links are written: the record the file's link names (found, created or remembered),
+    // 1,048,576 while none; or the index of the pending creation that finds or creates it, -1 for none.
+    int m_nNamed = 1048576;
+    int m_nNamedByPendingCreation = -1;
 };
 
 class CImportPass
@@ -157,12 +179,14 @@ private:
                                    const CString& keyText, CImportResolvedLink& link);
     void AskToRememberLink(const CString& keyText, int record);
     BOOL CreateLinkWhenNoMatch(int linkId, CImportResolvedLink& link);
-    // Writes the resolved links into the record; FALSE when a linked record could not be created
-    // (reported; the record is then cancelled or discarded by the caller).
-    BOOL WriteLinks(CRecord& record, int answer, const std::vector<CImportResolvedLink>& links,
-                    BOOL& changed);
+    // Writes the resolved links into the record, noting in each the record the file named; FALSE when
+    // a linked record could not be created (reported; the record is then cancelled or discarded by the
+    // caller).
+    BOOL WriteLinks(CRecord& record, int answer, std::vector<CImportResolvedLink>& links, BOOL& changed);
     BOOL CreateLinkedRecordNow(CRecord& record, int linkId, CRegister& target, BOOL& changed);
     void NotePendingAttributes(const CRecord& record, const std::vector<CImportResolvedLink>& links);
+    // The file's key values of the record a link names, joined by spaces, in UTF-8.
+    std::string NamedRecordText(int linkId) const;
     // The links not made because a key value lost letters, told of in the run's summary once the record
     // is written.
     void NoteLinksNotMade(const std::vector<CImportResolvedLink>& links);
@@ -176,7 +200,7 @@ private:
     std::string KeyFileText(int linkId, INT_PTR value) const;
 
     // Writing (ImportRecordWriter.cpp).
-    BOOL WriteCurrentRecord(int answer, const std::vector<CImportResolvedLink>& links);
+    BOOL WriteCurrentRecord(int answer, std::vector<CImportResolvedLink>& links);
     BOOL ApplyOwnValues(CRecord& record, int answer);
     CString CheckLinksSetFromFile(CRecord& record, const std::vector<int>& linksBefore);
     void DropPendingCreationsFrom(size_t count);
@@ -188,6 +212,7 @@ private:
     BOOL FindOrCreatePendingTarget(CRegister& source, const CImportPendingLink& entry, int& linked);
     void PointPendingLink(CRegister& source, CRecord& record, int linkId, int linked, BOOL& changed);
     BOOL ApplyPendingAttributes(CImportPendingAttributes& entry);
+    int GetMeantRecord(const CImportPendingAttributes& entry, size_t value) const;
 
     CImportSession& m_session;
     CImportValues m_values;
@@ -207,6 +232,9 @@ private:
     std::vector<std::unique_ptr<CImportPendingAttributes>> m_pendingAttributes;
     // The link pass's searches by register and key text, while no record is created.
     std::map<CString, int> m_linkPassTargets;
+    // The record the link pass found or created for each pending creation, by its index: the record the
+    // file named, which the values of that linked record are meant for.
+    std::vector<int> m_linkPassNamed;
     // The required fields a new record of a register fills by itself, by register and qualifier.
     std::map<std::pair<int, DWORD>, CIdArray> m_filledOnCreation;
     // The database's registering body names, read once a pass when first needed.

@@ -2,6 +2,7 @@
 
 #include "interchange/import/ImportQuestions.h"
 
+#include "interchange/import/ImportSummary.h"
 #include "persist/UiServices.h"
 #include "persist/UserPrompts.h"
 #include "store/schema/RecordSchema.h"
@@ -27,6 +28,11 @@ void CImportQuestions::Warn(LPCTSTR text)
 void CImportQuestions::Inform(LPCTSTR promptName, const std::string& text)
 {
     UserShowPromptedInfoUtf8(promptName, text);
+}
+
+void CImportQuestions::ShowSummary(LPCTSTR promptName, const std::string& message, const std::string& list)
+{
+    Inform(promptName, JoinImportSummary(message, list));
 }
 
 int CImportQuestions::PickRecord(CRegister&, LPCTSTR, LPCTSTR, LPCTSTR, int, int)

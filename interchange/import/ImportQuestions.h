@@ -41,6 +41,10 @@ public:
     // A notice the user may suppress under its prompt's name, in UTF-8: the run's summary names values
     // as the file wrote them. Default: the prompted information.
     virtual void Inform(LPCTSTR promptName, const std::string& text);
+    // The run's summary, in UTF-8: its message, and the list of every import record, link and value it
+    // tells of, empty when none (however long, the list is meant to be read whole and kept). Default:
+    // Inform with the list after the message.
+    virtual void ShowSummary(LPCTSTR promptName, const std::string& message, const std::string& list);
     // The Select Record dialog over every record of the register's index (`excluded` left out), with
     // `selected` chosen first: the record taken, or 1,048,576 for Cancel. Default: Cancel.
     virtual int PickRecord(CRegister& reg, LPCTSTR indexName, LPCTSTR caption, LPCTSTR message, int selected,

@@ -93,7 +93,7 @@ void CImportPass::DropPendingCreationsFrom(size_t count)
     if (m_pendingCreations.size() > count) m_pendingCreations.resize(count);
 }
 
-BOOL CImportPass::WriteCurrentRecord(int answer, const std::vector<CImportResolvedLink>& links)
+BOOL CImportPass::WriteCurrentRecord(int answer, std::vector<CImportResolvedLink>& links)
 {
     CRegister& reg = *m_pCurrentRegister;
     const BOOL isNew = m_nMatchedRecord == kNoRecord;

@@ -110,9 +110,9 @@ public:
     std::vector<CImportNewTitle> m_newTitles;
     // What the run has counted so far, over all its passes.
     CImportCountedRecords m_counted;
-    // The import records set aside and the links not made because a key lost letters, the values of the
-    // run imported empty, unread, without a question, and those that held letters the program cannot
-    // keep; its summary tells of them.
+    // The import records set aside and the links not made because a key lost letters, the values of
+    // linked records written nowhere, the values of the run imported empty, unread, without a question,
+    // and those that held letters the program cannot keep; its summary lists every one.
     CImportValueNotes m_valueNotes;
     // The line a text source skipped as its header; its summary names it, so that a record taken for a
     // header is seen. Empty when none was skipped, or the line was empty.

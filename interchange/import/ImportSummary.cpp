@@ -41,10 +41,19 @@ std::string ImportRunSummary(const CImportTally& tally, const CImportSession& se
         text +=
             "\n\n" + FormatUtf8(IDS_IMPORT_HEADER_SKIPPED,
                                 CImportValueNotes::Shortened(session.m_strSkippedHeader).ToUtf8().c_str());
-    if (!session.m_valueNotes.IsEmpty()) text += "\n\n" + session.m_valueNotes.Describe();
     for (const CString& note : session.m_sourceNotes)
         text += "\n\n" + note.ToUtf8();
     return text;
+}
+
+std::string ImportRunList(const CImportSession& session)
+{
+    return session.m_valueNotes.Describe();
+}
+
+std::string JoinImportSummary(const std::string& message, const std::string& list)
+{
+    return list.empty() ? message : message + "\n\n" + list;
 }
 
 std::string EmptyImportText(const CImportTally& tally, const CImportSession& session)

@@ -1,16 +1,24 @@
 #pragma once
 // The texts that end a run, in UTF-8, so that values are named as the file wrote them: what became of
 // every import record, which adds up to the records of the file; what their links did besides; the line
-// skipped as the header; the import records set aside, the links not made, the values left unread and
-// those whose letters the program could not keep; and what the reader tells of how it read its source.
+// skipped as the header; the import records set aside, the links not made, the values left unread, not
+// written or stored without some of their letters; and what the reader tells of how it read its source.
 
 #include <string>
 
 class CImportSession;
 struct CImportTally;
 
-// The summary of a committed run.
+// The message of a committed run's summary: the counts, the line skipped as the header and what the
+// reader tells of its source.
 std::string ImportRunSummary(const CImportTally& tally, const CImportSession& session);
+// The list the message comes with: by kind, every import record set aside, link not made and value
+// left unread, not written or stored without some of its letters, and every lookup table line read
+// in other letters or not used, each on a line with its import record (or line) and its text as the
+// file wrote it, however many, so that the user can find them all. Empty when there were none.
+std::string ImportRunList(const CImportSession& session);
+// The message and its list as one text: the list after a blank line, when there is one.
+std::string JoinImportSummary(const std::string& message, const std::string& list);
 // "The imported data appears to be empty or is not in the expected format.", and when import records
 // were read, the summary of what became of them: all matched a record and changed nothing, or were set
 // aside or skipped.

@@ -18,6 +18,7 @@ struct SKindTexts
 constexpr SKindTexts kKindTexts[] = {
     {IDS_IMPORT_SET_ASIDE_ONE, IDS_IMPORT_SET_ASIDE, IDS_IMPORT_UNREAD_AT},
     {IDS_IMPORT_LINK_NOT_MADE_ONE, IDS_IMPORT_LINK_NOT_MADE, IDS_IMPORT_UNREAD_AT},
+    {IDS_IMPORT_NOT_WRITTEN_ONE, IDS_IMPORT_NOT_WRITTEN, IDS_IMPORT_NOT_WRITTEN_AT},
     {IDS_IMPORT_UNREAD_ONE, IDS_IMPORT_UNREAD, IDS_IMPORT_UNREAD_AT},
     {IDS_IMPORT_LETTERS_NOT_KEPT_ONE, IDS_IMPORT_LETTERS_NOT_KEPT, IDS_IMPORT_UNREAD_AT},
     {IDS_IMPORT_LOOKUP_LETTERS_ONE, IDS_IMPORT_LOOKUP_LETTERS, IDS_IMPORT_LOOKUP_LINE_AT},
@@ -51,8 +52,9 @@ void CImportValueNotes::Note(EKind kind, const CString& field, int record, const
         entry->m_strName = field;
     }
     ++entry->m_nCount;
-    if (entry->m_listed.size() >= kListedPerField) return;
-    if (kind == kLettersNotKept && !fileText.empty())
+    if (kind == kNotWritten && fileText.empty())
+        entry->m_listed.push_back(FormatUtf8(IDS_IMPORT_NOT_WRITTEN_UNNAMED_AT, record));
+    else if (kind == kLettersNotKept && !fileText.empty())
         entry->m_listed.push_back(FormatUtf8(IDS_IMPORT_STORED_AS, record, Listed(fileText).c_str(),
                                              Listed(stored.ToUtf8()).c_str()));
     else
@@ -61,23 +63,34 @@ void CImportValueNotes::Note(EKind kind, const CString& field, int record, const
                        Listed(kind == kLettersNotKept ? stored.ToUtf8() : fileText).c_str()));
 }
 
+// The kind's line for the field with its list left out.
+std::string CImportValueNotes::KindLine(const CField& field)
+{
+    const std::string name = field.m_strName.ToUtf8();
+    if (field.m_nCount == 1) return FormatUtf8(kKindTexts[field.m_nKind].m_nOne, name.c_str(), "");
+    return FormatUtf8(kKindTexts[field.m_nKind].m_nSeveral, field.m_nCount, name.c_str(), "");
+}
+
 std::string CImportValueNotes::Describe() const
 {
     std::string text;
-    for (int kind = 0; kind < kKindCount; ++kind) {
-        for (const CField& field : m_fields) {
-            if (field.m_nKind != kind) continue;
-            std::string listed;
-            for (const std::string& one : field.m_listed)
-                listed += (listed.empty() ? "" : ", ") + one;
-            if (size_t(field.m_nCount) > field.m_listed.size()) listed += ", ...";
-            const std::string name = field.m_strName.ToUtf8();
-            const std::string line =
-                field.m_nCount == 1
-                    ? FormatUtf8(kKindTexts[kind].m_nOne, name.c_str(), listed.c_str())
-                    : FormatUtf8(kKindTexts[kind].m_nSeveral, field.m_nCount, name.c_str(), listed.c_str());
-            text += (text.empty() ? "" : "\n") + line;
-        }
+    for (const CField* field : InSummaryOrder()) {
+        // Each kind's line ends in the colon its list follows.
+        std::string line = KindLine(*field);
+        while (!line.empty() && line.back() == ' ')
+            line.pop_back();
+        text += (text.empty() ? "" : "\n\n") + line;
+        for (const std::string& one : field->m_listed)
+            text += "\n  " + one;
     }
     return text;
+}
+
+std::vector<const CImportValueNotes::CField*> CImportValueNotes::InSummaryOrder() const
+{
+    std::vector<const CField*> ordered;
+    for (int kind = 0; kind < kKindCount; ++kind)
+        for (const CField& field : m_fields)
+            if (field.m_nKind == kind) ordered.push_back(&field);
+    return ordered;
 }

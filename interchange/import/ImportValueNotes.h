@@ -1,10 +1,12 @@
 #pragma once
 // What the run's summary tells of besides its counts, so that nothing changes or stays out without a
 // word: the import records set aside and the links not made because a key lost letters on its way from
-// the file; the values that could not be read and were imported empty without the user being asked
-// (automatic mode, or every field error ignored); the values that held letters the program cannot keep;
-// and the lines of the lookup tables the run read that held such letters. Counted by field (by table for
-// the lines), the first few listed with their import record (line) and the file's text, in UTF-8.
+// the file; the values about a linked record written nowhere, since the record's link does not name the
+// record the file named; the values that could not be read and were imported empty without the user
+// being asked (automatic mode, or every field error ignored); the values that held letters the program
+// cannot keep; and the lines of the lookup tables the run read that held such letters. Counted by field
+// (by table for the lines), every one listed with its import record (line) and the file's text, in
+// UTF-8.
 
 #include "platform/base/String.h"
 
@@ -19,6 +21,7 @@ public:
     {
         kSetAside,       // an import record neither added nor merged
         kLinkNotMade,    // a link left as it stood, nothing written through it
+        kNotWritten,     // a value of a linked record, listed with the record the file named
         kLeftEmpty,      // a value that could not be read
         kLettersNotKept, // a value stored with letters changed or stand-ins, listed with what was stored
         kLookupLettersNotKept, // a lookup table's line as it was read
@@ -26,8 +29,6 @@ public:
         kKindCount,
     };
 
-    // The texts named for each field; the rest are only counted.
-    static constexpr size_t kListedPerField = 3;
     // A listed text is cut to this many characters, so that one long value cannot swamp the summary.
     static constexpr size_t kListedTextLength = 40;
 
@@ -37,14 +38,15 @@ public:
 
     void Clear() { m_fields.clear(); }
     // `field` is the field's name as the user knows it, or the lookup table's file name; `record` the
-    // import record's number, or the line's; `fileText` the text as the file wrote it, in UTF-8;
-    // `stored`, for letters not kept, the text as stored, which is listed alone where the reader could
-    // not tell the file's text.
+    // import record's number, or the line's; `fileText` the text as the file wrote it, in UTF-8 (for a
+    // value not written, the record the file named, empty for none); `stored`, for letters not kept,
+    // the text as stored, which is listed alone where the reader could not tell the file's text.
     void Note(EKind kind, const CString& field, int record, const std::string& fileText,
               const CString& stored = CString());
     BOOL IsEmpty() const { return m_fields.empty(); }
-    // A line for each kind and field, by kind in the order above, then in the order the fields were first
-    // met: how many of its values were noted, and the first of them. Empty when there were none.
+    // Every value noted, however many: for each kind and field, by kind in the order above, then in the
+    // order the fields were first met, the line that tells how many were noted and why, ending in a
+    // colon, then each value on a line of its own, indented. Empty when there were none.
     std::string Describe() const;
 
 private:
@@ -56,4 +58,8 @@ private:
         std::vector<std::string> m_listed;
     };
     std::vector<CField> m_fields;
+
+    // The fields by kind in the summary's order, then in the order they were first met.
+    std::vector<const CField*> InSummaryOrder() const;
+    static std::string KindLine(const CField& field);
 };

@@ -15,6 +15,16 @@ BOOL SetClipboardText(const CString& text)
     return TRUE;
 }
 
+BOOL SetClipboardUtf8Text(const std::string& text)
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard) return FALSE;
+    QString qtext = QString::fromStdString(text);
+    qtext.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    clipboard->setText(qtext);
+    return TRUE;
+}
+
 namespace {
 
 // The clipboard's text with the program's CR LF line ends.

@@ -7,6 +7,8 @@
 #include <string>
 
 BOOL SetClipboardText(const CString& text);
+// The same for a text in UTF-8, every letter as it stands.
+BOOL SetClipboardUtf8Text(const std::string& text);
 // Empty when the clipboard holds no text.
 CString GetClipboardText();
 // The same in UTF-8, with the letters the program cannot keep as they stand.

@@ -755,6 +755,16 @@ open_import_entry() {
 }
 # The Importing window pictured as $1-progress, Add All, and the program's messages at the end (the
 # summary, the counts), each pictured and answered; then the cavy list as $1-cavies.
+# The import's summary where it names the records, links and values it tells of (Import Summary, its
+# list under the counts), pictured as $1 and closed with Return; nothing when it does not come.
+answer_import_summary() {
+    shows_up '^Import Summary$' 3 || return 0
+    sleep 0.5
+    shot "$1"
+    window_keys '^Import Summary$' Return
+    sleep 1
+}
+
 run_import_window() {
     if appears "^Importing"; then
         sleep 1
@@ -764,6 +774,7 @@ run_import_window() {
         sleep 3
     fi
     answer_boxes "$1-message" Return
+    answer_import_summary "$1-summary"
     close_other_windows
     main_keys Escape ctrl+a
     sleep 1.5

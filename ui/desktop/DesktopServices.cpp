@@ -53,9 +53,13 @@ int CDesktopUiServices::OpenWithDesktop(LPCTSTR target, BOOL isAddress)
 
 int CDesktopUiServices::SetClipboardData(CWnd* window, UINT format, const void* data, size_t size)
 {
-    if (format != kClipboardAnsiText) return CUiServices::SetClipboardData(window, format, data, size);
+    if (format != kClipboardAnsiText && format != kClipboardUtf8Text)
+        return CUiServices::SetClipboardData(window, format, data, size);
     // Text on the clipboard ends at its first zero, as the program's texts do.
     const char* text = static_cast<const char*>(data);
+    if (format == kClipboardUtf8Text)
+        return SetClipboardUtf8Text(std::string(text, strnlen(text, size))) ? ClipboardDone
+                                                                            : ClipboardSetFailed;
     const CString value(text, int(strnlen(text, size)));
     return SetClipboardText(value) ? ClipboardDone : ClipboardSetFailed;
 }

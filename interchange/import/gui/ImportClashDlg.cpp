@@ -3,11 +3,10 @@
 #include "interchange/import/gui/ImportClashDlg.h"
 
 #include "interchange/import/ImportChoices.h"
+#include "interchange/import/gui/ImportTextFit.h"
 #include "platform/gui/Button.h"
 #include "platform/gui/DataExchange.h"
 #include "resources/imports.h"
-#include "ui/desktop/WindowDrawing.h"
-#include "ui/dialogs/WrappedText.h"
 
 #include <algorithm>
 
@@ -65,22 +64,8 @@ BOOL CImportClashDlg::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESU
 
 void CImportClashDlg::FitMessage()
 {
-    CWnd* message = GetDlgItem(IDC_IMPORT_CLASH_MESSAGE);
-    if (!message) return;
-    const CRect rect = GetChildRectInParent(message);
-    const int dy = GetWrappedTextHeight(*message, rect.Width()) - rect.Height();
-    if (dy <= 0) return;
-    message->MoveWindow(rect.left, rect.top, rect.Width(), rect.Height() + dy, FALSE);
-    for (const int id : kControlsBelowMessage) {
-        if (CWnd* control = GetDlgItem(id)) {
-            const CRect place = GetChildRectInParent(control);
-            control->MoveWindow(place.left, place.top + dy, place.Width(), place.Height(), FALSE);
-        }
-    }
-    CRect window;
-    GetWindowRect(&window);
-    SetWindowPos(nullptr, 0, 0, window.Width(), window.Height() + dy,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    if (CWnd* message = GetDlgItem(IDC_IMPORT_CLASH_MESSAGE))
+        FitImportText(*this, *message, kControlsBelowMessage);
 }
 
 void CImportClashDlg::OnChoiceClicked(UINT /*id*/)

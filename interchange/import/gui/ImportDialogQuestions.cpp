@@ -3,6 +3,7 @@
 #include "interchange/import/gui/ImportDialogQuestions.h"
 
 #include "interchange/import/gui/ImportClashDlg.h"
+#include "interchange/import/gui/ImportSummaryDlg.h"
 #include "persist/UiServices.h"
 #include "persist/UserPrompts.h"
 #include "resources/asks.h"
@@ -73,6 +74,19 @@ BOOL CDialogImportQuestions::AskClash(const std::string& message, int& choice, B
     choice = dialog.m_nChoice;
     sameForAll = dialog.m_bSameForAll;
     return TRUE;
+}
+
+void CDialogImportQuestions::ShowSummary(LPCTSTR promptName, const std::string& message,
+                                         const std::string& list)
+{
+    if (list.empty()) {
+        CImportQuestions::ShowSummary(promptName, message, list);
+        return;
+    }
+    CImportSummaryDlg dialog(g_pQuestionOwner);
+    dialog.m_message = message;
+    dialog.m_list = list;
+    dialog.DoModal();
 }
 
 void SetImportQuestionOwner(CWnd* owner)

@@ -1,6 +1,6 @@
 #pragma once
 // The import's questions shown in the program's windows: message boxes with captions, Resolve
-// Ambiguity over the records of an index, Import Field Error and Importing Clash.
+// Ambiguity over the records of an index, Import Field Error, Importing Clash and Import Summary.
 
 #include "interchange/import/ImportQuestions.h"
 
@@ -14,6 +14,9 @@ public:
                    int excluded) override;
     int AskFieldError(LPCTSTR message, BOOL offerIgnore) override;
     BOOL AskClash(const std::string& message, int& choice, BOOL& sameForAll) override;
+    // A summary with a list shows it in Import Summary, above the Importing window while it stands;
+    // one without, in the message box.
+    void ShowSummary(LPCTSTR promptName, const std::string& message, const std::string& list) override;
 };
 
 // The window the import's dialogs (Resolve Ambiguity, Import Field Error, Importing Clash) are modal above:

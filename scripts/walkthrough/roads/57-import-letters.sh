@@ -47,6 +47,7 @@ if open_text_import; then
     fi
     # The summary, over the Importing window that stays until it is answered.
     answer_boxes import-letters-summary Return
+    answer_import_summary import-letters-summary-list
 fi
 escape_windows "^Import .*Field" "^New Import Layout" "Import Layouts" "^Importing" "^Import Records From Text File"
 main_keys Escape ctrl+a

@@ -23,6 +23,7 @@ if open_text_import; then
     xdotool key Return
     sleep 2
     answer_boxes import-set-aside-summary Return
+    answer_import_summary import-set-aside-summary-list
 fi
 escape_windows "^Import .*Field" "^New Import Layout" "Import Layouts" "^Import Records From Text File"
 main_keys Escape ctrl+a

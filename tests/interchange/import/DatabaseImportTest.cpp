@@ -285,12 +285,12 @@ TEST_F(DatabaseImport, ALinkToARecordTheSourceLacksIsCountedInTheSummary)
     CScriptedImportQuestions questions;
     const CImportResult result = ImportInto(target, bytes, kImportAnimals);
     ASSERT_EQ(result.m_nOutcome, kImportCommitted);
-    EXPECT_EQ(
-        questions.m_notices,
-        std::vector<std::string>{": 4 import record(s): 0 record(s) were updated, 1 record(s) were added; 3 "
-                                 "import record(s) "
-                                 "matched a record already in the database and changed nothing\n\n"
-                                 "1 value of Father could not be read and was left empty: record 4 '#777'"});
+    EXPECT_EQ(questions.m_notices,
+              std::vector<std::string>{
+                  ": 4 import record(s): 0 record(s) were updated, 1 record(s) were added; 3 "
+                  "import record(s) "
+                  "matched a record already in the database and changed nothing\n\n"
+                  "1 value of Father could not be read and was left empty:\n  record 4 '#777'"});
     const int nova = target.Find(target.Animals(), kHerdAnimalName, "Nova");
     ASSERT_GE(nova, 0);
     EXPECT_EQ(target.Text(target.Animals(), nova, animal_fields::kNotes), "Shy");

@@ -146,17 +146,16 @@ TEST(ImportFieldDecoding, OnlyValuesLeftEmptyWithoutAQuestionAreNotedForTheSumma
         run.pass->Skip();
         run.pass->Skip();
         EXPECT_EQ(questions.m_fieldErrorOffers.size(), 1u);
-        EXPECT_EQ(
-            run.importer.m_valueNotes.Describe(),
-            "2 values of DateOfBirth could not be read and were left empty: record 2 'Ivy', record 3 'Elm'");
+        EXPECT_EQ(run.importer.m_valueNotes.Describe(), "2 values of DateOfBirth could not be read and were "
+                                                        "left empty:\n  record 2 'Ivy'\n  record 3 'Elm'");
         db.Document().EndUpdate(FALSE);
     }
     {
         CDecodingRun run(db, {"Oak", "Ivy", "Elm", "Ash", "Fir"}, TRUE);
         run.pass->AddAll();
         EXPECT_EQ(run.importer.m_valueNotes.Describe(),
-                  "5 values of DateOfBirth could not be read and were left empty: "
-                  "record 1 'Oak', record 2 'Ivy', record 3 'Elm', ...");
+                  "5 values of DateOfBirth could not be read and were left empty:\n  record 1 'Oak'\n"
+                  "  record 2 'Ivy'\n  record 3 'Elm'\n  record 4 'Ash'\n  record 5 'Fir'");
         db.Document().EndUpdate(FALSE);
     }
 }

@@ -79,7 +79,7 @@ TEST(ImportLinks, ALinkThatFindsTheRecordItselfIsClearedAndTold)
 }
 
 // Pip's father Rex is stored. The import names the father only by his coat colour: no key data.
-TEST(ImportLinks, ALinkWithoutKeyDataClearsOnOverwriteAndNewButNotOnMerges)
+TEST(ImportLinks, ALinkWithoutKeyDataClearsOnOverwriteAndNewButNotOnMergesAndItsValuesGoNowhere)
 {
     const std::pair<int, bool> cases[] = {
         {OverwriteExisting, false}, {MergePreferImported, true}, {MergePreferExisting, true}};
@@ -87,17 +87,22 @@ TEST(ImportLinks, ALinkWithoutKeyDataClearsOnOverwriteAndNewButNotOnMerges)
         CImportDatabase db;
         CScriptedImportQuestions questions;
         questions.m_nClashChoice = choice;
+        std::string notes;
         {
             CPassRun run(db, kHerdAnimals, FALSE);
             EXPECT_TRUE(run.Import({{0, kName, "Pip"}, {kFather, kCoatColour, "Gold"}}));
             EXPECT_TRUE(run.Import({{0, kName, "Kit"}, {kFather, kCoatColour, "Gold"}}));
+            run.End();
+            notes = run.Importer().m_valueNotes.Describe();
         }
         EXPECT_EQ(db.Link(db.Animals(), db.m_nPip, kFather), kept ? db.m_nRex : CImportPass::kNoRecord)
             << choice;
         EXPECT_EQ(db.Link(db.Animals(), db.Find(db.Animals(), kName, "Kit"), kFather),
                   CImportPass::kNoRecord);
-        // The colour reaches the father the link still names, after the pass.
-        EXPECT_EQ(db.Text(db.Animals(), db.m_nRex, kCoatColour), kept ? "Gold" : "") << choice;
+        // The file named no father: the colour is not his, whatever father the link still names.
+        EXPECT_EQ(db.Text(db.Animals(), db.m_nRex, kCoatColour), "") << choice;
+        EXPECT_EQ(notes.rfind("2 values of Father, CoatColour were not written: ", 0), 0u) << notes;
+        EXPECT_NE(notes.find("\n  record 1, whose link named no record\n"), std::string::npos) << notes;
     }
 }
 

@@ -53,7 +53,7 @@ TEST(ImportLostLetters, AKeyThatLostLettersIsAddedOnlyWhereNoRecordHoldsIt)
          "1 import record(s): 0 record(s) were updated, 0 record(s) were added; 1 import record(s) were set "
          "aside\n\n1 import record was set aside, neither added nor merged: its Name held characters the "
          "program cannot keep, and as stored it would match a record already in the database, which may be "
-         "another: record 1 'Bella \xF0\x9F\x90\xB9'"},
+         "another:\n  record 1 'Bella \xF0\x9F\x90\xB9'"},
         {"the key of a record the run added from another name",
          {{LostName(0, "Bella ?", kHamster)}, {LostName(0, "Bella ?", kMouse), {0, kNotes, "Tame"}}},
          1,
@@ -63,7 +63,7 @@ TEST(ImportLostLetters, AKeyThatLostLettersIsAddedOnlyWhereNoRecordHoldsIt)
          ": ",
          "1 import record was set aside, neither added nor merged: its Name held characters the program "
          "cannot keep, and as stored it would match a record already in the database, which may be "
-         "another: record 2 'Bella \xF0\x9F\x90\xAD'"},
+         "another:\n  record 2 'Bella \xF0\x9F\x90\xAD'"},
         {"a key in plain letters, which matches the stored name",
          {{{0, kName, "B\xE9lla", "B\xC4\x9Blla"}, {0, kNotes, "Tame"}}},
          0,
@@ -126,11 +126,41 @@ TEST(ImportLostLetters, ALinkByAKeyThatLostLettersIsNotMadeAndNothingGoesThrough
               ": 2 import record(s): 0 record(s) were updated, 1 record(s) were added; 1 import record(s) "
               "matched a record already in the database and changed nothing\n\n"
               "2 links by Mother, Name were not made and nothing was written through them: the texts held "
-              "characters the program cannot keep, and as stored they could name other records: record 1 "
-              "'Bella \xF0\x9F\x90\xAD', record 2 'Bella \xF0\x9F\x90\xB9'\n"
+              "characters the program cannot keep, and as stored they could name other records:\n"
+              "  record 1 'Bella \xF0\x9F\x90\xAD'\n"
+              "  record 2 'Bella \xF0\x9F\x90\xB9'\n\n"
               "1 link by Breeder, Surname/Organisation was not made and nothing was written through it: the "
-              "text held characters the program cannot keep, and as stored it could name another record: "
-              "record 1 'Crane \xE2\x9C\xBF'");
+              "text held characters the program cannot keep, and as stored it could name another record:\n"
+              "  record 1 'Crane \xE2\x9C\xBF'");
+}
+
+// A dam set aside and the nine offspring that name her: the summary names the dam's line and every one
+// of the nine links left empty, however many.
+TEST(ImportLostLetters, TheSummaryNamesEveryOffspringWhoseDamWasSetAside)
+{
+    CImportDatabase db;
+    CScriptedImportQuestions questions;
+    CStandInImporter importer(db.Document(), kHerdAnimals);
+    importer.m_records = {{LostName(0, "Bella", kHamster), {0, kNotes, "Tame"}}};
+    std::string listed;
+    for (int kit = 1; kit <= 9; ++kit) {
+        importer.m_records.push_back(
+            {{0, kName, "Kit " + std::to_string(kit)}, LostName(kMother, "Bella", kHamster)});
+        listed += "\n  record " + std::to_string(kit + 1) + " '" + kHamster + "'";
+    }
+    ASSERT_EQ(RunImport(importer).m_nOutcome, kImportCommitted);
+    ASSERT_EQ(questions.m_notices.size(), 1u);
+    EXPECT_EQ(
+        questions.m_notices[0],
+        ": 10 import record(s): 0 record(s) were updated, 9 record(s) were added; 1 import record(s) were "
+        "set aside\n\n"
+        "1 import record was set aside, neither added nor merged: its Name held characters the program "
+        "cannot keep, and as stored it would match a record already in the database, which may be "
+        "another:\n  record 1 '" +
+            kHamster +
+            "'\n\n9 links by Mother, Name were not made and nothing was written through them: the texts "
+            "held characters the program cannot keep, and as stored they could name other records:" +
+            listed);
 }
 
 // Manual mode asks about every such match, whatever was answered for all clashes before, and the

@@ -198,13 +198,13 @@ TEST_F(TextFileImportTest, ValuesThatDoNotReadAreCountedInTheSummary)
     const CImportResult result =
         ImportFile("Born", "Name,Born\nAda,01/02/2020\nBea,31/02/2020\nCal,soon\nDee,\nEli,3 MAR 2021\n");
     ASSERT_EQ(kImportCommitted, result.m_nOutcome);
-    EXPECT_EQ(
-        (std::vector<std::string>{": 5 import record(s): 0 record(s) were updated, 5 record(s) were added\n\n"
-                                  "The first line was taken for a header line and was not imported: "
-                                  "'Name,Born'\n\n"
-                                  "3 values of Date Of Birth could not be read and were left empty: record 2 "
-                                  "'31/02/2020', record 3 'soon', record 5 '3 MAR 2021'"}),
-        m_questions.m_notices);
+    EXPECT_EQ((std::vector<std::string>{
+                  ": 5 import record(s): 0 record(s) were updated, 5 record(s) were added\n\n"
+                  "The first line was taken for a header line and was not imported: "
+                  "'Name,Born'\n\n"
+                  "3 values of Date Of Birth could not be read and were left empty:\n  record 2 "
+                  "'31/02/2020'\n  record 3 'soon'\n  record 5 '3 MAR 2021'"}),
+              m_questions.m_notices);
     CRegister& animals = m_db.Animals();
     EXPECT_EQ(std::tuple(2020, 2, 1), m_db.Date(animals, m_db.Find(animals, kName, "Ada"), kDateOfBirth));
     for (const char* name : {"Bea", "Cal", "Dee", "Eli"})
@@ -365,12 +365,12 @@ TEST_F(TextFileImportTest, LettersTheProgramCannotKeepAreCountedByField)
                 ": 3 import record(s): 0 record(s) were updated, 3 record(s) were added\n\n"
                 "The first line was taken for a header line and was not imported: 'Name,Notes'\n\n"
                 "2 values of Name held letters the program cannot keep and were stored with them in their "
-                "Latin spelling or plain letters, a stand-in taking the place of any that have neither: "
-                "record 2 '\xC5\x81ucja Wi\xC5\x9Bniewska' stored as 'Lucja Wisniewska', record 3 "
-                "'\xD0\x91\xD0\xBE\xD1\x80\xD0\xB8\xD1\x81' stored as 'Boris'\n"
+                "Latin spelling or plain letters, a stand-in taking the place of any that have neither:\n"
+                "  record 2 '\xC5\x81ucja Wi\xC5\x9Bniewska' stored as 'Lucja Wisniewska'\n  record 3 "
+                "'\xD0\x91\xD0\xBE\xD1\x80\xD0\xB8\xD1\x81' stored as 'Boris'\n\n"
                 "1 value of Notes held letters the program cannot keep and was stored with them in their "
-                "Latin spelling or plain letters, a stand-in taking the place of any that have neither: "
-                "record 3 '\xD0\x93\xD1\x80\xD0\xB8\xD1\x88\xD0\xB0 \xC5\xBCuje siano' stored as "
+                "Latin spelling or plain letters, a stand-in taking the place of any that have neither:\n"
+                "  record 3 '\xD0\x93\xD1\x80\xD0\xB8\xD1\x88\xD0\xB0 \xC5\xBCuje siano' stored as "
                 "'Grisa zuje siano'"}),
             m_questions.m_notices);
         CRegister& animals = db.Animals();
@@ -395,18 +395,18 @@ TEST_F(TextFileImportTest, NamesThatReadAlikeOnceStoredNeverBecomeOneRecord)
                             "Dot,Bella \xF0\x9F\x90\xAD,White,Second litter\n";
     const std::string told =
         "1 import record was set aside, neither added nor merged: its Name held characters the program "
-        "cannot keep, and as stored it would match a record already in the database, which may be another: "
-        "record 2 'Bella \xF0\x9F\x90\xAD'\n"
+        "cannot keep, and as stored it would match a record already in the database, which may be another:\n"
+        "  record 2 'Bella \xF0\x9F\x90\xAD'\n\n"
         "2 links by Dam, Name were not made and nothing was written through them: the texts held "
-        "characters the program cannot keep, and as stored they could name other records: record 3 "
-        "'Bella \xF0\x9F\x90\xB9', record 4 'Bella \xF0\x9F\x90\xAD'\n"
+        "characters the program cannot keep, and as stored they could name other records:\n  record 3 "
+        "'Bella \xF0\x9F\x90\xB9'\n  record 4 'Bella \xF0\x9F\x90\xAD'\n\n"
         "2 values of Name held letters the program cannot keep and were stored with them in their Latin "
-        "spelling or plain letters, a stand-in taking the place of any that have neither: record 1 "
-        "'Bella \xF0\x9F\x90\xB9' stored as 'Bella ?', record 2 'Bella \xF0\x9F\x90\xAD' stored as "
-        "'Bella ?'\n"
+        "spelling or plain letters, a stand-in taking the place of any that have neither:\n  record 1 "
+        "'Bella \xF0\x9F\x90\xB9' stored as 'Bella ?'\n  record 2 'Bella \xF0\x9F\x90\xAD' stored as "
+        "'Bella ?'\n\n"
         "2 values of Dam, Name held letters the program cannot keep and were stored with them in their "
-        "Latin spelling or plain letters, a stand-in taking the place of any that have neither: record 3 "
-        "'Bella \xF0\x9F\x90\xB9' stored as 'Bella ?', record 4 'Bella \xF0\x9F\x90\xAD' stored as "
+        "Latin spelling or plain letters, a stand-in taking the place of any that have neither:\n  record 3 "
+        "'Bella \xF0\x9F\x90\xB9' stored as 'Bella ?'\n  record 4 'Bella \xF0\x9F\x90\xAD' stored as "
         "'Bella ?'";
     const std::string header = "The first line was taken for a header line and was not imported: "
                                "'Name,Dam,Dam\'s colour,Notes'\n\n";
@@ -443,7 +443,7 @@ TEST_F(TextFileImportTest, NamesThatReadAlikeOnceStoredNeverBecomeOneRecord)
             header +
             "2 import records were set aside, neither added nor merged: their Name held characters the "
             "program cannot keep, and as stored it would match a record already in the database, which "
-            "may be another: record 1 'Bella \xF0\x9F\x90\xB9', record 2 'Bella \xF0\x9F\x90\xAD'\n" +
+            "may be another:\n  record 1 'Bella \xF0\x9F\x90\xB9'\n  record 2 'Bella \xF0\x9F\x90\xAD'\n\n" +
             told.substr(told.find("2 links by"))}),
         m_questions.m_notices);
     const CDatabaseChanges changes = CDatabaseSnapshot(m_db.Document()).ChangesSince(before);
@@ -634,13 +634,34 @@ TEST_F(TextFileImportTest, ALookupTablesChangedLinesAreToldAndLostKeysNotUsed)
     const std::string& summary = m_questions.m_notices[0];
     EXPECT_NE(
         std::string::npos,
-        summary.find("\n1 line of the lookup table " + table +
+        summary.find("\n\n1 line of the lookup table " + table +
                      " held letters the program cannot keep and was read with them in their Latin spelling "
-                     "or plain letters, a stand-in taking the place of any that have neither: line 3 "
-                     "'Lucja,Lucy'\n2 lines of the lookup table " +
+                     "or plain letters, a stand-in taking the place of any that have neither:\n  line 3 "
+                     "'Lucja,Lucy'\n\n2 lines of the lookup table " +
                      table +
                      " were not used: their keys held letters the program cannot keep, and could not be "
-                     "told from other keys: line 1 'Bella ?,Hamster', line 2 'Bella ?,Mouse'"))
+                     "told from other keys:\n  line 1 'Bella ?,Hamster'\n  line 2 'Bella ?,Mouse'"))
+        << summary;
+}
+
+// A CSV line gives Pip a sire not in the herd and a note for that sire. In automatic mode Pip keeps his
+// stored sire Rex: the note is meant for the sire the file names, so Rex's note stays his own and the
+// summary names the note with its line and that sire.
+TEST_F(TextFileImportTest, ASiresNoteLandsOnlyOnTheSireTheLineNames)
+{
+    AddLayout("Sires", {"+;15;0;1;1;", "+;27;15;1;1;", "+;27;5;1;1;"});
+    const std::string csv = "Name,Sire,Sire's notes\nPip,Zeus,meant for Zeus\n";
+    const int outcome = ImportFile("Sires", csv).m_nOutcome;
+    EXPECT_TRUE(outcome == kImportCommitted || outcome == kImportEmpty) << outcome;
+    CRegister& animals = m_db.Animals();
+    EXPECT_EQ(m_db.m_nRex, m_db.Link(animals, m_db.m_nPip, kFather));
+    EXPECT_EQ("", m_db.Text(animals, m_db.m_nRex, kNotes));
+    EXPECT_LT(m_db.Find(animals, kName, "Zeus"), 0);
+    ASSERT_EQ(1u, m_questions.m_notices.size());
+    const std::string& summary = m_questions.m_notices[0];
+    EXPECT_NE(summary.find(" was not written: its record's link does not name the record the file named, and "
+                           "the value is written onto no other record:\n  record 1, meant for 'Zeus'"),
+              std::string::npos)
         << summary;
 }
 

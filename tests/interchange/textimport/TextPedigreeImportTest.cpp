@@ -402,10 +402,10 @@ TEST_F(TextPedigreeImportTest, NamesThatReadAlikeOnceStoredAreNoOwnAncestor)
     ASSERT_EQ(1u, m_questions.m_notices.size());
     for (const char* told :
          {"; 1 import record(s) were set aside",
-          "it would match a record already in the database, which may be another: record 3 "
+          "it would match a record already in the database, which may be another:\n  record 3 "
           "'Bella \xF0\x9F\x90\xAD'",
           "1 link by Dam, Name was not made and nothing was written through it: the text held characters the "
-          "program cannot keep, and as stored it could name another record: record 2 'Bella "
+          "program cannot keep, and as stored it could name another record:\n  record 2 'Bella "
           "\xF0\x9F\x90\xAD'"})
         EXPECT_NE(std::string::npos, m_questions.m_notices[0].find(told)) << m_questions.m_notices[0];
 }
@@ -505,11 +505,11 @@ TEST_F(TextPedigreeImportTest, DatesThatDoNotReadAreCountedInTheSummary)
     importer.m_options.m_strDateFormat = "dd/mm/yyyy";
     importer.m_strClipboard = text;
     ASSERT_EQ(kImportCommitted, RunImport(importer).m_nOutcome);
-    EXPECT_EQ(
-        (std::vector<std::string>{": 7 import record(s): 0 record(s) were updated, 7 record(s) were added\n\n"
-                                  "1 value of Date Of Birth could not be read and was left empty: record 5 "
-                                  "'31/02/2021'"}),
-        m_questions.m_notices);
+    EXPECT_EQ((std::vector<std::string>{
+                  ": 7 import record(s): 0 record(s) were updated, 7 record(s) were added\n\n"
+                  "1 value of Date Of Birth could not be read and was left empty:\n  record 5 "
+                  "'31/02/2021'"}),
+              m_questions.m_notices);
     EXPECT_EQ("", ExpandTextFormMarkup(m_db.Animals(), Find("Copper Prince"), "<DateOfBirth>"));
     EXPECT_EQ("04/06/2020", ExpandTextFormMarkup(m_db.Animals(), Find("Misty Dawn"), "<DateOfBirth>"));
 }
@@ -563,8 +563,8 @@ TEST_F(TextPedigreeImportTest, AUTF8FileLandsInTheProgramsLettersAndTheRestIsCou
                   ": 7 import record(s): 0 record(s) were updated, 7 record(s) were added\n\n"
                   "2 values of Titled Name held letters the program cannot keep and were stored with them in "
                   "their Latin spelling or plain letters, a stand-in taking the place of any that have "
-                  "neither: record 2 '\xD0\x91\xD0\xBE\xD1\x80\xD0\xB8\xD1\x81\xD0\xBA\xD0\xB0' stored as "
-                  "'Boriska', record 5 '\xC5\x81ucek Wi\xC5\x9Bniewski' stored as 'Lucek Wisniewski'"}),
+                  "neither:\n  record 2 '\xD0\x91\xD0\xBE\xD1\x80\xD0\xB8\xD1\x81\xD0\xBA\xD0\xB0' stored as "
+                  "'Boriska'\n  record 5 '\xC5\x81ucek Wi\xC5\x9Bniewski' stored as 'Lucek Wisniewski'"}),
               m_questions.m_notices);
     EXPECT_EQ(kSexFemale, Sex(Find("Z\xFCrich Bramble")));
     EXPECT_EQ("Lucek Wisniewski", SireOf("Z\xFCrich Bramble"));

@@ -50,6 +50,21 @@ TEST(DesktopServices, ClipboardTextReadsInUtf8WithTheDesktopsOwnLetters)
     SetUiServices(nullptr);
 }
 
+// A text of names as a file wrote them (an import's summary) goes on the clipboard with every letter as
+// it stands, up to its first zero.
+TEST(DesktopServices, Utf8TextGoesOnTheClipboardWithEveryLetter)
+{
+    CDesktopUiServices services;
+    SetUiServices(&services);
+    CopyUtf8TextToClipboard(nullptr, "\xD0\x96\xD0\xBE\xD1\x80\xD0\xB0 \xF0\x9F\x90\xB9\nZ\xC3\xBCrich");
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(),
+              "\xD0\x96\xD0\xBE\xD1\x80\xD0\xB0 \xF0\x9F\x90\xB9\nZ\xC3\xBCrich");
+    const char bytes[] = "Z\xC3\xBCrich\0hidden";
+    EXPECT_EQ(services.SetClipboardData(nullptr, kClipboardUtf8Text, bytes, sizeof bytes), ClipboardDone);
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "Z\xC3\xBCrich");
+    SetUiServices(nullptr);
+}
+
 TEST(DesktopServices, AnAddressThatIsNoUrlIsNotOpened)
 {
     CDesktopUiServices services;

@@ -264,14 +264,14 @@ TEST_F(CompupedImport, ValuesThatGiveNothingAreCountedInTheSummary)
     family.Write(m_base);
     const CRun run = Import(db, [](CImportCompupedOptions& o) { o.m_bAddNewTitles = 0; });
     ASSERT_EQ(run.m_result.m_nOutcome, kImportCommitted);
-    EXPECT_EQ(
-        run.m_notices,
-        std::vector<std::string>{
-            ": 5 import record(s): 0 record(s) were updated, 5 record(s) were added\n\n"
-            "1 value of Sex could not be read and was left empty: record 1 'X'\n"
-            "1 value of DateOfBirth could not be read and was left empty: record 2 '1500-01-01'\n"
-            "2 values of FullAnimalTitle could not be read and were left empty: record 2 'Z', record 3 'Ch'\n"
-            "1 value of DateOfDeath could not be read and was left empty: record 3 '2003-02-31'"});
+    EXPECT_EQ(run.m_notices,
+              std::vector<std::string>{
+                  ": 5 import record(s): 0 record(s) were updated, 5 record(s) were added\n\n"
+                  "1 value of Sex could not be read and was left empty:\n  record 1 'X'\n\n"
+                  "1 value of DateOfBirth could not be read and was left empty:\n  record 2 '1500-01-01'\n\n"
+                  "2 values of FullAnimalTitle could not be read and were left empty:\n  record 2 'Z'\n  "
+                  "record 3 'Ch'\n\n"
+                  "1 value of DateOfDeath could not be read and was left empty:\n  record 3 '2003-02-31'"});
     CRegister& animals = db.Animals();
     const int rex = db.Find(animals, kName, "Rex");
     ASSERT_GE(rex, 0);
@@ -298,31 +298,32 @@ TEST_F(CompupedImport, BytesThatAreNoLettersAreCountedByField)
     family.Write(m_base);
     const CRun run = Import(db);
     ASSERT_EQ(run.m_result.m_nOutcome, kImportCommitted);
-    EXPECT_EQ(run.m_notices,
-              std::vector<std::string>{
-                  ": 5 import record(s): 0 record(s) were updated, 5 record(s) were added\n\n"
-                  "3 links by Breeder, Surname/Organisation were not made and nothing was written through "
-                  "them: the texts held characters the program cannot keep, and as stored they could name "
-                  "other records: record 1 'Bre\xEF\xBF\xBD"
-                  "der', record 2 'Bre\xEF\xBF\xBD"
-                  "der', record 3 "
-                  "'Bre\xEF\xBF\xBD"
-                  "der'\n"
-                  "1 link by Mother, Name was not made and nothing was written through it: the text held "
-                  "characters the program cannot keep, and as stored it could name another record: record 3 "
-                  "'Bel\xEF\xBF\xBDla'\n"
-                  "1 value of DateOfDeath could not be read and was left empty: record 3 '2003-02-31'\n"
-                  "1 value of Surname/Organisation held letters the program cannot keep and was stored with "
-                  "them in their Latin spelling or plain letters, a stand-in taking the place of any that "
-                  "have neither: record 1 'Bre\xEF\xBF\xBD"
-                  "der' stored as 'Bre?der'\n"
-                  "1 value of Name held letters the program cannot keep and was stored with them in their "
-                  "Latin spelling or plain letters, a stand-in taking the place of any that have neither: "
-                  "record 2 'Bel\xEF\xBF\xBDla' stored as 'Bel?la'\n"
-                  "1 value of Variety held letters the program cannot keep and was stored with them in their "
-                  "Latin spelling or plain letters, a stand-in taking the place of any that have neither: "
-                  "record 3 'Self\xEF\xBF\xBD"
-                  "Black' stored as 'Self?Black'"});
+    EXPECT_EQ(
+        run.m_notices,
+        std::vector<std::string>{
+            ": 5 import record(s): 0 record(s) were updated, 5 record(s) were added\n\n"
+            "3 links by Breeder, Surname/Organisation were not made and nothing was written through "
+            "them: the texts held characters the program cannot keep, and as stored they could name "
+            "other records:\n  record 1 'Bre\xEF\xBF\xBD"
+            "der'\n  record 2 'Bre\xEF\xBF\xBD"
+            "der'\n  record 3 "
+            "'Bre\xEF\xBF\xBD"
+            "der'\n\n"
+            "1 link by Mother, Name was not made and nothing was written through it: the text held "
+            "characters the program cannot keep, and as stored it could name another record:\n  record 3 "
+            "'Bel\xEF\xBF\xBDla'\n\n"
+            "1 value of DateOfDeath could not be read and was left empty:\n  record 3 '2003-02-31'\n\n"
+            "1 value of Surname/Organisation held letters the program cannot keep and was stored with "
+            "them in their Latin spelling or plain letters, a stand-in taking the place of any that "
+            "have neither:\n  record 1 'Bre\xEF\xBF\xBD"
+            "der' stored as 'Bre?der'\n\n"
+            "1 value of Name held letters the program cannot keep and was stored with them in their "
+            "Latin spelling or plain letters, a stand-in taking the place of any that have neither:\n"
+            "  record 2 'Bel\xEF\xBF\xBDla' stored as 'Bel?la'\n\n"
+            "1 value of Variety held letters the program cannot keep and was stored with them in their "
+            "Latin spelling or plain letters, a stand-in taking the place of any that have neither:\n"
+            "  record 3 'Self\xEF\xBF\xBD"
+            "Black' stored as 'Self?Black'"});
     CRegister& animals = db.Animals();
     const int zurich = db.Find(animals, kName, "Z\xFCrich Bramble");
     ASSERT_GE(zurich, 0);

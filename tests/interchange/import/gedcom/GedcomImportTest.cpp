@@ -240,8 +240,8 @@ TEST(GedcomImport, DatesAreReadInGedcomsOwnFormsAndTheUnreadOnesTold)
     // Told under no prompt's name: shown even where the breeder turned the summary off.
     EXPECT_EQ(run.m_notices, (std::vector<std::string>{
                                  ": 9 import record(s): 0 record(s) were updated, 9 record(s) were added\n\n"
-                                 "2 values of DateOfBirth could not be read and were left empty: "
-                                 "record 7 '(unknown)', record 8 'Tuesday, 9th November 1841'"}));
+                                 "2 values of DateOfBirth could not be read and were left empty:\n"
+                                 "  record 7 '(unknown)'\n  record 8 'Tuesday, 9th November 1841'"}));
 }
 
 TEST(GedcomImport, ADateFieldIsOfferedWithTheFormatOfGedcomsDates)
@@ -424,19 +424,20 @@ TEST(GedcomImport, LettersTheProgramCannotKeepAreCountedByField)
     CImportDatabase db;
     const CRun run = Import(db, file, {ChosenField("NOTE", kNotes)});
     ASSERT_EQ(run.m_result.m_nOutcome, kImportCommitted);
-    EXPECT_EQ(run.m_notices,
-              std::vector<std::string>{
-                  ": 3 import record(s): 0 record(s) were updated, 3 record(s) were added\n\n"
-                  "1 link by Father, Name was not made and nothing was written through it: the text held "
-                  "characters the program cannot keep, and as stored it could name another record: record 1 "
-                  "'\xD0\x91\xD0\xBE\xD1\x80\xD0\xB8\xD1\x81 \xF0\x9F\x90\xB9'\n"
-                  "1 value of Notes held letters the program cannot keep and was stored with them in their "
-                  "Latin spelling or plain letters, a stand-in taking the place of any that have neither: "
-                  "record 2 '\xD0\x93\xD1\x80\xD0\xB8\xD1\x88\xD0\xB0' stored as 'Grisa'\n"
-                  "2 values of Name held letters the program cannot keep and were stored with them in their "
-                  "Latin spelling or plain letters, a stand-in taking the place of any that have neither: "
-                  "record 2 '\xC5\x81ucja /Wi\xC5\x9Bniewska/' stored as 'Lucja Wisniewska', record 3 "
-                  "'\xD0\x91\xD0\xBE\xD1\x80\xD0\xB8\xD1\x81 \xF0\x9F\x90\xB9' stored as 'Boris ?'"});
+    EXPECT_EQ(
+        run.m_notices,
+        std::vector<std::string>{
+            ": 3 import record(s): 0 record(s) were updated, 3 record(s) were added\n\n"
+            "1 link by Father, Name was not made and nothing was written through it: the text held "
+            "characters the program cannot keep, and as stored it could name another record:\n  record 1 "
+            "'\xD0\x91\xD0\xBE\xD1\x80\xD0\xB8\xD1\x81 \xF0\x9F\x90\xB9'\n\n"
+            "1 value of Notes held letters the program cannot keep and was stored with them in their "
+            "Latin spelling or plain letters, a stand-in taking the place of any that have neither:\n"
+            "  record 2 '\xD0\x93\xD1\x80\xD0\xB8\xD1\x88\xD0\xB0' stored as 'Grisa'\n\n"
+            "2 values of Name held letters the program cannot keep and were stored with them in their "
+            "Latin spelling or plain letters, a stand-in taking the place of any that have neither:\n"
+            "  record 2 '\xC5\x81ucja /Wi\xC5\x9Bniewska/' stored as 'Lucja Wisniewska'\n  record 3 "
+            "'\xD0\x91\xD0\xBE\xD1\x80\xD0\xB8\xD1\x81 \xF0\x9F\x90\xB9' stored as 'Boris ?'"});
     CRegister& animals = db.Animals();
     const int zurich = db.Find(animals, kName, "Z\xFCrich Bramble");
     ASSERT_GE(zurich, 0);
@@ -697,13 +698,22 @@ TEST(GedcomImport, TheRoyalSampleBirthDatesLandOrAreCounted)
         if (std::get<0>(db.Date(db.Animals(), r, kDateOfBirth)) != 0) ++dated;
     // 78 individuals have a birth date: 27 land, 51 are told.
     EXPECT_EQ(dated, 27);
+    ASSERT_EQ(run.m_notices.size(), 1u);
+    const std::string& told = run.m_notices[0];
     EXPECT_EQ(
-        run.m_notices,
-        (std::vector<std::string>{
-            ": 93 import record(s): 0 record(s) were updated, 91 record(s) were added; 2 import record(s) "
-            "matched a record already in the database and changed nothing\n\n51 values of DateOfBirth "
-            "could not be read and were left empty: record 1 'Tuesday, 9th November 1841', record 2 "
-            "'Sunday, 1st December 1844', record 3 'Saturday, 3rd June 1865', ..."}));
+        told.rfind(": 93 import record(s): 0 record(s) were updated, 91 record(s) were added; 2 import "
+                   "record(s) matched a record already in the database and changed nothing\n\n51 values "
+                   "of DateOfBirth could not be read and were left empty:\n  record 1 'Tuesday, 9th "
+                   "November 1841'\n  record 2 'Sunday, 1st December 1844'\n  record 3 'Saturday, 3rd "
+                   "June 1865'\n",
+                   0),
+        0u)
+        << told;
+    // Every one of the 51 is named, on a line of its own.
+    size_t listed = 0;
+    for (size_t at = told.find("\n  record "); at != std::string::npos; at = told.find("\n  record ", at + 1))
+        ++listed;
+    EXPECT_EQ(listed, 51u);
 }
 
 TEST(GedcomImportOptions, StoredTextIsFourItemsFromA)

@@ -5,9 +5,11 @@
 #include "interchange/import/gui/ImportDialogQuestions.h"
 #include "interchange/import/gui/ImportDlg.h"
 #include "interchange/import/gui/ImportProgressDlg.h"
+#include "interchange/import/gui/ImportSummaryDlg.h"
 
 #include "interchange/import/ImportDriver.h"
 #include "interchange/import/ImportPass.h"
+#include "persist/ClipboardText.h"
 #include "persist/UserPrompts.h"
 #include "platform/gui/Button.h"
 #include "platform/gui/ListBox.h"
@@ -18,14 +20,22 @@
 #include "tests/interchange/import/gui/ImportWindowSteps.h"
 #include "tests/support/CellDrawingDialogs.h"
 #include "tests/support/DialogTemplates.h"
+#include "tests/support/MessageRecorder.h"
 #include "tests/support/ModalDialogs.h"
+#include "tests/support/ScratchFolder.h"
+#include "tests/ui/files/FileDialogWatch.h"
 
+#include <QLabel>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <functional>
 #include <memory>
 #include <string>
@@ -361,6 +371,90 @@ TEST_F(ImportProgressDlgTest, TheClashIsAskedInItsWindowAndItsAnswerUpdatesTheRe
     EXPECT_EQ(result.m_nOutcome, kImportCommitted);
     EXPECT_EQ(result.m_nUpdated, 1);
     EXPECT_EQ(m_db.Text(m_db.Animals(), m_db.m_nPip, animal_fields::kNotes), "Best in show");
+}
+
+// A dam set aside and the nine offspring naming her, in the windows of the real import road: the summary
+// comes in Import Summary, its counts above a list that names every one of the nine, and Copy and Save
+// give the message and the list, letters as the file wrote them, the file in UTF-8.
+TEST_F(ImportProgressDlgTest, TheSummaryNamesEveryLineInAWindowThatCopiesAndSaves)
+{
+    const std::string hamster = "Bella \xF0\x9F\x90\xB9";
+    m_dialog.m_records = {{{0, kHerdAnimalName, "Bella", hamster, true}}};
+    std::string listed;
+    for (int kit = 1; kit <= 9; ++kit) {
+        m_dialog.m_records.push_back({{0, kHerdAnimalName, "Kit " + std::to_string(kit)},
+                                      {kHerdAnimalMother, kHerdAnimalName, "Bella", hamster, true}});
+        listed += "\n  record " + std::to_string(kit + 1) + " '" + hamster + "'";
+    }
+    const std::string message =
+        "10 import record(s): 0 record(s) were updated, 9 record(s) were added; 1 import "
+        "record(s) were set aside";
+    const std::string list =
+        "1 import record was set aside, neither added nor merged: its Name held characters the program "
+        "cannot "
+        "keep, and as stored it would match a record already in the database, which may be another:\n  "
+        "record 1 '" +
+        hamster +
+        "'\n\n9 links by Mother, Name were not made and nothing was written through them: the texts held "
+        "characters the program cannot keep, and as stored they could name other records:" +
+        listed;
+    const CScratchFolder folder;
+    const std::string saved = (folder / "summary.txt").string();
+    QString shownMessage, shownList;
+    std::string copied;
+    // Add All's own count comes first, in a message box.
+    WhileDialogsShow([&](CDialog* open) {
+        if (!open->GetDlgItem(IDC_IMPORT_SUMMARY_LIST)) {
+            ClickButton(open, IDOK);
+            return true;
+        }
+        shownMessage =
+            qobject_cast<QLabel*>(open->GetDlgItem(IDC_IMPORT_SUMMARY_MESSAGE)->GetQWidget())->text();
+        auto* box = qobject_cast<QPlainTextEdit*>(open->GetDlgItem(IDC_IMPORT_SUMMARY_LIST)->GetQWidget());
+        if (!box) {
+            ADD_FAILURE() << "the list is no text box";
+            ClickButton(open, IDOK);
+            return false;
+        }
+        shownList = box->toPlainText();
+        EXPECT_TRUE(box->isReadOnly());
+        ClickButton(open, IDC_IMPORT_SUMMARY_COPY);
+        GetClipboardUtf8Text(copied);
+        WhenFileDialogShows(
+            [&](QFileDialog* shown) { ChooseInFileDialog(shown, QString::fromStdString(saved)); });
+        ClickButton(open, IDC_IMPORT_SUMMARY_SAVE);
+        SaveShot(open, "import_summary");
+        ClickButton(open, IDOK);
+        return false;
+    });
+    CDialogImportQuestions windows;
+    SetImportQuestions(&windows);
+    m_dialog.m_bAutomaticMode = TRUE;
+    const CImportResult result = RunWithSteps(m_dialog, {});
+    SetImportQuestions(&m_questions);
+    EXPECT_EQ(result.m_nOutcome, kImportCommitted);
+    EXPECT_EQ(shownMessage.toStdString(), message);
+    EXPECT_EQ(shownList.toStdString(), list);
+    const std::string kept = message + "\n\n" + list + "\n";
+    EXPECT_EQ(copied, kept);
+    std::ifstream file(saved, std::ios::binary);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>()), kept);
+}
+
+// A summary that cannot be saved where the user chose (a file stands where a folder is needed) is told of
+// by the name chosen, and nothing is left there.
+TEST(ImportSummary, ASaveThatFailsIsToldAndLeavesNothing)
+{
+    const CScratchFolder folder;
+    {
+        std::ofstream blocking((folder / "herd").string());
+    }
+    const std::string path = (folder / "herd" / "summary.txt").string();
+    CMessageRecorder messages;
+    EXPECT_FALSE(SaveImportSummary(CString::FromUtf8(path), "9 links\n"));
+    ASSERT_EQ(messages.Texts().size(), 1u);
+    EXPECT_NE(messages.Texts()[0].find(path), std::string::npos) << messages.Texts()[0];
+    EXPECT_FALSE(std::filesystem::exists(path));
 }
 
 } // namespace

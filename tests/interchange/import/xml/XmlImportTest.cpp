@@ -90,15 +90,16 @@ TEST_F(XmlImport, ValuesThatDoNotConvertAreCountedInTheSummary)
         animal("Cal", "15/04/2023", "4", "9.00", "maybe") + animal("Dee", "15 APR 2023", "5", "", "") +
         Record("<f fid='509'>soon</f>"));
     ASSERT_EQ(kImportCommitted, Import(file).m_nOutcome) << Message();
-    EXPECT_EQ((std::vector<std::string>{
-                  ": 5 import record(s): 0 record(s) were updated, 4 record(s) were added; 1 import "
-                  "record(s) were skipped (1 without a value that could be read)\n\n"
-                  "4 values of DateOfBirth could not be read and were left empty: "
-                  "record 2 '20230230', record 3 '15/04/2023', record 4 '15 APR 2023', ...\n"
-                  "1 value of User Count 1 could not be read and was left empty: record 2 'lots'\n"
-                  "1 value of SalePrice could not be read and was left empty: record 2 'twelve'\n"
-                  "1 value of Sex could not be read and was left empty: record 3 'maybe'"}),
-              questions.m_notices);
+    EXPECT_EQ(
+        (std::vector<std::string>{
+            ": 5 import record(s): 0 record(s) were updated, 4 record(s) were added; 1 import "
+            "record(s) were skipped (1 without a value that could be read)\n\n"
+            "4 values of DateOfBirth could not be read and were left empty:\n"
+            "  record 2 '20230230'\n  record 3 '15/04/2023'\n  record 4 '15 APR 2023'\n  record 5 'soon'\n\n"
+            "1 value of User Count 1 could not be read and was left empty:\n  record 2 'lots'\n\n"
+            "1 value of SalePrice could not be read and was left empty:\n  record 2 'twelve'\n\n"
+            "1 value of Sex could not be read and was left empty:\n  record 3 'maybe'"}),
+        questions.m_notices);
     const int ada = Animal("Ada");
     ASSERT_GE(ada, 0);
     EXPECT_EQ(CString("20230415"), InterchangeText(db.Animals(), ada, kDateOfBirth));
@@ -315,18 +316,18 @@ TEST_F(XmlImport, LettersTheProgramCannotKeepAreCountedByField)
         (std::vector<std::string>{
             ": 4 import record(s): 0 record(s) were updated, 4 record(s) were added\n\n"
             "2 values of Name held letters the program cannot keep and were stored with them in their "
-            "Latin spelling or plain letters, a stand-in taking the place of any that have neither: "
-            "record 2 '\xC5\x81ucja Wi\xC5\x9Bniewska' stored as 'Lucja Wisniewska', record 3 "
-            "'\xD0\x91\xD0\xBE\xD1\x80\xD0\xB8\xD1\x81' stored as 'Boris'\n"
+            "Latin spelling or plain letters, a stand-in taking the place of any that have neither:\n"
+            "  record 2 '\xC5\x81ucja Wi\xC5\x9Bniewska' stored as 'Lucja Wisniewska'\n  record 3 "
+            "'\xD0\x91\xD0\xBE\xD1\x80\xD0\xB8\xD1\x81' stored as 'Boris'\n\n"
             "1 value of Notes held letters the program cannot keep and was stored with them in their "
-            "Latin spelling or plain letters, a stand-in taking the place of any that have neither: "
-            "record 3 '\xD0\x93\xD1\x80\xD0\xB8\xD1\x88\xD0\xB0' stored as 'Grisa'\n"
+            "Latin spelling or plain letters, a stand-in taking the place of any that have neither:\n"
+            "  record 3 '\xD0\x93\xD1\x80\xD0\xB8\xD1\x88\xD0\xB0' stored as 'Grisa'\n\n"
             "1 value of Full Name held letters the program cannot keep and was stored with them in their "
-            "Latin spelling or plain letters, a stand-in taking the place of any that have neither: "
-            "record 4 'Mrs \xC5\x81ucja Wi\xC5\x9Bniewska' stored as 'Mrs Lucja Wisniewska'\n"
+            "Latin spelling or plain letters, a stand-in taking the place of any that have neither:\n"
+            "  record 4 'Mrs \xC5\x81ucja Wi\xC5\x9Bniewska' stored as 'Mrs Lucja Wisniewska'\n\n"
             "1 value of field 209 of the file held letters the program cannot keep and was stored with "
             "them in their Latin spelling or plain letters, a stand-in taking the place of any that have "
-            "neither: record 4 '\xC5\x81\xC3\xB3"
+            "neither:\n  record 4 '\xC5\x81\xC3\xB3"
             "d\xC5\xBA' stored as 'L\xC3\xB3"
             "dz'"}),
         questions.m_notices);
