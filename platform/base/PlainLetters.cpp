@@ -80,7 +80,9 @@ icu::UnicodeString WithBoundedMarks(const icu::UnicodeString& text, int* dropped
 constexpr int kLongestRun = 64;
 
 // The slow road, for a text that holds a character the code page lacks (or bytes that are no text).
-std::string SpelledInCp1252(const icu::UnicodeString& original, CLetterFit* fit, char replacement)
+// `languages`, when given, stand for those the text's own letters show.
+std::string SpelledInCp1252(const icu::UnicodeString& original, CLetterFit* fit, char replacement,
+                            const CTextLanguages* languages = nullptr)
 {
     CLetterFit counted;
     icu::UnicodeString text = WithBoundedMarks(original, &counted.nPlain);
@@ -93,7 +95,7 @@ std::string SpelledInCp1252(const icu::UnicodeString& original, CLetterFit* fit,
     } else {
         nfc = nullptr;
     }
-    const CTextLanguages languages = LanguagesOf(text);
+    const CTextLanguages shown = languages ? *languages : LanguagesOf(text);
     std::string out;
     out.reserve(size_t(text.length()));
     const auto append = [&](UChar32 u) {
@@ -132,7 +134,7 @@ std::string SpelledInCp1252(const icu::UnicodeString& original, CLetterFit* fit,
             UErrorCode scriptStatus = U_ZERO_ERROR;
             const UScriptCode script = uscript_getScript(c, &scriptStatus);
             if (script != USCRIPT_COMMON && script != USCRIPT_INHERITED) {
-                const ELatinSpelling its = LatinSpellingOf(script, languages);
+                const ELatinSpelling its = LatinSpellingOf(script, shown);
                 if (ruled && its != rule) break;
                 rule = its;
                 ruled = true;
@@ -265,6 +267,12 @@ std::string Utf16ToCp1252Plain(std::u16string_view text, CLetterFit* fit, char r
         out += char(code);
     }
     return out;
+}
+
+std::string LetterToCp1252Plain(char32_t letter, std::u16string_view text, CLetterFit* fit)
+{
+    const CTextLanguages languages = LanguagesOf(CharactersOf(text));
+    return SpelledInCp1252(icu::UnicodeString(UChar32(letter)), fit, '?', &languages);
 }
 
 void FreeLatinSpellings()

@@ -38,6 +38,11 @@ struct CLetterFit
 std::string Utf8ToCp1252Plain(std::string_view text, CLetterFit* fit = nullptr, char replacement = '?');
 std::string Utf16ToCp1252Plain(std::u16string_view text, CLetterFit* fit = nullptr, char replacement = '?');
 
+// One character's spelling as it reads within `text`: by the language that text's letters show, so that
+// a hint naming the letters of "Білий" one by one tells of the spelling the whole text took ("и" as "y"
+// in Ukrainian, where Russian writes "i").
+std::string LetterToCp1252Plain(char32_t letter, std::u16string_view text, CLetterFit* fit = nullptr);
+
 // At exit: frees the rules of the Latin spellings, which the first text that needed them loaded, and the
 // texts spelled so far. A text that needs them afterwards loads them again.
 void FreeLatinSpellings();

@@ -65,7 +65,7 @@ std::vector<CUnkeptLetter> UnkeptLetters(const QString& text)
         if (std::any_of(letters.begin(), letters.end(), [u](const CUnkeptLetter& l) { return l.u == u; }))
             continue;
         CLetterFit fit;
-        const std::string plain = Utf16ToCp1252Plain(Utf16Of(QString::fromUcs4(&u, 1)), &fit);
+        const std::string plain = LetterToCp1252Plain(u, Utf16Of(text), &fit);
         letters.push_back({u, fit.nLost == 0, ToQString(CString(plain))});
     }
     return letters;

@@ -69,6 +69,8 @@ const SLetterCase kCases[] = {
     {ERoad::kPasted, "Zürich Ærø", "Zürich Ærø", nullptr},
     {ERoad::kDropped, "Wiśniewska", "Wisniewska", "ś as s"},
     {ERoad::kDropped, "Гриша", "Grisha", "ш as sh"},
+    // Each letter named as the whole text spells it: и is y in a Ukrainian name, as the box then reads.
+    {ERoad::kPasted, "Білий", "Bilyy", "л as l, и as y, й as y."},
     {ERoad::kDropped, "Борис 🐭", "", "🐭 cannot be kept"},
     {ERoad::kDropped, "Café Noël", "Café Noël", nullptr},
 };
