@@ -54,6 +54,25 @@
 #define IDS_IMPORT_LOOKUP_UNUSED_ONE 9910
 #define IDS_IMPORT_LOOKUP_UNUSED 9911
 #define IDS_IMPORT_LOOKUP_LINE_AT 9912
+// Told after the final counts for each key field whose text the program spells like that of another
+// record of the run, which the file writes otherwise: the import records set aside, the links not made,
+// each listed with both texts of the file; the records already in the database that a key's Latin
+// spelling matched, listed with the stored name; the lookup tables' lines whose keys read as an earlier
+// line's.
+#define IDS_IMPORT_SPELLED_SET_ASIDE_ONE 9920
+#define IDS_IMPORT_SPELLED_SET_ASIDE 9921
+#define IDS_IMPORT_SPELLED_LINK_ONE 9922
+#define IDS_IMPORT_SPELLED_LINK 9923
+#define IDS_IMPORT_SPELLED_AT 9924
+#define IDS_IMPORT_SPELLED_MATCH_ONE 9925
+#define IDS_IMPORT_SPELLED_MATCH 9926
+#define IDS_IMPORT_SPELLED_MATCH_AT 9927
+#define IDS_IMPORT_LOOKUP_ALIKE_ONE 9928
+#define IDS_IMPORT_LOOKUP_ALIKE 9929
+#define IDS_IMPORT_LOOKUP_ALIKE_AT 9913
+// Added to the clash question when the import record's key took a Latin spelling on its way from the
+// file.
+#define IDS_IMPORT_CLASH_FILE_SPELLING 9914
 #define IDS_IMPORT_CLOSE 9850
 // Matching and writing a record.
 #define IDS_IMPORT_SIMILAR_RECORD 9851

@@ -63,6 +63,7 @@ BOOL CImportPass::ResolveLinks(int answer, std::vector<CImportResolvedLink>& lin
         CImportResolvedLink link;
         link.m_nLinkId = linkId;
         if (!ResolveLink(linkId, answer, link)) return FALSE;
+        CheckLinkSpelling(link);
         links.push_back(link);
     }
     return TRUE;
@@ -268,6 +269,7 @@ BOOL CImportPass::WriteLinks(CRecord& record, int answer, const std::vector<CImp
                     continue;
                 pending->m_values.emplace_back(static_cast<CFieldType*>(value->Clone()));
             }
+            pending->m_keyTexts = KeyTexts(linkId);
             m_pendingCreations.push_back(std::move(pending));
         } else if (CreateLinkedRecordNow(record, linkId, *target, changed)) {
             createdIn.push_back(target);
@@ -299,6 +301,7 @@ BOOL CImportPass::CreateLinkedRecordNow(CRecord& record, int linkId, CRegister& 
     }
     target.CommitNewRecord(created);
     CountAdded(target.GetTypeIndex(), r);
+    MeetRecord(target, r, KeyTexts(linkId), FALSE);
     ++m_tally.m_nLinkAdded;
     record.SetFieldLink(linkId, r);
     changed = TRUE;
@@ -335,7 +338,11 @@ void CImportPass::NotePendingAttributes(const CRecord& record, const std::vector
 void CImportPass::NoteLinksNotMade(const std::vector<CImportResolvedLink>& links)
 {
     for (const CImportResolvedLink& link : links)
-        if (link.m_nStatus == LinkKeyLostLetters)
+        if (link.m_bSpelledAlike)
+            m_session.m_valueNotes.NoteBeside(CImportValueNotes::kSpelledLinkNotMade,
+                                              link.m_spelledKey.m_strFieldName, m_nRecordNumber,
+                                              link.m_spelledKey.m_strFileText, link.m_strEarlierText);
+        else if (link.m_nStatus == LinkKeyLostLetters)
             m_session.m_valueNotes.Note(CImportValueNotes::kLinkNotMade,
                                         KeyFieldName(link.m_nLinkId, link.m_nLostKey), m_nRecordNumber,
                                         KeyFileText(link.m_nLinkId, link.m_nLostKey));

@@ -5,6 +5,7 @@
 
 #include "interchange/import/ImportChoices.h"
 #include "interchange/import/ImportCompletion.h"
+#include "interchange/import/ImportKeyTexts.h"
 #include "interchange/import/ImportTally.h"
 #include "interchange/import/ImportValues.h"
 #include "persist/IdArray.h"
@@ -32,6 +33,8 @@ struct CImportPendingLink
     int m_nRecord = 1048576;
     int m_nLinkId = 0;
     std::vector<std::unique_ptr<CFieldType>> m_values;
+    // The texts of the file its key values stood for, which the record it finds must have been met by.
+    std::vector<CImportKeyText> m_keyTexts;
 };
 
 // Values written into linked records after the pass.
@@ -51,6 +54,11 @@ struct CImportResolvedLink
     int m_nRecord = 1048576;
     // LinkKeyLostLetters: the index among the record's values of the key value that lost letters.
     INT_PTR m_nLostKey = -1;
+    // LinkKeyLostLetters for a key the program spells like that of a record the run met by another text
+    // of the file: the key, and that other text.
+    BOOL m_bSpelledAlike = FALSE;
+    CImportKeyText m_spelledKey;
+    std::string m_strEarlierText;
 };
 
 class CImportPass
@@ -175,6 +183,18 @@ private:
     CString KeyFieldName(int linkId, INT_PTR value) const;
     std::string KeyFileText(int linkId, INT_PTR value) const;
 
+    // The texts of the file the keys stood for (ImportKeyChecks.cpp). The key values of the link (0: the
+    // record's own), with the texts the file wrote them in.
+    std::vector<CImportKeyText> KeyTexts(int linkId) const;
+    // The record's key reads as that of a record the run met by another text: it is set aside and told
+    // of in the run's summary. TRUE when so.
+    BOOL SetAsideIfSpelledAlike();
+    // A link found a record the run met by another text of its key: it is not made.
+    void CheckLinkSpelling(CImportResolvedLink& link);
+    // The record of the register is met by the keys. A record already in the database met for the first
+    // time (`stored`) by a key spelled otherwise than the file wrote it is told of beside its stored name.
+    void MeetRecord(CRegister& reg, int record, const std::vector<CImportKeyText>& keys, BOOL stored);
+
     // Writing (ImportRecordWriter.cpp).
     BOOL WriteCurrentRecord(int answer, const std::vector<CImportResolvedLink>& links);
     BOOL ApplyOwnValues(CRecord& record, int answer);
@@ -186,6 +206,7 @@ private:
     // The entries from `first` to before `last`, which name one import record.
     BOOL CreatePendingLinks(size_t first, size_t last);
     BOOL FindOrCreatePendingTarget(CRegister& source, const CImportPendingLink& entry, int& linked);
+    BOOL MeetPendingTarget(CRegister& target, const CImportPendingLink& entry, int& linked);
     void PointPendingLink(CRegister& source, CRecord& record, int linkId, int linked, BOOL& changed);
     BOOL ApplyPendingAttributes(CImportPendingAttributes& entry);
 

@@ -5,6 +5,7 @@
 // hands each value it reads to AddFieldValue, which passes it to the pass under way.
 
 #include "interchange/import/ImportCompletion.h"
+#include "interchange/import/ImportKeyTexts.h"
 #include "interchange/import/ImportValueNotes.h"
 #include "platform/base/String.h"
 #include "platform/base/Types.h"
@@ -114,6 +115,8 @@ public:
     // run imported empty, unread, without a question, and those that held letters the program cannot
     // keep; its summary tells of them.
     CImportValueNotes m_valueNotes;
+    // The texts of the file that the keys of the records the run met stood for, over all its passes.
+    CImportKeyTexts m_keyTexts;
     // The line a text source skipped as its header; its summary names it, so that a record taken for a
     // header is seen. Empty when none was skipped, or the line was empty.
     CString m_strSkippedHeader;

@@ -18,10 +18,14 @@ struct SKindTexts
 constexpr SKindTexts kKindTexts[] = {
     {IDS_IMPORT_SET_ASIDE_ONE, IDS_IMPORT_SET_ASIDE, IDS_IMPORT_UNREAD_AT},
     {IDS_IMPORT_LINK_NOT_MADE_ONE, IDS_IMPORT_LINK_NOT_MADE, IDS_IMPORT_UNREAD_AT},
+    {IDS_IMPORT_SPELLED_SET_ASIDE_ONE, IDS_IMPORT_SPELLED_SET_ASIDE, IDS_IMPORT_SPELLED_AT},
+    {IDS_IMPORT_SPELLED_LINK_ONE, IDS_IMPORT_SPELLED_LINK, IDS_IMPORT_SPELLED_AT},
+    {IDS_IMPORT_SPELLED_MATCH_ONE, IDS_IMPORT_SPELLED_MATCH, IDS_IMPORT_SPELLED_MATCH_AT},
     {IDS_IMPORT_UNREAD_ONE, IDS_IMPORT_UNREAD, IDS_IMPORT_UNREAD_AT},
     {IDS_IMPORT_LETTERS_NOT_KEPT_ONE, IDS_IMPORT_LETTERS_NOT_KEPT, IDS_IMPORT_UNREAD_AT},
     {IDS_IMPORT_LOOKUP_LETTERS_ONE, IDS_IMPORT_LOOKUP_LETTERS, IDS_IMPORT_LOOKUP_LINE_AT},
     {IDS_IMPORT_LOOKUP_UNUSED_ONE, IDS_IMPORT_LOOKUP_UNUSED, IDS_IMPORT_LOOKUP_LINE_AT},
+    {IDS_IMPORT_LOOKUP_ALIKE_ONE, IDS_IMPORT_LOOKUP_ALIKE, IDS_IMPORT_LOOKUP_ALIKE_AT},
 };
 static_assert(std::size(kKindTexts) == CImportValueNotes::kKindCount);
 
@@ -39,8 +43,7 @@ CString CImportValueNotes::Shortened(LPCTSTR text)
     return shown;
 }
 
-void CImportValueNotes::Note(EKind kind, const CString& field, int record, const std::string& fileText,
-                             const CString& stored)
+CImportValueNotes::CField* CImportValueNotes::Counted(EKind kind, const CString& field)
 {
     CField* entry = nullptr;
     for (CField& known : m_fields)
@@ -51,7 +54,22 @@ void CImportValueNotes::Note(EKind kind, const CString& field, int record, const
         entry->m_strName = field;
     }
     ++entry->m_nCount;
-    if (entry->m_listed.size() >= kListedPerField) return;
+    return entry->m_listed.size() < kListedPerField ? entry : nullptr;
+}
+
+void CImportValueNotes::NoteBeside(EKind kind, const CString& field, int record, const std::string& fileText,
+                                   const std::string& beside)
+{
+    if (CField* entry = Counted(kind, field))
+        entry->m_listed.push_back(
+            FormatUtf8(kKindTexts[kind].m_nAt, record, Listed(fileText).c_str(), Listed(beside).c_str()));
+}
+
+void CImportValueNotes::Note(EKind kind, const CString& field, int record, const std::string& fileText,
+                             const CString& stored)
+{
+    CField* entry = Counted(kind, field);
+    if (!entry) return;
     if (kind == kLettersNotKept && !fileText.empty())
         entry->m_listed.push_back(FormatUtf8(IDS_IMPORT_STORED_AS, record, Listed(fileText).c_str(),
                                              Listed(stored.ToUtf8()).c_str()));

@@ -17,12 +17,19 @@ public:
     // In the order the summary tells of them.
     enum EKind
     {
-        kSetAside,       // an import record neither added nor merged
-        kLinkNotMade,    // a link left as it stood, nothing written through it
+        kSetAside,    // an import record neither added nor merged
+        kLinkNotMade, // a link left as it stood, nothing written through it
+        // The same for a key the program spells like that of another record of the run, which the file
+        // writes otherwise: listed with both texts of the file (NoteBeside).
+        kSpelledSetAside,
+        kSpelledLinkNotMade,
+        // A record already in the database matched by a key's Latin spelling: listed with the stored name.
+        kSpelledMatch,
         kLeftEmpty,      // a value that could not be read
         kLettersNotKept, // a value stored with letters changed or stand-ins, listed with what was stored
-        kLookupLettersNotKept, // a lookup table's line as it was read
-        kLookupLineUnused,     // a lookup table's line not used, its key having lost letters
+        kLookupLettersNotKept,  // a lookup table's line as it was read
+        kLookupLineUnused,      // a lookup table's line not used, its key having lost letters
+        kLookupKeySpelledAlike, // a lookup table's line not used, its key read as an earlier line's
         kKindCount,
     };
 
@@ -42,12 +49,20 @@ public:
     // not tell the file's text.
     void Note(EKind kind, const CString& field, int record, const std::string& fileText,
               const CString& stored = CString());
+    // A note that names a second text beside the file's, both in UTF-8: the other text of the file that
+    // reads alike, or the stored name a spelling matched.
+    void NoteBeside(EKind kind, const CString& field, int record, const std::string& fileText,
+                    const std::string& beside);
     BOOL IsEmpty() const { return m_fields.empty(); }
     // A line for each kind and field, by kind in the order above, then in the order the fields were first
     // met: how many of its values were noted, and the first of them. Empty when there were none.
     std::string Describe() const;
 
 private:
+    struct CField;
+    // The entry of the kind and field, made when first met, counted once more: whether it still lists.
+    CField* Counted(EKind kind, const CString& field);
+
     struct CField
     {
         EKind m_nKind = kLeftEmpty;

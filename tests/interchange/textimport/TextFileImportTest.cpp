@@ -7,6 +7,7 @@
 #include "forms/text/TextFormOutput.h"
 #include "interchange/import/ImportDriver.h"
 #include "persist/CommaText.h"
+#include "platform/base/PlainLetters.h"
 #include "records/animals/AnimalFields.h"
 #include "records/contacts/ContactFields.h"
 #include "store/registers/Register.h"
@@ -624,6 +625,157 @@ TEST_F(TextFileImportTest, ALookupTablesChangedLinesAreToldAndLostKeysNotUsed)
                      " were not used: their keys held letters the program cannot keep, and could not be "
                      "told from other keys: line 1 'Bella ?,Hamster', line 2 'Bella ?,Mouse'"))
         << summary;
+}
+
+// Sires whose names the program may spell alike, each with a note and an offspring that names it, in
+// automatic mode. A pair the spelling keeps apart gives two cavies; a pair it joins gives the first, the
+// second set aside and its offspring's sire left empty, both named with the file's two texts. Never is
+// one cavy given the other's note or offspring. "王伟" and "王维" read alike in any spelling.
+TEST_F(TextFileImportTest, SiresTheSpellingJoinsNeverBecomeOneCavy)
+{
+    const std::pair<std::string, std::string> pairs[] = {
+        {"\xE7\x8E\x8B\xE4\xBC\x9F", "\xE7\x8E\x8B\xE7\xBB\xB4"},                 // 王伟, 王维
+        {"\xD0\x96\xD0\xBE\xD1\x80\xD0\xB0", "\xD0\x97\xD0\xBE\xD1\x80\xD0\xB0"}, // Жора, Зора
+        {"\xD0\x9C\xD0\xB0\xD1\x88\xD0\xB0", "\xD0\x9C\xD0\xB0\xD1\x81\xD0\xB0"}, // Маша, Маса
+        {"\xD0\xA9\xD1\x83\xD0\xBA\xD0\xB0", "\xD0\xA1\xD1\x83\xD0\xBA\xD0\xB0"}, // Щука, Сука
+        {"\xCE\x95\xCE\xBB\xCE\xAD\xCE\xBD\xCE\xB7",
+         "\xCE\x95\xCE\xBB\xCE\xAD\xCE\xBD\xCE\xB5"}, // Ελένη, Ελένε
+    };
+    for (const auto& [first, second] : pairs) {
+        SCOPED_TRACE(first);
+        CImportDatabase db;
+        AddLayoutTo(db, "Sires", {"+;15;0;1;1;", "+;27;15;1;1;", "+;5;0;1;1;"});
+        m_questions.m_notices.clear();
+        ASSERT_EQ(kImportCommitted,
+                  ImportFileTo(db, "Sires",
+                               "Name,Sire,Notes\n" + first + ",,Calm\n" + second + ",,Wild\nKit One," +
+                                   first + ",Mild\nKit Two," + second + ",Meek\n")
+                      .m_nOutcome);
+        ASSERT_EQ(1u, m_questions.m_notices.size());
+        const std::string& told = m_questions.m_notices[0];
+        CRegister& animals = db.Animals();
+        const std::string firstSpelled = Utf8ToCp1252Plain(first);
+        const std::string secondSpelled = Utf8ToCp1252Plain(second);
+        const int firstSire = db.Find(animals, kName, firstSpelled.c_str());
+        const int kitOne = db.Find(animals, kName, "Kit One");
+        const int kitTwo = db.Find(animals, kName, "Kit Two");
+        ASSERT_GE(firstSire, 0);
+        ASSERT_GE(kitOne, 0);
+        ASSERT_GE(kitTwo, 0);
+        EXPECT_EQ("Calm", db.Text(animals, firstSire, kNotes));
+        EXPECT_EQ(firstSire, db.Link(animals, kitOne, kFather));
+        EXPECT_EQ("Meek", db.Text(animals, kitTwo, kNotes));
+        const std::string beside = "'" + second + "' beside '" + first + "'";
+        if (CString(firstSpelled.c_str()).CompareNoCase(secondSpelled.c_str()) != 0) {
+            const int secondSire = db.Find(animals, kName, secondSpelled.c_str());
+            ASSERT_GE(secondSire, 0);
+            EXPECT_EQ("Wild", db.Text(animals, secondSire, kNotes));
+            EXPECT_EQ(secondSire, db.Link(animals, kitTwo, kFather));
+            EXPECT_EQ(std::string::npos, told.find(beside)) << told;
+            continue;
+        }
+        EXPECT_EQ(CRegister::kNoRecord, db.Link(animals, kitTwo, kFather));
+        for (const char* where :
+             {"set aside, neither added nor merged: its Name reads as that of another record "
+              "of this import, which the file writes otherwise: record 2 ",
+              "Sire, Name was not made and nothing was written through it: the text reads as "
+              "that of another record of this import, which the file writes otherwise: "
+              "record 4 "})
+            EXPECT_NE(std::string::npos, told.find(where + beside)) << told;
+    }
+}
+
+// The summary of a homophone pair, word for word: the second sire set aside, the link to it not made.
+// The same file again matches the first sire, told of beside its stored name, and adds nothing.
+TEST_F(TextFileImportTest, TheSummaryNamesBothTextsOfAPairReadAlike)
+{
+    AddLayout("Sires", {"+;15;0;1;1;", "+;27;15;1;1;", "+;5;0;1;1;"});
+    const std::string wei = "\xE7\x8E\x8B\xE4\xBC\x9F";
+    const std::string wei2 = "\xE7\x8E\x8B\xE7\xBB\xB4";
+    const std::string csv = "Name,Sire,Notes\n" + wei + ",,Calm\n" + wei2 + ",,Wild\nKit One," + wei +
+                            ",\nKit Two," + wei2 + ",\n";
+    const std::string header = "The first line was taken for a header line and was not imported: "
+                               "'Name,Sire,Notes'\n\n";
+    const std::string alike =
+        "1 import record was set aside, neither added nor merged: its Name reads as that of another record "
+        "of this import, which the file writes otherwise: record 2 '" +
+        wei2 + "' beside '" + wei +
+        "'\n"
+        "1 link by Sire, Name was not made and nothing was written through it: the text reads as that of "
+        "another record of this import, which the file writes otherwise: record 4 '" +
+        wei2 + "' beside '" + wei + "'\n";
+    const std::string spelled =
+        "2 values of Name held letters the program cannot keep and were stored with them in their Latin "
+        "spelling or plain letters, a stand-in taking the place of any that have neither: record 1 '" +
+        wei + "' stored as 'wang wei', record 2 '" + wei2 +
+        "' stored as 'wang wei'\n"
+        "2 values of Sire, Name held letters the program cannot keep and were stored with them in their "
+        "Latin spelling or plain letters, a stand-in taking the place of any that have neither: record 3 '" +
+        wei + "' stored as 'wang wei', record 4 '" + wei2 + "' stored as 'wang wei'";
+    ASSERT_EQ(kImportCommitted, ImportFile("Sires", csv).m_nOutcome);
+    EXPECT_EQ((std::vector<std::string>{": 4 import record(s): 0 record(s) were updated, 3 record(s) were "
+                                        "added; 1 import record(s) were set aside\n\n" +
+                                        header + alike + spelled}),
+              m_questions.m_notices);
+    CRegister& animals = m_db.Animals();
+    const int sire = m_db.Find(animals, kName, "wang wei");
+    ASSERT_GE(sire, 0);
+    EXPECT_EQ("Calm", m_db.Text(animals, sire, kNotes));
+    EXPECT_EQ(sire, m_db.Link(animals, m_db.Find(animals, kName, "Kit One"), kFather));
+    EXPECT_EQ(CRegister::kNoRecord, m_db.Link(animals, m_db.Find(animals, kName, "Kit Two"), kFather));
+
+    const CDatabaseSnapshot before(m_db.Document());
+    m_questions.m_notices.clear();
+    EXPECT_EQ(kImportEmpty, ImportFile("Sires", csv).m_nOutcome);
+    EXPECT_EQ((std::vector<std::string>{
+                  "EmptyImportError: The imported data appears to be empty or is not in the expected "
+                  "format.\n\n4 import record(s): 0 record(s) were updated, 0 record(s) were added; 3 import "
+                  "record(s) matched a record already in the database and changed nothing; 1 import "
+                  "record(s) were set aside\n\n" +
+                  header + alike +
+                  "1 value of Name matched a record already in the database by its Latin spelling: record "
+                  "1 '" +
+                  wei + "' as 'wang wei'\n" + spelled}),
+              m_questions.m_notices);
+    const CDatabaseChanges changes = CDatabaseSnapshot(m_db.Document()).ChangesSince(before);
+    EXPECT_EQ(0, changes.m_nAdded);
+    EXPECT_EQ(0, changes.m_nUpdated);
+}
+
+// Names that differ only in case and accents are one: "Алёна" and "Алена" in one file are one sow, her
+// offspring linked to her; and a stored "Zora" is the file's "Зора", the match named beside her name.
+TEST_F(TextFileImportTest, NamesThatDifferOnlyInAccentsOrMatchAStoredSpellingAreOne)
+{
+    AddLayout("Dams", {"+;15;0;1;1;", "+;28;15;1;1;", "+;5;0;1;1;"});
+    const std::string alyona = "\xD0\x90\xD0\xBB\xD1\x91\xD0\xBD\xD0\xB0";
+    const std::string alena = "\xD0\x90\xD0\xBB\xD0\xB5\xD0\xBD\xD0\xB0";
+    ASSERT_EQ(kImportCommitted, ImportFile("Dams", "Name,Dam,Notes\n" + alyona + ",,Calm\nKit," + alena +
+                                                       ",\n" + alena + ",,Gentle\nZora,,\n")
+                                    .m_nOutcome);
+    CRegister& animals = m_db.Animals();
+    const int dam = m_db.Find(animals, kName, "Alena");
+    ASSERT_GE(dam, 0);
+    EXPECT_EQ("Calm", m_db.Text(animals, dam, kNotes));
+    EXPECT_EQ(dam, m_db.Link(animals, m_db.Find(animals, kName, "Kit"), kMother));
+    ASSERT_EQ(1u, m_questions.m_notices.size());
+    EXPECT_EQ(0u, m_questions.m_notices[0].find(": 4 import record(s): 0 record(s) were updated, 3 record(s) "
+                                                "were added; 1 import record(s) matched a record already in "
+                                                "the database and changed nothing\n\n"))
+        << m_questions.m_notices[0];
+
+    m_questions.m_notices.clear();
+    const std::string zora = "\xD0\x97\xD0\xBE\xD1\x80\xD0\xB0";
+    ASSERT_EQ(kImportCommitted, ImportFile("Dams", "Name,Dam,Notes\n" + zora + ",,Quiet\n").m_nOutcome);
+    EXPECT_EQ("Quiet", m_db.Text(animals, m_db.Find(animals, kName, "Zora"), kNotes));
+    ASSERT_EQ(1u, m_questions.m_notices.size());
+    EXPECT_NE(std::string::npos,
+              m_questions.m_notices[0].find("1 record(s) were updated, 0 record(s) were added\n\n"))
+        << m_questions.m_notices[0];
+    EXPECT_NE(std::string::npos,
+              m_questions.m_notices[0].find("1 value of Name matched a record already in the database by its "
+                                            "Latin spelling: record 1 '" +
+                                            zora + "' as 'Zora'"))
+        << m_questions.m_notices[0];
 }
 
 } // namespace
