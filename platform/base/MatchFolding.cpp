@@ -44,7 +44,7 @@ std::string FoldedForMatching(std::string_view utf8)
     for (int32_t i = 0; i < decomposed.length();) {
         const UChar32 c = decomposed.char32At(i);
         i += U16_LENGTH(c);
-        if (u_charType(c) == U_NON_SPACING_MARK) continue;
+        if (u_charType(c) == U_NON_SPACING_MARK || u_isUWhiteSpace(c) || u_ispunct(c)) continue;
         plain.append(PlainOfStroke(c));
     }
     plain.foldCase(U_FOLD_CASE_DEFAULT);
