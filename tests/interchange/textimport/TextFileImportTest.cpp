@@ -7,7 +7,6 @@
 #include "forms/text/TextFormOutput.h"
 #include "interchange/import/ImportDriver.h"
 #include "persist/CommaText.h"
-#include "platform/base/PlainLetters.h"
 #include "records/animals/AnimalFields.h"
 #include "records/contacts/ContactFields.h"
 #include "store/registers/Register.h"
@@ -633,15 +632,7 @@ TEST_F(TextFileImportTest, ALookupTablesChangedLinesAreToldAndLostKeysNotUsed)
 // one cavy given the other's note or offspring. "王伟" and "王维" read alike in any spelling.
 TEST_F(TextFileImportTest, SiresTheSpellingJoinsNeverBecomeOneCavy)
 {
-    const std::pair<std::string, std::string> pairs[] = {
-        {"\xE7\x8E\x8B\xE4\xBC\x9F", "\xE7\x8E\x8B\xE7\xBB\xB4"},                 // 王伟, 王维
-        {"\xD0\x96\xD0\xBE\xD1\x80\xD0\xB0", "\xD0\x97\xD0\xBE\xD1\x80\xD0\xB0"}, // Жора, Зора
-        {"\xD0\x9C\xD0\xB0\xD1\x88\xD0\xB0", "\xD0\x9C\xD0\xB0\xD1\x81\xD0\xB0"}, // Маша, Маса
-        {"\xD0\xA9\xD1\x83\xD0\xBA\xD0\xB0", "\xD0\xA1\xD1\x83\xD0\xBA\xD0\xB0"}, // Щука, Сука
-        {"\xCE\x95\xCE\xBB\xCE\xAD\xCE\xBD\xCE\xB7",
-         "\xCE\x95\xCE\xBB\xCE\xAD\xCE\xBD\xCE\xB5"}, // Ελένη, Ελένε
-    };
-    for (const auto& [first, second] : pairs) {
+    for (const auto& [first, second] : kSiresSpelledAlike) {
         SCOPED_TRACE(first);
         CImportDatabase db;
         AddLayoutTo(db, "Sires", {"+;15;0;1;1;", "+;27;15;1;1;", "+;5;0;1;1;"});
@@ -649,39 +640,10 @@ TEST_F(TextFileImportTest, SiresTheSpellingJoinsNeverBecomeOneCavy)
         ASSERT_EQ(kImportCommitted,
                   ImportFileTo(db, "Sires",
                                "Name,Sire,Notes\n" + first + ",,Calm\n" + second + ",,Wild\nKit One," +
-                                   first + ",Mild\nKit Two," + second + ",Meek\n")
+                                   first + ",\nKit Two," + second + ",\n")
                       .m_nOutcome);
         ASSERT_EQ(1u, m_questions.m_notices.size());
-        const std::string& told = m_questions.m_notices[0];
-        CRegister& animals = db.Animals();
-        const std::string firstSpelled = Utf8ToCp1252Plain(first);
-        const std::string secondSpelled = Utf8ToCp1252Plain(second);
-        const int firstSire = db.Find(animals, kName, firstSpelled.c_str());
-        const int kitOne = db.Find(animals, kName, "Kit One");
-        const int kitTwo = db.Find(animals, kName, "Kit Two");
-        ASSERT_GE(firstSire, 0);
-        ASSERT_GE(kitOne, 0);
-        ASSERT_GE(kitTwo, 0);
-        EXPECT_EQ("Calm", db.Text(animals, firstSire, kNotes));
-        EXPECT_EQ(firstSire, db.Link(animals, kitOne, kFather));
-        EXPECT_EQ("Meek", db.Text(animals, kitTwo, kNotes));
-        const std::string beside = "'" + second + "' beside '" + first + "'";
-        if (CString(firstSpelled.c_str()).CompareNoCase(secondSpelled.c_str()) != 0) {
-            const int secondSire = db.Find(animals, kName, secondSpelled.c_str());
-            ASSERT_GE(secondSire, 0);
-            EXPECT_EQ("Wild", db.Text(animals, secondSire, kNotes));
-            EXPECT_EQ(secondSire, db.Link(animals, kitTwo, kFather));
-            EXPECT_EQ(std::string::npos, told.find(beside)) << told;
-            continue;
-        }
-        EXPECT_EQ(CRegister::kNoRecord, db.Link(animals, kitTwo, kFather));
-        for (const char* where :
-             {"set aside, neither added nor merged: its Name reads as that of another record "
-              "of this import, which the file writes otherwise: record 2 ",
-              "Sire, Name was not made and nothing was written through it: the text reads as "
-              "that of another record of this import, which the file writes otherwise: "
-              "record 4 "})
-            EXPECT_NE(std::string::npos, told.find(where + beside)) << told;
+        ExpectSiresApartOrSetAside(db, first, second, m_questions.m_notices[0], 2, 4);
     }
 }
 

@@ -443,6 +443,27 @@ TEST(GedcomImport, LettersTheProgramCannotKeepAreCountedByField)
     EXPECT_EQ(db.Link(animals, zurich, kFather), CRegister::kNoRecord);
 }
 
+// Two sires whose names the program may spell alike, each with a note and a child of his own family:
+// never one animal with the other's note or child.
+TEST(GedcomImport, SiresTheSpellingJoinsNeverBecomeOneAnimal)
+{
+    for (const auto& [first, second] : kSiresSpelledAlike) {
+        SCOPED_TRACE(first);
+        CImportDatabase db;
+        const CRun run =
+            Import(db, Join({"0 HEAD",      "1 CHAR UTF-8",     "0 @I1@ INDI", ("1 NAME " + first).c_str(),
+                             "1 SEX M",     "1 NOTE Calm",      "0 @I2@ INDI", ("1 NAME " + second).c_str(),
+                             "1 SEX M",     "1 NOTE Wild",      "0 @I3@ INDI", "1 NAME Kit /One/",
+                             "0 @I4@ INDI", "1 NAME Kit /Two/", "0 @F1@ FAM",  "1 HUSB @I1@",
+                             "1 CHIL @I3@", "0 @F2@ FAM",       "1 HUSB @I2@", "1 CHIL @I4@",
+                             "0 TRLR"}),
+                   {ChosenField("NOTE", kNotes)});
+        ASSERT_EQ(run.m_result.m_nOutcome, kImportCommitted);
+        ASSERT_EQ(run.m_notices.size(), 1u);
+        ExpectSiresApartOrSetAside(db, first, second, run.m_notices[0], 2, 4);
+    }
+}
+
 // A file in another character set is told of in its own letters too: ANSEL's "Ł" and its mark before the
 // "u" are the summary's "Łucja /Müller/", beside the stored "Lucja Müller".
 TEST(GedcomImport, AValueOfAnotherCharacterSetIsToldAsTheFileWroteIt)

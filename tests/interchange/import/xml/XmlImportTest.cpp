@@ -397,6 +397,29 @@ TEST_F(XmlImport, NamesInAnotherScriptLandApartInTheirLatinSpelling)
                       });
 }
 
+// Two sires whose names the program may spell alike, each with a note and an offspring naming him: never
+// one animal with the other's note or offspring.
+TEST_F(XmlImport, SiresTheSpellingJoinsNeverBecomeOneAnimal)
+{
+    const auto animal = [](const std::string& name, const std::string& sire, const char* notes) {
+        return Record("<f fid='500'>" + name + "</f>" +
+                      (sire.empty() ? "" : "<f fid='506'>" + sire + "</f>") + "<f fid='804'>" + notes +
+                      "</f>");
+    };
+    for (const auto& [first, second] : kSiresSpelledAlike) {
+        SCOPED_TRACE(first);
+        CImportDatabase fresh(false);
+        questions.m_notices.clear();
+        CXmlTestImporter importer(fresh, XmlDocument(animal(first, "", "Calm") + animal(second, "", "Wild") +
+                                                         animal("Kit One", first, "") +
+                                                         animal("Kit Two", second, ""),
+                                                     "", "pellidor", "UTF-8"));
+        ASSERT_EQ(kImportCommitted, RunImport(importer).m_nOutcome) << Message();
+        ASSERT_EQ(1u, questions.m_notices.size());
+        ExpectSiresApartOrSetAside(fresh, first, second, questions.m_notices[0], 2, 4);
+    }
+}
+
 TEST_F(XmlImport, AnimalContentReadBack)
 {
     const std::string fields =
