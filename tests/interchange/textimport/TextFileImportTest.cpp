@@ -7,6 +7,7 @@
 #include "forms/text/TextFormOutput.h"
 #include "interchange/import/ImportDriver.h"
 #include "persist/CommaText.h"
+#include "platform/base/PlainLetters.h"
 #include "records/animals/AnimalFields.h"
 #include "records/contacts/ContactFields.h"
 #include "store/registers/Register.h"
@@ -624,6 +625,27 @@ TEST_F(TextFileImportTest, ALookupTablesChangedLinesAreToldAndLostKeysNotUsed)
                      " were not used: their keys held letters the program cannot keep, and could not be "
                      "told from other keys: line 1 'Bella ?,Hamster', line 2 'Bella ?,Mouse'"))
         << summary;
+}
+
+// A lookup table's "Білий" that reads as its earlier "Bilij" translates nothing: the summary names the
+// line with both keys as the file wrote them. Where the spelling keeps them apart each translates.
+TEST_F(TextFileImportTest, ALookupKeyReadAsAnEarlierKeyIsToldAndNotUsed)
+{
+    const std::string bilyj = "\xD0\x91\xD1\x96\xD0\xBB\xD0\xB8\xD0\xB9";
+    const std::string table = WriteFile("Bilij,White\n" + bilyj + ",Snow\n");
+    const std::string eyesField = "+;74;0;1;1;0,," + CString::FromUtf8(table).Str();
+    AddLayout("Translated", {"+;15;0;1;1;", eyesField.c_str()});
+    ASSERT_EQ(kImportCommitted, ImportFile("Translated", "Name,Eyes\nAda," + bilyj + "\n").m_nOutcome);
+    const std::string spelled = Utf8ToCp1252Plain(bilyj);
+    const BOOL alike = CString(spelled.c_str()).CompareNoCase("Bilij") == 0;
+    CRegister& animals = m_db.Animals();
+    EXPECT_EQ(alike ? "White" : "Snow", m_db.Text(animals, m_db.Find(animals, kName, "Ada"), kEyeColour));
+    ASSERT_EQ(1u, m_questions.m_notices.size());
+    const std::string told = "1 line of the lookup table " + table +
+                             " was not used: its key reads as that of an earlier line, which the file writes "
+                             "otherwise: line 2 '" +
+                             bilyj + "' beside 'Bilij'";
+    EXPECT_EQ(alike, m_questions.m_notices[0].find(told) != std::string::npos) << m_questions.m_notices[0];
 }
 
 // Sires whose names the program may spell alike, each with a note and an offspring that names it, in
