@@ -73,6 +73,13 @@
 // Added to the clash question when the import record's key took a Latin spelling on its way from the
 // file.
 #define IDS_IMPORT_CLASH_FILE_SPELLING 9914
+// Told after the final counts for the new titles not added to the titles database: those whose text lost
+// letters, listed with what was stored, and those that read as another new title of the run, which the
+// file writes otherwise, listed with both texts of the file.
+#define IDS_IMPORT_TITLE_LOST_ONE 9915
+#define IDS_IMPORT_TITLE_LOST 9917
+#define IDS_IMPORT_TITLE_ALIKE_ONE 9918
+#define IDS_IMPORT_TITLE_ALIKE 9919
 #define IDS_IMPORT_CLOSE 9850
 // Matching and writing a record.
 #define IDS_IMPORT_SIMILAR_RECORD 9851

@@ -3,10 +3,12 @@
 // link by such a key is not made, and a record already in the database that a key's Latin spelling
 // matches is told of beside its stored name.
 
+#include "interchange/import/ImportFieldDecoding.h"
 #include "interchange/import/ImportLinkTargets.h"
 #include "interchange/import/ImportPass.h"
 #include "interchange/import/ImportSession.h"
 #include "platform/base/MatchFolding.h"
+#include "records/animals/AnimalFields.h"
 #include "store/records/Record.h"
 #include "store/registers/Register.h"
 #include "store/schema/RecordSchema.h"
@@ -77,4 +79,31 @@ void CImportPass::MeetRecord(CRegister& reg, int record, const std::vector<CImpo
         }
     }
     known.Remember(reg.GetTypeIndex(), record, keys);
+}
+
+BOOL CImportPass::KeepsNewTitleApart(int linkId, const CImportNewTitle& title)
+{
+    using namespace animal_fields;
+    CIdArray fields;
+    fields.Add(DWORD(kFullTitle));
+    fields.Add(DWORD(kShortTitle));
+    const INT_PTR lost = m_values.FindLostLetters(fields, linkId);
+    if (lost >= 0) {
+        m_session.m_valueNotes.NoteBeside(CImportValueNotes::kTitleLostLetters, KeyFieldName(linkId, lost),
+                                          m_nRecordNumber, KeyFileText(linkId, lost),
+                                          title.m_strFull.ToUtf8());
+        return FALSE;
+    }
+    // A title the file wrote in the program's letters is the text it stands for.
+    const INT_PTR changed = m_values.FindChangedLetters(fields, linkId);
+    const std::string fileText = changed >= 0 ? KeyFileText(linkId, changed) : title.m_strFull.ToUtf8();
+    const auto [earlier, first] =
+        m_session.m_newTitleTexts.try_emplace(FoldedForMatching(title.m_strFull.ToUtf8()), fileText);
+    if (first || FoldedForMatching(earlier->second) == FoldedForMatching(fileText)) return TRUE;
+    m_session.m_valueNotes.NoteBeside(CImportValueNotes::kTitleSpelledAlike,
+                                      GetImportFieldName(*m_pCurrentRegister,
+                                                         linkId == 0 ? kFullTitle : linkId,
+                                                         linkId == 0 ? 0 : kFullTitle, FALSE),
+                                      m_nRecordNumber, fileText, earlier->second);
+    return FALSE;
 }

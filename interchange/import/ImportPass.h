@@ -194,6 +194,9 @@ private:
     // The record of the register is met by the keys. A record already in the database met for the first
     // time (`stored`) by a key spelled otherwise than the file wrote it is told of beside its stored name.
     void MeetRecord(CRegister& reg, int record, const std::vector<CImportKeyText>& keys, BOOL stored);
+    // The new title last noted for the link: FALSE, told of in the summary, when its text lost letters
+    // or reads as another new title of the run that the file writes otherwise; it is then not to be added.
+    BOOL KeepsNewTitleApart(int linkId, const CImportNewTitle& title);
 
     // Writing (ImportRecordWriter.cpp).
     BOOL WriteCurrentRecord(int answer, const std::vector<CImportResolvedLink>& links);

@@ -12,6 +12,7 @@
 #include "store/records/RecordSet.h"
 
 #include <map>
+#include <string>
 #include <vector>
 
 class CFieldType;
@@ -117,6 +118,8 @@ public:
     CImportValueNotes m_valueNotes;
     // The texts of the file that the keys of the records the run met stood for, over all its passes.
     CImportKeyTexts m_keyTexts;
+    // The text of the file each new title of the run stood for, by the title's folded stored text.
+    std::map<std::string, std::string> m_newTitleTexts;
     // The line a text source skipped as its header; its summary names it, so that a record taken for a
     // header is seen. Empty when none was skipped, or the line was empty.
     CString m_strSkippedHeader;

@@ -30,6 +30,10 @@ public:
         kLookupLettersNotKept,  // a lookup table's line as it was read
         kLookupLineUnused,      // a lookup table's line not used, its key having lost letters
         kLookupKeySpelledAlike, // a lookup table's line not used, its key read as an earlier line's
+        // A new title not added to the titles database: its text lost letters (listed with what was
+        // stored), or reads as another new title's (NoteBeside, with both texts of the file).
+        kTitleLostLetters,
+        kTitleSpelledAlike,
         kKindCount,
     };
 
