@@ -61,6 +61,18 @@ void CImportPass::CheckLinkSpelling(CImportResolvedLink& link)
     link.m_spelledKey = *differing;
 }
 
+BOOL CImportPass::IsSpelledLikeAnother(const CRegister& target, int found, int linkId)
+{
+    std::string earlier;
+    const std::vector<CImportKeyText> keys = KeyTexts(linkId);
+    const CImportKeyText* differing =
+        m_session.m_keyTexts.FindDiffering(target.GetTypeIndex(), found, keys, earlier);
+    if (!differing) return FALSE;
+    m_session.m_valueNotes.NoteBeside(CImportValueNotes::kSpelledLinkNotMade, differing->m_strFieldName,
+                                      m_nRecordNumber, differing->m_strFileText, earlier);
+    return TRUE;
+}
+
 void CImportPass::MeetRecord(CRegister& reg, int record, const std::vector<CImportKeyText>& keys, BOOL stored)
 {
     CImportKeyTexts& known = m_session.m_keyTexts;

@@ -254,7 +254,8 @@ BOOL CImportPass::WriteLinks(CRecord& record, int answer, const std::vector<CImp
             if (index) found = SearchImportIndex(*index, criteria, 0, position);
         }
         if (found != kNoRecord) {
-            PointLinkAt(record, linkId, found, ownRegister, changed);
+            if (!IsSpelledLikeAnother(*target, found, linkId))
+                PointLinkAt(record, linkId, found, ownRegister, changed);
         } else if (ownRegister) {
             auto pending = std::make_unique<CImportPendingLink>();
             pending->m_nTypeIndex = record.m_pRegister->GetTypeIndex();

@@ -191,6 +191,9 @@ private:
     BOOL SetAsideIfSpelledAlike();
     // A link found a record the run met by another text of its key: it is not made.
     void CheckLinkSpelling(CImportResolvedLink& link);
+    // Whether the link's key reads as that of the record found, which the run met by another text: the
+    // link is then told of as not made.
+    BOOL IsSpelledLikeAnother(const CRegister& target, int found, int linkId);
     // The record of the register is met by the keys. A record already in the database met for the first
     // time (`stored`) by a key spelled otherwise than the file wrote it is told of beside its stored name.
     void MeetRecord(CRegister& reg, int record, const std::vector<CImportKeyText>& keys, BOOL stored);

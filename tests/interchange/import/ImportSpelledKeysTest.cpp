@@ -71,10 +71,17 @@ TEST(ImportSpelledKeys, ALinkToARecordTheRunCreatedByAnotherTextIsNotMade)
          {kBreeder, kHerdContactSurname, "Ivanov"},
          {kBreeder, contact_fields::kPhone, "555"}},
         {{0, kName, "Nora"}, {kBreeder, kHerdContactSurname, "Ivanov", ivanov}},
+        // The owner link finds the contact the breeder link has just created.
+        {{0, kName, "Nina"},
+         {kBreeder, kHerdContactSurname, "Petrov", "\xD0\x9F\xD0\xB5\xD1\x82\xD1\x80\xD0\xBE\xD0\xB2"},
+         {kOwner, kHerdContactSurname, "Petrov"}},
     };
     ASSERT_EQ(RunImport(importer).m_nOutcome, kImportCommitted);
     CRegister& animals = db.Animals();
-    EXPECT_EQ(db.Count(db.Contacts()), contacts + 1);
+    EXPECT_EQ(db.Count(db.Contacts()), contacts + 2);
+    const int nina = db.Find(animals, kName, "Nina");
+    EXPECT_NE(db.Link(animals, nina, kBreeder), CRegister::kNoRecord);
+    EXPECT_EQ(db.Link(animals, nina, kOwner), CRegister::kNoRecord);
     const int breeder = db.Link(animals, db.Find(animals, kName, "Nova"), kBreeder);
     EXPECT_NE(breeder, CRegister::kNoRecord);
     EXPECT_EQ(db.Link(animals, db.Find(animals, kName, "Nora"), kBreeder), breeder);
