@@ -78,7 +78,7 @@ BOOL CImportPass::ImportCurrentRecord()
             SetAside(lostKey);
             return TRUE;
         }
-        // Whatever the mode: the user could not tell the two apart from what the question shows.
+        // Whatever the mode: two texts of one file are two records, whatever the question would offer.
         if (SetAsideIfSpelledAlike()) return TRUE;
         if (!DecideClash(answer, lostKey)) return Fail();
         if (answer == IgnoreImported) {

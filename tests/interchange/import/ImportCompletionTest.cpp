@@ -211,14 +211,15 @@ TEST(ImportCompletion, ANewTitleThatLostLettersOrReadsAsAnotherIsNotAdded)
     EXPECT_EQ(db.Text(db.Animals(), db.Find(db.Animals(), kName, "Tim"), kFullTitle), "Ch ?");
     ASSERT_EQ(questions.m_notices.size(), 1u);
     for (const char* told :
-         {" were not added to the titles database: their texts held characters the "
-          "program cannot keep, and as stored they could be other titles: record 1 'Ch \xF0\x9F\x8F\x86' "
-          "stored "
-          "as 'Ch ?', record 2 'Ch \xF0\x9F\xA5\x87' stored as 'Ch ?'",
-          " were not added to the titles database: their texts read as those of "
-          "other new titles of this import, which the file writes otherwise: record 4 "
-          "'\xE7\x8E\x8B\xE7\xBB\xB4' beside '\xE7\x8E\x8B\xE4\xBC\x9F', record 5 'Wang Wei' beside "
-          "'\xE7\x8E\x8B\xE4\xBC\x9F'"})
+         {" were not added to the titles database: their texts held characters the program cannot keep, and "
+          "as "
+          "stored they could be other titles:",
+          "record 1 'Ch \xF0\x9F\x8F\x86' stored as 'Ch ?'",
+          "record 2 'Ch \xF0\x9F\xA5\x87' stored as 'Ch ?'",
+          " were not added to the titles database: their texts read as those of other new titles of this "
+          "import, which the file writes otherwise:",
+          "record 4 '\xE7\x8E\x8B\xE7\xBB\xB4' beside '\xE7\x8E\x8B\xE4\xBC\x9F'",
+          "record 5 'Wang Wei' beside '\xE7\x8E\x8B\xE4\xBC\x9F'"})
         EXPECT_NE(questions.m_notices[0].find(told), std::string::npos) << questions.m_notices[0];
 }
 

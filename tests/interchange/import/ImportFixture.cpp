@@ -275,18 +275,14 @@ void ExpectSiresApartOrSetAside(CImportDatabase& db, const std::string& first, c
     }
     EXPECT_EQ(CRegister::kNoRecord, db.Link(animals, kitTwo, kFather));
     EXPECT_NE(std::string::npos, summary.find("; 1 import record(s) were set aside")) << summary;
-    EXPECT_NE(std::string::npos,
-              summary.find("set aside, neither added nor merged: its Name reads as that of "
-                           "another record of this import, which the file writes otherwise: "
-                           "record " +
-                           std::to_string(setAsideRecord) + " " + beside))
-        << summary;
-    EXPECT_NE(std::string::npos,
-              summary.find(", Name was not made and nothing was written through it: the "
-                           "text reads as that of another record of this import, which the "
-                           "file writes otherwise: record " +
-                           std::to_string(linkRecord) + " " + beside))
-        << summary;
+    for (const std::string& told :
+         {std::string("set aside, neither added nor merged: its Name reads as that of another record of this "
+                      "import, which the file writes otherwise:"),
+          "record " + std::to_string(setAsideRecord) + " " + beside,
+          std::string(", Name was not made and nothing was written through it: the text reads as that of "
+                      "another record of this import, which the file writes otherwise:"),
+          "record " + std::to_string(linkRecord) + " " + beside})
+        EXPECT_NE(std::string::npos, summary.find(told)) << summary;
 }
 
 void ExpectAnimals(CImportDatabase& db, std::initializer_list<CExpectedAnimal> expected)

@@ -88,14 +88,16 @@ TEST(ImportSpelledKeys, ALinkToARecordTheRunCreatedByAnotherTextIsNotMade)
     EXPECT_EQ(db.Link(animals, db.Find(animals, kName, "Nell"), kBreeder), CRegister::kNoRecord);
     EXPECT_EQ(db.Text(db.Contacts(), breeder, contact_fields::kPhone), "");
     ASSERT_EQ(questions.m_notices.size(), 1u);
-    EXPECT_NE(
-        questions.m_notices[0].find(
-            "1 link by Breeder, Surname/Organisation was not made and nothing was written through it: the "
-            "text reads as that of another record of this import, which the file writes otherwise: "
-            "record 2 'Ivanov' beside '" +
-            ivanov + "'"),
-        std::string::npos)
-        << questions.m_notices[0];
+    for (const std::string& told :
+         {std::string(
+              "1 link by Breeder, Surname/Organisation was not made and nothing was written through it: "
+              "the text reads as that of another record of this import, which the file writes otherwise:"),
+          "record 2 'Ivanov' beside '" + ivanov + "'",
+          std::string(
+              "1 link by Owner, Surname/Organisation was not made and nothing was written through it: "
+              "the text reads as that of another record of this import, which the file writes otherwise:"),
+          std::string("record 4 'Petrov' beside '\xD0\x9F\xD0\xB5\xD1\x82\xD1\x80\xD0\xBE\xD0\xB2'")})
+        EXPECT_NE(questions.m_notices[0].find(told), std::string::npos) << questions.m_notices[0];
 }
 
 } // namespace

@@ -641,11 +641,12 @@ TEST_F(TextFileImportTest, ALookupKeyReadAsAnEarlierKeyIsToldAndNotUsed)
     CRegister& animals = m_db.Animals();
     EXPECT_EQ(alike ? "White" : "Snow", m_db.Text(animals, m_db.Find(animals, kName, "Ada"), kEyeColour));
     ASSERT_EQ(1u, m_questions.m_notices.size());
-    const std::string told = "1 line of the lookup table " + table +
-                             " was not used: its key reads as that of an earlier line, which the file writes "
-                             "otherwise: line 2 '" +
-                             bilyj + "' beside 'Bilij'";
-    EXPECT_EQ(alike, m_questions.m_notices[0].find(told) != std::string::npos) << m_questions.m_notices[0];
+    for (const std::string& told :
+         {"1 line of the lookup table " + table +
+              " was not used: its key reads as that of an earlier line, which the file writes otherwise:",
+          "line 2 '" + bilyj + "' beside 'Bilij'"})
+        EXPECT_EQ(alike, m_questions.m_notices[0].find(told) != std::string::npos)
+            << m_questions.m_notices[0];
 }
 
 // Sires whose names the program may spell alike, each with a note and an offspring that names it, in
@@ -755,11 +756,10 @@ TEST_F(TextFileImportTest, NamesThatDifferOnlyInAccentsOrMatchAStoredSpellingAre
     EXPECT_NE(std::string::npos,
               m_questions.m_notices[0].find("1 record(s) were updated, 0 record(s) were added\n\n"))
         << m_questions.m_notices[0];
-    EXPECT_NE(std::string::npos,
-              m_questions.m_notices[0].find("1 value of Name matched a record already in the database by its "
-                                            "Latin spelling: record 1 '" +
-                                            zora + "' as 'Zora'"))
-        << m_questions.m_notices[0];
+    for (const std::string& told :
+         {std::string("1 value of Name matched a record already in the database by its Latin spelling:"),
+          "record 1 '" + zora + "' as 'Zora'"})
+        EXPECT_NE(std::string::npos, m_questions.m_notices[0].find(told)) << m_questions.m_notices[0];
 }
 
 } // namespace

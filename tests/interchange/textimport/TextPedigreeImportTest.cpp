@@ -716,13 +716,12 @@ TEST_F(TextPedigreeImportTest, NamesTheSpellingJoinsAreNoOwnAncestorButAccentsAr
         const std::string beside = "'" + zora + "' beside '" + zhora + "'";
         for (const std::string& told : std::vector<std::string>{
                  "; 1 import record(s) were set aside",
-                 "its Name reads as that of another record of this import, which the file writes otherwise: "
-                 "record 5 " +
-                     beside,
+                 "its Name reads as that of another record of this import, which the file writes otherwise:",
+                 "record 5 " + beside,
                  "1 link by Sire, Name was not made and nothing was written through it: the text reads as "
                  "that "
-                 "of another record of this import, which the file writes otherwise: record 1 " +
-                     beside})
+                 "of another record of this import, which the file writes otherwise:",
+                 "record 1 " + beside})
             EXPECT_NE(std::string::npos, m_questions.m_notices[0].find(told)) << m_questions.m_notices[0];
     }
 
