@@ -5,6 +5,9 @@
 // (automatic mode, or every field error ignored); the values that held letters the program cannot keep;
 // and the lines of the lookup tables the run read that held such letters. Counted by field (by table for
 // the lines), the first few listed with their import record (line) and the file's text, in UTF-8.
+// A key that reads as that of a record the run met by another text of the file sets its import record
+// aside and leaves its link unmade too; a record already in the database matched by a key's Latin
+// spelling, and a new title not added to the titles database, are told of as well.
 
 #include "platform/base/String.h"
 
@@ -17,19 +20,20 @@ public:
     // In the order the summary tells of them.
     enum EKind
     {
-        kSetAside,    // an import record neither added nor merged
-        kLinkNotMade, // a link left as it stood, nothing written through it
-        // The same for a key the program spells like that of another record of the run, which the file
-        // writes otherwise: listed with both texts of the file (NoteBeside).
+        kSetAside,       // an import record neither added nor merged
+        kLinkNotMade,    // a link left as it stood, nothing written through it
+        kLeftEmpty,      // a value that could not be read
+        kLettersNotKept, // a value stored with letters changed or stand-ins, listed with what was stored
+        kLookupLettersNotKept, // a lookup table's line as it was read
+        kLookupLineUnused,     // a lookup table's line not used, its key having lost letters
+        // An import record set aside, and a link not made, for a key the program spells like that of a
+        // record the run met by another text of the file: listed with both texts of the file (NoteBeside).
         kSpelledSetAside,
         kSpelledLinkNotMade,
         // A record already in the database matched by a key's Latin spelling: listed with the stored name.
         kSpelledMatch,
-        kLeftEmpty,      // a value that could not be read
-        kLettersNotKept, // a value stored with letters changed or stand-ins, listed with what was stored
-        kLookupLettersNotKept,  // a lookup table's line as it was read
-        kLookupLineUnused,      // a lookup table's line not used, its key having lost letters
-        kLookupKeySpelledAlike, // a lookup table's line not used, its key read as an earlier line's
+        // A lookup table's line not used, its key read as an earlier line's that the file writes otherwise.
+        kLookupKeySpelledAlike,
         // A new title not added to the titles database: its text lost letters (listed with what was
         // stored), or reads as another new title's (NoteBeside, with both texts of the file).
         kTitleLostLetters,

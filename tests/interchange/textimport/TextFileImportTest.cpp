@@ -688,7 +688,7 @@ TEST_F(TextFileImportTest, TheSummaryNamesBothTextsOfAPairReadAlike)
         "'\n"
         "1 link by Sire, Name was not made and nothing was written through it: the text reads as that of "
         "another record of this import, which the file writes otherwise: record 4 '" +
-        wei2 + "' beside '" + wei + "'\n";
+        wei2 + "' beside '" + wei + "'";
     const std::string spelled =
         "2 values of Name held letters the program cannot keep and were stored with them in their Latin "
         "spelling or plain letters, a stand-in taking the place of any that have neither: record 1 '" +
@@ -696,11 +696,11 @@ TEST_F(TextFileImportTest, TheSummaryNamesBothTextsOfAPairReadAlike)
         "' stored as 'wang wei'\n"
         "2 values of Sire, Name held letters the program cannot keep and were stored with them in their "
         "Latin spelling or plain letters, a stand-in taking the place of any that have neither: record 3 '" +
-        wei + "' stored as 'wang wei', record 4 '" + wei2 + "' stored as 'wang wei'";
+        wei + "' stored as 'wang wei', record 4 '" + wei2 + "' stored as 'wang wei'\n";
     ASSERT_EQ(kImportCommitted, ImportFile("Sires", csv).m_nOutcome);
     EXPECT_EQ((std::vector<std::string>{": 4 import record(s): 0 record(s) were updated, 3 record(s) were "
                                         "added; 1 import record(s) were set aside\n\n" +
-                                        header + alike + spelled}),
+                                        header + spelled + alike}),
               m_questions.m_notices);
     CRegister& animals = m_db.Animals();
     const int sire = m_db.Find(animals, kName, "wang wei");
@@ -717,10 +717,10 @@ TEST_F(TextFileImportTest, TheSummaryNamesBothTextsOfAPairReadAlike)
                   "format.\n\n4 import record(s): 0 record(s) were updated, 0 record(s) were added; 3 import "
                   "record(s) matched a record already in the database and changed nothing; 1 import "
                   "record(s) were set aside\n\n" +
-                  header + alike +
-                  "1 value of Name matched a record already in the database by its Latin spelling: record "
-                  "1 '" +
-                  wei + "' as 'wang wei'\n" + spelled}),
+                  header + spelled + alike +
+                  "\n1 value of Name matched a record already in the database by its Latin spelling: "
+                  "record 1 '" +
+                  wei + "' as 'wang wei'"}),
               m_questions.m_notices);
     const CDatabaseChanges changes = CDatabaseSnapshot(m_db.Document()).ChangesSince(before);
     EXPECT_EQ(0, changes.m_nAdded);
