@@ -738,7 +738,7 @@ TEST_F(TextFileImportTest, NamesThatDifferOnlyInAccentsOrMatchAStoredSpellingAre
                                                        ",\n" + alena + ",,Gentle\nZora,,\n")
                                     .m_nOutcome);
     CRegister& animals = m_db.Animals();
-    const int dam = m_db.Find(animals, kName, "Alena");
+    const int dam = m_db.Find(animals, kName, Utf8ToCp1252Plain(alyona).c_str());
     ASSERT_GE(dam, 0);
     EXPECT_EQ("Calm", m_db.Text(animals, dam, kNotes));
     EXPECT_EQ(dam, m_db.Link(animals, m_db.Find(animals, kName, "Kit"), kMother));
