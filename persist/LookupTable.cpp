@@ -6,6 +6,7 @@
 #include "persist/TextStream.h"
 #include "persist/UiServices.h"
 #include "platform/base/Codepage.h"
+#include "platform/base/MatchFolding.h"
 #include "text/AnsiChars.h"
 #include "text/QuickSort.h"
 #include "text/Trim.h"
@@ -30,7 +31,32 @@ int CompareProbeAt(void* context, const void* key, int index, DWORD_PTR)
     return CompareLookupPairs(*static_cast<const CLookupPair*>(key), *pairs.GetPair(index));
 }
 
+// The text of the file's reading in UTF-8.
+std::string Utf8Of(std::string_view text, ETextReading reading)
+{
+    switch (reading) {
+    case ETextReading::kUtf8:
+        return std::string(text);
+    case ETextReading::kUtf16LittleEndian:
+    case ETextReading::kUtf16BigEndian: {
+        CUtf16Decoder decoder(reading == ETextReading::kUtf16BigEndian);
+        std::string utf8;
+        decoder.Add(text, utf8);
+        decoder.Finish(utf8);
+        return utf8;
+    }
+    case ETextReading::kWindows1252:
+        break;
+    }
+    return Cp1252ToUtf8(text);
+}
+
 } // namespace
+
+bool CLookupTable::CKeyLess::operator()(const CString& a, const CString& b) const
+{
+    return CompareAnsiNoCase(a, b) < 0;
+}
 
 int CompareLookupPairs(const CLookupPair& a, const CLookupPair& b)
 {
@@ -61,6 +87,7 @@ int CLookupTable::Load(LPCTSTR fileName, char separator)
     CTextStream stream(file);
     const ETextReading reading = stream.ChooseReading();
     CString line;
+    CFileKeys keys;
     for (int number = 1; stream.ReadLine(line); ++number) {
         const std::string_view text = line.View();
         size_t start = 0;
@@ -73,7 +100,7 @@ int CLookupTable::Load(LPCTSTR fileName, char separator)
                 else
                     ++end;
             }
-            AddLine(text.substr(start, end - start), reading, number, separator);
+            AddLine(text.substr(start, end - start), reading, number, separator, keys);
             start = end;
         } while (start < text.size());
     }
@@ -89,7 +116,8 @@ int CLookupTable::Load(LPCTSTR fileName, char separator)
     return 1;
 }
 
-void CLookupTable::AddLine(std::string_view line, ETextReading reading, int number, char& separator)
+void CLookupTable::AddLine(std::string_view line, ETextReading reading, int number, char& separator,
+                           CFileKeys& keys)
 {
     CLetterFit fit;
     CString text(ProgramText(line, reading, &fit));
@@ -117,7 +145,20 @@ void CLookupTable::AddLine(std::string_view line, ETextReading reading, int numb
     if (pair->m_strKey.IsEmpty()) return;
     // Two keys that lost letters may read alike and would share one translation.
     const BOOL unused = keyFit.nLost > 0;
-    if (!fit.IsExact()) m_notes.push_back({number, text, unused});
+    if (!unused) {
+        const std::string fileKey = Utf8Of(bytes.substr(0, at), reading);
+        // Trimmed of ASCII blanks alone: a byte of a UTF-8 letter may be a blank of the code page.
+        const size_t from = fileKey.find_first_not_of(" \t");
+        const std::string key = from == std::string::npos
+                                    ? std::string()
+                                    : fileKey.substr(from, fileKey.find_last_not_of(" \t") + 1 - from);
+        const auto [earlier, first] = keys.try_emplace(pair->m_strKey, key);
+        if (!first && FoldedForMatching(earlier->second) != FoldedForMatching(key)) {
+            m_notes.push_back({number, text, TRUE, key, earlier->second});
+            return;
+        }
+    }
+    if (!fit.IsExact()) m_notes.push_back({number, text, unused, {}, {}});
     if (!unused) m_pairs.Add(pair.release());
 }
 

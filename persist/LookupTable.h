@@ -4,7 +4,9 @@
 // another program is read as the text imports read such a file (UTF-8, UTF-16 or Windows-1252, as its
 // bytes choose), its lines in the program's letters; the lines whose letters changed are kept for the
 // import's summary, and a line whose key lost a letter is not used, since two such keys could read
-// alike and would then share one translation.
+// alike and would then share one translation. Nor is a line whose key reads as an earlier line's but that
+// the file writes otherwise beyond case and accents ("Білий", spelled "Bilij", after "Bilij"): only the
+// first of the two keys translates.
 //
 // File format, every line trimmed of white space first (a line longer than 2047 characters is read
 // as several lines):
@@ -19,6 +21,8 @@
 #include "platform/base/String.h"
 #include "platform/base/TextReading.h"
 
+#include <map>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -52,6 +56,10 @@ struct CLookupLineNote
     CString m_strText;
     // Whether its key lost a letter (a stand-in took its place), which leaves the line unused.
     BOOL m_bUnused = FALSE;
+    // For a line unused because its key reads as an earlier line's: the two keys as the file wrote them,
+    // in UTF-8, this line's and the earlier one's. Empty otherwise.
+    std::string m_strFileKey;
+    std::string m_strEarlierKey;
 };
 
 class CLookupTable
@@ -71,6 +79,13 @@ public:
     std::vector<CLookupLineNote> m_notes;
 
 private:
+    // The key of each pair read so far, as the file wrote it (UTF-8), by the key as read.
+    struct CKeyLess
+    {
+        bool operator()(const CString& a, const CString& b) const;
+    };
+    using CFileKeys = std::map<CString, std::string, CKeyLess>;
+
     // One line of the file, in its reading; `separator` changes at a ";SEP" line.
-    void AddLine(std::string_view line, ETextReading reading, int number, char& separator);
+    void AddLine(std::string_view line, ETextReading reading, int number, char& separator, CFileKeys& keys);
 };

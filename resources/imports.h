@@ -61,6 +61,32 @@
 #define IDS_IMPORT_NOT_WRITTEN 9921
 #define IDS_IMPORT_NOT_WRITTEN_AT 9922
 #define IDS_IMPORT_NOT_WRITTEN_UNNAMED_AT 9923
+// Told after the final counts for each key field whose text the program spells like that of another
+// record of the run, which the file writes otherwise: the import records set aside, the links not made,
+// each listed with both texts of the file; the records already in the database that a key's Latin
+// spelling matched, listed with the stored name; the lookup tables' lines whose keys read as an earlier
+// line's.
+#define IDS_IMPORT_SPELLED_SET_ASIDE_ONE 9941
+#define IDS_IMPORT_SPELLED_SET_ASIDE 9942
+#define IDS_IMPORT_SPELLED_LINK_ONE 9943
+#define IDS_IMPORT_SPELLED_LINK 9944
+#define IDS_IMPORT_SPELLED_AT 9945
+#define IDS_IMPORT_SPELLED_MATCH_ONE 9946
+#define IDS_IMPORT_SPELLED_MATCH 9947
+#define IDS_IMPORT_SPELLED_MATCH_AT 9948
+#define IDS_IMPORT_LOOKUP_ALIKE_ONE 9949
+#define IDS_IMPORT_LOOKUP_ALIKE 9950
+#define IDS_IMPORT_LOOKUP_ALIKE_AT 9951
+// Added to the clash question when the import record's key took a Latin spelling on its way from the
+// file.
+#define IDS_IMPORT_CLASH_FILE_SPELLING 9952
+// Told after the final counts for the new titles not added to the titles database: those whose text lost
+// letters, listed with what was stored, and those that read as another new title of the run, which the
+// file writes otherwise, listed with both texts of the file.
+#define IDS_IMPORT_TITLE_LOST_ONE 9953
+#define IDS_IMPORT_TITLE_LOST 9954
+#define IDS_IMPORT_TITLE_ALIKE_ONE 9955
+#define IDS_IMPORT_TITLE_ALIKE 9956
 #define IDS_IMPORT_CLOSE 9850
 // Matching and writing a record.
 #define IDS_IMPORT_SIMILAR_RECORD 9851

@@ -18,8 +18,9 @@ enum ImportLinkStatus
 {
     LinkToCreate = 0, // nothing matches: a linked record is created from the import values
     LinkNoData = 1,   // the import gives no key value for the link
-    // A key value lost letters on its way from the file, so that it might name another record: the link
-    // stays as it stood and nothing is written through it.
+    // A key value lost letters on its way from the file, so that it might name another record, or it
+    // reads as the key of a record the run met by another text of the file: the link stays as it stood
+    // and nothing is written through it.
     LinkKeyLostLetters = 2,
     LinkToExisting = 5, // the record found
 };

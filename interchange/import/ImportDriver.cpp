@@ -246,6 +246,8 @@ CImportResult RunImport(CImportSession& session)
     session.m_newTitles.clear();
     session.m_counted.Clear();
     session.m_valueNotes.Clear();
+    session.m_keyTexts.Clear();
+    session.m_newTitleTexts.clear();
     session.m_strSkippedHeader.Empty();
     session.m_sourceNotes.clear();
     // Every run reads its lookup tables afresh, so that an edited file is seen and the summary tells of

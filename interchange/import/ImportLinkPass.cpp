@@ -131,14 +131,14 @@ BOOL CImportPass::FindOrCreatePendingTarget(CRegister& source, const CImportPend
     const auto known = m_linkPassTargets.find(keyText);
     if (known != m_linkPassTargets.end()) {
         linked = known->second;
-        return TRUE;
+        return MeetPendingTarget(*target, entry, linked);
     }
     int position = -1;
     linked = index && criteria.m_conditions.GetSize() > 0 ? SearchImportIndex(*index, criteria, 0, position)
                                                           : kNoRecord;
     if (linked != kNoRecord) {
         m_linkPassTargets[keyText] = linked;
-        return TRUE;
+        return MeetPendingTarget(*target, entry, linked);
     }
     m_linkPassTargets.clear();
     CString reason;
@@ -156,7 +156,25 @@ BOOL CImportPass::FindOrCreatePendingTarget(CRegister& source, const CImportPend
     linked = created->m_nRecordNumber;
     target->CommitNewRecord(created);
     CountAdded(target->GetTypeIndex(), linked);
+    m_session.m_keyTexts.Remember(target->GetTypeIndex(), linked, entry.m_keyTexts);
     ++m_tally.m_nLinkAdded;
+    return TRUE;
+}
+
+// A record found for the entry that the run met by another text of the file than its key's is not
+// linked, and the link is told of. Always TRUE.
+BOOL CImportPass::MeetPendingTarget(CRegister& target, const CImportPendingLink& entry, int& linked)
+{
+    std::string earlier;
+    const CImportKeyText* differing =
+        m_session.m_keyTexts.FindDiffering(target.GetTypeIndex(), linked, entry.m_keyTexts, earlier);
+    if (!differing) {
+        MeetRecord(target, linked, entry.m_keyTexts, TRUE);
+        return TRUE;
+    }
+    m_session.m_valueNotes.NoteBeside(CImportValueNotes::kSpelledLinkNotMade, differing->m_strFieldName,
+                                      differing->m_nImportRecord, differing->m_strFileText, earlier);
+    linked = kNoRecord;
     return TRUE;
 }
 

@@ -63,6 +63,7 @@ BOOL CImportPass::ResolveLinks(int answer, std::vector<CImportResolvedLink>& lin
         CImportResolvedLink link;
         link.m_nLinkId = linkId;
         if (!ResolveLink(linkId, answer, link)) return FALSE;
+        CheckLinkSpelling(link);
         links.push_back(link);
     }
     return TRUE;
@@ -255,8 +256,10 @@ BOOL CImportPass::WriteLinks(CRecord& record, int answer, std::vector<CImportRes
             if (index) found = SearchImportIndex(*index, criteria, 0, position);
         }
         if (found != kNoRecord) {
-            link.m_nNamed = found;
-            PointLinkAt(record, linkId, found, ownRegister, changed);
+            if (!IsSpelledLikeAnother(*target, found, linkId)) {
+                link.m_nNamed = found;
+                PointLinkAt(record, linkId, found, ownRegister, changed);
+            }
         } else if (ownRegister) {
             link.m_nNamedByPendingCreation = int(m_pendingCreations.size());
             auto pending = std::make_unique<CImportPendingLink>();
@@ -272,6 +275,7 @@ BOOL CImportPass::WriteLinks(CRecord& record, int answer, std::vector<CImportRes
                     continue;
                 pending->m_values.emplace_back(static_cast<CFieldType*>(value->Clone()));
             }
+            pending->m_keyTexts = KeyTexts(linkId);
             m_pendingCreations.push_back(std::move(pending));
         } else if (CreateLinkedRecordNow(record, linkId, *target, changed)) {
             link.m_nNamed = GetLinkedRecord(record, linkId);
@@ -304,6 +308,7 @@ BOOL CImportPass::CreateLinkedRecordNow(CRecord& record, int linkId, CRegister& 
     }
     target.CommitNewRecord(created);
     CountAdded(target.GetTypeIndex(), r);
+    MeetRecord(target, r, KeyTexts(linkId), FALSE);
     ++m_tally.m_nLinkAdded;
     record.SetFieldLink(linkId, r);
     changed = TRUE;
@@ -364,7 +369,11 @@ std::string CImportPass::NamedRecordText(int linkId) const
 void CImportPass::NoteLinksNotMade(const std::vector<CImportResolvedLink>& links)
 {
     for (const CImportResolvedLink& link : links)
-        if (link.m_nStatus == LinkKeyLostLetters)
+        if (link.m_bSpelledAlike)
+            m_session.m_valueNotes.NoteBeside(CImportValueNotes::kSpelledLinkNotMade,
+                                              link.m_spelledKey.m_strFieldName, m_nRecordNumber,
+                                              link.m_spelledKey.m_strFileText, link.m_strEarlierText);
+        else if (link.m_nStatus == LinkKeyLostLetters)
             m_session.m_valueNotes.Note(CImportValueNotes::kLinkNotMade,
                                         KeyFieldName(link.m_nLinkId, link.m_nLostKey), m_nRecordNumber,
                                         KeyFileText(link.m_nLinkId, link.m_nLostKey));

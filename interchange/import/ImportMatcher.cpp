@@ -159,11 +159,14 @@ BOOL CImportPass::DecideClash(int& answer, INT_PTR lostKey)
     // An answer given for all clashes was given for records whose keys came through whole.
     if (!m_bClashSameForAll || lostKey >= 0) {
         std::string text = FormatUtf8(IDS_IMPORT_CLASH, reg.GetRecordName(m_nMatchedRecord).ToUtf8().c_str());
-        if (lostKey >= 0) {
+        const INT_PTR changedKey =
+            lostKey >= 0 ? lostKey : m_values.FindChangedLetters(reg.GetSchema()->m_uniqueKeyFields, 0);
+        if (changedKey >= 0) {
             CString stored;
-            m_values.GetValue(lostKey)->GetText(stored, *reg.GetSchema());
-            text += FormatUtf8(IDS_IMPORT_CLASH_FILE_TEXT, KeyFieldName(0, lostKey).ToUtf8().c_str(),
-                               KeyFileText(0, lostKey).c_str(), stored.ToUtf8().c_str());
+            m_values.GetValue(changedKey)->GetText(stored, *reg.GetSchema());
+            text += FormatUtf8(lostKey >= 0 ? IDS_IMPORT_CLASH_FILE_TEXT : IDS_IMPORT_CLASH_FILE_SPELLING,
+                               KeyFieldName(0, changedKey).ToUtf8().c_str(),
+                               KeyFileText(0, changedKey).c_str(), stored.ToUtf8().c_str());
         }
         int choice = m_nClashChoice;
         BOOL sameForAll = m_bClashSameForAll;

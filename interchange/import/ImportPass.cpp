@@ -3,6 +3,7 @@
 
 #include "interchange/import/ImportPass.h"
 
+#include "interchange/import/ImportLinkTargets.h"
 #include "interchange/import/ImportOptions.h"
 #include "interchange/import/ImportSession.h"
 #include "resources/imports.h"
@@ -77,9 +78,12 @@ BOOL CImportPass::ImportCurrentRecord()
             SetAside(lostKey);
             return TRUE;
         }
+        // Whatever the mode: two texts of one file are two records, whatever the question would offer.
+        if (SetAsideIfSpelledAlike()) return TRUE;
         if (!DecideClash(answer, lostKey)) return Fail();
         if (answer == IgnoreImported) {
             ++m_tally.m_nUnchanged;
+            MeetRecord(*m_pCurrentRegister, m_nMatchedRecord, KeyTexts(0), TRUE);
             return TRUE;
         }
     }
@@ -94,6 +98,10 @@ BOOL CImportPass::ImportCurrentRecord()
     }
     if (!WriteCurrentRecord(answer, links)) return Fail();
     NoteLinksNotMade(links);
+    for (const CImportResolvedLink& link : links)
+        if (link.m_nStatus == LinkToExisting)
+            if (CRegister* target = GetLinkTargetRegister(*m_pCurrentRegister, link.m_nLinkId))
+                MeetRecord(*target, link.m_nRecord, KeyTexts(link.m_nLinkId), TRUE);
     // Added to the titles database only when the import commits.
     for (CImportNewTitle& title : unknownTitles)
         if (std::find(m_session.m_newTitles.begin(), m_session.m_newTitles.end(), title) ==

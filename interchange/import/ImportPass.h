@@ -5,6 +5,7 @@
 
 #include "interchange/import/ImportChoices.h"
 #include "interchange/import/ImportCompletion.h"
+#include "interchange/import/ImportKeyTexts.h"
 #include "interchange/import/ImportTally.h"
 #include "interchange/import/ImportValues.h"
 #include "persist/IdArray.h"
@@ -33,6 +34,8 @@ struct CImportPendingLink
     int m_nRecord = 1048576;
     int m_nLinkId = 0;
     std::vector<std::unique_ptr<CFieldType>> m_values;
+    // The texts of the file its key values stood for, which the record it finds must have been met by.
+    std::vector<CImportKeyText> m_keyTexts;
 };
 
 // The record a value of a linked record is meant for: the one the file's link named. The value is
@@ -73,6 +76,11 @@ struct CImportResolvedLink
     // 1,048,576 while none; or the index of the pending creation that finds or creates it, -1 for none.
     int m_nNamed = 1048576;
     int m_nNamedByPendingCreation = -1;
+    // LinkKeyLostLetters for a key the program spells like that of a record the run met by another text
+    // of the file: the key, and that other text.
+    BOOL m_bSpelledAlike = FALSE;
+    CImportKeyText m_spelledKey;
+    std::string m_strEarlierText;
 };
 
 class CImportPass
@@ -199,6 +207,24 @@ private:
     CString KeyFieldName(int linkId, INT_PTR value) const;
     std::string KeyFileText(int linkId, INT_PTR value) const;
 
+    // The texts of the file the keys stood for (ImportKeyChecks.cpp). The key values of the link (0: the
+    // record's own), with the texts the file wrote them in.
+    std::vector<CImportKeyText> KeyTexts(int linkId) const;
+    // The record's key reads as that of a record the run met by another text: it is set aside and told
+    // of in the run's summary. TRUE when so.
+    BOOL SetAsideIfSpelledAlike();
+    // A link found a record the run met by another text of its key: it is not made.
+    void CheckLinkSpelling(CImportResolvedLink& link);
+    // Whether the link's key reads as that of the record found, which the run met by another text: the
+    // link is then told of as not made.
+    BOOL IsSpelledLikeAnother(const CRegister& target, int found, int linkId);
+    // The record of the register is met by the keys. A record already in the database met for the first
+    // time (`stored`) by a key spelled otherwise than the file wrote it is told of beside its stored name.
+    void MeetRecord(CRegister& reg, int record, const std::vector<CImportKeyText>& keys, BOOL stored);
+    // The new title last noted for the link: FALSE, told of in the summary, when its text lost letters
+    // or reads as another new title of the run that the file writes otherwise; it is then not to be added.
+    BOOL KeepsNewTitleApart(int linkId, const CImportNewTitle& title);
+
     // Writing (ImportRecordWriter.cpp).
     BOOL WriteCurrentRecord(int answer, std::vector<CImportResolvedLink>& links);
     BOOL ApplyOwnValues(CRecord& record, int answer);
@@ -210,6 +236,7 @@ private:
     // The entries from `first` to before `last`, which name one import record.
     BOOL CreatePendingLinks(size_t first, size_t last);
     BOOL FindOrCreatePendingTarget(CRegister& source, const CImportPendingLink& entry, int& linked);
+    BOOL MeetPendingTarget(CRegister& target, const CImportPendingLink& entry, int& linked);
     void PointPendingLink(CRegister& source, CRecord& record, int linkId, int linked, BOOL& changed);
     BOOL ApplyPendingAttributes(CImportPendingAttributes& entry);
     int GetMeantRecord(const CImportPendingAttributes& entry, size_t value) const;

@@ -58,6 +58,8 @@ void CImportPass::CompleteValues(std::vector<CImportNewTitle>& unknown)
     for (int linkId : animalLinks) {
         DetectRegistries(m_values, linkId, options, m_registeringBodyNames);
         CompleteBreed(m_values, linkId, options, breeds);
+        const size_t noted = unknown.size();
         CompleteTitles(m_values, linkId, titles, options.m_bAddNewTitles == 1 ? &unknown : nullptr);
+        if (unknown.size() > noted && !KeepsNewTitleApart(linkId, unknown.back())) unknown.pop_back();
     }
 }

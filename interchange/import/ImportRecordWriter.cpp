@@ -135,6 +135,7 @@ BOOL CImportPass::WriteCurrentRecord(int answer, std::vector<CImportResolvedLink
     }
     NotePendingAttributes(*record, links);
     const int r = record->m_nRecordNumber;
+    MeetRecord(reg, r, KeyTexts(0), !isNew);
     if (isNew) {
         reg.CommitNewRecord(record);
         CountAdded(reg.GetTypeIndex(), r);

@@ -56,10 +56,15 @@ void CImportSession::NoteLettersNotKept(const CString& fieldName, const CImportF
 void CImportSession::NoteLookupTableLines()
 {
     ForEachLookupTable([this](const CString& fileName, const CLookupTable& table) {
-        for (const CLookupLineNote& note : table.m_notes)
-            m_valueNotes.Note(note.m_bUnused ? CImportValueNotes::kLookupLineUnused
-                                             : CImportValueNotes::kLookupLettersNotKept,
-                              fileName, note.m_nLine, note.m_strText.ToUtf8());
+        for (const CLookupLineNote& note : table.m_notes) {
+            if (!note.m_strEarlierKey.empty())
+                m_valueNotes.NoteBeside(CImportValueNotes::kLookupKeySpelledAlike, fileName, note.m_nLine,
+                                        note.m_strFileKey, note.m_strEarlierKey);
+            else
+                m_valueNotes.Note(note.m_bUnused ? CImportValueNotes::kLookupLineUnused
+                                                 : CImportValueNotes::kLookupLettersNotKept,
+                                  fileName, note.m_nLine, note.m_strText.ToUtf8());
+        }
     });
 }
 

@@ -5,12 +5,14 @@
 // hands each value it reads to AddFieldValue, which passes it to the pass under way.
 
 #include "interchange/import/ImportCompletion.h"
+#include "interchange/import/ImportKeyTexts.h"
 #include "interchange/import/ImportValueNotes.h"
 #include "platform/base/String.h"
 #include "platform/base/Types.h"
 #include "store/records/RecordSet.h"
 
 #include <map>
+#include <string>
 #include <vector>
 
 class CFieldType;
@@ -114,6 +116,10 @@ public:
     // linked records written nowhere, the values of the run imported empty, unread, without a question,
     // and those that held letters the program cannot keep; its summary lists every one.
     CImportValueNotes m_valueNotes;
+    // The texts of the file that the keys of the records the run met stood for, over all its passes.
+    CImportKeyTexts m_keyTexts;
+    // The text of the file each new title of the run stood for, by the title's folded stored text.
+    std::map<std::string, std::string> m_newTitleTexts;
     // The line a text source skipped as its header; its summary names it, so that a record taken for a
     // header is seen. Empty when none was skipped, or the line was empty.
     CString m_strSkippedHeader;

@@ -17,12 +17,18 @@ struct SKindTexts
 };
 constexpr SKindTexts kKindTexts[] = {
     {IDS_IMPORT_SET_ASIDE_ONE, IDS_IMPORT_SET_ASIDE, IDS_IMPORT_UNREAD_AT},
+    {IDS_IMPORT_SPELLED_SET_ASIDE_ONE, IDS_IMPORT_SPELLED_SET_ASIDE, IDS_IMPORT_SPELLED_AT},
     {IDS_IMPORT_LINK_NOT_MADE_ONE, IDS_IMPORT_LINK_NOT_MADE, IDS_IMPORT_UNREAD_AT},
+    {IDS_IMPORT_SPELLED_LINK_ONE, IDS_IMPORT_SPELLED_LINK, IDS_IMPORT_SPELLED_AT},
     {IDS_IMPORT_NOT_WRITTEN_ONE, IDS_IMPORT_NOT_WRITTEN, IDS_IMPORT_NOT_WRITTEN_AT},
     {IDS_IMPORT_UNREAD_ONE, IDS_IMPORT_UNREAD, IDS_IMPORT_UNREAD_AT},
     {IDS_IMPORT_LETTERS_NOT_KEPT_ONE, IDS_IMPORT_LETTERS_NOT_KEPT, IDS_IMPORT_UNREAD_AT},
+    {IDS_IMPORT_SPELLED_MATCH_ONE, IDS_IMPORT_SPELLED_MATCH, IDS_IMPORT_SPELLED_MATCH_AT},
     {IDS_IMPORT_LOOKUP_LETTERS_ONE, IDS_IMPORT_LOOKUP_LETTERS, IDS_IMPORT_LOOKUP_LINE_AT},
     {IDS_IMPORT_LOOKUP_UNUSED_ONE, IDS_IMPORT_LOOKUP_UNUSED, IDS_IMPORT_LOOKUP_LINE_AT},
+    {IDS_IMPORT_LOOKUP_ALIKE_ONE, IDS_IMPORT_LOOKUP_ALIKE, IDS_IMPORT_LOOKUP_ALIKE_AT},
+    {IDS_IMPORT_TITLE_LOST_ONE, IDS_IMPORT_TITLE_LOST, IDS_IMPORT_STORED_AS},
+    {IDS_IMPORT_TITLE_ALIKE_ONE, IDS_IMPORT_TITLE_ALIKE, IDS_IMPORT_SPELLED_AT},
 };
 static_assert(std::size(kKindTexts) == CImportValueNotes::kKindCount);
 
@@ -40,8 +46,7 @@ CString CImportValueNotes::Shortened(LPCTSTR text)
     return shown;
 }
 
-void CImportValueNotes::Note(EKind kind, const CString& field, int record, const std::string& fileText,
-                             const CString& stored)
+CImportValueNotes::CField* CImportValueNotes::Counted(EKind kind, const CString& field)
 {
     CField* entry = nullptr;
     for (CField& known : m_fields)
@@ -52,6 +57,21 @@ void CImportValueNotes::Note(EKind kind, const CString& field, int record, const
         entry->m_strName = field;
     }
     ++entry->m_nCount;
+    return entry;
+}
+
+void CImportValueNotes::NoteBeside(EKind kind, const CString& field, int record, const std::string& fileText,
+                                   const std::string& beside)
+{
+    Counted(kind, field)
+        ->m_listed.push_back(
+            FormatUtf8(kKindTexts[kind].m_nAt, record, Listed(fileText).c_str(), Listed(beside).c_str()));
+}
+
+void CImportValueNotes::Note(EKind kind, const CString& field, int record, const std::string& fileText,
+                             const CString& stored)
+{
+    CField* entry = Counted(kind, field);
     if (kind == kNotWritten && fileText.empty())
         entry->m_listed.push_back(FormatUtf8(IDS_IMPORT_NOT_WRITTEN_UNNAMED_AT, record));
     else if (kind == kLettersNotKept && !fileText.empty())

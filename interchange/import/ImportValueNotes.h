@@ -6,7 +6,9 @@
 // being asked (automatic mode, or every field error ignored); the values that held letters the program
 // cannot keep; and the lines of the lookup tables the run read that held such letters. Counted by field
 // (by table for the lines), every one listed with its import record (line) and the file's text, in
-// UTF-8.
+// UTF-8. A key that reads as that of a record the run met by another text of the file sets its import
+// record aside and leaves its link unmade too; a record already in the database matched by a key's Latin
+// spelling, and a new title not added to the titles database, are told of as well.
 
 #include "platform/base/String.h"
 
@@ -19,13 +21,25 @@ public:
     // In the order the summary tells of them.
     enum EKind
     {
-        kSetAside,       // an import record neither added nor merged
-        kLinkNotMade,    // a link left as it stood, nothing written through it
+        kSetAside, // an import record neither added nor merged
+        // An import record set aside, and a link not made, for a key the program spells like that of a
+        // record the run met by another text of the file: listed with both texts of the file (NoteBeside).
+        kSpelledSetAside,
+        kLinkNotMade, // a link left as it stood, nothing written through it
+        kSpelledLinkNotMade,
         kNotWritten,     // a value of a linked record, listed with the record the file named
         kLeftEmpty,      // a value that could not be read
         kLettersNotKept, // a value stored with letters changed or stand-ins, listed with what was stored
+        // A record already in the database matched by a key's Latin spelling: listed with the stored name.
+        kSpelledMatch,
         kLookupLettersNotKept, // a lookup table's line as it was read
         kLookupLineUnused,     // a lookup table's line not used, its key having lost letters
+        // A lookup table's line not used, its key read as an earlier line's that the file writes otherwise.
+        kLookupKeySpelledAlike,
+        // A new title not added to the titles database: its text lost letters (listed with what was
+        // stored), or reads as another new title's (NoteBeside, with both texts of the file).
+        kTitleLostLetters,
+        kTitleSpelledAlike,
         kKindCount,
     };
 
@@ -43,6 +57,10 @@ public:
     // the text as stored, which is listed alone where the reader could not tell the file's text.
     void Note(EKind kind, const CString& field, int record, const std::string& fileText,
               const CString& stored = CString());
+    // A note that names a second text beside the file's, both in UTF-8: the other text of the file that
+    // reads alike, or the stored name a spelling matched.
+    void NoteBeside(EKind kind, const CString& field, int record, const std::string& fileText,
+                    const std::string& beside);
     BOOL IsEmpty() const { return m_fields.empty(); }
     // Every value noted, however many: for each kind and field, by kind in the order above, then in the
     // order the fields were first met, the line that tells how many were noted and why, ending in a
@@ -50,6 +68,10 @@ public:
     std::string Describe() const;
 
 private:
+    struct CField;
+    // The entry of the kind and field, made when first met, counted once more.
+    CField* Counted(EKind kind, const CString& field);
+
     struct CField
     {
         EKind m_nKind = kLeftEmpty;

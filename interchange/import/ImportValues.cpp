@@ -24,8 +24,9 @@ void CImportValues::Add(CFieldType* value, int linkId, BOOL removeAccents, const
     CEntry entry;
     entry.m_value = std::move(owned);
     entry.m_nLink = linkId;
-    if (file && file->HasLostLetters()) {
-        entry.m_bLostLetters = TRUE;
+    if (file && !file->m_fit.IsExact()) {
+        entry.m_bLostLetters = file->HasLostLetters();
+        entry.m_bChangedLetters = TRUE;
         entry.m_fileText = file->m_text;
     }
     for (CEntry& known : m_entries) {
@@ -51,9 +52,19 @@ CFieldType* CImportValues::Find(int fieldId, int linkId) const
 
 INT_PTR CImportValues::FindLostLetters(const CIdArray& fields, int linkId) const
 {
+    return FindMarked(&CEntry::m_bLostLetters, fields, linkId);
+}
+
+INT_PTR CImportValues::FindChangedLetters(const CIdArray& fields, int linkId) const
+{
+    return FindMarked(&CEntry::m_bChangedLetters, fields, linkId);
+}
+
+INT_PTR CImportValues::FindMarked(BOOL CEntry::*mark, const CIdArray& fields, int linkId) const
+{
     for (size_t i = 0; i < m_entries.size(); ++i) {
         const CEntry& entry = m_entries[i];
-        if (entry.m_bLostLetters && entry.m_nLink == linkId && !IsEmptyImportValue(entry.m_value.get()) &&
+        if (entry.*mark && entry.m_nLink == linkId && !IsEmptyImportValue(entry.m_value.get()) &&
             fields.Find(entry.m_value->m_nFieldId) >= 0)
             return INT_PTR(i);
     }

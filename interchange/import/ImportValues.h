@@ -1,8 +1,8 @@
 #pragma once
 // The values of one import record as the reader hands them over: each value with the link it belongs
 // to (0 for the record's own fields, else the id of the link field whose linked record it describes,
-// such as the father's name), and, for a value whose text lost letters on its way from the file, the
-// file's text.
+// such as the father's name), and, for a value whose letters changed on their way from the file (a Latin
+// spelling, a plain form, a stand-in), the file's text.
 
 #include "platform/base/Types.h"
 #include "store/schema/FieldType.h"
@@ -41,7 +41,9 @@ public:
     int GetLink(INT_PTR i) const { return m_entries[size_t(i)].m_nLink; }
     // Whether stand-ins took characters of the value's text that the program cannot keep.
     BOOL HasLostLetters(INT_PTR i) const { return m_entries[size_t(i)].m_bLostLetters; }
-    // The text as the file wrote it, in UTF-8, for a value that lost letters; empty where the reader
+    // Whether the value's letters changed on their way from the file, lost ones included.
+    BOOL HasChangedLetters(INT_PTR i) const { return m_entries[size_t(i)].m_bChangedLetters; }
+    // The text as the file wrote it, in UTF-8, for a value whose letters changed; empty where the reader
     // could not tell it.
     const std::string& GetFileText(INT_PTR i) const { return m_entries[size_t(i)].m_fileText; }
     // The value of the field collected for the link, or null.
@@ -49,6 +51,8 @@ public:
     // The first non-empty value of the link (0: the record's own) for one of the fields that lost
     // letters, or -1.
     INT_PTR FindLostLetters(const CIdArray& fields, int linkId) const;
+    // The same for one whose letters changed, lost ones included.
+    INT_PTR FindChangedLetters(const CIdArray& fields, int linkId) const;
     // The link field ids the values describe (0 left out), in the order they first occur.
     std::vector<int> GetLinkIds() const;
 
@@ -58,7 +62,10 @@ private:
         std::unique_ptr<CFieldType> m_value;
         int m_nLink = 0;
         BOOL m_bLostLetters = FALSE;
+        BOOL m_bChangedLetters = FALSE;
         std::string m_fileText;
     };
+    INT_PTR FindMarked(BOOL CEntry::*mark, const CIdArray& fields, int linkId) const;
+
     std::vector<CEntry> m_entries;
 };

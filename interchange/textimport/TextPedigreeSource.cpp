@@ -10,6 +10,7 @@
 #include "persist/IdArray.h"
 #include "persist/TextFiles.h"
 #include "persist/TextStream.h"
+#include "platform/base/MatchFolding.h"
 #include "records/animals/AnimalFields.h"
 #include "resources/text_file_import.h"
 #include "resources/text_pedigree_import.h"
@@ -259,6 +260,14 @@ const CImportFileText* CTextPedigreeSource::FindFileText(const CString& name) co
     return file == m_fileTexts.end() ? nullptr : &file->second;
 }
 
+std::string CTextPedigreeSource::FileTextOf(const CString& name) const
+{
+    const CImportFileText* file = FindFileText(name);
+    if (file && !file->m_text.empty()) return file->m_text;
+    const CString* value = FindValue(name);
+    return value ? value->ToUtf8() : std::string();
+}
+
 BOOL CTextPedigreeSource::LostLetters(const CString& name) const
 {
     const CImportFileText* file = FindFileText(name);
@@ -268,7 +277,8 @@ BOOL CTextPedigreeSource::LostLetters(const CString& name) const
 // An ancestor that bears the name or titled name of an animal on its own line down to the subject
 // would make that animal its own ancestor: the whole pedigree is refused before anything is written.
 // A name that lost letters on its way from the file links nothing, so it makes no animal its own
-// ancestor, however alike two such names read.
+// ancestor, however alike two such names read; and two names are one only where the file's texts are
+// ("Жора" and "Зора" are two animals, however the program spells them).
 CString CTextPedigreeSource::FindOwnAncestor() const
 {
     for (INT_PTR n = 0; n < m_paths.GetSize(); ++n) {
@@ -279,7 +289,8 @@ CString CTextPedigreeSource::FindOwnAncestor() const
             for (int length = 0; length < path.GetLength(); ++length) {
                 const CString below = path.Left(length) + "_" + field;
                 const CString* belowValue = FindValue(below);
-                if (belowValue && !LostLetters(below) && belowValue->CompareNoCase(*value) == 0)
+                if (belowValue && !LostLetters(below) &&
+                    FoldedForMatching(FileTextOf(below)) == FoldedForMatching(FileTextOf(path + "_" + field)))
                     return FormatPedigreeMessage(IDS_PEDIGREE_IMPORT_OWN_ANCESTOR, *value);
             }
         }

@@ -15,6 +15,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 
 class CFormatParser;
 class CImportSession;
@@ -77,6 +78,8 @@ private:
     const CImportFileText* FindFileText(const CString& name) const;
     // Whether the value named lost letters on its way from the file: as a name it links nothing.
     BOOL LostLetters(const CString& name) const;
+    // The text of the element as the file wrote it, in UTF-8.
+    std::string FileTextOf(const CString& name) const;
 
     CRegister& m_animals;
     std::map<CString, CString> m_values;

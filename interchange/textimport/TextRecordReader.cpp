@@ -63,7 +63,7 @@ void CTextRecordReader::Open(CTextStream& stream)
     m_plainStops[BYTE('\n')] = true;
     if (m_delimiter.First() >= 0) m_plainStops[m_delimiter.First()] = true;
     const CTextMark& quote = m_quote.m_bytes.empty() ? m_csvQuote : m_quote;
-    m_plainStops[quote.First()] = m_quotedStops[quote.First()] = true;
+    if (quote.First() >= 0) m_plainStops[quote.First()] = m_quotedStops[quote.First()] = true;
 }
 
 BOOL CTextRecordReader::ReadRecord(CStringArray& values)

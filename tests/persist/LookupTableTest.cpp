@@ -1,5 +1,6 @@
 #include "persist/LookupTable.h"
 #include "persist/LookupTableCache.h"
+#include "platform/base/PlainLetters.h"
 
 #include "tests/persist/RecordingUi.h"
 #include "tests/support/ScratchFolder.h"
@@ -210,4 +211,33 @@ TEST(LookupTable, TheCacheReadsEachExactNameOnce)
     FreeLookupTables();
     EXPECT_STREQ(GetLookupTable(path).Lookup("Abby"), "Changed");
     FreeLookupTables();
+}
+
+// "Білий" reads as the earlier line's Latin "Bilij" in today's spelling: only the first of the two
+// translates, and the second is told with both keys as the file wrote them. A key that differs only in
+// case and accents, or the same key again, is no other key. Where the spelling keeps them apart both
+// translate.
+TEST(LookupTable, AKeyReadAsAnEarlierKeyOfAnotherTextIsNotUsed)
+{
+    CScratchFolder scratch;
+    CLookupTable table;
+    const std::string bilyj = "\xD0\x91\xD1\x96\xD0\xBB\xD0\xB8\xD0\xB9";
+    ASSERT_EQ(table.Load(scratch.Write("colours.txt", "Bilij,White\n" + bilyj +
+                                                          ",Snow\nZ\xC3\xBCrich,Lake\n"
+                                                          "Zurich,Town\n"),
+                         ','),
+              1);
+    EXPECT_STREQ(table.Lookup("Bilij"), "White");
+    const std::string spelled = Utf8ToCp1252Plain(bilyj);
+    const BOOL alike = CString(spelled.c_str()).CompareNoCase("Bilij") == 0;
+    EXPECT_STREQ(table.Lookup(spelled.c_str()), alike ? "White" : "Snow");
+    ASSERT_GE(table.m_notes.size(), 1u);
+    const CLookupLineNote& note = table.m_notes[0];
+    EXPECT_EQ(note.m_nLine, 2);
+    EXPECT_EQ(note.m_bUnused, alike);
+    EXPECT_EQ(note.m_strFileKey, alike ? bilyj : "");
+    EXPECT_EQ(note.m_strEarlierKey, alike ? "Bilij" : "");
+    // "Zürich" and "Zurich" are one key: both lines stay, as two lines of one key always have.
+    EXPECT_EQ(table.m_notes.size(), 1u);
+    EXPECT_EQ(table.m_pairs.GetSize(), alike ? 3 : 4);
 }

@@ -187,6 +187,42 @@ TEST(ImportCompletion, UnknownTitlesReachTheTitlesDatabaseOnlyWhenTheImportCommi
     }
 }
 
+// "Ch 🏆" and "Ch 🥇" never become one new title "Ch ?": a new title whose text lost letters is not
+// added. Two texts of the file read alike ("王伟" and "王维") give one new title, the first; the second is
+// told.
+TEST(ImportCompletion, ANewTitleThatLostLettersOrReadsAsAnotherIsNotAdded)
+{
+    CImportDatabase db;
+    CScriptedImportQuestions questions;
+    CTitlesInMemory titles;
+    CStandInImporter importer(db.Document(), kHerdAnimals);
+    importer.m_bAutomaticMode = TRUE;
+    importer.m_options.m_bAddNewTitles = 1;
+    importer.m_records = {
+        {{0, kName, "Tom"}, {0, kFullTitle, "Ch ?", "Ch \xF0\x9F\x8F\x86", true}},
+        {{0, kName, "Tim"}, {0, kFullTitle, "Ch ?", "Ch \xF0\x9F\xA5\x87", true}},
+        {{0, kName, "Ted"}, {0, kFullTitle, "wang wei", "\xE7\x8E\x8B\xE4\xBC\x9F"}},
+        {{0, kName, "Tad"}, {0, kFullTitle, "wang wei", "\xE7\x8E\x8B\xE7\xBB\xB4"}},
+        {{0, kName, "Tod"}, {0, kFullTitle, "Wang Wei"}},
+    };
+    ASSERT_EQ(RunImport(importer).m_nOutcome, kImportCommitted);
+    EXPECT_EQ(titles.m_added, (std::vector<std::string>{"wang wei|wang wei|Default"}));
+    // The animals keep the titles as stored.
+    EXPECT_EQ(db.Text(db.Animals(), db.Find(db.Animals(), kName, "Tim"), kFullTitle), "Ch ?");
+    ASSERT_EQ(questions.m_notices.size(), 1u);
+    for (const char* told :
+         {" were not added to the titles database: their texts held characters the program cannot keep, and "
+          "as "
+          "stored they could be other titles:",
+          "record 1 'Ch \xF0\x9F\x8F\x86' stored as 'Ch ?'",
+          "record 2 'Ch \xF0\x9F\xA5\x87' stored as 'Ch ?'",
+          " were not added to the titles database: their texts read as those of other new titles of this "
+          "import, which the file writes otherwise:",
+          "record 4 '\xE7\x8E\x8B\xE7\xBB\xB4' beside '\xE7\x8E\x8B\xE4\xBC\x9F'",
+          "record 5 'Wang Wei' beside '\xE7\x8E\x8B\xE4\xBC\x9F'"})
+        EXPECT_NE(questions.m_notices[0].find(told), std::string::npos) << questions.m_notices[0];
+}
+
 // A breeds database in memory: full breed, short breed, variety, coat colour and gestation.
 class CBreedsInMemory : public CImportBreedSource
 {

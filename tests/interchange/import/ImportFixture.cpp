@@ -5,6 +5,7 @@
 #include "interchange/import/ImportLinkTargets.h"
 #include "interchange/import/ImportPass.h"
 #include "persist/UiServices.h"
+#include "platform/base/PlainLetters.h"
 #include "records/animals/AnimalFields.h"
 #include "persist/UserPrompts.h"
 #include "store/document/RegistersDocument.h"
@@ -238,6 +239,50 @@ CDatabaseChanges CDatabaseSnapshot::ChangesSince(const CDatabaseSnapshot& before
                 ++changes.m_nUpdated;
         }
     return changes;
+}
+
+const std::pair<std::string, std::string> kSiresSpelledAlike[5] = {
+    {"\xE7\x8E\x8B\xE4\xBC\x9F", "\xE7\x8E\x8B\xE7\xBB\xB4"},
+    {"\xD0\x96\xD0\xBE\xD1\x80\xD0\xB0", "\xD0\x97\xD0\xBE\xD1\x80\xD0\xB0"},
+    {"\xD0\x9C\xD0\xB0\xD1\x88\xD0\xB0", "\xD0\x9C\xD0\xB0\xD1\x81\xD0\xB0"},
+    {"\xD0\xA9\xD1\x83\xD0\xBA\xD0\xB0", "\xD0\xA1\xD1\x83\xD0\xBA\xD0\xB0"},
+    {"\xCE\x95\xCE\xBB\xCE\xAD\xCE\xBD\xCE\xB7", "\xCE\x95\xCE\xBB\xCE\xAD\xCE\xBD\xCE\xB5"},
+};
+
+void ExpectSiresApartOrSetAside(CImportDatabase& db, const std::string& first, const std::string& second,
+                                const std::string& summary, int setAsideRecord, int linkRecord)
+{
+    using namespace animal_fields;
+    CRegister& animals = db.Animals();
+    const std::string firstSpelled = Utf8ToCp1252Plain(first);
+    const std::string secondSpelled = Utf8ToCp1252Plain(second);
+    const int firstSire = db.Find(animals, kName, firstSpelled.c_str());
+    const int kitOne = db.Find(animals, kName, "Kit One");
+    const int kitTwo = db.Find(animals, kName, "Kit Two");
+    ASSERT_GE(firstSire, 0) << summary;
+    ASSERT_GE(kitOne, 0) << summary;
+    ASSERT_GE(kitTwo, 0) << summary;
+    EXPECT_EQ("Calm", db.Text(animals, firstSire, kNotes));
+    EXPECT_EQ(firstSire, db.Link(animals, kitOne, kFather));
+    const std::string beside = "'" + second + "' beside '" + first + "'";
+    if (CString(firstSpelled.c_str()).CompareNoCase(secondSpelled.c_str()) != 0) {
+        const int secondSire = db.Find(animals, kName, secondSpelled.c_str());
+        ASSERT_GE(secondSire, 0) << summary;
+        EXPECT_EQ("Wild", db.Text(animals, secondSire, kNotes));
+        EXPECT_EQ(secondSire, db.Link(animals, kitTwo, kFather));
+        EXPECT_EQ(std::string::npos, summary.find(beside)) << summary;
+        return;
+    }
+    EXPECT_EQ(CRegister::kNoRecord, db.Link(animals, kitTwo, kFather));
+    EXPECT_NE(std::string::npos, summary.find("; 1 import record(s) were set aside")) << summary;
+    for (const std::string& told :
+         {std::string("set aside, neither added nor merged: its Name reads as that of another record of this "
+                      "import, which the file writes otherwise:"),
+          "record " + std::to_string(setAsideRecord) + " " + beside,
+          std::string(", Name was not made and nothing was written through it: the text reads as that of "
+                      "another record of this import, which the file writes otherwise:"),
+          "record " + std::to_string(linkRecord) + " " + beside})
+        EXPECT_NE(std::string::npos, summary.find(told)) << summary;
 }
 
 void ExpectAnimals(CImportDatabase& db, std::initializer_list<CExpectedAnimal> expected)

@@ -15,6 +15,7 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 // One value of a prepared record: the link field it describes (0: the record's own), the field, the
@@ -206,3 +207,15 @@ struct CExpectedAnimal
 };
 // Fails the test for each animal of `expected` that the database lacks or holds otherwise.
 void ExpectAnimals(CImportDatabase& db, std::initializer_list<CExpectedAnimal> expected);
+
+// The sire pairs whose names the program may spell alike, UTF-8: "王伟" and "王维" read alike in any
+// spelling, the others ("Жора" and "Зора", "Маша" and "Маса", "Щука" and "Сука", "Ελένη" and "Ελένε") in
+// one that drops the marks of each letter's transliteration.
+extern const std::pair<std::string, std::string> kSiresSpelledAlike[5];
+// After an import of two sires, the first's note "Calm" and the second's "Wild", and the offspring "Kit
+// One" and "Kit Two" naming them: two cavies where the program spells the names apart, each with its note
+// and offspring; else the first alone, the second set aside and Kit Two's sire left empty, the summary
+// naming both with the file's two texts at the import records numbered. Never is the second's note or
+// offspring the first's.
+void ExpectSiresApartOrSetAside(CImportDatabase& db, const std::string& first, const std::string& second,
+                                const std::string& summary, int setAsideRecord, int linkRecord);

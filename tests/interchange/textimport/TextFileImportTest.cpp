@@ -7,6 +7,7 @@
 #include "forms/text/TextFormOutput.h"
 #include "interchange/import/ImportDriver.h"
 #include "persist/CommaText.h"
+#include "platform/base/PlainLetters.h"
 #include "records/animals/AnimalFields.h"
 #include "records/contacts/ContactFields.h"
 #include "store/registers/Register.h"
@@ -371,14 +372,14 @@ TEST_F(TextFileImportTest, LettersTheProgramCannotKeepAreCountedByField)
                 "1 value of Notes held letters the program cannot keep and was stored with them in their "
                 "Latin spelling or plain letters, a stand-in taking the place of any that have neither:\n"
                 "  record 3 '\xD0\x93\xD1\x80\xD0\xB8\xD1\x88\xD0\xB0 \xC5\xBCuje siano' stored as "
-                "'Grisa zuje siano'"}),
+                "'Grisha zuje siano'"}),
             m_questions.m_notices);
         CRegister& animals = db.Animals();
         EXPECT_GE(db.Find(animals, kName, "Z\xFCrich Bramble"), 0);
         EXPECT_GE(db.Find(animals, kName, "Lucja Wisniewska"), 0);
         const int boris = db.Find(animals, kName, "Boris");
         ASSERT_GE(boris, 0);
-        EXPECT_EQ("Grisa zuje siano", db.Text(animals, boris, kNotes));
+        EXPECT_EQ("Grisha zuje siano", db.Text(animals, boris, kNotes));
     }
 }
 
@@ -480,11 +481,11 @@ TEST_F(TextFileImportTest, NamesInAnotherScriptLandApartInTheirLatinSpelling)
         sow + "," + ivan + "," + grisha + ",White,\n";
     ASSERT_EQ(kImportCommitted, ImportFile("Family", csv).m_nOutcome);
     ExpectAnimals(m_db, {
-                            {"Ivan", "Pavel", "Nina", "Red", "tihij"},
-                            {"Boris", "Semen", "Vera", "Black", "smelyj"},
-                            {"Grisa", "Anton", "Anna", "Cream", "robkij"},
-                            {"Pup One", "Boris", "Grisa", "Agouti", ""},
-                            {"Pup Two", "Ivan", "Grisa", "White", ""},
+                            {"Ivan", "Pavel", "Nina", "Red", "tikhiy"},
+                            {"Boris", "Semen", "Vera", "Black", "smelyy"},
+                            {"Grisha", "Anton", "Anna", "Cream", "robkiy"},
+                            {"Pup One", "Boris", "Grisha", "Agouti", ""},
+                            {"Pup Two", "Ivan", "Grisha", "White", ""},
                         });
     CRegister& animals = m_db.Animals();
     // The herd's three, the file's five and the six parents its links name.
@@ -663,6 +664,142 @@ TEST_F(TextFileImportTest, ASiresNoteLandsOnlyOnTheSireTheLineNames)
                            "the value is written onto no other record:\n  record 1, meant for 'Zeus'"),
               std::string::npos)
         << summary;
+}
+
+// A lookup table's "Білий" that reads as its earlier "Bilij" translates nothing: the summary names the
+// line with both keys as the file wrote them. Where the spelling keeps them apart each translates.
+TEST_F(TextFileImportTest, ALookupKeyReadAsAnEarlierKeyIsToldAndNotUsed)
+{
+    const std::string bilyj = "\xD0\x91\xD1\x96\xD0\xBB\xD0\xB8\xD0\xB9";
+    const std::string table = WriteFile("Bilij,White\n" + bilyj + ",Snow\n");
+    const std::string eyesField = "+;74;0;1;1;0,," + CString::FromUtf8(table).Str();
+    AddLayout("Translated", {"+;15;0;1;1;", eyesField.c_str()});
+    ASSERT_EQ(kImportCommitted, ImportFile("Translated", "Name,Eyes\nAda," + bilyj + "\n").m_nOutcome);
+    const std::string spelled = Utf8ToCp1252Plain(bilyj);
+    const BOOL alike = CString(spelled.c_str()).CompareNoCase("Bilij") == 0;
+    CRegister& animals = m_db.Animals();
+    EXPECT_EQ(alike ? "White" : "Snow", m_db.Text(animals, m_db.Find(animals, kName, "Ada"), kEyeColour));
+    ASSERT_EQ(1u, m_questions.m_notices.size());
+    for (const std::string& told :
+         {"1 line of the lookup table " + table +
+              " was not used: its key reads as that of an earlier line, which the file writes otherwise:",
+          "line 2 '" + bilyj + "' beside 'Bilij'"})
+        EXPECT_EQ(alike, m_questions.m_notices[0].find(told) != std::string::npos)
+            << m_questions.m_notices[0];
+}
+
+// Sires whose names the program may spell alike, each with a note and an offspring that names it, in
+// automatic mode. A pair the spelling keeps apart gives two cavies; a pair it joins gives the first, the
+// second set aside and its offspring's sire left empty, both named with the file's two texts. Never is
+// one cavy given the other's note or offspring. "王伟" and "王维" read alike in any spelling.
+TEST_F(TextFileImportTest, SiresTheSpellingJoinsNeverBecomeOneCavy)
+{
+    for (const auto& [first, second] : kSiresSpelledAlike) {
+        SCOPED_TRACE(first);
+        CImportDatabase db;
+        AddLayoutTo(db, "Sires", {"+;15;0;1;1;", "+;27;15;1;1;", "+;5;0;1;1;"});
+        m_questions.m_notices.clear();
+        ASSERT_EQ(kImportCommitted,
+                  ImportFileTo(db, "Sires",
+                               "Name,Sire,Notes\n" + first + ",,Calm\n" + second + ",,Wild\nKit One," +
+                                   first + ",\nKit Two," + second + ",\n")
+                      .m_nOutcome);
+        ASSERT_EQ(1u, m_questions.m_notices.size());
+        ExpectSiresApartOrSetAside(db, first, second, m_questions.m_notices[0], 2, 4);
+    }
+}
+
+// The summary of a homophone pair, word for word: the second sire set aside, the link to it not made.
+// The same file again matches the first sire, told of beside its stored name, and adds nothing.
+TEST_F(TextFileImportTest, TheSummaryNamesBothTextsOfAPairReadAlike)
+{
+    AddLayout("Sires", {"+;15;0;1;1;", "+;27;15;1;1;", "+;5;0;1;1;"});
+    const std::string wei = "\xE7\x8E\x8B\xE4\xBC\x9F";
+    const std::string wei2 = "\xE7\x8E\x8B\xE7\xBB\xB4";
+    const std::string csv = "Name,Sire,Notes\n" + wei + ",,Calm\n" + wei2 + ",,Wild\nKit One," + wei +
+                            ",\nKit Two," + wei2 + ",\n";
+    const std::string header = "The first line was taken for a header line and was not imported: "
+                               "'Name,Sire,Notes'\n\n";
+    const std::string setAside =
+        "1 import record was set aside, neither added nor merged: its Name reads as that of another record "
+        "of this import, which the file writes otherwise:\n  record 2 '" +
+        wei2 + "' beside '" + wei + "'\n\n";
+    const std::string linkNotMade =
+        "1 link by Sire, Name was not made and nothing was written through it: the text reads as that of "
+        "another record of this import, which the file writes otherwise:\n  record 4 '" +
+        wei2 + "' beside '" + wei + "'\n\n";
+    const std::string spelled =
+        "2 values of Name held letters the program cannot keep and were stored with them in their Latin "
+        "spelling or plain letters, a stand-in taking the place of any that have neither:\n  record 1 '" +
+        wei + "' stored as 'wang wei'\n  record 2 '" + wei2 +
+        "' stored as 'wang wei'\n\n"
+        "2 values of Sire, Name held letters the program cannot keep and were stored with them in their "
+        "Latin spelling or plain letters, a stand-in taking the place of any that have neither:\n  record 3 "
+        "'" +
+        wei + "' stored as 'wang wei'\n  record 4 '" + wei2 + "' stored as 'wang wei'";
+    ASSERT_EQ(kImportCommitted, ImportFile("Sires", csv).m_nOutcome);
+    EXPECT_EQ((std::vector<std::string>{": 4 import record(s): 0 record(s) were updated, 3 record(s) were "
+                                        "added; 1 import record(s) were set aside\n\n" +
+                                        header + setAside + linkNotMade + spelled}),
+              m_questions.m_notices);
+    CRegister& animals = m_db.Animals();
+    const int sire = m_db.Find(animals, kName, "wang wei");
+    ASSERT_GE(sire, 0);
+    EXPECT_EQ("Calm", m_db.Text(animals, sire, kNotes));
+    EXPECT_EQ(sire, m_db.Link(animals, m_db.Find(animals, kName, "Kit One"), kFather));
+    EXPECT_EQ(CRegister::kNoRecord, m_db.Link(animals, m_db.Find(animals, kName, "Kit Two"), kFather));
+
+    const CDatabaseSnapshot before(m_db.Document());
+    m_questions.m_notices.clear();
+    EXPECT_EQ(kImportEmpty, ImportFile("Sires", csv).m_nOutcome);
+    EXPECT_EQ((std::vector<std::string>{
+                  "EmptyImportError: The imported data appears to be empty or is not in the expected "
+                  "format.\n\n4 import record(s): 0 record(s) were updated, 0 record(s) were added; 3 import "
+                  "record(s) matched a record already in the database and changed nothing; 1 import "
+                  "record(s) were set aside\n\n" +
+                  header + setAside + linkNotMade + spelled +
+                  "\n\n1 value of Name matched a record already in the database by its Latin spelling:\n"
+                  "  record 1 '" +
+                  wei + "' as 'wang wei'"}),
+              m_questions.m_notices);
+    const CDatabaseChanges changes = CDatabaseSnapshot(m_db.Document()).ChangesSince(before);
+    EXPECT_EQ(0, changes.m_nAdded);
+    EXPECT_EQ(0, changes.m_nUpdated);
+}
+
+// Names that differ only in case and accents are one: "Алёна" and "Алена" in one file are one sow, her
+// offspring linked to her; and a stored "Zora" is the file's "Зора", the match named beside her name.
+TEST_F(TextFileImportTest, NamesThatDifferOnlyInAccentsOrMatchAStoredSpellingAreOne)
+{
+    AddLayout("Dams", {"+;15;0;1;1;", "+;28;15;1;1;", "+;5;0;1;1;"});
+    const std::string alyona = "\xD0\x90\xD0\xBB\xD1\x91\xD0\xBD\xD0\xB0";
+    const std::string alena = "\xD0\x90\xD0\xBB\xD0\xB5\xD0\xBD\xD0\xB0";
+    ASSERT_EQ(kImportCommitted, ImportFile("Dams", "Name,Dam,Notes\n" + alyona + ",,Calm\nKit," + alena +
+                                                       ",\n" + alena + ",,Gentle\nZora,,\n")
+                                    .m_nOutcome);
+    CRegister& animals = m_db.Animals();
+    const int dam = m_db.Find(animals, kName, Utf8ToCp1252Plain(alyona).c_str());
+    ASSERT_GE(dam, 0);
+    EXPECT_EQ("Calm", m_db.Text(animals, dam, kNotes));
+    EXPECT_EQ(dam, m_db.Link(animals, m_db.Find(animals, kName, "Kit"), kMother));
+    ASSERT_EQ(1u, m_questions.m_notices.size());
+    EXPECT_EQ(0u, m_questions.m_notices[0].find(": 4 import record(s): 0 record(s) were updated, 3 record(s) "
+                                                "were added; 1 import record(s) matched a record already in "
+                                                "the database and changed nothing\n\n"))
+        << m_questions.m_notices[0];
+
+    m_questions.m_notices.clear();
+    const std::string zora = "\xD0\x97\xD0\xBE\xD1\x80\xD0\xB0";
+    ASSERT_EQ(kImportCommitted, ImportFile("Dams", "Name,Dam,Notes\n" + zora + ",,Quiet\n").m_nOutcome);
+    EXPECT_EQ("Quiet", m_db.Text(animals, m_db.Find(animals, kName, "Zora"), kNotes));
+    ASSERT_EQ(1u, m_questions.m_notices.size());
+    EXPECT_NE(std::string::npos,
+              m_questions.m_notices[0].find("1 record(s) were updated, 0 record(s) were added\n\n"))
+        << m_questions.m_notices[0];
+    for (const std::string& told :
+         {std::string("1 value of Name matched a record already in the database by its Latin spelling:"),
+          "record 1 '" + zora + "' as 'Zora'"})
+        EXPECT_NE(std::string::npos, m_questions.m_notices[0].find(told)) << m_questions.m_notices[0];
 }
 
 } // namespace

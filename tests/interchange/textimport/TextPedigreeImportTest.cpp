@@ -15,6 +15,7 @@
 #include "persist/CommaText.h"
 #include "persist/PreferenceValues.h"
 #include "persist/TextStream.h"
+#include "platform/base/PlainLetters.h"
 #include "records/animals/AnimalFields.h"
 #include "store/namedlists/DataFormat.h"
 #include "store/namedlists/DataFormatLanguage.h"
@@ -424,7 +425,7 @@ TEST_F(TextPedigreeImportTest, NamesInAnotherScriptLandApartInTheirLatinSpelling
     EXPECT_EQ("Ivan", SireOf("Sunrise Pearl"));
     EXPECT_EQ("Boris", DamOf("Sunrise Pearl"));
     EXPECT_EQ("Amber King", SireOf("Ivan"));
-    EXPECT_EQ("Grisa", SireOf("Boris"));
+    EXPECT_EQ("Grisha", SireOf("Boris"));
     EXPECT_EQ("Old Grey", DamOf("Boris"));
     EXPECT_EQ("0.0%",
               ExpandTextFormMarkup(m_db.Animals(), Find("Sunrise Pearl"), "<InbreedingCoefficient,0>"));
@@ -687,6 +688,51 @@ TEST_F(TextPedigreeImportTest, PrintedImportablePedigreeImportsAsTheSameAnimalsA
             EXPECT_GE(pending.size(), size_t(2 << generations) - 1) << generations;
         }
     }
+}
+
+// "Жора" with the sire "Зора" are two animals, however the program spells them: the pedigree is not
+// refused as naming "Жора" among his own ancestors. Where the spelling keeps them apart the sire is
+// linked; where it joins them the sire is set aside and the link to him not made. "Алёна" with the dam
+// "Алена" is one animal named among her own ancestors, and refused.
+TEST_F(TextPedigreeImportTest, NamesTheSpellingJoinsAreNoOwnAncestorButAccentsAre)
+{
+    const std::string zhora = "\xD0\x96\xD0\xBE\xD1\x80\xD0\xB0";
+    const std::string zora = "\xD0\x97\xD0\xBE\xD1\x80\xD0\xB0";
+    CString text = kTwoGenerationTree;
+    text.Replace("Sunrise Pearl", zhora.c_str());
+    text.Replace("Copper Prince", zora.c_str());
+    ASSERT_EQ(kImportCommitted, Import(text, 2).m_nOutcome);
+    EXPECT_TRUE(m_questions.m_warnings.empty());
+    const std::string subject = Utf8ToCp1252Plain(zhora);
+    const std::string sire = Utf8ToCp1252Plain(zora);
+    EXPECT_EQ("Misty Dawn", DamOf(subject.c_str()));
+    ASSERT_EQ(1u, m_questions.m_notices.size());
+    if (CString(subject.c_str()).CompareNoCase(sire.c_str()) != 0) {
+        EXPECT_EQ(CString(sire.c_str()), SireOf(subject.c_str()));
+        EXPECT_EQ("Amber King", SireOf(sire.c_str()));
+    } else {
+        EXPECT_EQ("(none)", SireOf(subject.c_str()));
+        EXPECT_EQ("(none)", DamOf("Amber King"));
+        const std::string beside = "'" + zora + "' beside '" + zhora + "'";
+        for (const std::string& told : std::vector<std::string>{
+                 "; 1 import record(s) were set aside",
+                 "its Name reads as that of another record of this import, which the file writes otherwise:",
+                 "record 5 " + beside,
+                 "1 link by Sire, Name was not made and nothing was written through it: the text reads as "
+                 "that "
+                 "of another record of this import, which the file writes otherwise:",
+                 "record 1 " + beside})
+            EXPECT_NE(std::string::npos, m_questions.m_notices[0].find(told)) << m_questions.m_notices[0];
+    }
+
+    text = kTwoGenerationTree;
+    text.Replace("Sunrise Pearl", "\xD0\x90\xD0\xBB\xD1\x91\xD0\xBD\xD0\xB0");
+    text.Replace("Misty Dawn", "\xD0\x90\xD0\xBB\xD0\xB5\xD0\xBD\xD0\xB0");
+    m_questions.m_warnings.clear();
+    EXPECT_NE(kImportCommitted, Import(text, 2).m_nOutcome);
+    ASSERT_EQ(1u, m_questions.m_warnings.size());
+    EXPECT_NE(std::string::npos, m_questions.m_warnings[0].find("is named among its own ancestors"))
+        << m_questions.m_warnings[0];
 }
 
 } // namespace

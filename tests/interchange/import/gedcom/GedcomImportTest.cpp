@@ -368,7 +368,7 @@ TEST(GedcomImport, TheHeadersCharacterSetIsHonoured)
         const char* name;
     } cases[] = {
         {"0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 NAME Zo\xC3\xAB \xE2\x82\xAC \xCE\xA9\n0 TRLR\n",
-         "Zo\xEB \x80 O"},
+         "Zo\xEB \x80 \xD4"},
         {"0 HEAD\n1 CHAR UNICODE\n0 @I1@ INDI\n1 NAME Zo\xC3\xAB\n0 TRLR\n", "Zo\xEB"},
         {"\xEF\xBB\xBF"
          "0 HEAD\n0 @I1@ INDI\n1 NAME Zo\xC3\xAB\n0 TRLR\n",
@@ -433,7 +433,7 @@ TEST(GedcomImport, LettersTheProgramCannotKeepAreCountedByField)
             "'\xD0\x91\xD0\xBE\xD1\x80\xD0\xB8\xD1\x81 \xF0\x9F\x90\xB9'\n\n"
             "1 value of Notes held letters the program cannot keep and was stored with them in their "
             "Latin spelling or plain letters, a stand-in taking the place of any that have neither:\n"
-            "  record 2 '\xD0\x93\xD1\x80\xD0\xB8\xD1\x88\xD0\xB0' stored as 'Grisa'\n\n"
+            "  record 2 '\xD0\x93\xD1\x80\xD0\xB8\xD1\x88\xD0\xB0' stored as 'Grisha'\n\n"
             "2 values of Name held letters the program cannot keep and were stored with them in their "
             "Latin spelling or plain letters, a stand-in taking the place of any that have neither:\n"
             "  record 2 '\xC5\x81ucja /Wi\xC5\x9Bniewska/' stored as 'Lucja Wisniewska'\n  record 3 "
@@ -444,10 +444,31 @@ TEST(GedcomImport, LettersTheProgramCannotKeepAreCountedByField)
     EXPECT_EQ(db.Text(animals, zurich, kNotes), "caf\xE9");
     const int lucja = db.Find(animals, kName, "Lucja Wisniewska");
     ASSERT_GE(lucja, 0);
-    EXPECT_EQ(db.Text(animals, lucja, kNotes), "Grisa");
+    EXPECT_EQ(db.Text(animals, lucja, kNotes), "Grisha");
     EXPECT_EQ(db.Link(animals, zurich, kMother), lucja);
     EXPECT_GE(db.Find(animals, kName, "Boris ?"), 0);
     EXPECT_EQ(db.Link(animals, zurich, kFather), CRegister::kNoRecord);
+}
+
+// Two sires whose names the program may spell alike, each with a note and a child of his own family:
+// never one animal with the other's note or child.
+TEST(GedcomImport, SiresTheSpellingJoinsNeverBecomeOneAnimal)
+{
+    for (const auto& [first, second] : kSiresSpelledAlike) {
+        SCOPED_TRACE(first);
+        CImportDatabase db;
+        const CRun run =
+            Import(db, Join({"0 HEAD",      "1 CHAR UTF-8",     "0 @I1@ INDI", ("1 NAME " + first).c_str(),
+                             "1 SEX M",     "1 NOTE Calm",      "0 @I2@ INDI", ("1 NAME " + second).c_str(),
+                             "1 SEX M",     "1 NOTE Wild",      "0 @I3@ INDI", "1 NAME Kit /One/",
+                             "0 @I4@ INDI", "1 NAME Kit /Two/", "0 @F1@ FAM",  "1 HUSB @I1@",
+                             "1 CHIL @I3@", "0 @F2@ FAM",       "1 HUSB @I2@", "1 CHIL @I4@",
+                             "0 TRLR"}),
+                   {ChosenField("NOTE", kNotes)});
+        ASSERT_EQ(run.m_result.m_nOutcome, kImportCommitted);
+        ASSERT_EQ(run.m_notices.size(), 1u);
+        ExpectSiresApartOrSetAside(db, first, second, run.m_notices[0], 2, 4);
+    }
 }
 
 // A file in another character set is told of in its own letters too: ANSEL's "Ł" and its mark before the
@@ -529,11 +550,11 @@ TEST(GedcomImport, NamesInAnotherScriptLandApartInTheirLatinSpelling)
     ASSERT_EQ(run.m_result.m_nOutcome, kImportCommitted);
     EXPECT_EQ(db.Count(db.Animals()), before + 9);
     ExpectAnimals(db, {
-                          {"Ivan", "Pavel", "Nina", "Red", "tihij"},
-                          {"Boris", "Semen", "Vera", "Black", "smelyj"},
-                          {"Grisa", "", "", "Cream", "robkij"},
-                          {"Pup One", "Boris", "Grisa", "", ""},
-                          {"Pup Two", "Ivan", "Grisa", "", ""},
+                          {"Ivan", "Pavel", "Nina", "Red", "tikhiy"},
+                          {"Boris", "Semen", "Vera", "Black", "smelyy"},
+                          {"Grisha", "", "", "Cream", "robkiy"},
+                          {"Pup One", "Boris", "Grisha", "", ""},
+                          {"Pup Two", "Ivan", "Grisha", "", ""},
                       });
 }
 

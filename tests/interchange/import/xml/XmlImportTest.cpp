@@ -321,7 +321,7 @@ TEST_F(XmlImport, LettersTheProgramCannotKeepAreCountedByField)
             "'\xD0\x91\xD0\xBE\xD1\x80\xD0\xB8\xD1\x81' stored as 'Boris'\n\n"
             "1 value of Notes held letters the program cannot keep and was stored with them in their "
             "Latin spelling or plain letters, a stand-in taking the place of any that have neither:\n"
-            "  record 3 '\xD0\x93\xD1\x80\xD0\xB8\xD1\x88\xD0\xB0' stored as 'Grisa'\n\n"
+            "  record 3 '\xD0\x93\xD1\x80\xD0\xB8\xD1\x88\xD0\xB0' stored as 'Grisha'\n\n"
             "1 value of Full Name held letters the program cannot keep and was stored with them in their "
             "Latin spelling or plain letters, a stand-in taking the place of any that have neither:\n"
             "  record 4 'Mrs \xC5\x81ucja Wi\xC5\x9Bniewska' stored as 'Mrs Lucja Wisniewska'\n\n"
@@ -333,7 +333,7 @@ TEST_F(XmlImport, LettersTheProgramCannotKeepAreCountedByField)
         questions.m_notices);
     EXPECT_EQ(CString("caf\xE9"), Text(Animal("Z\xFCrich Bramble"), kNotes));
     EXPECT_GE(Animal("Lucja Wisniewska"), 0);
-    EXPECT_EQ(CString("Grisa"), Text(Animal("Boris"), kNotes));
+    EXPECT_EQ(CString("Grisha"), Text(Animal("Boris"), kNotes));
     EXPECT_GE(db.Find(db.Contacts(), contact_fields::kSurname, "Wisniewska"), 0);
 }
 
@@ -390,12 +390,35 @@ TEST_F(XmlImport, NamesInAnotherScriptLandApartInTheirLatinSpelling)
     ASSERT_EQ(kImportCommitted, Import(file).m_nOutcome) << Message();
     EXPECT_EQ(5 + 6, db.Count(db.Animals()));
     ExpectAnimals(db, {
-                          {"Ivan", "Pavel", "Nina", "Red", "tihij"},
-                          {"Boris", "Semen", "Vera", "Black", "smelyj"},
-                          {"Grisa", "Anton", "Anna", "Cream", "robkij"},
-                          {"Pup One", "Boris", "Grisa", "Agouti", ""},
-                          {"Pup Two", "Ivan", "Grisa", "White", ""},
+                          {"Ivan", "Pavel", "Nina", "Red", "tikhiy"},
+                          {"Boris", "Semen", "Vera", "Black", "smelyy"},
+                          {"Grisha", "Anton", "Anna", "Cream", "robkiy"},
+                          {"Pup One", "Boris", "Grisha", "Agouti", ""},
+                          {"Pup Two", "Ivan", "Grisha", "White", ""},
                       });
+}
+
+// Two sires whose names the program may spell alike, each with a note and an offspring naming him: never
+// one animal with the other's note or offspring.
+TEST_F(XmlImport, SiresTheSpellingJoinsNeverBecomeOneAnimal)
+{
+    const auto animal = [](const std::string& name, const std::string& sire, const char* notes) {
+        return Record("<f fid='500'>" + name + "</f>" +
+                      (sire.empty() ? "" : "<f fid='506'>" + sire + "</f>") + "<f fid='804'>" + notes +
+                      "</f>");
+    };
+    for (const auto& [first, second] : kSiresSpelledAlike) {
+        SCOPED_TRACE(first);
+        CImportDatabase fresh(false);
+        questions.m_notices.clear();
+        CXmlTestImporter importer(fresh, XmlDocument(animal(first, "", "Calm") + animal(second, "", "Wild") +
+                                                         animal("Kit One", first, "") +
+                                                         animal("Kit Two", second, ""),
+                                                     "", "pellidor", "UTF-8"));
+        ASSERT_EQ(kImportCommitted, RunImport(importer).m_nOutcome) << Message();
+        ASSERT_EQ(1u, questions.m_notices.size());
+        ExpectSiresApartOrSetAside(fresh, first, second, questions.m_notices[0], 2, 4);
+    }
 }
 
 TEST_F(XmlImport, AnimalContentReadBack)
