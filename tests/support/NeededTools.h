@@ -21,12 +21,11 @@ inline bool EveryToolIsPromised()
     return ci && std::string_view(ci) == "true";
 }
 
-// The program's path: found on PATH, or in the system's own program folders, which an ordinary user's
-// PATH may leave out (cupsd lives in /usr/sbin); empty when it is not there.
+// The program's path on PATH, where the shell and QProcess look for it; empty when it is not there.
 inline std::string FindTool(std::string_view name)
 {
     const char* path = std::getenv("PATH");
-    std::istringstream folders(std::string(path ? path : "") + ":/usr/sbin:/sbin");
+    std::istringstream folders(path ? path : "");
     for (std::string folder; std::getline(folders, folder, ':');) {
         if (folder.empty()) continue;
         const std::string candidate = folder + "/" + std::string(name);
