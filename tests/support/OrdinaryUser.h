@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <grp.h>
 #include <pwd.h>
@@ -43,13 +44,14 @@ inline std::string RunAsOrdinaryUser(const std::filesystem::path& ownFolder,
     const fs::path top = pattern;
     const fs::path folder = top / "folder";
     const fs::path user = top / "user";
-    for (const fs::path& made : {folder, user, user / "config", user / "data", user / "cache", user / "tmp"})
-        fs::create_directory(made);
-    for (const auto& entry : fs::recursive_directory_iterator(top))
-        if (::chown(entry.path().c_str(), uid, gid) != 0) break;
+    const std::vector<fs::path> made = {top,           folder,         user,        user / "config",
+                                        user / "data", user / "cache", user / "tmp"};
+    for (const fs::path& path : made)
+        fs::create_directory(path);
     std::string why;
-    if (::chown(top.c_str(), uid, gid) != 0)
-        why = "cannot give /tmp's folder to nobody: " + std::string(std::strerror(errno));
+    for (const fs::path& given : made)
+        if (why.empty() && ::chown(given.c_str(), uid, gid) != 0)
+            why = "cannot give " + given.string() + " to the user nobody: " + std::strerror(errno);
     std::fflush(nullptr);
     const pid_t child = why.empty() ? ::fork() : -1;
     if (why.empty() && child < 0) why = "cannot fork: " + std::string(std::strerror(errno));

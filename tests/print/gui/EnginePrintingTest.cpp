@@ -304,7 +304,7 @@ TEST_F(PdfFileFailures, AFileWhereTheFolderShouldBeIsNamed)
 
 TEST_F(PdfFileFailures, AFolderThatCannotBeWrittenIsTold)
 {
-    const std::string whyNot = RunAsOrdinaryUser(m_folder / "", [&](const std::filesystem::path& folder) {
+    const std::string whyNot = RunAsOrdinaryUser(m_folder.Folder(), [&](const std::filesystem::path& folder) {
         std::filesystem::create_directory(folder / "shut");
         const CReadOnlyFolder shut(folder / "shut");
         const CString path = CString::FromUtf8((folder / "shut/form.pdf").string());

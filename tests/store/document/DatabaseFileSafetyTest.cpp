@@ -155,7 +155,7 @@ TEST_F(DatabaseFileSafety, ASaveThroughASymbolicLinkWritesTheFileItNamesAndKeeps
 
 TEST_F(DatabaseFileSafety, ADatabaseInAReadOnlyFolderOpensAndItsSaveFailsWithoutATrace)
 {
-    const std::string whyNot = RunAsOrdinaryUser(m_folder / "", [&](const fs::path& folder) {
+    const std::string whyNot = RunAsOrdinaryUser(m_folder.Folder(), [&](const fs::path& folder) {
         const fs::path cd = folder / "cd";
         const CString herd = CString::FromUtf8((cd / "Herd.cav").string());
         fs::create_directory(cd);
