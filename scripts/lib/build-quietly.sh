@@ -10,7 +10,7 @@ build_quietly() {
     "$@" 2>&1 | awk -v counted="$counted" '
         /^\[[0-9]+\/[0-9]+\] / { next }
         { print; fflush() }
-        /warning: / { warnings++ }
+        /warning: / && !/^ninja: / { warnings++ }
         END { print warnings + 0 > counted }' || status=$?
     local warnings
     warnings=$(cat "$counted")
