@@ -7,11 +7,14 @@ set -euo pipefail
 # The tests draw and measure text with the two font packages alone (tests/support/fonts.conf), and print
 # through a print system of their own with cups-filters' PDF printer, its client pointed there through
 # the print system's client library. Two Perl modules of another make check what the GEDCOM import reads:
-# the GEDCOM reader, and the MARC-8 reader for ANSEL's letters.
+# the GEDCOM reader, and the MARC-8 reader for ANSEL's letters. The other programs the tests run on what
+# the program writes: xmllint (libxml2-utils), Python's CSV reader, pdftoppm and pdftotext (poppler-utils),
+# pngcheck and jpeginfo. A test whose program is missing skips, and fails where CI=true
+# (tests/support/NeededTools.h).
 packages=(cmake ninja-build g++ lld libgtest-dev libbenchmark-dev qt6-base-dev libjpeg62-turbo-dev
           libpng-dev zlib1g-dev libexpat1-dev libxml2-dev ccache clang-format locales fonts-dejavu-core
           fonts-liberation clang libclang-rt-14-dev pngcheck jpeginfo poppler-utils cups-daemon
-          cups-filters libcups2-dev libicu-dev libgedcom-perl libmarc-charset-perl)
+          cups-filters libcups2-dev libicu-dev libgedcom-perl libmarc-charset-perl libxml2-utils python3)
 if [ "${1:-}" = "desktop" ]; then
     packages+=(xvfb xauth xdotool xclip imagemagick)
 fi

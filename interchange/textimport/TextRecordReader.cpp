@@ -61,9 +61,15 @@ void CTextRecordReader::Open(CTextStream& stream)
     for (bool* stops : {m_plainStops, m_quotedStops})
         stops[BYTE('\0')] = stops[BYTE('\r')] = true;
     m_plainStops[BYTE('\n')] = true;
-    if (m_delimiter.First() >= 0) m_plainStops[m_delimiter.First()] = true;
+    // The stop is the mark's first byte as a byte: First() stands for no mark with a number below
+    // every byte, which is no place in the tables.
+    const auto stopAtMark = [](bool* stops, const CTextMark& mark) {
+        if (!mark.m_bytes.empty()) stops[BYTE(mark.m_bytes[0])] = true;
+    };
+    stopAtMark(m_plainStops, m_delimiter);
     const CTextMark& quote = m_quote.m_bytes.empty() ? m_csvQuote : m_quote;
-    if (quote.First() >= 0) m_plainStops[quote.First()] = m_quotedStops[quote.First()] = true;
+    stopAtMark(m_plainStops, quote);
+    stopAtMark(m_quotedStops, quote);
 }
 
 BOOL CTextRecordReader::ReadRecord(CStringArray& values)

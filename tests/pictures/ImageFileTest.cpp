@@ -3,6 +3,7 @@
 #include "pictures/ImageFile.h"
 #include "pictures/JpegReader.h"
 #include "tests/support/ScratchFolder.h"
+#include "tests/support/NeededTools.h"
 
 #include <gtest/gtest.h>
 
@@ -89,6 +90,7 @@ TEST(ImageFile, JpegOfGreyPaletteHasOneComponentAndOtherPalettesFail)
     std::fill(grey.GetBits(), grey.GetBits() + 16 * 8, BYTE(180));
     const CString path = folder.Path("grey.jpg");
     ASSERT_TRUE(grey.SaveToFile(path, kImageTypeJpeg)) << grey.GetLastError().ToUtf8();
+    REQUIRE_TOOL("jpeginfo");
     EXPECT_NE(CheckerReport("jpeginfo -c", folder, path).find("8bit"), std::string::npos);
     const std::string bytes = ReadBytes(path);
     BITMAPINFOHEADER decoded{};
@@ -120,6 +122,7 @@ TEST(ImageFile, RgbJpegPassesTheChecker)
         image.GetBits()[i] = BYTE(i * 13);
     const CString path = folder.Path("rgb.jpg");
     ASSERT_TRUE(image.SaveToFile(path, kImageTypeJpeg));
+    REQUIRE_TOOL("jpeginfo");
     const std::string report = CheckerReport("jpeginfo -c", folder, path);
     EXPECT_NE(report.find("33 x   17 24bit"), std::string::npos) << report;
     EXPECT_NE(report.find(" OK"), std::string::npos) << report;
@@ -132,6 +135,7 @@ TEST(ImageFile, PngIsRgbWithoutAlphaOrATwoEntryPaletteWithoutTransparency)
     ASSERT_TRUE(rgb.Create(5, 3, 24, kImageTypePng));
     const CString rgbPath = folder.Path("rgb.png");
     ASSERT_TRUE(rgb.SaveToFile(rgbPath, kImageTypePng));
+    REQUIRE_TOOL("pngcheck");
     const std::string rgbReport = CheckerReport("pngcheck -v", folder, rgbPath);
     EXPECT_NE(rgbReport.find("5 x 3 image, 24-bit RGB, non-interlaced"), std::string::npos) << rgbReport;
 

@@ -40,6 +40,8 @@ public:
     {
         return CString::FromUtf8(name.empty() ? m_path : m_path + "/" + name);
     }
+    // The folder itself for the standard library's file calls.
+    std::filesystem::path Folder() const { return m_path; }
     // A path inside the folder for the standard library's file calls.
     std::filesystem::path operator/(const std::filesystem::path& name) const
     {

@@ -2,9 +2,11 @@
 // ended. Everything written reaches the log at once, so that a program ended from outside leaves all it
 // said; a program ended by a signal says which test was running; and a program still running when its
 // time (PELLIDOR_TEST_TIMEOUT, in seconds, which CTest's time limit of the test also is) is nearly up
-// ends itself, naming the test: CTest's own end is a kill that nothing can report.
+// ends itself, naming the test: CTest's own end is a kill that nothing can report. Where the run asks,
+// it also lists the cases that skipped (tests/support/SkippedCaseList.h).
 
 #include "tests/support/PrivateUserInside.h"
+#include "tests/support/SkippedCaseList.h"
 
 #include <gtest/gtest.h>
 
@@ -167,5 +169,6 @@ int main(int argc, char** argv)
     }
     ::testing::InitGoogleTest(&argc, argv);
     InstallEndReports();
+    ListSkippedCasesWhereAsked(argv[0]);
     return RUN_ALL_TESTS();
 }

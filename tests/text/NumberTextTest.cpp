@@ -1,4 +1,5 @@
 #include "text/NumberText.h"
+#include "tests/support/NeededTools.h"
 
 #include <gtest/gtest.h>
 
@@ -88,7 +89,7 @@ TEST(ParseDouble, DecimalPointDoesNotDependOnTheLocale)
 {
     const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
     if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8") && !std::setlocale(LC_NUMERIC, "fr_FR.UTF-8"))
-        GTEST_SKIP() << "no locale with a decimal comma installed";
+        SKIP_OR_FAIL_IN_CI("no locale with a decimal comma installed");
     double value = 0;
     const BOOL parsed = ParseDouble("2.5", value);
     const CString text = FormatFixedPoint(2.5, -1);

@@ -14,6 +14,7 @@
 #include "store/schema/RecordSchema.h"
 #include "tests/persist/RecordingUi.h"
 #include "tests/store/indexes/IndexFixtures.h"
+#include "tests/support/NeededTools.h"
 
 #include <gtest/gtest.h>
 
@@ -201,7 +202,7 @@ std::string ReadBackWithPythonCsv(const std::filesystem::path& csv, char delimit
 
 TEST_F(TextExport, EveryValueReadsBackWholeInItsColumnWithPythonsCsvModule)
 {
-    if (std::system("python3 -c 'import csv' 2>/dev/null") != 0) GTEST_SKIP() << "python3 is not installed";
+    REQUIRE_TOOL("python3");
     Put(3, "O'Neil, \"Sandy\"", "tab\there | pipe; semi #1\n\"quoted\"");
     Put(4, "Ch\xE9ri", "\"");
     // Each value as it stands in the database, the line breaks of a file being CR LF.

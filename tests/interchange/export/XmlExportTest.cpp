@@ -15,6 +15,7 @@
 #include "store/registers/RegisterLinks.h"
 #include "tests/interchange/export/ExportTestFiles.h"
 #include "tests/persist/RecordingUi.h"
+#include "tests/support/NeededTools.h"
 #include "tools/dbgen/HerdDatabase.h"
 
 #include <gtest/gtest.h>
@@ -118,12 +119,13 @@ protected:
         return data == std::string::npos ? std::string() : file.substr(data);
     }
 
-    static bool HasXmllint() { return std::system("command -v xmllint >/dev/null 2>&1") == 0; }
-    // What xmllint says of the file written: TRUE when it is well-formed, or when xmllint is missing.
-    bool WellFormed() const
+    // That xmllint reads the file written as well-formed XML. Without xmllint the check cannot be made,
+    // and the test says so (tests/support/NeededTools.h).
+    void ExpectWellFormed() const
     {
-        return !HasXmllint() ||
-               std::system(("xmllint --noout '" + (folder / "herd.xml").string() + "'").c_str()) == 0;
+        REQUIRE_TOOL("xmllint");
+        EXPECT_EQ(0, std::system(("xmllint --noout '" + (folder / "herd.xml").string() + "'").c_str()))
+            << ReadExportFile(folder / "herd.xml");
     }
 
     CRecordingUi ui;
@@ -204,7 +206,7 @@ TEST_F(XmlExport, TheFrameAndTheDeclarationsOfBothTables)
                                            "    </table>\r\n  </definition>\r\n  <data>\r\n"
                                            "    <t tid='1'>\r\n      <record>\r\n"));
     EXPECT_NE(std::string::npos, file.find("    <t tid='2'>\r\n    </t>\r\n  </data>\r\n</vozu>\r\n"));
-    EXPECT_TRUE(WellFormed());
+    ExpectWellFormed();
 
     settings.m_bContacts = FALSE;
     settings.m_bUserFields = TRUE;
@@ -279,7 +281,7 @@ TEST_F(XmlExport, ValuesOfEachKindAndTheAnimalsOwnContent)
     EXPECT_NE(std::string::npos,
               contacts.find("        <g>\r\n          <f fid='204'>Moss</f>\r\n        </g>\r\n"));
     EXPECT_EQ(std::string::npos, contacts.find("Only"));
-    EXPECT_TRUE(WellFormed());
+    ExpectWellFormed();
 }
 
 TEST_F(XmlExport, AContactsAddressTravelsInThePartsOfItsFormat)
@@ -308,7 +310,6 @@ TEST_F(XmlExport, AContactsAddressTravelsInThePartsOfItsFormat)
 
 TEST_F(XmlExport, AwkwardTextsEverywhereStillMakeAWellFormedFile)
 {
-    if (!HasXmllint()) GTEST_SKIP() << "xmllint is not installed";
     const int breeder = AddContact(kAwkward, kAwkward);
     Add(kAwkward, [&](CRecord& r) {
         r.SetFieldText(kNotes, kAwkward);
@@ -319,7 +320,7 @@ TEST_F(XmlExport, AwkwardTextsEverywhereStillMakeAWellFormedFile)
     settings.m_strDescription = kAwkward;
     settings.m_bUserFields = TRUE;
     ASSERT_EQ(EExportOutcome::kDone, Export());
-    EXPECT_TRUE(WellFormed()) << File();
+    ExpectWellFormed();
     EXPECT_NE(std::string::npos,
               File().find("description='O&#039;Brien &#038; Sons &#060;Best&#062; \"Q\"&#013;line\ttab"
                           "\xa4&#8220;&#8211;&#8230;&#189;\xe9'>"));

@@ -19,6 +19,7 @@
 #include "tests/store/registers/RegisterFixtures.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ModalDialogs.h"
+#include "tests/support/NeededTools.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/TestFolders.h"
 #include "ui/controls/gui/DialogControlsInstall.h"
@@ -31,8 +32,6 @@
 #include <QProcess>
 
 #include <gtest/gtest.h>
-
-#include <cstdio>
 
 // Named, so that its helpers meet no other test file's in a batch.
 namespace merge_form_print {
@@ -153,11 +152,9 @@ TEST(MergeFormPrint, TwoRecordsPrintedToPdfWithTheDateAskedForEachMatchTheGolden
     EXPECT_EQ(2, dialog.m_window.m_shown) << "the printing window once for each record";
     EXPECT_TRUE(messages.Texts().empty()) << messages.Texts()[0];
 
+    REQUIRE_TOOL("pdftoppm");
     const QImage printed = PdfPageAsPicture(pdf, 2, folder.Path("page-2"));
-    if (printed.isNull()) {
-        std::printf("pdftoppm is missing: the printed page is not compared\n");
-        return;
-    }
+    ASSERT_FALSE(printed.isNull()) << "pdftoppm made no picture of the printed page";
     const CString shots = ShotFolder();
     if (!shots.IsEmpty()) printed.save(ToQString(shots + "/" + kGoldenName));
     EXPECT_EQ(0, CountColour(printed, qRgb(255, 255, 224)) + CountColour(printed, qRgb(255, 192, 203)))

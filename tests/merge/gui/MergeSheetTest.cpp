@@ -12,6 +12,7 @@
 #include "platform/gui/DC.h"
 #include "platform/gui/ReferencePrinter.h"
 #include "tests/support/ModalDialogs.h"
+#include "tests/support/NeededTools.h"
 #include "tests/support/TestFolders.h"
 #include "platform/gui/QtText.h"
 
@@ -165,11 +166,13 @@ TEST(MergeSheet, ReferencePrinterPdfDrawsTheSameSheet)
         dc.EndPage();
         dc.EndDoc();
     }
+    REQUIRE_TOOL("pdftoppm");
     QProcess renderer;
     renderer.start(QStringLiteral("pdftoppm"),
                    {QStringLiteral("-r"), QString::number(kSheetDpi), QStringLiteral("-png"),
                     QStringLiteral("-singlefile"), pdf, folder.filePath(QStringLiteral("page"))});
-    if (!renderer.waitForFinished(30000) || renderer.exitCode() != 0) GTEST_SKIP() << "pdftoppm did not run";
+    ASSERT_TRUE(renderer.waitForFinished(30000));
+    ASSERT_EQ(renderer.exitCode(), 0) << renderer.readAllStandardError().toStdString();
     const QImage page(folder.filePath(QStringLiteral("page.png")));
     ASSERT_FALSE(page.isNull());
     // The printable area starts a sixth of an inch in from the sheet's corner.

@@ -2,6 +2,7 @@
 
 #include "platform/base/Codepage.h"
 #include "tests/support/HexBytes.h"
+#include "tests/support/NeededTools.h"
 
 #include <gtest/gtest.h>
 
@@ -63,8 +64,9 @@ TEST(AnselText, MarksJoinTheCharacterAfterThemAndTheSpecialLettersRead)
 // (the Perl module MARC::Charset) reads its extended Latin set, but where GEDCOM's ANSEL differs.
 TEST(AnselText, EveryCodeReadsAsAnotherMarc8ReaderReadsIt)
 {
-    ASSERT_EQ(std::system("perl -MMARC::Charset -e 1 2>/dev/null"), 0)
-        << "The Perl module MARC::Charset is missing: scripts/setup.sh installs it (libmarc-charset-perl)";
+    REQUIRE_TOOL("perl");
+    if (std::system("perl -MMARC::Charset -e 1 2>/dev/null") != 0)
+        SKIP_OR_FAIL_IN_CI("the Perl module MARC::Charset is not installed (libmarc-charset-perl)");
     // Each line: the code in hex, a blank, what "code a" reads as, in UTF-8 written in hex (empty where
     // the module knows no character for the code).
     FILE* pipe = ::popen("perl -MMARC::Charset=marc8_to_utf8 -MUnicode::Normalize=NFC -MEncode=encode_utf8 "

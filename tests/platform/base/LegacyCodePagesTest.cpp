@@ -1,4 +1,5 @@
 #include "platform/base/LegacyCodePages.h"
+#include "tests/support/NeededTools.h"
 
 #include "platform/base/Codepage.h"
 
@@ -30,6 +31,7 @@ TEST(LegacyCodePages, LettersOfEachPageRead)
 // Every byte of the upper half reads as Perl's Encode reads the same code page.
 TEST(LegacyCodePages, EveryByteReadsAsAnotherConverterReadsIt)
 {
+    REQUIRE_TOOL("perl");
     for (const auto& [page, name] : {std::pair{ELegacyCodePage::kIbmPc437, "cp437"},
                                      std::pair{ELegacyCodePage::kMacRoman, "MacRoman"}}) {
         const std::string command = std::string("perl -MEncode -e 'binmode STDOUT, \":encoding(UTF-8)\"; "

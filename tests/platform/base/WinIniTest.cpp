@@ -1,4 +1,5 @@
 #include "platform/base/WinIni.h"
+#include "tests/support/NeededTools.h"
 
 #include <gtest/gtest.h>
 
@@ -58,7 +59,7 @@ bool Installed(const char* name)
 TEST_F(WinIni, CurrencyAndNumberSymbolsFollowTheInstalledLocale)
 {
     if (!Installed("en_GB.UTF-8") || !Installed("fr_FR.UTF-8"))
-        GTEST_SKIP() << "the locales en_GB.UTF-8 and fr_FR.UTF-8 are not installed";
+        SKIP_OR_FAIL_IN_CI("the locales en_GB.UTF-8 and fr_FR.UTF-8 are not installed");
     SetWinIniLocaleForTests("en_GB.UTF-8");
     EXPECT_EQ("\xA3", Value("sCurrency"));
     EXPECT_EQ(".", Value("sDecimal"));

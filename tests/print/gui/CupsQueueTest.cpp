@@ -11,6 +11,7 @@
 #include "platform/gui/ReferencePrinter.h"
 #include "print/gui/DesktopPrinterDriver.h"
 #include "store/namedlists/PrinterPaperConfig.h"
+#include "tests/support/NeededTools.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -170,7 +171,7 @@ private:
 TEST(CupsQueue, TheTwoPageObjectPrintsOnAQueueOfThePrintSystem)
 {
     const CPrivateCups cups;
-    if (!cups.m_strSkip.empty()) GTEST_SKIP() << cups.m_strSkip;
+    if (!cups.m_strSkip.empty()) SKIP_OR_FAIL_IN_CI(cups.m_strSkip);
     ASSERT_EQ("", cups.m_strError);
 
     // The configuration names the queue: the print system's default is no stand-in here, and a job sent

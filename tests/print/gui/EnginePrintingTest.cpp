@@ -21,6 +21,7 @@
 #include "tests/print/gui/PdfPrinters.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ModalDialogs.h"
+#include "tests/support/OrdinaryUser.h"
 #include "tests/support/ReadOnlyFolder.h"
 #include "tests/support/ScratchFolder.h"
 #include "values/PrintLength.h"
@@ -303,16 +304,22 @@ TEST_F(PdfFileFailures, AFileWhereTheFolderShouldBeIsNamed)
 
 TEST_F(PdfFileFailures, AFolderThatCannotBeWrittenIsTold)
 {
-    std::filesystem::create_directory(m_folder / "shut");
-    const CReadOnlyFolder shut(m_folder / "shut");
-    if (!shut.WhyNot().empty()) GTEST_SKIP() << shut.WhyNot();
-    const CString path = m_folder.Path("shut/form.pdf");
-    const auto [printed, message] = Print(path);
-    EXPECT_FALSE(printed);
-    const std::string said = "Failed to open file " + std::string(path) + " for write access. The folder " +
-                             std::string(m_folder.Path("shut")) + " cannot be written to (";
-    EXPECT_EQ(message.substr(0, said.size()), said);
-    EXPECT_EQ(m_folder.Names(), std::vector<std::string>{"shut"});
+    const std::string whyNot = RunAsOrdinaryUser(m_folder.Folder(), [&](const std::filesystem::path& folder) {
+        std::filesystem::create_directory(folder / "shut");
+        const CReadOnlyFolder shut(folder / "shut");
+        const CString path = CString::FromUtf8((folder / "shut/form.pdf").string());
+        const auto [printed, message] = Print(path);
+        EXPECT_FALSE(printed);
+        const std::string said = "Failed to open file " + std::string(path) +
+                                 " for write access. The folder " + (folder / "shut").string() +
+                                 " cannot be written to (";
+        EXPECT_EQ(message.substr(0, said.size()), said);
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            names.push_back(entry.path().filename().string());
+        EXPECT_EQ(names, std::vector<std::string>{"shut"});
+    });
+    if (!whyNot.empty()) GTEST_SKIP() << whyNot;
 }
 
 TEST_F(EnginePrinting, PrintInfoPrintsTheMessageUnderItsCaption)

@@ -10,6 +10,7 @@
 #include "platform/base/FileLock.h"
 #include "store/document/DatabaseFileSave.h"
 #include "tests/store/document/DatabaseFolderFixture.h"
+#include "tests/support/OrdinaryUser.h"
 #include "text/TermTable.h"
 
 #include <gtest/gtest.h>
@@ -154,26 +155,29 @@ TEST_F(DatabaseFileSafety, ASaveThroughASymbolicLinkWritesTheFileItNamesAndKeeps
 
 TEST_F(DatabaseFileSafety, ADatabaseInAReadOnlyFolderOpensAndItsSaveFailsWithoutATrace)
 {
-    if (::geteuid() == 0) GTEST_SKIP() << "the superuser writes into a read-only folder";
-    fs::create_directory(m_folder / "cd");
-    {
-        CDatabaseDocument first;
-        ASSERT_TRUE(first.OnSaveDocument(Path("cd/Herd.cav")));
-    }
-    fs::permissions(m_folder / "cd",
-                    fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
-                    fs::perm_options::remove);
-    CDatabaseDocument doc;
-    ASSERT_TRUE(doc.OnOpenDocument(Path("cd/Herd.cav")));
-    doc.SetModifiedFlag();
-    EXPECT_FALSE(doc.OnSaveDocument(Path("cd/Herd.cav")));
-    EXPECT_EQ(1u, m_reports.size());
-    EXPECT_TRUE(doc.IsModified());
-    fs::permissions(m_folder / "cd", fs::perms::owner_all);
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(m_folder / "cd"))
-        names.push_back(entry.path().filename().string());
-    EXPECT_EQ(std::vector<std::string>{"Herd.cav"}, names);
+    const std::string whyNot = RunAsOrdinaryUser(m_folder.Folder(), [&](const fs::path& folder) {
+        const fs::path cd = folder / "cd";
+        const CString herd = CString::FromUtf8((cd / "Herd.cav").string());
+        fs::create_directory(cd);
+        {
+            CDatabaseDocument first;
+            ASSERT_TRUE(first.OnSaveDocument(herd));
+        }
+        fs::permissions(cd, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                        fs::perm_options::remove);
+        CDatabaseDocument doc;
+        ASSERT_TRUE(doc.OnOpenDocument(herd));
+        doc.SetModifiedFlag();
+        EXPECT_FALSE(doc.OnSaveDocument(herd));
+        EXPECT_EQ(1u, m_reports.size());
+        EXPECT_TRUE(doc.IsModified());
+        fs::permissions(cd, fs::perms::owner_all);
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(cd))
+            names.push_back(entry.path().filename().string());
+        EXPECT_EQ(std::vector<std::string>{"Herd.cav"}, names);
+    });
+    if (!whyNot.empty()) GTEST_SKIP() << whyNot;
 }
 
 TEST_F(DatabaseFileSafety, SaveAsOntoAPipeOrADeviceIsRefusedAsOpeningItIsAndWritesNothing)

@@ -43,10 +43,10 @@ TEST(DialogMetricsProbe, MeasuresRealControlsOnceAndUnseen)
     EXPECT_GE(GetTabFrameSize().cx, 2 * GetTabInsetLeft());
 }
 
-// Not a check: the probe is never seen, so a picture of it is made here for eyes to judge its layout.
+// The probe is never seen, so a picture of it is made here for eyes to judge its layout (PELLIDOR_SHOTS);
+// without one asked for, its template still builds and shows.
 TEST(DialogMetricsProbe, PictureOfTheProbeLayout)
 {
-    if (ShotFolder().IsEmpty()) GTEST_SKIP() << "set PELLIDOR_SHOTS to a folder to get the picture";
     CDialog probe;
     ASSERT_TRUE(probe.Create(IDD_DIALOG_METRICS));
     probe.ShowWindow(SW_SHOW);

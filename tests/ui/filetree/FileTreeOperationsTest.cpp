@@ -106,7 +106,8 @@ TEST(FileTreeOperations, DeletingALinkRemovesTheLinkNeverItsTarget)
 
 TEST(FileTreeOperations, DeleteWithoutShiftGoesToTheTrash)
 {
-    // A trash of this test's own: the freedesktop trash lives under XDG_DATA_HOME.
+    // A trash of this test's own: the freedesktop trash lives under XDG_DATA_HOME. It lies in the
+    // temporary folder, on the file system of the file it takes, so a move that fails is a fault.
     QTemporaryDir data;
     ASSERT_TRUE(data.isValid());
     const QByteArray previous = qgetenv("XDG_DATA_HOME");
@@ -115,7 +116,7 @@ TEST(FileTreeOperations, DeleteWithoutShiftGoesToTheTrash)
     t.File("old.png");
     const BOOL trashed = DeleteFileTreeItem(t.Path("old.png"), FALSE);
     qputenv("XDG_DATA_HOME", previous);
-    if (!trashed) GTEST_SKIP() << "no trash on this file system";
+    ASSERT_TRUE(trashed);
     EXPECT_FALSE(fs::exists(t.root / "old.png"));
     EXPECT_TRUE(fs::exists(fs::path(data.path().toStdString()) / "Trash/files/old.png"));
 }

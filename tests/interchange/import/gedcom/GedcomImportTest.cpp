@@ -16,6 +16,7 @@
 #include "platform/base/PlainLetters.h"
 #include "tests/interchange/import/ImportFixture.h"
 #include "tests/interchange/import/gedcom/GedcomFixtures.h"
+#include "tests/support/NeededTools.h"
 
 #include <gtest/gtest.h>
 
@@ -643,9 +644,10 @@ std::string FileBytes(const std::filesystem::path& path)
 // fixture as the import brings in, its names in the program's letters.
 TEST(GedcomImport, EachFixtureReadsAsAnotherGedcomReaderReadsIt)
 {
-    ASSERT_EQ(std::system("perl -MGedcom -MMARC::Charset -e 1 2>/dev/null"), 0)
-        << "The Perl GEDCOM or MARC-8 module is missing: scripts/setup.sh installs them (libgedcom-perl, "
-           "libmarc-charset-perl)";
+    REQUIRE_TOOL("perl");
+    if (std::system("perl -MGedcom -MMARC::Charset -e 1 2>/dev/null") != 0)
+        SKIP_OR_FAIL_IN_CI("the Perl GEDCOM or MARC-8 module is not installed (libgedcom-perl, "
+                           "libmarc-charset-perl)");
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("pellidor-gedcom-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
@@ -671,7 +673,7 @@ TEST(GedcomImport, EachFixtureReadsAsAnotherGedcomReaderReadsIt)
 TEST(GedcomImport, TheRoyalSampleReadsAsAnotherGedcomReaderReadsIt)
 {
     const std::filesystem::path royal = RoyalGed();
-    ASSERT_FALSE(royal.empty()) << "royal.ged is missing: scripts/setup.sh installs it (libgedcom-perl)";
+    if (royal.empty()) SKIP_OR_FAIL_IN_CI("royal.ged is not installed (libgedcom-perl)");
     std::vector<std::string> theirs = ReadByAnotherReader(royal);
     ASSERT_EQ(theirs.size(), 93u);
     // Two individuals are named as two before them but in small letters ("a3b3 c3d3"): a name is a
@@ -705,7 +707,7 @@ TEST(GedcomImport, TheRoyalSampleReadsAsAnotherGedcomReaderReadsIt)
 TEST(GedcomImport, TheRoyalSampleBirthDatesLandOrAreCounted)
 {
     const std::filesystem::path royal = RoyalGed();
-    ASSERT_FALSE(royal.empty()) << "royal.ged is missing: scripts/setup.sh installs it (libgedcom-perl)";
+    if (royal.empty()) SKIP_OR_FAIL_IN_CI("royal.ged is not installed (libgedcom-perl)");
     CImportDatabase db(false);
     const CRecordSchema& schema = *db.Animals().GetSchema();
     const std::unique_ptr<CFieldType> date(schema.CreateFieldItem(kDateOfBirth));

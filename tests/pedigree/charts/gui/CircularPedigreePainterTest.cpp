@@ -17,6 +17,7 @@
 #include "platform/gui/DC.h"
 #include "platform/gui/ReferencePrinter.h"
 #include "store/document/RegisterDatabase.h"
+#include "tests/support/NeededTools.h"
 #include "tests/support/ScratchFolder.h"
 #include "tools/dbgen/HerdDatabase.h"
 #include "tools/dbgen/HerdGenerator.h"
@@ -299,6 +300,7 @@ TEST(CircularPedigreePainter, PrintedChartIsARoundDiscWhereItsBoxStands)
     InstallAncestorTreeElement();
     InstallAncestorTreePainter();
     constexpr int kPrinterDpi = 600, kPictureDpi = 150, kSideInches = 7;
+    REQUIRE_TOOL("pdftoppm");
     CScratchFolder folder;
     for (int coded : {0, 1}) {
         CCircularPedigreeElement chart;
@@ -331,7 +333,8 @@ TEST(CircularPedigreePainter, PrintedChartIsARoundDiscWhereItsBoxStands)
         const QString prefix = ToQString(folder.Path()) + "/circular";
         pdftoppm.start("pdftoppm",
                        {"-r", QString::number(kPictureDpi), "-png", "-singlefile", ToQString(pdf), prefix});
-        if (!pdftoppm.waitForFinished(60000) || pdftoppm.exitCode() != 0) GTEST_SKIP() << "no pdftoppm";
+        ASSERT_TRUE(pdftoppm.waitForFinished(60000));
+        ASSERT_EQ(pdftoppm.exitCode(), 0) << pdftoppm.readAllStandardError().toStdString();
         const QImage picture = QImage(prefix + ".png").convertToFormat(QImage::Format_RGB32);
         if (const char* shots = std::getenv("PELLIDOR_SHOTS"))
             picture.save(QString("%1/circular_pedigree_5g%2.png").arg(shots, coded ? "_coded" : ""));

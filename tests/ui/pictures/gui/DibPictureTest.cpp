@@ -10,6 +10,7 @@
 #include "tests/pictures/BmpFixtures.h"
 #include "tests/pictures/JpegFixtures.h"
 #include "tests/support/ScratchFolder.h"
+#include "tests/support/NeededTools.h"
 #include "text/TermTable.h"
 
 #include <gtest/gtest.h>
@@ -340,6 +341,7 @@ TEST(DibPicture, SavesAsImageFiles)
     ASSERT_GT(bmp.size(), 14u);
     EXPECT_EQ(BYTE(bmp[10]) | BYTE(bmp[11]) << 8, 1078);
     ASSERT_TRUE(grey.SaveAsImageFile(folder.Path("grey.jpg"), 6));
+    REQUIRE_TOOL("jpeginfo");
     EXPECT_EQ(std::system(("jpeginfo -c '" + folder.Path("grey.jpg").ToUtf8() + "' > /dev/null").c_str()), 0);
 
     CBmpFixture deep;
@@ -352,6 +354,7 @@ TEST(DibPicture, SavesAsImageFiles)
     EXPECT_EQ(BYTE(saved[10]), 54);
     EXPECT_EQ(BYTE(saved[28]), 24);
     ASSERT_TRUE(picture.SaveAsImageFile(folder.Path("deep.png"), 7));
+    REQUIRE_TOOL("pngcheck");
     EXPECT_EQ(std::system(("pngcheck -q '" + folder.Path("deep.png").ToUtf8() + "' > /dev/null").c_str()), 0);
     // PNG is written, never read: it is no picture format of its own.
     CDibPicture reread;
