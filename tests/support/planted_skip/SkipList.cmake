@@ -24,7 +24,7 @@ if(NOT listed STREQUAL expected)
     message(FATAL_ERROR "The list of skipped cases reads:\n${listed}\nexpected:\n${expected}")
 endif()
 
-execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=PELLIDOR_SKIPPED_CASES ${PROGRAM}
+execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=PELLIDOR_SKIPPED_CASES --unset=CI ${PROGRAM}
                 WORKING_DIRECTORY ${FOLDER}/none OUTPUT_QUIET ERROR_QUIET RESULT_VARIABLE status TIMEOUT 30)
 file(GLOB_RECURSE written ${FOLDER}/none/*)
 if(NOT status EQUAL 0 OR written)

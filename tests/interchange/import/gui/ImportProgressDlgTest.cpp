@@ -453,7 +453,9 @@ TEST(ImportSummary, ASaveThatFailsIsToldAndLeavesNothing)
     CMessageRecorder messages;
     EXPECT_FALSE(SaveImportSummary(CString::FromUtf8(path), "9 links\n"));
     ASSERT_EQ(messages.Texts().size(), 1u);
-    EXPECT_NE(messages.Texts()[0].find(path), std::string::npos) << messages.Texts()[0];
+    // The message is in the program's letters, the path among them.
+    EXPECT_NE(messages.Texts()[0].find(LPCTSTR(CString::FromUtf8(path))), std::string::npos)
+        << messages.Texts()[0];
     EXPECT_FALSE(std::filesystem::exists(path));
 }
 
