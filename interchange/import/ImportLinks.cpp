@@ -361,7 +361,8 @@ std::string CImportPass::NamedRecordText(int linkId) const
         if (m_values.GetLink(i) != linkId || IsEmptyImportValue(m_values.GetValue(i)) ||
             !IsKeyField(*target, m_values.GetValue(i)->m_nFieldId))
             continue;
-        text += (text.empty() ? "" : " ") + KeyFileText(linkId, i);
+        if (!text.empty()) text += ' ';
+        text += KeyFileText(linkId, i);
     }
     return text;
 }
