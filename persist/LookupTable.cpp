@@ -7,6 +7,7 @@
 #include "persist/UiServices.h"
 #include "platform/base/Codepage.h"
 #include "platform/base/MatchFolding.h"
+#include "platform/base/TextReading.h"
 #include "text/AnsiChars.h"
 #include "text/QuickSort.h"
 #include "text/Trim.h"
@@ -29,26 +30,6 @@ int CompareProbeAt(void* context, const void* key, int index, DWORD_PTR)
 {
     const CLookupPairArray& pairs = *static_cast<const CLookupPairArray*>(context);
     return CompareLookupPairs(*static_cast<const CLookupPair*>(key), *pairs.GetPair(index));
-}
-
-// The text of the file's reading in UTF-8.
-std::string Utf8Of(std::string_view text, ETextReading reading)
-{
-    switch (reading) {
-    case ETextReading::kUtf8:
-        return std::string(text);
-    case ETextReading::kUtf16LittleEndian:
-    case ETextReading::kUtf16BigEndian: {
-        CUtf16Decoder decoder(reading == ETextReading::kUtf16BigEndian);
-        std::string utf8;
-        decoder.Add(text, utf8);
-        decoder.Finish(utf8);
-        return utf8;
-    }
-    case ETextReading::kWindows1252:
-        break;
-    }
-    return Cp1252ToUtf8(text);
 }
 
 } // namespace
@@ -146,7 +127,7 @@ void CLookupTable::AddLine(std::string_view line, ETextReading reading, int numb
     // Two keys that lost letters may read alike and would share one translation.
     const BOOL unused = keyFit.nLost > 0;
     if (!unused) {
-        const std::string fileKey = Utf8Of(bytes.substr(0, at), reading);
+        const std::string fileKey = Utf8Text(bytes.substr(0, at), reading);
         // Trimmed of ASCII blanks alone: a byte of a UTF-8 letter may be a blank of the code page.
         const size_t from = fileKey.find_first_not_of(" \t");
         const std::string key = from == std::string::npos

@@ -166,22 +166,30 @@ void CUtf16Decoder::Finish(std::string& utf8)
     m_pending.clear();
 }
 
-std::string ProgramText(std::string_view text, ETextReading reading, CLetterFit* fit, char replacement)
+std::string Utf8Text(std::string_view text, ETextReading reading)
 {
     switch (reading) {
     case ETextReading::kUtf8:
-        return Utf8ToCp1252Plain(text, fit, replacement);
+        return std::string(text);
     case ETextReading::kUtf16LittleEndian:
     case ETextReading::kUtf16BigEndian: {
         CUtf16Decoder decoder(reading == ETextReading::kUtf16BigEndian);
         std::string utf8;
         decoder.Add(text, utf8);
         decoder.Finish(utf8);
-        return Utf8ToCp1252Plain(utf8, fit, replacement);
+        return utf8;
     }
     case ETextReading::kWindows1252:
         break;
     }
+    return Cp1252ToUtf8(text);
+}
+
+std::string ProgramText(std::string_view text, ETextReading reading, CLetterFit* fit, char replacement)
+{
+    if (reading == ETextReading::kUtf8) return Utf8ToCp1252Plain(text, fit, replacement);
+    if (reading != ETextReading::kWindows1252)
+        return Utf8ToCp1252Plain(Utf8Text(text, reading), fit, replacement);
     std::string kept(text);
     int unassigned = 0;
     for (char& c : kept) {

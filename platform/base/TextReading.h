@@ -88,6 +88,8 @@ private:
 // `replacement` too. `fit`, when given, adds up what changed.
 std::string ProgramText(std::string_view text, ETextReading reading, CLetterFit* fit = nullptr,
                         char replacement = '?');
+// A text of a file so read in UTF-8, every character as the file wrote it.
+std::string Utf8Text(std::string_view text, ETextReading reading);
 // The other way: a text of the program's letters as a file of the reading holds it, so that a layout's
 // delimiter or a format's literal text is found among the file's own bytes.
 std::string FileText(std::string_view text, ETextReading reading);
