@@ -327,6 +327,17 @@ open_cavy() {
     wait_for "^Cavy Details"
     sleep 1
 }
+# Record > New Record from the widened list of the herd's cavies, or with "a" from the contacts' list: the
+# new record's window, focused, its first box holding the keys.
+new_record() {
+    local key=${1:-Return} title=${2:-"^New "}
+    main_keys alt+r
+    sleep 0.5
+    xdotool key "$key"
+    wait_for "$title"
+    sleep 1
+    focus_on "$title"
+}
 # A text window (a report) closed by its Close button, at its place in the window: its read-only text
 # keeps the keys.
 close_text_window() {

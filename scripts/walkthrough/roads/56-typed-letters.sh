@@ -5,12 +5,7 @@
 start_on_herd
 widen_list
 show_contacts
-main_keys alt+r
-sleep 0.5
-xdotool key a
-wait_for "^New Contact"
-sleep 1
-focus_on "^New Contact"
+new_record a "^New Contact"
 # The forenames box follows the title's.
 xdotool key Tab
 # Letters beyond the keyboard's go by their key names: typed as text, xdotool drops some on this screen.

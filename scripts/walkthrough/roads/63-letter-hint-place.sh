@@ -6,12 +6,7 @@
 # is typed stays while the breeder types on, and a good paste takes it down. Both are left unsaved.
 start_on_herd
 widen_list
-main_keys alt+r
-sleep 0.5
-xdotool key Return
-wait_for "^New "
-sleep 1
-focus_on "^New "
+new_record
 printf 'Bella \xf0\x9f\x90\xb9' | xclip -selection clipboard
 xdotool key ctrl+v
 sleep 0.5
@@ -31,12 +26,7 @@ escape_windows "^New "
 answer_boxes cavy-left-unsaved n
 
 show_contacts
-main_keys alt+r
-sleep 0.5
-xdotool key a
-wait_for "^New Contact"
-sleep 1
-focus_on "^New Contact"
+new_record a "^New Contact"
 # The forenames box follows the title's; Breeder? and Judge? are the row below it.
 xdotool key Tab
 printf 'Ann \xf0\x9f\x90\xad' | xclip -selection clipboard
