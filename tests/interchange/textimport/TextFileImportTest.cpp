@@ -573,6 +573,12 @@ TEST_F(TextFileImportTest, TextFilesLandAsTheirWritersMeantThem)
          {{"M?ller", "Z\xFCrich"}},
          {"1 value of Name held letters the program cannot keep", "record 1 'M\xEF\xBF\xBD"
                                                                   "ller' stored as 'M?ller'"}},
+        {"UTF-8 with a control character Windows-1252 leaves unassigned (a DOS ü carried as Latin-1)",
+         "Names",
+         "Name,Notes\nM\xC2\x81ller,Z\xC3\xBCrich\n",
+         {{"M?ller", "Z\xFCrich"}},
+         {"1 value of Name held letters the program cannot keep",
+          "record 1 'M\xC2\x81ller' stored as 'M?ller'"}},
         {"Windows-1252 with a few zero bytes",
          "Names",
          std::string("Name,Notes\r\nZ\xFCrich,shy\0\r\nAda\0,\r\n", 32),
