@@ -22,14 +22,15 @@ constexpr int kReadTimeoutMs = 2000;
 CSingleInstance::CSingleInstance(LPCTSTR serverName) : m_strName(serverName) {}
 
 // The temporary folder, as Qt would put it, while the path fits in a socket's address with the end that
-// closes it; else the machine's own temporary folder. A TMPDIR too deep for a socket would leave every
+// closes it and the byte Qt keeps besides (it refuses a path of 107 bytes, though 108 hold it and its
+// end); else the machine's own temporary folder. A TMPDIR too deep for a socket would leave every
 // copy listening on nothing, each taking itself for the first. There the name takes a mark of the
 // temporary folder's path, so that copies of different temporary folders stay as apart as they were.
 QString CSingleInstance::SocketPath() const
 {
     const QByteArray folder = QFile::encodeName(QDir::tempPath());
     const QString inTemporaryFolder = QDir::tempPath() + "/" + ToQString(m_strName);
-    if (size_t(QFile::encodeName(inTemporaryFolder).size()) < sizeof(sockaddr_un::sun_path))
+    if (size_t(QFile::encodeName(inTemporaryFolder).size()) + 1 < sizeof(sockaddr_un::sun_path))
         return inTemporaryFolder;
     const QByteArray mark = QCryptographicHash::hash(folder, QCryptographicHash::Sha256).toHex().left(16);
     return "/tmp/" + ToQString(m_strName) + "-" + QString::fromLatin1(mark);

@@ -696,4 +696,31 @@ TEST(SingleInstance, ACopyInADeepTemporaryFolderStillHandsItsFileOn)
     EXPECT_EQ(received.size(), 1u);
 }
 
+// A temporary folder whose socket path is one byte either side of the longest Qt takes (106 bytes;
+// the address holds 108 with the end): each copy still finds the first.
+TEST(SingleInstance, ACopyAtTheEdgeOfTheSocketsAddressStillHandsItsFileOn)
+{
+    CScratchFolder folder;
+    CString name;
+    name.Format("pellidor-edge-instance-test-%d", int(::getpid()));
+    for (const size_t length : {size_t(105), size_t(106), size_t(107), size_t(108)}) {
+        SCOPED_TRACE(length);
+        // The folder's path and the name, with the slash between them, make the socket's path.
+        const std::string base = folder.Path().ToUtf8() + "/" + std::to_string(length) + "/";
+        const size_t used = base.size() + 1 + size_t(name.GetLength());
+        ASSERT_LT(used, length) << "the scratch folder is too deep for this test";
+        const std::string deep = base + std::string(length - used, 'e');
+        std::filesystem::create_directories(deep);
+        CTempFolderInside inside(CString::FromUtf8(deep));
+        CSingleInstance first(name);
+        ASSERT_TRUE(first.Claim(""));
+        std::vector<CString> received;
+        first.SetReceiver([&](const CString& file) { received.push_back(file); });
+        CSingleInstance second(name);
+        EXPECT_FALSE(second.Claim("/home/b/herd.vdb"));
+        ASSERT_TRUE(PumpUntil([&] { return !received.empty(); }, 3000));
+        EXPECT_EQ(received[0], CString("/home/b/herd.vdb"));
+    }
+}
+
 } // namespace
