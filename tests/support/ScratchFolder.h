@@ -18,9 +18,11 @@
 class CScratchFolder
 {
 public:
-    CScratchFolder()
+    // In the temporary folder, or in `parent` where a test needs a folder of a path's length it can count
+    // on whatever the checkout's.
+    explicit CScratchFolder(const std::filesystem::path& parent = std::filesystem::temp_directory_path())
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "pellidor-test-XXXXXX").string();
+        std::string pattern = (parent / "pellidor-test-XXXXXX").string();
         // Without a folder of its own a test would write its files into the root folder.
         if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make the scratch folder " + pattern);
         m_path = pattern;

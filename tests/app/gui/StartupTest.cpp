@@ -665,6 +665,28 @@ TEST(SingleInstance, ALaterCopyHandsItsFileToTheFirst)
         << ui.texts[0].GetString();
 }
 
+// The first copy of a name, and the files later copies hand it.
+struct CFirstCopy
+{
+    explicit CFirstCopy(const CString& name) : m_instance(name)
+    {
+        EXPECT_TRUE(m_instance.Claim(""));
+        m_instance.SetReceiver([this](const CString& file) { m_received.push_back(file); });
+    }
+    CSingleInstance m_instance;
+    std::vector<CString> m_received;
+};
+
+// A later copy of the name hands the first its file.
+void ExpectHandedOn(const CString& name, CFirstCopy& first)
+{
+    const size_t before = first.m_received.size();
+    CSingleInstance later(name);
+    EXPECT_FALSE(later.Claim("/home/b/herd.vdb"));
+    ASSERT_TRUE(PumpUntil([&] { return first.m_received.size() > before; }, 3000));
+    EXPECT_EQ(first.m_received.back(), CString("/home/b/herd.vdb"));
+}
+
 // A temporary folder too deep for a socket's address (107 bytes): the copies still find each other, and
 // a copy of another such folder stays apart, as copies of two temporary folders always were.
 TEST(SingleInstance, ACopyInADeepTemporaryFolderStillHandsItsFileOn)
@@ -679,28 +701,23 @@ TEST(SingleInstance, ACopyInADeepTemporaryFolderStillHandsItsFileOn)
     CString name;
     name.Format("pellidor-deep-instance-test-%d", int(::getpid()));
     std::optional<CTempFolderInside> inside(std::in_place, deepFolder('d'));
-    CSingleInstance first(name);
-    ASSERT_TRUE(first.Claim(""));
-    std::vector<CString> received;
-    first.SetReceiver([&](const CString& file) { received.push_back(file); });
-    CSingleInstance second(name);
-    EXPECT_FALSE(second.Claim("/home/b/herd.vdb"));
-    ASSERT_TRUE(PumpUntil([&] { return !received.empty(); }, 3000));
-    EXPECT_EQ(received[0], CString("/home/b/herd.vdb"));
+    CFirstCopy first(name);
+    ExpectHandedOn(name, first);
 
     inside.reset();
     inside.emplace(deepFolder('f'));
     CSingleInstance apart(name);
     EXPECT_TRUE(apart.Claim("/home/b/other.vdb"));
     PumpPending();
-    EXPECT_EQ(received.size(), 1u);
+    EXPECT_EQ(first.m_received.size(), 1u);
 }
 
 // A temporary folder whose socket path is one byte either side of the longest Qt takes (106 bytes;
-// the address holds 108 with the end): each copy still finds the first.
+// the address holds 108 with the end): each copy still finds the first. The folders are made in /tmp,
+// so that their paths can be that short wherever the checkout lies.
 TEST(SingleInstance, ACopyAtTheEdgeOfTheSocketsAddressStillHandsItsFileOn)
 {
-    CScratchFolder folder;
+    CScratchFolder folder("/tmp");
     CString name;
     name.Format("pellidor-edge-instance-test-%d", int(::getpid()));
     for (const size_t length : {size_t(105), size_t(106), size_t(107), size_t(108)}) {
@@ -708,18 +725,12 @@ TEST(SingleInstance, ACopyAtTheEdgeOfTheSocketsAddressStillHandsItsFileOn)
         // The folder's path and the name, with the slash between them, make the socket's path.
         const std::string base = folder.Path().ToUtf8() + "/" + std::to_string(length) + "/";
         const size_t used = base.size() + 1 + size_t(name.GetLength());
-        ASSERT_LT(used, length) << "the scratch folder is too deep for this test";
+        ASSERT_LT(used, length);
         const std::string deep = base + std::string(length - used, 'e');
         std::filesystem::create_directories(deep);
         CTempFolderInside inside(CString::FromUtf8(deep));
-        CSingleInstance first(name);
-        ASSERT_TRUE(first.Claim(""));
-        std::vector<CString> received;
-        first.SetReceiver([&](const CString& file) { received.push_back(file); });
-        CSingleInstance second(name);
-        EXPECT_FALSE(second.Claim("/home/b/herd.vdb"));
-        ASSERT_TRUE(PumpUntil([&] { return !received.empty(); }, 3000));
-        EXPECT_EQ(received[0], CString("/home/b/herd.vdb"));
+        CFirstCopy first(name);
+        ExpectHandedOn(name, first);
     }
 }
 
