@@ -6,7 +6,9 @@
 // next, listed from the founder down and from the last animal up, against the same individuals without
 // families. Database: the herd's animals and contacts imported into an empty database, against opening
 // the herd. Goals: each import within 10x its plain work, the line within 2x the flat file, and the
-// database import of 100,000 animals under 30 s.
+// database import of 100,000 animals under 30 s. Last, a GEDCOM file in ANSEL of one cavy whose note is
+// one letter under 128,000 or 256,000 marks, beside one whose note is as many plain letters: the time
+// grows with the note's length either way.
 
 #include "BenchMain.h"
 #include "bench/GeneratedDatabase.h"
@@ -255,6 +257,49 @@ void BM_DatabaseImportIntoAnEmptyDatabase(benchmark::State& state)
     state.counters["animals"] = BenchAnimals();
 }
 BENCHMARK(BM_DatabaseImportIntoAnEmptyDatabase)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);
+
+// One individual in ANSEL whose NOTE is `count` acute marks and a letter, or `count` + 1 plain letters,
+// in continuation lines of 200 bytes as a program writes a long value.
+std::string AnselNoteGedcom(size_t count, bool marks)
+{
+    const std::string note = marks ? std::string(count, '\xE2') + "a" : std::string(count + 1, 'a');
+    std::string text = "0 HEAD\r\n1 SOUR BENCH\r\n1 GEDC\r\n2 VERS 5.5\r\n1 CHAR ANSEL\r\n" +
+                       GedcomIndividual(0, "Long note", true, "") + "1 NOTE ";
+    for (size_t at = 0; at < note.size(); at += 200)
+        text += (at == 0 ? "" : "2 CONC ") + note.substr(at, 200) + "\r\n";
+    return text + "0 TRLR\r\n";
+}
+
+// The import of that file into an empty database, as Database > Import > GEDCOM runs it.
+void BM_GedcomImportOfAnAnselNote(benchmark::State& state, bool marks)
+{
+    const std::string file = AnselNoteGedcom(size_t(state.range(0)), marks);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto database = std::make_unique<CLinkedHerd>(EHerdStart::kEmpty);
+        CGedcomBenchImporter importer(database->database, file);
+        state.ResumeTiming();
+        const CImportResult result = RunImport(importer);
+        state.PauseTiming();
+        database.reset();
+        if (result.m_nAdded != 1) {
+            state.SkipWithError("not added");
+            break;
+        }
+        state.ResumeTiming();
+    }
+    state.counters["bytes"] = double(file.size());
+}
+BENCHMARK_CAPTURE(BM_GedcomImportOfAnAnselNote, marks, true)
+    ->Arg(128000)
+    ->Arg(256000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK_CAPTURE(BM_GedcomImportOfAnAnselNote, plain, false)
+    ->Arg(128000)
+    ->Arg(256000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 } // namespace
 

@@ -5,7 +5,9 @@
 // database through an import layout. Goals: the reader within 3x of the plain split, the import within
 // 10x. The reader's values are also turned into the program's letters from the same file in UTF-8 (the
 // letters the program keeps, which take the short road) and from the file with every name in Cyrillic
-// letters, which all take their Latin spelling; that file is imported too.
+// letters, which all take their Latin spelling; that file is imported too. Last, the import of one cavy
+// whose note is 16,000 or 32,000 words long, in Cyrillic or in Latin letters: the time grows with the
+// note's length, the Cyrillic one's beside the Latin one's.
 
 #include "BenchMain.h"
 #include "bench/HerdRows.h"
@@ -22,6 +24,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -274,6 +277,63 @@ BENCHMARK(BM_ImportTheCyrillicCsvIntoAnEmptyDatabase)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->Repetitions(1);
+
+// A CSV of one cavy and its note of `words` words, each word spelled in turn from the list.
+std::string LongNoteCsv(int words, bool cyrillic)
+{
+    static constexpr const char* kCyrillic[] = {"Жора",  "Зора",  "Маша",  "Щука",  "Гриша",
+                                                "Борис", "кавия", "белый", "рыжий", "агути"};
+    static constexpr const char* kLatin[] = {"Zhora", "Zora",   "Masha", "Shchuka", "Grisha",
+                                             "Boris", "kaviya", "belyy", "ryzhiy",  "aguti"};
+    std::string csv = std::string(kUtf8ByteOrderMark) + "Name,Notes\r\nLong note,";
+    for (int i = 0; i < words; ++i) {
+        if (i > 0) csv += ' ';
+        csv += (cyrillic ? kCyrillic : kLatin)[size_t(i) * 7 % std::size(kLatin)];
+    }
+    return csv + "\r\n";
+}
+
+// The import of that CSV into an empty database, as Database > Import > Text File runs it.
+void BM_ImportOneLongNote(benchmark::State& state, bool cyrillic)
+{
+    const std::string csv = LongNoteCsv(int(state.range(0)), cyrillic);
+    CImportLayout layout;
+    layout.AddFieldText("+;15;0;1;1;");
+    layout.AddFieldText("+;5;0;1;1;");
+    for (auto _ : state) {
+        state.PauseTiming();
+        ForgetSpelledTexts();
+        auto db = std::make_unique<CHerdDatabase>();
+        CRegisterLinks links(db->GetDocument().GetRegisterTable());
+        SetLinkedRecords(&links);
+        db->CreateStandardIndexes();
+        db->GetRegister(kHerdAnimals)
+            .GetConfigList(CRegister::kImportLayouts)
+            .SetItem("Herd", layout.ToText(), CImportLayout::kItemId);
+        CCsvImporter importer(db->GetDocument(), csv);
+        state.ResumeTiming();
+        const CImportResult result = RunImport(importer);
+        state.PauseTiming();
+        SetLinkedRecords(nullptr);
+        db.reset();
+        if (result.m_nOutcome != kImportCommitted || result.m_nAdded != 1) {
+            state.SkipWithError("not imported");
+            break;
+        }
+        state.ResumeTiming();
+    }
+    state.counters["bytes"] = double(csv.size());
+}
+BENCHMARK_CAPTURE(BM_ImportOneLongNote, cyrillic, true)
+    ->Arg(16000)
+    ->Arg(32000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK_CAPTURE(BM_ImportOneLongNote, latin, false)
+    ->Arg(16000)
+    ->Arg(32000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 } // namespace
 
