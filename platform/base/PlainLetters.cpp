@@ -104,19 +104,32 @@ std::string SpelledInCp1252(const icu::UnicodeString& original, CLetterFit* fit,
         out += kept ? char(code) : replacement;
         return kept;
     };
+    // What becomes of a character, found once: kept, lost, its letter without the marks the code page
+    // lacks (`letter`), or spelled with the run it stands in.
+    enum class EFate
+    {
+        kKept,
+        kLost,
+        kWithoutMarks,
+        kSpelled,
+    };
     UChar letter = 0;
-    const auto withoutMarks = [&](UChar32 u) { return nfc && LetterWithoutMarks(u, *nfc, &letter); };
-    const auto spelled = [&](UChar32 u) { return !IsKept(u) && !IsLostOutright(u) && !withoutMarks(u); };
+    const auto fateOf = [&](UChar32 u) {
+        if (IsKept(u)) return EFate::kKept;
+        if (IsLostOutright(u)) return EFate::kLost;
+        if (nfc && LetterWithoutMarks(u, *nfc, &letter)) return EFate::kWithoutMarks;
+        return EFate::kSpelled;
+    };
     for (int32_t i = 0; i < text.length();) {
         const UChar32 u = text.char32At(i);
-        if (!spelled(u)) {
-            if (IsKept(u)) {
+        const EFate fate = fateOf(u);
+        if (fate != EFate::kSpelled) {
+            if (fate == EFate::kKept) {
                 append(u);
-            } else if (IsLostOutright(u)) {
+            } else if (fate == EFate::kLost) {
                 out += replacement;
                 ++counted.nLost;
             } else {
-                withoutMarks(u);
                 append(letter);
                 ++counted.nPlain;
             }
@@ -129,7 +142,8 @@ std::string SpelledInCp1252(const icu::UnicodeString& original, CLetterFit* fit,
         bool ruled = false;
         int32_t end = i;
         int characters = 0;
-        for (UChar32 c; end < text.length() && spelled(c = text.char32At(end)); end += U16_LENGTH(c)) {
+        for (UChar32 c; end < text.length() && fateOf(c = text.char32At(end)) == EFate::kSpelled;
+             end += U16_LENGTH(c)) {
             if (characters >= kLongestRun && (U_GET_GC_MASK(c) & U_GC_M_MASK) == 0) break;
             UErrorCode scriptStatus = U_ZERO_ERROR;
             const UScriptCode script = uscript_getScript(c, &scriptStatus);
