@@ -5,24 +5,28 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
-BOOL SetClipboardText(const CString& text)
+namespace {
+
+// The desktop's line ends in place of the program's CR LF.
+BOOL SetClipboardQText(QString text)
 {
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (!clipboard) return FALSE;
-    QString qtext = ToQString(text);
-    qtext.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    clipboard->setText(qtext);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    clipboard->setText(text);
     return TRUE;
+}
+
+} // namespace
+
+BOOL SetClipboardText(const CString& text)
+{
+    return SetClipboardQText(ToQString(text));
 }
 
 BOOL SetClipboardUtf8Text(const std::string& text)
 {
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    if (!clipboard) return FALSE;
-    QString qtext = QString::fromStdString(text);
-    qtext.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    clipboard->setText(qtext);
-    return TRUE;
+    return SetClipboardQText(QString::fromStdString(text));
 }
 
 namespace {
