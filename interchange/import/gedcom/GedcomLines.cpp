@@ -29,11 +29,7 @@ BOOL DecodeUtf16(std::string& bytes)
     check.Add(bytes);
     const ETextReading reading = check.GetReading();
     if (reading != ETextReading::kUtf16LittleEndian && reading != ETextReading::kUtf16BigEndian) return FALSE;
-    CUtf16Decoder decoder(reading == ETextReading::kUtf16BigEndian);
-    std::string utf8;
-    decoder.Add(std::string_view(bytes).substr(check.GetByteOrderMarkLength()), utf8);
-    decoder.Finish(utf8);
-    bytes = std::move(utf8);
+    bytes = Utf8Text(std::string_view(bytes).substr(check.GetByteOrderMarkLength()), reading);
     return TRUE;
 }
 
