@@ -22,6 +22,7 @@
 #include "tests/store/registers/RegisterFixtures.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ModalDialogs.h"
+#include "tests/support/NeededTools.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/TestFolders.h"
 #include "values/PrintLength.h"
@@ -33,7 +34,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
@@ -110,15 +110,21 @@ int DifferingPixels(const QImage& a, const QImage& b)
     return differing;
 }
 
-// Page `page` of a PDF file as a picture of `dpi` by pdftoppm, written beside `prefix`; a null picture
-// when pdftoppm is missing or fails.
+// Page `page` of a PDF file as a picture of `dpi` by pdftoppm, written beside `prefix`; a null picture,
+// with the test failed and what pdftoppm said, when it does not finish in a minute or fails.
 QImage PdfPageAsPicture(const CString& pdf, int page, int dpi, const CString& prefix)
 {
     QProcess pdftoppm;
     const QString number = QString::number(page);
     pdftoppm.start("pdftoppm", {"-r", QString::number(dpi), "-f", number, "-l", number, "-png", "-singlefile",
                                 ToQString(pdf), ToQString(prefix)});
-    if (!pdftoppm.waitForFinished(60000) || pdftoppm.exitCode() != 0) return QImage();
+    if (!pdftoppm.waitForFinished(60000) || pdftoppm.exitStatus() != QProcess::NormalExit ||
+        pdftoppm.exitCode() != 0) {
+        pdftoppm.kill();
+        ADD_FAILURE() << "pdftoppm failed on " << pdf.ToUtf8() << ": "
+                      << pdftoppm.readAllStandardError().toStdString();
+        return QImage();
+    }
     return QImage(ToQString(prefix) + ".png").convertToFormat(QImage::Format_RGB32);
 }
 
@@ -196,6 +202,7 @@ TEST(FormPagesGolden, ThreeRecordsSavedAsPagesMatchThePageLookedAtByEye)
 // text and tile edges fall on other pixels at the printer's resolution.
 TEST(FormPagesGolden, ThePicturePagesShowWhatThePdfPagesShow)
 {
+    REQUIRE_TOOL("pdftoppm");
     CMessageRecorder messages{IDOK};
     CGoldenDatabase database;
     CScratchFolder folder;
@@ -212,10 +219,7 @@ TEST(FormPagesGolden, ThePicturePagesShowWhatThePdfPagesShow)
     EXPECT_TRUE(messages.Texts().empty()) << messages.Texts()[0];
 
     const QImage printed = PdfPageAsPicture(folder.Path("card.pdf"), 2, 75, folder.Path("card-printed"));
-    if (printed.isNull()) {
-        std::printf("pdftoppm is missing: the PDF page is not compared\n");
-        return;
-    }
+    ASSERT_FALSE(printed.isNull()) << "pdftoppm wrote no readable picture of the PDF's second page";
     const QImage saved(QString::fromStdString((folder / "pictures/card_2.png").string()));
     const QImage sheet = saved.copy(1, 1, saved.width() - 3, saved.height() - 3);
     // The PDF's page size in points may round to a pixel more.
