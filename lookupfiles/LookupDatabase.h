@@ -129,10 +129,13 @@ public:
     CStandardRecordSet* ChooseStandardSet();
     // The list editor's Additional Standard command: a set chosen, options picked and their rows added
     // in one document update while initialising (so they are not marked user-defined), under a
-    // progress window as in the first use. FALSE when the user chose nothing or the rows failed.
+    // progress window as in the first use. When rows matched records of the user's own, which keep
+    // their values, a message says how many. FALSE when the user chose nothing or the rows failed.
     BOOL AddMoreStandardRecords();
     // After every standard row added: the first use's progress window shows "added/total".
     void NoteStandardRecordAdded();
+    // A standard row matched a record of the user's own, which kept its values.
+    void NoteOwnRecordKept() { ++m_nOwnRecordsKept; }
     // The texts of the report field of the records serving default slots 1 to `slots`, from the
     // chosen set first, then the others; a slot without a record gets its first row's record added,
     // which is told in `added` ("Breed: 'Abyssinian'", one a line) and written to the file at once.
@@ -259,4 +262,5 @@ private:
     std::unique_ptr<CProgressDisplay> m_pProgress;
     int m_nAddedSoFar = 0;
     int m_nTotalToAdd = 0;
+    int m_nOwnRecordsKept = 0;
 };

@@ -95,7 +95,14 @@ BOOL CLookupDatabase::AddMoreStandardRecords()
     CStringArray selected;
     set->SelectOptions(selected, *this);
     if (selected.IsEmpty()) return FALSE;
-    return AddStandardRecords(*set, selected, LoadedString(IDS_LOOKUP_ADDING_RECORDS));
+    if (!AddStandardRecords(*set, selected, LoadedString(IDS_LOOKUP_ADDING_RECORDS))) return FALSE;
+    if (m_nOwnRecordsKept > 0) {
+        CString message;
+        message.Format(LoadedString(IDS_LOOKUP_OWN_RECORDS_KEPT), m_nOwnRecordsKept, LPCTSTR(m_strPluralName),
+                       LPCTSTR(m_strPluralName));
+        GetUiServices().ShowMessage(message, kMessageBoxInformation, 0);
+    }
+    return TRUE;
 }
 
 BOOL CLookupDatabase::AddStandardRecords(CStandardRecordSet& set, const CStringArray& selected,
@@ -110,6 +117,7 @@ BOOL CLookupDatabase::AddStandardRecords(CStandardRecordSet& set, const CStringA
         if (m_pProgress && !m_pProgress->Show(nullptr, kInitAnimation, nullptr, message, style))
             m_pProgress.reset();
     }
+    m_nOwnRecordsKept = 0;
     m_bInitialising = TRUE;
     BeginUpdate(0);
     const BOOL added = set.AddSelectedRecords(*this, selected);

@@ -105,6 +105,11 @@ CFieldCondition* MakeKeyCondition(int fieldId, const CString& text)
     return condition;
 }
 
+BOOL IsUserDefinedRecord(CRecord& record)
+{
+    return record.GetFieldInt(CLookupDatabase::kUserDefinedField, 0, CFieldType::kCurrentValues) != 0;
+}
+
 } // namespace
 
 CStandardRecordSet::CStandardRecordSet(std::vector<int> columnFields, UINT tableResourceId, UINT promptId)
@@ -309,6 +314,19 @@ BOOL CStandardRecordSet::AddOrUpdateRow(int row, CLookupDatabase& db, int& r)
 {
     CRegister& reg = db.GetLookupRegister();
     const BOOL adding = r == CLookupDatabase::kNoRecord;
+    // A record the user made or changed keeps every value they gave it, even one the standard row
+    // leaves empty: the row only fills what they left empty. A standard record nobody touched takes
+    // the row whole, so that a corrected table corrects it.
+    CRecord* existing = adding ? nullptr : reg.GetRecord(r);
+    const BOOL own = existing && IsUserDefinedRecord(*existing);
+    std::vector<size_t> columns;
+    for (size_t j = 0; j < m_columnFields.size(); ++j)
+        if (!own || (GetLookupFieldText(*existing, m_columnFields[j]).IsEmpty() &&
+                     !GetCellText(row, int(j) + 1).IsEmpty()))
+            columns.push_back(j);
+    if (own) db.NoteOwnRecordKept();
+    if (columns.empty()) return TRUE;
+
     CString reason;
     CRecord* record = adding ? reg.CreateRecord(nullptr, nullptr, 0, &reason) : reg.BeginUpdate(r);
     if (!record) {
@@ -318,7 +336,7 @@ BOOL CStandardRecordSet::AddOrUpdateRow(int row, CLookupDatabase& db, int& r)
         GetUiServices().ShowMessage(warning, kMessageBoxWarning, 0);
         return FALSE;
     }
-    for (size_t j = 0; j < m_columnFields.size(); ++j)
+    for (size_t j : columns)
         SetLookupFieldText(*record, m_columnFields[j], GetCellText(row, int(j) + 1));
     if (adding) {
         r = record->m_nRecordNumber;

@@ -63,7 +63,9 @@ public:
     // only an empty field), through the "d-uniq" index; kNoRecord for none.
     int FindRowRecord(int row, CLookupDatabase& db);
     // Adds the row as a new record (r is kNoRecord; it receives the new number) or puts its cells into
-    // record r; FALSE, after a warning, when no record could be had.
+    // record r. A record r the user made or changed (marked user-defined) keeps its values: only its
+    // empty fields take the row's cells, and the database counts it as kept. FALSE, after a warning,
+    // when no record could be had.
     BOOL AddOrUpdateRow(int row, CLookupDatabase& db, int& r);
 
     // The option dialog, installed by the dialogs at start-up: the entries ("%s (%d)") in order under

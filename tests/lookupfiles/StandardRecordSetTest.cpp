@@ -1,5 +1,6 @@
 #include "lookupfiles/StandardRecordSet.h"
 
+#include "lookupfiles/LookupFieldTable.h"
 #include "persist/UserPrompts.h"
 #include "resources/lookup.h"
 #include "store/records/Record.h"
@@ -276,6 +277,8 @@ TEST_F(StandardSets, AdditionalRecordsShowTheirProgressAndStayUnmarked)
         EXPECT_FALSE(db.IsInitialising());
         // The editor's copy is saved only when modified.
         EXPECT_TRUE(db.IsModified());
+        // Nothing of the user's was kept, so nothing is said.
+        EXPECT_TRUE(m_ui.m_messages.empty()) << c.manyRows;
     }
     // Nothing picked: nothing added.
     CTestBreedDatabase db(&m_set);
@@ -349,4 +352,79 @@ TEST(StandardTables, ShippedTablesServeEveryBreedSlotAndReadWhole)
     ASSERT_GT(titles.GetRowCount(), 5);
     EXPECT_EQ(titles.GetCellText(0, 1), CString("Champion"));
     EXPECT_EQ(titles.GetOptions().GetSize(), 2);
+}
+
+TEST_F(StandardSets, AdditionalRecordsKeepWhatTheBreederMadeOrChanged)
+{
+    m_choices = {{2}}; // the selfs
+    CTestBreedDatabase db(&m_set);
+    db.Load();
+    CRegister& reg = db.GetLookupRegister();
+    // The first use fills every column of a new record.
+    CRecord* black = reg.GetRecord(0);
+    ASSERT_EQ(black->GetFieldText(kBreedFull, 0), CString("Self Black"));
+    EXPECT_EQ(black->GetFieldText(kBreedShort, 0), CString("SB"));
+    EXPECT_EQ(black->GetFieldText(kBreedEyes, 0), CString("Dark"));
+    EXPECT_EQ(GetLookupFieldText(*black, kBreedGestation), CString("68"));
+    EXPECT_EQ(black->GetFieldText(kBreedVariety, 0), CString("Black"));
+
+    // The breeder changes the standard Self Black, emptying its short name, and makes a breed of their
+    // own that a later table also has; Self White stays as the table gave it.
+    db.BeginUpdate(0);
+    CRecord* changed = reg.BeginUpdate(0);
+    ASSERT_NE(changed, nullptr);
+    SetLookupFieldText(*changed, kBreedGestation, "70");
+    SetLookupFieldText(*changed, kBreedEyes, "Ruby");
+    SetLookupFieldText(*changed, kBreedVariety, "Jet");
+    SetLookupFieldText(*changed, kBreedShort, "");
+    reg.CommitUpdate(changed);
+    db.EndUpdate(TRUE);
+    const int cream = AddBreed(db, {{kBreedFull, "self cream"}, {kBreedVariety, "Cream"}});
+
+    // A newer table that differs in every column, with a new breed besides.
+    CStandardRecordSet newer(StandardBreedColumns(),
+                             "Selfs\tSelf Black\tSB\tSelfs\tPink\t66\t\n"
+                             "Selfs\tSelf White\tSW\tSelfs\tRed\t67\t\n"
+                             "Selfs\tSelf Cream\tSC\tSelfs\tDark\t68\tBuff\n"
+                             "Selfs\tSelf Red\tSR\tSelfs\tDark\t68\tRed\n",
+                             "");
+    db.AddStandardSet("Newer", newer);
+    const auto previous =
+        CLookupDatabase::SetStandardSetChooser([](const CLookupDatabase&, const CStringArray&) { return 1; });
+    m_ui.m_messages.clear();
+    const BOOL added = db.AddMoreStandardRecords();
+    CLookupDatabase::SetStandardSetChooser(previous);
+    ASSERT_TRUE(added);
+
+    const struct
+    {
+        int record;
+        int field;
+        const char* text;
+    } cases[] = {
+        // Changed by the breeder: what they gave it stays, even where the table is empty; the field
+        // they emptied is filled.
+        {0, kBreedGestation, "70"},
+        {0, kBreedEyes, "Ruby"},
+        {0, kBreedVariety, "Jet"},
+        {0, kBreedShort, "SB"},
+        // Untouched: the table's row whole, an empty cell emptying its field.
+        {1, kBreedEyes, "Red"},
+        {1, kBreedGestation, "67"},
+        {1, kBreedVariety, ""},
+        // Their own breed keeps its spelling and variety and gains what it lacked.
+        {cream, kBreedFull, "self cream"},
+        {cream, kBreedVariety, "Cream"},
+        {cream, kBreedShort, "SC"},
+        {cream, kBreedGestation, "68"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(GetLookupFieldText(*reg.GetRecord(c.record), c.field), CString(c.text))
+            << c.record << " " << c.field;
+    EXPECT_EQ(Breeds(db), (std::vector<CString>{"Self Black", "Self White", "self cream", "Self Red"}));
+    EXPECT_EQ(reg.GetRecord(1)->GetFieldInt(CLookupDatabase::kUserDefinedField, 0, 0), 0);
+
+    ASSERT_EQ(m_ui.m_messages.size(), 1u);
+    const std::string said = "2 of your own breeds matched standard breeds and were kept as they were";
+    EXPECT_EQ(m_ui.m_messages[0].m_text.rfind(said, 0), 0u) << m_ui.m_messages[0].m_text;
 }
