@@ -1,7 +1,9 @@
 #include "store/document/DocSettings.h"
 
 #include "persist/CommaText.h"
+#include "persist/PathSpelling.h"
 #include "persist/RegistryKey.h"
+#include "platform/base/SettingsFile.h"
 
 #include <cctype>
 
@@ -14,6 +16,17 @@ namespace {
 constexpr int kOldZoomPositions[] = {0, 1, 5, 6, 8, 10, 12, 14, 15, 16, 17, 18, 19, 20};
 constexpr int kUnknownOldZoom = 18;
 constexpr DWORD kSettingsSchema = 1;
+// Below the registry root: one key of values per database.
+constexpr const char* kSettingsRoot = "\\DocSettings\\";
+// In a key name made of a path: the escape, followed by the small letter of a capital, by itself, or
+// by this for a backslash.
+constexpr char kKeyEscape = '^';
+constexpr char kEscapedBackslash = '|';
+
+CString FileNameOf(const CString& path)
+{
+    return path.Mid(path.ReverseFind('/') + 1);
+}
 
 void ExchangeStringArray(const CRegistryKey& key, BOOL load, LPCTSTR name, CStringArray& texts)
 {
@@ -176,11 +189,46 @@ void CDocSettings::ExchangeIndexPositions(const CRegistryKey& key, BOOL load)
 
 CString CDocSettings::GetKeyPath(LPCTSTR path)
 {
-    const CString fullPath = path ? path : "";
-    CString fileName = fullPath.Mid(fullPath.ReverseFind('/') + 1);
-    // One set of values per file name, whatever its folder or the case of its letters.
+    CString fullPath = path ? path : "";
+    if (FileNameOf(fullPath).IsEmpty()) return CString();
+    if (fullPath[0] != '/') {
+        CString folder;
+        if (!GetCurrentFolderPath(&folder)) return CString();
+        fullPath = folder + "/" + fullPath;
+    }
+    // Key names match ignoring the case of ASCII letters and a backslash divides them, while a path may
+    // hold both: capitals and backslashes are spelled with an escape, so that two paths never meet in
+    // one key. The escape is spelled likewise; every other byte stands for itself.
+    CString name;
+    for (int i = 0; i < fullPath.GetLength(); ++i) {
+        const char c = fullPath[i];
+        if (c >= 'A' && c <= 'Z') {
+            name += kKeyEscape;
+            name += char(c - 'A' + 'a');
+        } else if (c == '\\') {
+            name += kKeyEscape;
+            name += kEscapedBackslash;
+        } else if (c == kKeyEscape) {
+            name += kKeyEscape;
+            name += kKeyEscape;
+        } else {
+            name += c;
+        }
+    }
+    // A key name holds at most 255 characters: a long path goes down as many levels as it needs. The
+    // name has no backslash of its own, so the levels joined give it back whole. It begins with the
+    // path's "/", which no file name holds, so it is never the key of a file name alone.
+    CString keyPath = kSettingsRoot;
+    for (int start = 0; start < name.GetLength(); start += kMaxSettingsKeyNameLength)
+        keyPath += (start > 0 ? "\\" : "") + name.Mid(start, kMaxSettingsKeyNameLength);
+    return keyPath;
+}
+
+CString CDocSettings::GetSharedKeyPath(LPCTSTR path)
+{
+    CString fileName = FileNameOf(path ? path : "");
     fileName.MakeLower();
-    return fileName.IsEmpty() ? CString() : CString("\\DocSettings\\") + fileName;
+    return fileName.IsEmpty() ? CString() : kSettingsRoot + fileName;
 }
 
 void CDocSettings::LoadOrSave(LPCTSTR path, BOOL load)
@@ -188,7 +236,12 @@ void CDocSettings::LoadOrSave(LPCTSTR path, BOOL load)
     const CString keyPath = GetKeyPath(path);
     if (keyPath.IsEmpty()) return;
     CRegistryKey key;
-    if (!CRegistryKey::Open(keyPath, key, FALSE, KEY_READ | KEY_CREATE_SUB_KEY | KEY_SET_VALUE)) return;
+    // A database without values of its own yet takes those an earlier version kept for every database
+    // of its file name, so that nothing stored then is lost; its own are written from then on.
+    const BOOL found = load && (CRegistryKey::Open(keyPath, key, TRUE, KEY_READ) ||
+                                CRegistryKey::Open(GetSharedKeyPath(path), key, TRUE, KEY_READ));
+    if (!found && !CRegistryKey::Open(keyPath, key, FALSE, KEY_READ | KEY_CREATE_SUB_KEY | KEY_SET_VALUE))
+        return;
     Exchange(key, load);
     key.Close();
 }

@@ -2,7 +2,7 @@
 // CDocSettings: what the user last did with one database (the index, data view, form and zoom of
 // each record type, the layouts last used, recent print choices, the record last shown in each
 // index, the inconsistency checks last chosen), kept from run to run in the registry, one key per
-// database file name, and never in the database file itself.
+// database file (by its whole path), and never in the database file itself.
 
 #include "platform/base/Array.h"
 #include "platform/base/Map.h"
@@ -31,11 +31,18 @@ public:
     virtual void Reset();
     // Reads (load) or writes every value in one fixed order; a derived class calls this first.
     virtual void Exchange(const CRegistryKey& key, BOOL load);
-    // Opens or creates the key of the database at path ("\DocSettings\" and its file name) and
-    // exchanges with it. Nothing happens for a path without a file name; failures are silent.
+    // Exchanges with the key of the database at path (GetKeyPath), made when missing. A load for a
+    // database without a key of its own yet reads the key an earlier version shared among every
+    // database of that file name, when there is one. Nothing happens for a path without a file name;
+    // failures are silent.
     void LoadOrSave(LPCTSTR path, BOOL load);
-    // "\DocSettings\" and the file name of path (the last component, extension kept), or empty.
+    // "\DocSettings\" and the key name of the database at path, made of its whole path (a relative one
+    // taken from the current folder), so that no two paths share a key whatever they hold; empty for a
+    // path without a file name.
     static CString GetKeyPath(LPCTSTR path);
+    // The key an earlier version kept the values of every database of path's file name in:
+    // "\DocSettings\" and the file name in small letters; empty for a path without a file name.
+    static CString GetSharedKeyPath(LPCTSTR path);
 
     CString GetLastIndex(int type) const { return TextAt(m_lastIndex, type); }
     void SetLastIndex(int type, LPCTSTR name) { SetTextAt(m_lastIndex, type, name); }

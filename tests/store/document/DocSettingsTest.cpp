@@ -3,11 +3,34 @@
 #include "persist/CommaText.h"
 #include "persist/RegistryKey.h"
 #include "store/document/RegistersDocument.h"
+#include "platform/base/SettingsFile.h"
 #include "tests/platform/base/TempSettingsFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+#include <vector>
+
 namespace {
+
+std::vector<CString> SplitAtBackslashes(const CString& path)
+{
+    std::vector<CString> parts;
+    int start = 0;
+    for (int i = 0; i <= path.GetLength(); ++i)
+        if (i == path.GetLength() || path[i] == '\\') {
+            parts.push_back(path.Mid(start, i - start));
+            start = i + 1;
+        }
+    return parts;
+}
+
+std::string ToLowerAscii(CString text)
+{
+    text.MakeLower();
+    return std::string(LPCTSTR(text));
+}
 
 class CSettingsDocument : public CRegistersDocument
 {
@@ -125,7 +148,7 @@ TEST_F(DocSettings, PrintListsLoadUpToTheFirstMissingOne)
     EXPECT_EQ(CString("Pedigree"), settings.GetDocFormPrintList(0)->m_items[0]);
 }
 
-TEST_F(DocSettings, SameFileNameInOtherFolderSharesTheKeyAndRoundTrips)
+TEST_F(DocSettings, ValuesRoundTripUnderTheirOwnPathOnly)
 {
     CDocSettings saved;
     saved.SetLastIndex(2, "By Name");
@@ -142,7 +165,7 @@ TEST_F(DocSettings, SameFileNameInOtherFolderSharesTheKeyAndRoundTrips)
     saved.LoadOrSave("/home/a/herd.cav", FALSE);
 
     CDocSettings loaded;
-    loaded.LoadOrSave("/mnt/usb/herd.cav", TRUE);
+    loaded.LoadOrSave("/home/a/herd.cav", TRUE);
     EXPECT_EQ(CString("By Name"), loaded.GetLastIndex(2));
     EXPECT_EQ(3, loaded.GetDataView(1));
     EXPECT_EQ(CString("Card"), loaded.GetLastForm(1, 0));
@@ -153,13 +176,58 @@ TEST_F(DocSettings, SameFileNameInOtherFolderSharesTheKeyAndRoundTrips)
     EXPECT_EQ(CString("Label"), loaded.GetTextFormPrintList(1)->m_items[0]);
     EXPECT_EQ(0x15u, loaded.m_nInconsistencyChecks);
 
-    CDocSettings other;
-    other.LoadOrSave("/home/a/flock.cav", TRUE);
-    EXPECT_TRUE(other.GetLastIndex(2).IsEmpty());
+    // The same file name in another folder, or spelled with other capitals, is another database.
+    for (const char* other : {"/mnt/usb/herd.cav", "/home/a/Herd.cav", "/home/a/flock.cav"}) {
+        CDocSettings settings;
+        settings.LoadOrSave(other, TRUE);
+        EXPECT_TRUE(settings.GetLastIndex(2).IsEmpty()) << other;
+        EXPECT_EQ(0u, settings.m_nInconsistencyChecks) << other;
+    }
     loaded.Reset();
     EXPECT_EQ(0, loaded.GetZoomCount());
     EXPECT_EQ(0u, loaded.m_nInconsistencyChecks);
     EXPECT_EQ(CDocSettings::kNoIndexPosition, loaded.GetIndexPosition(0, "By Name"));
+}
+
+// Key names match ignoring the case of ASCII letters, a backslash divides them and none is longer
+// than 255 characters, while a path may hold capitals, backslashes, letters outside ASCII and
+// thousands of bytes.
+TEST_F(DocSettings, EveryPathHasAKeyOfItsOwnWithinTheStoresBounds)
+{
+    const std::string capitals(300, 'A');
+    const std::vector<std::string> paths = {
+        "/home/b/herd.vdb",
+        "/home/b/Herd.vdb",
+        "/home/b/HERD.VDB",
+        "/home/b/a\\b.vdb",
+        "/home/b/a/b.vdb",
+        "/home/b/a^|b.vdb",
+        "/home/b/a|b.vdb",
+        "/home/b/a^^b.vdb",
+        "/home/b/Z\xfcrich/herd.vdb", // letters outside ASCII, as the program spells them
+        "/home/b/Z\xdcrich/herd.vdb",
+        "/" + capitals + "/herd.vdb", // the capitals alone spelled in 600 characters
+        "/" + std::string(3000, 'x') + "/herd.vdb",
+    };
+    std::set<std::string> keys;
+    for (const std::string& path : paths) {
+        const CString key = CDocSettings::GetKeyPath(path.c_str());
+        ASSERT_EQ(0, key.Find("\\DocSettings\\/")) << path;
+        for (const CString& part : SplitAtBackslashes(key))
+            EXPECT_LE(part.GetLength(), kMaxSettingsKeyNameLength) << path;
+        keys.insert(ToLowerAscii(key));
+        CDocSettings saved;
+        saved.SetLastIndex(0, path.c_str());
+        saved.LoadOrSave(path.c_str(), FALSE);
+    }
+    EXPECT_EQ(keys.size(), paths.size()) << "two paths met in one key";
+    // Read back from the file, each path finds its own values.
+    SetSettingsFolderForTests(m_folder.Folder());
+    for (const std::string& path : paths) {
+        CDocSettings loaded;
+        loaded.LoadOrSave(path.c_str(), TRUE);
+        EXPECT_EQ(CString(path.c_str()), loaded.GetLastIndex(0)) << path;
+    }
 }
 
 TEST_F(DocSettings, PathWithoutFileNameHasNoKey)
@@ -167,7 +235,9 @@ TEST_F(DocSettings, PathWithoutFileNameHasNoKey)
     EXPECT_TRUE(CDocSettings::GetKeyPath("").IsEmpty());
     EXPECT_TRUE(CDocSettings::GetKeyPath(nullptr).IsEmpty());
     EXPECT_TRUE(CDocSettings::GetKeyPath("/home/b/").IsEmpty());
-    EXPECT_EQ(CString("\\DocSettings\\cavies.2024.vdb"), CDocSettings::GetKeyPath("/x/cavies.2024.vdb"));
+    EXPECT_EQ(CString("\\DocSettings\\/x/^cavies.2024.vdb"), CDocSettings::GetKeyPath("/x/Cavies.2024.vdb"));
+    EXPECT_EQ(CString("\\DocSettings\\cavies.2024.vdb"),
+              CDocSettings::GetSharedKeyPath("/x/Cavies.2024.vdb"));
 }
 
 TEST_F(DocSettings, DocumentSavesUnderItsPathAndResets)
@@ -180,8 +250,19 @@ TEST_F(DocSettings, DocumentSavesUnderItsPathAndResets)
     EXPECT_TRUE(saved.GetSettings()->GetLastIndex(0).IsEmpty());
 
     CSettingsDocument loaded;
-    loaded.LoadSettings("/home/b/herd.cav");
+    loaded.LoadSettings("/home/a/herd.cav");
     EXPECT_EQ(CString("By Ear Tag"), loaded.GetSettings()->GetLastIndex(0));
+
+    // Saved as another file, the document takes its values there; the first file keeps what it had.
+    loaded.SetPathName("/home/b/herd.cav");
+    loaded.GetSettings()->SetLastIndex(0, "By Name");
+    loaded.SaveSettings();
+    CSettingsDocument first;
+    first.LoadSettings("/home/a/herd.cav");
+    EXPECT_EQ(CString("By Ear Tag"), first.GetSettings()->GetLastIndex(0));
+    CSettingsDocument copy;
+    copy.LoadSettings("/home/b/herd.cav");
+    EXPECT_EQ(CString("By Name"), copy.GetSettings()->GetLastIndex(0));
 
     CRegistersDocument bare;
     bare.SaveSettings();
