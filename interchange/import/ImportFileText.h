@@ -32,3 +32,14 @@ std::string ShownFileText(std::string_view text, ETextReading reading);
 // the file's text.
 CString ReadFileText(std::string_view text, ETextReading reading, CImportFileText& file,
                      char replacement = '?');
+
+// How the file wrote a run of the words of a text it gave: `count` words from `first` (-1: to the end)
+// of `read`, the text as the program read it, with `file` telling how the whole came through; words
+// split at blanks, with `groups` a part in parentheses one word. A name that the file writes alone and
+// with titles in front, or a surname alone and in a whole name, is then one text. Each word of the file,
+// read alone, tells which words of `read` it gave; where the run begins or ends inside a word of the
+// file, or the file's words give other words than `read` holds, the run is given the whole text.
+CImportFileText FileTextOfWords(const CImportFileText& file, const CString& read, int first, int count,
+                                BOOL groups);
+// The number of words of a text, split as FileTextOfWords splits it.
+int CountWords(const CString& text, BOOL groups);

@@ -809,3 +809,76 @@ TEST_F(TextFileImportTest, NamesThatDifferOnlyInAccentsOrMatchAStoredSpellingAre
 }
 
 } // namespace
+
+// A name in its own row and with a title in front in a sire column is one cavy, whichever row comes
+// first, in letters Windows-1252 lacks as in its own: the name carries the file's words of the name,
+// not the whole column.
+TEST_F(TextFileImportTest, ATitledNameInAColumnIsTheCavyOfThatName)
+{
+    const std::string cert = "\xC4\x8C"
+                             "ert";
+    const struct
+    {
+        const char* name;
+        std::string first, second;
+        const char* stored;
+        const char* offspringRow;
+    } cases[] = {
+        {"own row first", cert + ",,Calm\n", "Kit,CH " + cert + ",\n", "Cert", "Kit"},
+        {"offspring first", "Kit,CH " + cert + ",\n", "CH " + cert + ",,Calm\n", "Cert", "Kit"},
+        {"Latin letters", "Max,,Calm\n", "Kit,CH Max,\n", "Max", "Kit"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CImportDatabase db;
+        CTitlesInMemory titles;
+        titles.m_titles["Champion"] = {"CH", "Default"};
+        CString titled;
+        titled.Format("+;%d;0;1;1;", kTitledName);
+        CString sire;
+        sire.Format("+;%d;%d;1;1;", kFather, kTitledName);
+        AddLayoutTo(db, "Titled", {titled, sire, "+;5;0;1;1;"});
+        m_questions.m_notices.clear();
+        const int before = db.Count(db.Animals());
+        ASSERT_EQ(kImportCommitted,
+                  ImportFileTo(db, "Titled", "Name,Sire,Notes\n" + c.first + c.second).m_nOutcome);
+        CRegister& animals = db.Animals();
+        const int sireRecord = db.Find(animals, kName, c.stored);
+        ASSERT_GE(sireRecord, 0);
+        EXPECT_EQ(before + 2, db.Count(animals));
+        EXPECT_EQ("Calm", db.Text(animals, sireRecord, kNotes));
+        EXPECT_EQ(sireRecord, db.Link(animals, db.Find(animals, kName, c.offspringRow), kFather));
+        ASSERT_EQ(1u, m_questions.m_notices.size());
+        EXPECT_EQ(std::string::npos, m_questions.m_notices[0].find("was not made"))
+            << m_questions.m_notices[0];
+        EXPECT_EQ(std::string::npos, m_questions.m_notices[0].find("set aside")) << m_questions.m_notices[0];
+    }
+}
+
+// A breeder's whole name and an owner's surname and forenames in columns of their own name one contact:
+// each part of the whole name carries its own words of the file.
+TEST_F(TextFileImportTest, AContactsWholeNameAndItsPartsAreOneContact)
+{
+    CString breeder;
+    breeder.Format("+;%d;%d;1;1;", kBreeder, contact_fields::kFullName);
+    CString surname;
+    surname.Format("+;%d;%d;1;1;", kOwner, contact_fields::kSurname);
+    CString forenames;
+    forenames.Format("+;%d;%d;1;1;", kOwner, contact_fields::kForenames);
+    AddLayout("Contacts", {"+;15;0;1;1;", breeder, surname, forenames});
+    const int contacts = m_db.Count(m_db.Contacts());
+    ASSERT_EQ(kImportCommitted, ImportFile("Contacts", "Name,Breeder,Owner,Owner's forenames\n"
+                                                       "Kit,Mr Ji\xC5\x99\xC3\xAD \xC4\x8C"
+                                                       "erm\xC3\xA1k,\xC4\x8C"
+                                                       "erm\xC3\xA1k,"
+                                                       "Ji\xC5\x99\xC3\xAD\n")
+                                    .m_nOutcome);
+    EXPECT_EQ(contacts + 1, m_db.Count(m_db.Contacts()));
+    CRegister& animals = m_db.Animals();
+    const int kit = m_db.Find(animals, kName, "Kit");
+    const int contact = m_db.Link(animals, kit, kBreeder);
+    ASSERT_NE(CRegister::kNoRecord, contact);
+    EXPECT_EQ("Mr", m_db.Text(m_db.Contacts(), contact, contact_fields::kTitle));
+    EXPECT_EQ("Jir\xED", m_db.Text(m_db.Contacts(), contact, contact_fields::kForenames));
+    EXPECT_EQ(contact, m_db.Link(animals, kit, kOwner));
+}
