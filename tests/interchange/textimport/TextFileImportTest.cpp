@@ -394,13 +394,12 @@ TEST_F(TextFileImportTest, NamesThatReadAlikeOnceStoredNeverBecomeOneRecord)
                             "Bella \xF0\x9F\x90\xAD,,,Shy\n"
                             "Pip Two,Bella \xF0\x9F\x90\xB9,Black,First litter\n"
                             "Dot,Bella \xF0\x9F\x90\xAD,White,Second litter\n";
-    const std::string told =
-        "1 import record was set aside, neither added nor merged: its Name held characters the program "
-        "cannot keep, and as stored it would match a record already in the database, which may be another:\n"
-        "  record 2 'Bella \xF0\x9F\x90\xAD'\n\n"
+    // Pip Two's dam is the Bella of the same text; Dot's, another text, is no one.
+    const std::string linksTold =
         "2 links by Dam, Name were not made and nothing was written through them: the texts held "
         "characters the program cannot keep, and as stored they could name other records:\n  record 3 "
-        "'Bella \xF0\x9F\x90\xB9'\n  record 4 'Bella \xF0\x9F\x90\xAD'\n\n"
+        "'Bella \xF0\x9F\x90\xB9'\n  record 4 'Bella \xF0\x9F\x90\xAD'\n\n";
+    const std::string lettersTold =
         "2 values of Name held letters the program cannot keep and were stored with them in their Latin "
         "spelling or plain letters, a stand-in taking the place of any that have neither:\n  record 1 "
         "'Bella \xF0\x9F\x90\xB9' stored as 'Bella ?'\n  record 2 'Bella \xF0\x9F\x90\xAD' stored as "
@@ -409,6 +408,14 @@ TEST_F(TextFileImportTest, NamesThatReadAlikeOnceStoredNeverBecomeOneRecord)
         "Latin spelling or plain letters, a stand-in taking the place of any that have neither:\n  record 3 "
         "'Bella \xF0\x9F\x90\xB9' stored as 'Bella ?'\n  record 4 'Bella \xF0\x9F\x90\xAD' stored as "
         "'Bella ?'";
+    const std::string told =
+        "1 import record was set aside, neither added nor merged: its Name held characters the program "
+        "cannot keep, and as stored it would match a record already in the database, which may be another:\n"
+        "  record 2 'Bella \xF0\x9F\x90\xAD'\n\n"
+        "1 link by Dam, Name was not made and nothing was written through it: the text held characters the "
+        "program cannot keep, and as stored it could name another record:\n  record 4 "
+        "'Bella \xF0\x9F\x90\xAD'\n\n" +
+        lettersTold;
     const std::string header = "The first line was taken for a header line and was not imported: "
                                "'Name,Dam,Dam\'s colour,Notes'\n\n";
     ASSERT_EQ(kImportCommitted, ImportFile("Litters", csv).m_nOutcome);
@@ -420,17 +427,16 @@ TEST_F(TextFileImportTest, NamesThatReadAlikeOnceStoredNeverBecomeOneRecord)
     const int bella = m_db.Find(animals, kName, "Bella ?");
     ASSERT_GE(bella, 0);
     EXPECT_EQ("Tame", m_db.Text(animals, bella, kNotes));
-    EXPECT_EQ("", m_db.Text(animals, bella, kCoatColour));
+    EXPECT_EQ("Black", m_db.Text(animals, bella, kCoatColour));
     int named = 0;
     for (int r = animals.m_allocated.NextMember(0); r != CRecordSet::kNoRecord;
          r = animals.m_allocated.NextMember(r + 1))
         if (m_db.Text(animals, r, kName) == "Bella ?") ++named;
     EXPECT_EQ(1, named);
-    for (const char* offspring : {"Pip Two", "Dot"}) {
-        const int r = m_db.Find(animals, kName, offspring);
-        ASSERT_GE(r, 0) << offspring;
-        EXPECT_EQ(CRegister::kNoRecord, m_db.Link(animals, r, kMother)) << offspring;
-    }
+    EXPECT_EQ(bella, m_db.Link(animals, m_db.Find(animals, kName, "Pip Two"), kMother));
+    const int dot = m_db.Find(animals, kName, "Dot");
+    ASSERT_GE(dot, 0);
+    EXPECT_EQ(CRegister::kNoRecord, m_db.Link(animals, dot, kMother));
 
     const CDatabaseSnapshot before(m_db.Document());
     m_questions.m_notices.clear();
@@ -445,7 +451,7 @@ TEST_F(TextFileImportTest, NamesThatReadAlikeOnceStoredNeverBecomeOneRecord)
             "2 import records were set aside, neither added nor merged: their Name held characters the "
             "program cannot keep, and as stored it would match a record already in the database, which "
             "may be another:\n  record 1 'Bella \xF0\x9F\x90\xB9'\n  record 2 'Bella \xF0\x9F\x90\xAD'\n\n" +
-            told.substr(told.find("2 links by"))}),
+            linksTold + lettersTold}),
         m_questions.m_notices);
     const CDatabaseChanges changes = CDatabaseSnapshot(m_db.Document()).ChangesSince(before);
     EXPECT_EQ(0, changes.m_nAdded);
