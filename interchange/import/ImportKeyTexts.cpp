@@ -52,6 +52,10 @@ void CImportKeyTexts::Remember(int typeIndex, int record, const std::vector<CImp
     for (const CImportKeyText& key : keys)
         m_texts.try_emplace({typeIndex, record, key.m_nFieldId},
                             CKnown{FoldedForMatching(key.m_strFileText), key.m_strFileText});
+    // Only a key whose letters changed is looked for by its text.
+    if (std::none_of(keys.begin(), keys.end(),
+                     [](const CImportKeyText& key) { return key.m_bLettersChanged; }))
+        return;
     std::vector<std::pair<int, std::string>> known;
     for (auto at = m_texts.lower_bound({typeIndex, record, INT_MIN});
          at != m_texts.end() && std::get<0>(at->first) == typeIndex && std::get<1>(at->first) == record; ++at)

@@ -38,8 +38,8 @@ public:
     // The record is met by these keys: each key the record is not yet known by is remembered.
     void Remember(int typeIndex, int record, const std::vector<CImportKeyText>& keys);
     // The record the import met by the same texts of the file as `keys` (beyond case and accents), key
-    // field by key field, neither more nor fewer; -1 when none. One text is one record, even where its
-    // letters were lost on the way in.
+    // field by key field, neither more nor fewer, some of them with letters changed on the way in; -1
+    // when none. One text is one record, even where its letters were lost on the way in.
     int FindMetBy(int typeIndex, const std::vector<CImportKeyText>& keys) const;
 
 private:
