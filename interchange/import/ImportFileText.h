@@ -2,7 +2,8 @@
 // A text of the file on its way into the program's letters: what the file wrote, in UTF-8, and how it
 // fared. The run's summary names a changed value by the file's text beside the stored one, and a key
 // that lost letters on the way (a stand-in took a character the program cannot keep) matches no other
-// record and resolves no link: two different names could otherwise become one.
+// record and resolves no link but to the record the same import made or met by that very text: two
+// different names could otherwise become one.
 
 #include "platform/base/PlainLetters.h"
 #include "platform/base/String.h"

@@ -1,6 +1,7 @@
 // A key that lost letters on its way from the file (a stand-in took a character the program cannot
 // keep) matches no other record and resolves no link, since two different names may read alike once
-// stored; a key whose letters took their plain forms matches as any other, names being compared folded.
+// stored, but the record the same import made or met by that very text; a key whose letters took their
+// plain forms matches as any other, names being compared folded.
 
 #include "interchange/import/ImportDriver.h"
 #include "records/contacts/ContactFields.h"
