@@ -817,8 +817,8 @@ TEST_F(TextFileImportTest, NamesThatDifferOnlyInAccentsOrMatchAStoredSpellingAre
 } // namespace
 
 // A name in its own row and with a title in front in a sire column is one cavy, whichever row comes
-// first, in letters Windows-1252 lacks as in its own: the name carries the file's words of the name,
-// not the whole column.
+// first, in letters Windows-1252 lacks as in its own, even one that lost a letter: the name carries the
+// file's words of the name, not the whole column.
 TEST_F(TextFileImportTest, ATitledNameInAColumnIsTheCavyOfThatName)
 {
     const std::string cert = "\xC4\x8C"
@@ -833,6 +833,9 @@ TEST_F(TextFileImportTest, ATitledNameInAColumnIsTheCavyOfThatName)
         {"own row first", cert + ",,Calm\n", "Kit,CH " + cert + ",\n", "Cert", "Kit"},
         {"offspring first", "Kit,CH " + cert + ",\n", "CH " + cert + ",,Calm\n", "Cert", "Kit"},
         {"Latin letters", "Max,,Calm\n", "Kit,CH Max,\n", "Max", "Kit"},
+        // A name that lost a letter is the cavy of its very text alone.
+        {"a lost letter, offspring first", "Kit,CH Bella \xF0\x9F\x90\xB9,\n",
+         "Bella \xF0\x9F\x90\xB9,,Calm\n", "Bella ?", "Kit"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
