@@ -97,3 +97,17 @@ BOOL SplitPersonName(LPCTSTR name, CString* surname, CString* title, CString* fo
     SetIfGiven(forenames, foundForenames);
     return TRUE;
 }
+
+BOOL CountPersonNameWords(LPCTSTR name, int& title, int& forenames, int& surname)
+{
+    const auto count = [](const CString& text) {
+        CStringArray words;
+        return SplitString(text, words, " ", SplitTrim, -1, '\0', '\0');
+    };
+    CString surnameText, titleText, forenamesText;
+    const BOOL split = SplitPersonName(name, &surnameText, &titleText, &forenamesText);
+    title = count(titleText);
+    forenames = count(forenamesText);
+    surname = count(surnameText);
+    return split;
+}

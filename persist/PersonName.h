@@ -18,3 +18,7 @@ BOOL MatchNameTitle(CString& text);
 // personal title at the start of the rest. The outputs are optional and emptied first; FALSE when
 // the name or its surname is empty.
 BOOL SplitPersonName(LPCTSTR name, CString* surname, CString* title, CString* forenames);
+
+// How many words (split at blanks) SplitPersonName gives the title, the forenames and the surname of the
+// name, which stand in that order: where in the name each part came from. FALSE as SplitPersonName.
+BOOL CountPersonNameWords(LPCTSTR name, int& title, int& forenames, int& surname);

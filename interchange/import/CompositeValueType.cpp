@@ -4,6 +4,7 @@
 #include "interchange/import/CompositeValueType.h"
 
 #include "interchange/import/ImportCompletion.h"
+#include "interchange/import/ImportValues.h"
 #include "persist/LookupTableCache.h"
 #include "persist/ObjectOwnerArray.h"
 #include "persist/PersonName.h"
@@ -178,6 +179,40 @@ int CCompositeValueType::ParseText(const CRecordSchema& schema, LPCTSTR text, LP
         break;
     }
     return int(values.GetSize());
+}
+
+std::vector<CImportFileText> CCompositeValueType::GetPartFileTexts(const CObjectOwnerArray& values,
+                                                                   const CString& text,
+                                                                   const CImportFileText& file) const
+{
+    std::vector<CImportFileText> parts(size_t(values.GetSize()), file);
+    const auto isEmpty = [&values](INT_PTR i) {
+        return IsEmptyImportValue(static_cast<const CFieldType*>(values.GetAt(i)));
+    };
+    // An empty part came from none of the file's words.
+    for (INT_PTR i = 0; i < values.GetSize(); ++i)
+        if (isEmpty(i)) parts[size_t(i)] = CImportFileText();
+    const auto words = [&](INT_PTR i, BOOL groups) {
+        return isEmpty(i)
+                   ? 0
+                   : CountWords(static_cast<const CTextFieldType*>(values.GetAt(i))->m_strText, groups);
+    };
+    if (values.GetSize() != 3 || m_nFieldId == animal_fields::kSexAndStatus) return parts;
+    if (m_nFieldId == animal_fields::kTitledName) {
+        // No title found: the name is the whole text.
+        if (words(0, TRUE) == 0 && words(1, TRUE) == 0) return parts;
+        const int titleWords = CountWords(text, TRUE) - words(2, TRUE);
+        if (titleWords <= 0) return parts;
+        parts[0] = parts[1] = FileTextOfWords(file, text, 0, titleWords, TRUE);
+        parts[2] = FileTextOfWords(file, text, titleWords, -1, TRUE);
+    } else if (m_nFieldId == contact_fields::kFullName) {
+        const int title = words(0, FALSE), forenames = words(1, FALSE), surname = words(2, FALSE);
+        if (title + forenames + surname != CountWords(text, FALSE)) return parts;
+        parts[0] = FileTextOfWords(file, text, 0, title, FALSE);
+        parts[1] = FileTextOfWords(file, text, title, forenames, FALSE);
+        parts[2] = FileTextOfWords(file, text, title + forenames, surname, FALSE);
+    }
+    return parts;
 }
 
 BOOL IsCompositeImportField(int fieldId)

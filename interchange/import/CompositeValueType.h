@@ -4,8 +4,11 @@
 // and an animal's sex with its status ("SexAndStatus"). They are never stored. A text imported for one
 // of them, from one column of a source, is spread over the stored fields it stands for.
 
+#include "interchange/import/ImportFileText.h"
 #include "persist/IdArray.h"
 #include "store/schema/TextField.h"
+
+#include <vector>
 
 class CCompositeValueType : public CTextFieldType
 {
@@ -21,6 +24,12 @@ public:
     // gives nothing for it, so that the decoding never fails.
     int ParseText(const CRecordSchema& schema, LPCTSTR text, LPCTSTR format,
                   CObjectOwnerArray& values) const override;
+    // How each of the values ParseText gave for `text` came from the file, `file` telling how the whole
+    // text did: a title the file's words in front of the name, the name the rest, a contact's title,
+    // forenames and surname each their own words. The whole text where its words do not line up with
+    // the values' (a lookup table gave another text).
+    std::vector<CImportFileText> GetPartFileTexts(const CObjectOwnerArray& values, const CString& text,
+                                                  const CImportFileText& file) const;
 };
 
 // Whether the field is one of the composite import fields.

@@ -20,7 +20,8 @@ enum ImportLinkStatus
     LinkNoData = 1,   // the import gives no key value for the link
     // A key value lost letters on its way from the file, so that it might name another record, or it
     // reads as the key of a record the run met by another text of the file: the link stays as it stood
-    // and nothing is written through it.
+    // and nothing is written through it (the link pass links a lost key to the record the run meets by
+    // that very text later, if any).
     LinkKeyLostLetters = 2,
     LinkToExisting = 5, // the record found
 };

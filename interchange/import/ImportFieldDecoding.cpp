@@ -3,6 +3,7 @@
 
 #include "interchange/import/ImportFieldDecoding.h"
 
+#include "interchange/import/CompositeValueType.h"
 #include "interchange/import/ImportFileText.h"
 #include "interchange/import/ImportLinkTargets.h"
 #include "interchange/import/ImportPass.h"
@@ -18,6 +19,7 @@
 #include "store/schema/RecordSchema.h"
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -54,11 +56,16 @@ BOOL DecodeImportField(CImportSession& session, const CImportFieldItem& item, LP
     CObjectOwnerArray values;
     const int count = item.m_pValueType->ParseText(*target->GetSchema(), text, item.m_strParameter, values);
     if (count > 0) {
+        // Each part of a composite column carries the part of the file's text it came from.
+        std::vector<CImportFileText> parts;
+        if (const auto* composite = dynamic_cast<const CCompositeValueType*>(item.m_pValueType);
+            composite && file)
+            parts = composite->GetPartFileTexts(values, text, *file);
         for (INT_PTR i = 0; i < values.GetSize(); ++i) {
             auto* value = static_cast<CFieldType*>(values.GetAt(i));
             if (!value) continue;
             values.SetAt(i, nullptr);
-            session.AddFieldValue(reg, value, linkId, file);
+            session.AddFieldValue(reg, value, linkId, size_t(i) < parts.size() ? &parts[size_t(i)] : file);
         }
         if (file && !file->m_fit.IsExact() && note == EImportLettersNote::kHere)
             session.NoteLettersNotKept(*reg, item.m_nTargetFieldId, item.m_nLinkedFieldId, *file, text);

@@ -1,6 +1,26 @@
 #include "interchange/import/ImportFileText.h"
 
 #include "platform/base/Codepage.h"
+#include "text/Split.h"
+
+#include <vector>
+
+namespace {
+
+std::vector<CString> Words(const CString& text, BOOL groups)
+{
+    CStringArray words;
+    if (groups)
+        SplitString(text, words, " ");
+    else
+        SplitString(text, words, " ", SplitTrim, -1, '\0', '\0');
+    std::vector<CString> list;
+    for (INT_PTR i = 0; i < words.GetSize(); ++i)
+        list.push_back(words[i]);
+    return list;
+}
+
+} // namespace
 
 std::string ShownFileText(std::string_view text, ETextReading reading)
 {
@@ -32,4 +52,40 @@ CString ReadFileText(std::string_view text, ETextReading reading, CImportFileTex
     else
         file.m_text = ShownFileText(text, reading);
     return converted;
+}
+
+int CountWords(const CString& text, BOOL groups)
+{
+    return int(Words(text, groups).size());
+}
+
+CImportFileText FileTextOfWords(const CImportFileText& file, const CString& read, int first, int count,
+                                BOOL groups)
+{
+    if (file.m_fit.IsExact() || file.m_text.empty()) return file;
+    const int total = CountWords(read, groups);
+    if (count < 0) count = total - first;
+    if (count == 0) return CImportFileText();
+    const std::vector<CString> fileWords = Words(CString(file.m_text), groups);
+    // The words of `read` before each word of the file, and after the last.
+    std::vector<int> starts{0};
+    for (const CString& word : fileWords)
+        starts.push_back(starts.back() +
+                         CountWords(CString(ProgramText(word.View(), ETextReading::kUtf8)), groups));
+    if (starts.back() != total || first < 0 || first + count > total) return file;
+    size_t from = 0;
+    while (from < starts.size() && starts[from] < first)
+        ++from;
+    size_t to = from;
+    while (to < starts.size() && starts[to] < first + count)
+        ++to;
+    if (to >= starts.size() || starts[from] != first || starts[to] != first + count) return file;
+    std::string joined;
+    for (size_t i = from; i < to; ++i) {
+        if (!joined.empty()) joined += ' ';
+        joined += fileWords[i].View();
+    }
+    CImportFileText part;
+    ReadFileText(joined, ETextReading::kUtf8, part);
+    return part;
 }

@@ -2,7 +2,8 @@
 // A text of the file on its way into the program's letters: what the file wrote, in UTF-8, and how it
 // fared. The run's summary names a changed value by the file's text beside the stored one, and a key
 // that lost letters on the way (a stand-in took a character the program cannot keep) matches no other
-// record and resolves no link: two different names could otherwise become one.
+// record and resolves no link but to the record the same import made or met by that very text: two
+// different names could otherwise become one.
 
 #include "platform/base/PlainLetters.h"
 #include "platform/base/String.h"
@@ -32,3 +33,14 @@ std::string ShownFileText(std::string_view text, ETextReading reading);
 // the file's text.
 CString ReadFileText(std::string_view text, ETextReading reading, CImportFileText& file,
                      char replacement = '?');
+
+// How the file wrote a run of the words of a text it gave: `count` words from `first` (-1: to the end)
+// of `read`, the text as the program read it, with `file` telling how the whole came through; words
+// split at blanks, with `groups` a part in parentheses one word. A name that the file writes alone and
+// with titles in front, or a surname alone and in a whole name, is then one text. Each word of the file,
+// read alone, tells which words of `read` it gave; where the run begins or ends inside a word of the
+// file, or the file's words give other words than `read` holds, the run is given the whole text.
+CImportFileText FileTextOfWords(const CImportFileText& file, const CString& read, int first, int count,
+                                BOOL groups);
+// The number of words of a text, split as FileTextOfWords splits it.
+int CountWords(const CString& text, BOOL groups);

@@ -37,6 +37,10 @@ public:
                                         std::string& earlier) const;
     // The record is met by these keys: each key the record is not yet known by is remembered.
     void Remember(int typeIndex, int record, const std::vector<CImportKeyText>& keys);
+    // The record the import met by the same texts of the file as `keys` (beyond case and accents), key
+    // field by key field, neither more nor fewer, some of them with letters changed on the way in; -1
+    // when none. One text is one record, even where its letters were lost on the way in.
+    int FindMetBy(int typeIndex, const std::vector<CImportKeyText>& keys) const;
 
 private:
     struct CKnown
@@ -46,4 +50,7 @@ private:
     };
     std::map<std::tuple<int, int, int>, CKnown> m_texts;
     std::set<std::pair<int, int>> m_records;
+    // By record type index and the folded texts of all the keys a record is known by, the first record
+    // known so.
+    std::map<std::pair<int, std::string>, int> m_byTexts;
 };

@@ -70,6 +70,7 @@ BOOL CImportPass::LinkRecords()
     }
     m_pendingAttributes.clear();
     m_linkPassNamed.clear();
+    m_linkPassToldNotMade.clear();
     return created;
 }
 
@@ -89,7 +90,10 @@ BOOL CImportPass::CreatePendingLinks(size_t first, size_t last)
             source.CancelUpdate(record);
             return FALSE;
         }
-        if (linked == kNoRecord) continue;
+        if (linked == kNoRecord) {
+            if (m_pendingCreations[i]->m_bSameTextOnly) m_linkPassToldNotMade.insert(int(i));
+            continue;
+        }
         m_linkPassNamed[i] = linked;
         PointPendingLink(source, *record, m_pendingCreations[i]->m_nLinkId, linked, changed);
     }
@@ -112,6 +116,14 @@ BOOL CImportPass::FindOrCreatePendingTarget(CRegister& source, const CImportPend
 {
     CRegister* target = GetLinkTargetRegister(source, entry.m_nLinkId);
     if (!target) return TRUE;
+    if (entry.m_bSameTextOnly) {
+        linked = m_session.m_keyTexts.FindMetBy(target->GetTypeIndex(), entry.m_keyTexts);
+        if (linked >= 0) return TRUE;
+        linked = kNoRecord;
+        m_session.m_valueNotes.Note(CImportValueNotes::kLinkNotMade, entry.m_lostKey.m_strFieldName,
+                                    entry.m_lostKey.m_nImportRecord, entry.m_lostKey.m_strFileText);
+        return TRUE;
+    }
     auto* index =
         static_cast<CRecordIndex*>(target->FindIndex(GetLinkIndexName(*source.GetSchema(), entry.m_nLinkId)));
     CIndexConditionList criteria(FALSE);
@@ -224,6 +236,9 @@ BOOL CImportPass::ApplyPendingAttributes(CImportPendingAttributes& entry)
         // A link that kept another record, was refused or left empty names a record the value is not
         // about: it is written nowhere, and the summary says so.
         const int meant = GetMeantRecord(entry, i);
+        // The link not made has told that nothing was written through it.
+        if (meant == kNoRecord && m_linkPassToldNotMade.count(entry.m_targets[i].m_nPendingCreation))
+            continue;
         if (meant == kNoRecord || linked != meant) {
             m_session.m_valueNotes.Note(
                 CImportValueNotes::kNotWritten,

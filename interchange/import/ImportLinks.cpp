@@ -78,10 +78,14 @@ BOOL CImportPass::ResolveLink(int linkId, int answer, CImportResolvedLink& link)
     link.m_nStatus = LinkNoData;
     if (!index) return TRUE;
     const CIdArray& keys = target->GetSchema()->m_uniqueKeyFields;
-    // A key that lost letters might name another record that reads the same: no search is sound.
+    // A key that lost letters might name another record that reads the same: no search is sound. It
+    // names the record this import met by the very same text, now or later in the pass, and no other.
     link.m_nLostKey = m_values.FindLostLetters(keys, linkId);
     if (link.m_nLostKey >= 0) {
-        link.m_nStatus = LinkKeyLostLetters;
+        const int met = m_session.m_keyTexts.FindMetBy(target->GetTypeIndex(), KeyTexts(linkId));
+        link.m_nStatus = met >= 0 ? LinkToExisting : LinkKeyLostLetters;
+        link.m_nRecord = met >= 0 ? met : kNoRecord;
+        link.m_bSameTextLater = met < 0;
         return TRUE;
     }
     CIndexConditionList criteria(FALSE);
@@ -223,8 +227,15 @@ BOOL CImportPass::WriteLinks(CRecord& record, int answer, std::vector<CImportRes
         const BOOL merge = answer == MergePreferImported || answer == MergePreferExisting;
         // The file names the record it found, whether or not the clash answer lets the link change.
         if (link.m_nStatus == LinkToExisting) link.m_nNamed = link.m_nRecord;
-        if (link.m_nStatus == LinkKeyLostLetters) continue;
-        if (set && answer == MergePreferExisting) continue;
+        if (link.m_nStatus == LinkKeyLostLetters && !link.m_bSameTextLater) continue;
+        if (set && answer == MergePreferExisting) {
+            link.m_bSameTextLater = FALSE;
+            continue;
+        }
+        if (link.m_nStatus == LinkKeyLostLetters) {
+            AwaitSameText(record, link);
+            continue;
+        }
         if (link.m_nStatus == LinkNoData && merge) continue;
         CRegister* target = GetLinkTargetRegister(*record.m_pRegister, linkId);
         if (!target) continue;
@@ -287,6 +298,21 @@ BOOL CImportPass::WriteLinks(CRecord& record, int answer, std::vector<CImportRes
     return TRUE;
 }
 
+void CImportPass::AwaitSameText(const CRecord& record, CImportResolvedLink& link)
+{
+    link.m_nNamedByPendingCreation = int(m_pendingCreations.size());
+    auto pending = std::make_unique<CImportPendingLink>();
+    pending->m_nTypeIndex = record.m_pRegister->GetTypeIndex();
+    pending->m_nRecord = record.m_nRecordNumber;
+    pending->m_nLinkId = link.m_nLinkId;
+    pending->m_keyTexts = KeyTexts(link.m_nLinkId);
+    pending->m_bSameTextOnly = TRUE;
+    pending->m_lostKey.m_strFieldName = KeyFieldName(link.m_nLinkId, link.m_nLostKey);
+    pending->m_lostKey.m_strFileText = KeyFileText(link.m_nLinkId, link.m_nLostKey);
+    pending->m_lostKey.m_nImportRecord = m_nRecordNumber;
+    m_pendingCreations.push_back(std::move(pending));
+}
+
 BOOL CImportPass::CreateLinkedRecordNow(CRecord& record, int linkId, CRegister& target, BOOL& changed)
 {
     CString reason;
@@ -324,7 +350,8 @@ void CImportPass::NotePendingAttributes(const CRecord& record, const std::vector
         if (linkId == 0 || IsEmptyImportValue(value)) continue;
         // Whatever a link not made names, it is no record of this import record's.
         if (std::any_of(links.begin(), links.end(), [linkId](const CImportResolvedLink& link) {
-                return link.m_nLinkId == linkId && link.m_nStatus == LinkKeyLostLetters;
+                return link.m_nLinkId == linkId && link.m_nStatus == LinkKeyLostLetters &&
+                       !link.m_bSameTextLater;
             }))
             continue;
         CRegister* target = GetLinkTargetRegister(*record.m_pRegister, linkId);
@@ -374,7 +401,7 @@ void CImportPass::NoteLinksNotMade(const std::vector<CImportResolvedLink>& links
             m_session.m_valueNotes.NoteBeside(CImportValueNotes::kSpelledLinkNotMade,
                                               link.m_spelledKey.m_strFieldName, m_nRecordNumber,
                                               link.m_spelledKey.m_strFileText, link.m_strEarlierText);
-        else if (link.m_nStatus == LinkKeyLostLetters)
+        else if (link.m_nStatus == LinkKeyLostLetters && !link.m_bSameTextLater)
             m_session.m_valueNotes.Note(CImportValueNotes::kLinkNotMade,
                                         KeyFieldName(link.m_nLinkId, link.m_nLostKey), m_nRecordNumber,
                                         KeyFileText(link.m_nLinkId, link.m_nLostKey));

@@ -33,10 +33,21 @@ CString SingularName(const CRegister& reg)
 BOOL CImportPass::MatchCurrentRecord()
 {
     m_nMatchedRecord = kNoRecord;
+    m_bMatchedBySameText = FALSE;
     CRegister& reg = *m_pCurrentRegister;
     auto* index = static_cast<CRecordIndex*>(reg.FindIndex(kMatchIndexName));
     if (!index) return TRUE;
     const CIdArray& keys = reg.GetSchema()->m_uniqueKeyFields;
+    // A key that lost letters is the record this import met by the very same text of the file: one text
+    // is one record, whatever else reads as it.
+    if (m_values.FindLostLetters(keys, 0) >= 0) {
+        const int met = m_session.m_keyTexts.FindMetBy(reg.GetTypeIndex(), KeyTexts(0));
+        if (met >= 0) {
+            m_nMatchedRecord = met;
+            m_bMatchedBySameText = TRUE;
+            return TRUE;
+        }
+    }
     CIndexConditionList criteria(FALSE);
     CIdArray missing;
     for (INT_PTR k = 0; k < keys.GetSize(); ++k) {

@@ -52,6 +52,7 @@ void CImportPass::ClearCurrentRecord()
     m_values.Clear();
     m_pCurrentRegister = nullptr;
     m_nMatchedRecord = kNoRecord;
+    m_bMatchedBySameText = FALSE;
 }
 
 BOOL CImportPass::Fail()
@@ -72,8 +73,11 @@ BOOL CImportPass::ImportCurrentRecord()
     if (!MatchCurrentRecord()) return Fail();
     int answer = OverwriteExisting;
     if (m_nMatchedRecord != kNoRecord) {
+        // A key matched by the very text that named the record before is no key that may name another.
         const INT_PTR lostKey =
-            m_values.FindLostLetters(m_pCurrentRegister->GetSchema()->m_uniqueKeyFields, 0);
+            m_bMatchedBySameText
+                ? -1
+                : m_values.FindLostLetters(m_pCurrentRegister->GetSchema()->m_uniqueKeyFields, 0);
         if (lostKey >= 0 && m_session.m_bAutomaticMode) {
             SetAside(lostKey);
             return TRUE;

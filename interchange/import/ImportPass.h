@@ -36,6 +36,10 @@ struct CImportPendingLink
     std::vector<std::unique_ptr<CFieldType>> m_values;
     // The texts of the file its key values stood for, which the record it finds must have been met by.
     std::vector<CImportKeyText> m_keyTexts;
+    // A key lost letters: the link names only the record the run met by the same texts, and none is
+    // created. The key that lost letters, as the summary names a link not made.
+    BOOL m_bSameTextOnly = FALSE;
+    CImportKeyText m_lostKey;
 };
 
 // The record a value of a linked record is meant for: the one the file's link named. The value is
@@ -81,6 +85,9 @@ struct CImportResolvedLink
     BOOL m_bSpelledAlike = FALSE;
     CImportKeyText m_spelledKey;
     std::string m_strEarlierText;
+    // LinkKeyLostLetters for a key that lost letters and names no record the run has met by its text yet:
+    // the link pass links it to the record the run meets by that text later, if any.
+    BOOL m_bSameTextLater = FALSE;
 };
 
 class CImportPass
@@ -192,6 +199,9 @@ private:
     // caller).
     BOOL WriteLinks(CRecord& record, int answer, std::vector<CImportResolvedLink>& links, BOOL& changed);
     BOOL CreateLinkedRecordNow(CRecord& record, int linkId, CRegister& target, BOOL& changed);
+    // A link by a key that lost letters, which names no record the run has met by its text: the link
+    // pass links it to the record the run met by that text by then, and tells of it as not made if none.
+    void AwaitSameText(const CRecord& record, CImportResolvedLink& link);
     void NotePendingAttributes(const CRecord& record, const std::vector<CImportResolvedLink>& links);
     // The file's key values of the record a link names, joined by spaces, in UTF-8.
     std::string NamedRecordText(int linkId) const;
@@ -245,6 +255,8 @@ private:
     CImportValues m_values;
     CRegister* m_pCurrentRegister = nullptr;
     int m_nMatchedRecord = kNoRecord;
+    // The record matched is the one the run met by the same texts of the file as the record's keys.
+    BOOL m_bMatchedBySameText = FALSE;
     int m_nRecordNumber = 1;
     BOOL m_bHasCurrentRecord = TRUE;
     BOOL m_bEnded = FALSE;
@@ -262,6 +274,8 @@ private:
     // The record the link pass found or created for each pending creation, by its index: the record the
     // file named, which the values of that linked record are meant for.
     std::vector<int> m_linkPassNamed;
+    // The pending creations whose link the link pass told of as not made, nothing written through it.
+    std::set<int> m_linkPassToldNotMade;
     // The required fields a new record of a register fills by itself, by register and qualifier.
     std::map<std::pair<int, DWORD>, CIdArray> m_filledOnCreation;
     // The database's registering body names, read once a pass when first needed.

@@ -81,7 +81,7 @@ public:
     // Hands one value of the current import record to the pass under way, which owns it from now on.
     // `linkId` is 0 for the record's own field, else the link field whose linked record it describes.
     // `file`, when given, tells how the value's text came from the file: a key whose letters were lost
-    // on the way matches no other record and resolves no link.
+    // on the way matches no other record and resolves no link but to the record of that very text.
     void AddFieldValue(CRegister* reg, CFieldType* value, int linkId, const CImportFileText* file = nullptr);
     // A value of the record being read that could not be read and is left empty without a question: the
     // run's summary tells of it, by the field of `reg` (and, for a value of a linked record, the field

@@ -308,6 +308,17 @@ private:
         value->SetTextOrEmpty(text);
         m_values.SetValue(value, linkField, source);
     }
+    // A text that holds the texts of the file's `sources`, the key of a record or a title: the reader
+    // tells by them how the file wrote it.
+    void SetText(int fieldId, const CString& text, int linkField, const std::vector<CXmlTextSource>& sources,
+                 LPCTSTR separator = "")
+    {
+        if (text.IsEmpty()) return;
+        auto* value = new CTextFieldType;
+        value->m_nFieldId = fieldId;
+        value->SetTextOrEmpty(text);
+        m_values.SetValueFrom(value, linkField, sources, separator);
+    }
     // The trimmed text of the first element of the fid, or of the last one in the group.
     BOOL FirstText(int fid, CString& text) const
     {
@@ -343,17 +354,27 @@ private:
     void ReadTitles()
     {
         CString brief, full;
+        std::vector<CXmlTextSource> briefSources, fullSources;
         for (const CXmlIncomingField& field : m_fields) {
             if (field.m_nFid != kPreTitleFid) continue;
-            CString& title = field.m_strShort == "1" ? brief : full;
+            const BOOL isBrief = field.m_strShort == "1";
+            CString& title = isBrief ? brief : full;
             title = Join(title, Trimmed(field), "& ");
+            (isBrief ? briefSources : fullSources).push_back({&field});
         }
-        if (brief.IsEmpty()) brief = full;
-        if (full.IsEmpty()) full = brief;
+        if (brief.IsEmpty()) {
+            brief = full;
+            briefSources = fullSources;
+        }
+        if (full.IsEmpty()) {
+            full = brief;
+            fullSources = briefSources;
+        }
         CString style = brief.IsEmpty() ? CString() : CString("Default");
         if (m_bFromSelf) FirstText(kPreTitleStyleFid, style);
-        SetText(kShortTitle, brief);
-        SetText(kFullTitle, full);
+        // A title is kept apart from another that the program spells alike by the file's text.
+        SetText(kShortTitle, brief, 0, briefSources, "& ");
+        SetText(kFullTitle, full, 0, fullSources, "& ");
         SetText(kTitleHighlightStyle, style);
     }
 
@@ -429,12 +450,12 @@ private:
             return 0;
         }
     }
-    // A part of a contact's name, with the field element it came from: a name is the key the link finds
-    // its contact by.
+    // A part of a contact's name, with the field element (or its words) it came from: a name is the key
+    // the link finds its contact by.
     struct CNamePart
     {
         CString m_strText;
-        const CXmlIncomingField* m_pSource = nullptr;
+        CXmlTextSource m_source;
     };
     // The contact's name parts for the link, unless the link has a surname already.
     void TakeContact(int baseFid, const CNamePart& surname, const CNamePart& title,
@@ -442,9 +463,9 @@ private:
     {
         const int link = LinkFor(baseFid);
         if (!link || m_values.FindValue(contact_fields::kSurname, link)) return;
-        SetText(contact_fields::kSurname, surname.m_strText, link, surname.m_pSource);
-        SetText(contact_fields::kTitle, title.m_strText, link, title.m_pSource);
-        SetText(contact_fields::kForenames, forenames.m_strText, link, forenames.m_pSource);
+        SetText(contact_fields::kSurname, surname.m_strText, link, {surname.m_source});
+        SetText(contact_fields::kTitle, title.m_strText, link, {title.m_source});
+        SetText(contact_fields::kForenames, forenames.m_strText, link, {forenames.m_source});
         if (baseFid == 630) ++m_nBreeders;
         if (baseFid == 634) ++m_nOwners;
     }
@@ -462,9 +483,10 @@ private:
             if (!IsContactBase(base)) continue;
             const CString surname = Trimmed(field);
             if (surname.IsEmpty()) continue;
-            TakeContact(base, {surname, &field},
-                        {LastInGroup(base + 1, field.m_nGroup), LastFieldInGroup(base + 1, field.m_nGroup)},
-                        {LastInGroup(base + 2, field.m_nGroup), LastFieldInGroup(base + 2, field.m_nGroup)});
+            TakeContact(
+                base, {surname, {&field}},
+                {LastInGroup(base + 1, field.m_nGroup), {LastFieldInGroup(base + 1, field.m_nGroup)}},
+                {LastInGroup(base + 2, field.m_nGroup), {LastFieldInGroup(base + 2, field.m_nGroup)}});
         }
     }
 
@@ -475,7 +497,10 @@ private:
             if (!IsContactBase(field.m_nFid)) continue;
             CString surname, title, forenames;
             if (!SplitPersonName(Trimmed(field), &surname, &title, &forenames) || surname.IsEmpty()) continue;
-            TakeContact(field.m_nFid, {surname, &field}, {title, &field}, {forenames, &field});
+            int titleWords = 0, forenameWords = 0, surnameWords = 0;
+            CountPersonNameWords(Trimmed(field), titleWords, forenameWords, surnameWords);
+            TakeContact(field.m_nFid, {surname, {&field, titleWords + forenameWords, surnameWords}},
+                        {title, {&field, 0, titleWords}}, {forenames, {&field, titleWords, forenameWords}});
         }
     }
 

@@ -28,6 +28,15 @@ struct CXmlIncomingField
 };
 using CXmlIncomingFields = std::vector<CXmlIncomingField>;
 
+// A part of the file that a value's text holds: a field element's text, or the run of its words (split at
+// blanks) from `m_nFirstWord`, `m_nWords` of them (-1: to the end).
+struct CXmlTextSource
+{
+    const CXmlIncomingField* m_pField = nullptr;
+    int m_nFirstWord = 0;
+    int m_nWords = -1;
+};
+
 // The values gathered for one incoming record: each a field value with the link field it describes (0
 // for the record's own field).
 class CImportValueList
@@ -38,6 +47,10 @@ public:
     // `source`, when not null, is the field element whose text the value holds (whole or in part), so
     // that the reader can tell how that text came from the file.
     virtual void SetValue(CFieldType* value, int linkField, const CXmlIncomingField* source) = 0;
+    // The same for a value whose text holds the texts of `sources` in turn, joined by `separator`: a
+    // title of several elements, a surname taken from a whole name.
+    virtual void SetValueFrom(CFieldType* value, int linkField, const std::vector<CXmlTextSource>& sources,
+                              LPCTSTR separator) = 0;
     // The entry for the field and link field, or null.
     virtual CFieldType* FindValue(int fieldId, int linkField) const = 0;
 };

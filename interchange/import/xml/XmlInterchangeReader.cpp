@@ -7,6 +7,7 @@
 #include "persist/FileErrorMessage.h"
 #include "persist/IdArray.h"
 #include "persist/LineBreaks.h"
+#include "persist/PersonName.h"
 #include "persist/TextFiles.h"
 #include "platform/base/Codepage.h"
 #include "platform/base/PlainLetters.h"
@@ -114,21 +115,46 @@ public:
     }
     void SetValue(CFieldType* value, int linkField, const CXmlIncomingField* source) override
     {
-        CValue entry{std::unique_ptr<CFieldType>(value), linkField, CImportFileText()};
-        if (source && !m_fields.empty() && source >= &m_fields.front() && source <= &m_fields.back())
-            entry.m_file = m_files[size_t(source - &m_fields.front())];
-        for (CValue& held : m_values)
-            if (held.m_nLink == linkField && held.m_value->m_nFieldId == value->m_nFieldId) {
-                held = std::move(entry);
-                return;
-            }
-        m_values.push_back(std::move(entry));
+        const size_t at = IndexOf(source);
+        Store(value, linkField, at < m_files.size() ? m_files[at] : CImportFileText());
+    }
+    void SetValueFrom(CFieldType* value, int linkField, const std::vector<CXmlTextSource>& sources,
+                      LPCTSTR separator) override
+    {
+        Store(value, linkField, FileTextOf(sources, separator));
     }
     CFieldType* FindValue(int fieldId, int linkField) const override
     {
         for (const CValue& held : m_values)
             if (held.m_nLink == linkField && held.m_value->m_nFieldId == fieldId) return held.m_value.get();
         return nullptr;
+    }
+
+    // How the file wrote the texts of the sources, joined by the separator.
+    CImportFileText FileTextOf(const std::vector<CXmlTextSource>& sources, LPCTSTR separator) const
+    {
+        if (sources.size() == 1) {
+            const size_t at = IndexOf(sources[0].m_pField);
+            if (at >= m_files.size()) return CImportFileText();
+            return FileTextOfWords(m_files[at], m_fields[at].m_strText, sources[0].m_nFirstWord,
+                                   sources[0].m_nWords, FALSE);
+        }
+        std::string joined;
+        BOOL exact = TRUE;
+        for (const CXmlTextSource& source : sources) {
+            const size_t at = IndexOf(source.m_pField);
+            if (at >= m_files.size()) continue;
+            const CImportFileText& file = m_files[at];
+            exact = exact && file.m_fit.IsExact();
+            CString text(file.m_fit.IsExact() ? m_fields[at].m_strText.ToUtf8() : file.m_text);
+            TrimText(text);
+            if (text.IsEmpty()) continue;
+            if (!joined.empty()) joined += separator;
+            joined += text.View();
+        }
+        CImportFileText file;
+        if (!exact) ReadFileText(joined, ETextReading::kUtf8, file);
+        return file;
     }
 
     // A value with the link it describes and how its text came from the file.
@@ -166,6 +192,26 @@ public:
     std::vector<CValue> m_values;
     std::vector<CUnread> m_unread;
     std::vector<CLettersNotKept> m_lettersNotKept;
+
+private:
+    // A value of the same field for the same link replaces the earlier one.
+    void Store(CFieldType* value, int linkField, CImportFileText file)
+    {
+        CValue entry{std::unique_ptr<CFieldType>(value), linkField, std::move(file)};
+        for (CValue& held : m_values)
+            if (held.m_nLink == linkField && held.m_value->m_nFieldId == value->m_nFieldId) {
+                held = std::move(entry);
+                return;
+            }
+        m_values.push_back(std::move(entry));
+    }
+    // The place of the field element among the record's fields; past them for none.
+    size_t IndexOf(const CXmlIncomingField* source) const
+    {
+        if (!source || m_fields.empty() || source < &m_fields.front() || source > &m_fields.back())
+            return m_files.size();
+        return size_t(source - &m_fields.front());
+    }
 };
 
 namespace {
@@ -571,15 +617,25 @@ void CXmlInterchangeSource::CParse::CompleteContact(CXmlImportRecord& record)
     }
     const std::map<int, CString> arrived = incoming.values;
     CompleteIncomingContact(incoming, m_contactServices);
+    // Each name part carries its own words of the full name.
+    int titleWords = 0, forenameWords = 0, surnameWords = 0;
+    if (fullName) CountPersonNameWords(fullName->m_strText, titleWords, forenameWords, surnameWords);
+    const std::map<int, CXmlTextSource> nameParts = {
+        {contact_fields::kTitle, {fullName, 0, titleWords}},
+        {contact_fields::kForenames, {fullName, titleWords, forenameWords}},
+        {contact_fields::kSurname, {fullName, titleWords + forenameWords, surnameWords}},
+    };
     const CRecordSchema& schema = *record.m_register.GetSchema();
     for (const auto& [fieldId, text] : incoming.values) {
         if (arrived.count(fieldId) || text.IsEmpty() || schema.m_textFields.Find(fieldId) < 0) continue;
         auto* value = new CTextFieldType;
         value->m_nFieldId = fieldId;
         value->SetTextOrEmpty(text);
-        const BOOL namePart = fieldId == contact_fields::kSurname || fieldId == contact_fields::kForenames ||
-                              fieldId == contact_fields::kTitle;
-        record.SetValue(value, 0, namePart ? fullName : nullptr);
+        const auto namePart = nameParts.find(fieldId);
+        if (namePart != nameParts.end())
+            record.SetValueFrom(value, 0, {namePart->second}, "");
+        else
+            record.SetValue(value, 0, nullptr);
     }
 }
 

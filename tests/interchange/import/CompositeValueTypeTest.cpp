@@ -184,4 +184,61 @@ TEST_F(CompositeValueTypeTest, TheComponentsAreTheStoredFieldsAndAColumnOfThemWr
         kStatusNeuter);
 }
 
+// Each value of a composite column carries the file's words it came from ("" where they came through
+// whole); where a word of the file gives words on both sides of a part, each part has the whole text.
+TEST_F(CompositeValueTypeTest, EachPartCarriesTheFilesWordsItCameFrom)
+{
+    const CRecordSchema& contacts = *m_db.Contacts().GetSchema();
+    const std::string cert = "\xC4\x8C"
+                             "ert";
+    const std::string wangWei = "\xE7\x8E\x8B\xE4\xBC\x9F";
+    const struct
+    {
+        const char* name;
+        const CRecordSchema& schema;
+        int fieldId;
+        std::string fileText;
+        std::vector<std::string> parts;
+    } cases[] = {
+        {"a title and a name", m_animals, kTitledName, "GR CH " + cert, {"", "", cert}},
+        {"a name its spelling writes in two words",
+         m_animals,
+         kTitledName,
+         "GR CH " + wangWei,
+         {"", "", wangWei}},
+        {"a name without a title", m_animals, kTitledName, cert + " Two", {"", "", cert + " Two"}},
+        {"a title in parentheses and a name with a lost letter",
+         m_animals,
+         kTitledName,
+         "(Imp Ch) \xF0\x9F\x90\xB9 " + cert,
+         {"", "", "\xF0\x9F\x90\xB9 " + cert}},
+        {"a whole name",
+         contacts,
+         contact_fields::kFullName,
+         "Mr Ji\xC5\x99\xC3\xAD \xC4\x8C"
+         "ap",
+         {"", "Ji\xC5\x99\xC3\xAD",
+          "\xC4\x8C"
+          "ap"}},
+        {"forenames and surname from one word of the file",
+         contacts,
+         contact_fields::kFullName,
+         wangWei,
+         {"", wangWei, wangWei}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<CFieldType> type(CreateImportFieldValue(c.schema, c.fieldId));
+        CImportFileText file;
+        const CString read = ReadFileText(c.fileText, ETextReading::kUtf8, file);
+        CObjectOwnerArray values;
+        type->ParseText(c.schema, read, "", values);
+        std::vector<std::string> parts;
+        for (const CImportFileText& part :
+             static_cast<CCompositeValueType&>(*type).GetPartFileTexts(values, read, file))
+            parts.push_back(part.m_text);
+        EXPECT_EQ(c.parts, parts);
+    }
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 // A key that lost letters on its way from the file (a stand-in took a character the program cannot
 // keep) matches no other record and resolves no link, since two different names may read alike once
-// stored; a key whose letters took their plain forms matches as any other, names being compared folded.
+// stored, but the record the same import made or met by that very text; a key whose letters took their
+// plain forms matches as any other, names being compared folded.
 
 #include "interchange/import/ImportDriver.h"
 #include "records/contacts/ContactFields.h"
@@ -93,7 +94,8 @@ TEST(ImportLostLetters, AKeyThatLostLettersIsAddedOnlyWhereNoRecordHoldsIt)
 }
 
 // Whatever record the file's name might stand for, the link names none: no record is made for it, and
-// neither the parent's colour nor a breeder's phone is written anywhere. A link already set stays.
+// neither the parent's colour nor a breeder's phone is written anywhere. A link already set stays, and is
+// told of at once; the others once the pass has ended, since a record of the same text might still come.
 TEST(ImportLostLetters, ALinkByAKeyThatLostLettersIsNotMadeAndNothingGoesThroughIt)
 {
     CImportDatabase db;
@@ -127,11 +129,59 @@ TEST(ImportLostLetters, ALinkByAKeyThatLostLettersIsNotMadeAndNothingGoesThrough
               "matched a record already in the database and changed nothing\n\n"
               "2 links by Mother, Name were not made and nothing was written through them: the texts held "
               "characters the program cannot keep, and as stored they could name other records:\n"
-              "  record 1 'Bella \xF0\x9F\x90\xAD'\n"
-              "  record 2 'Bella \xF0\x9F\x90\xB9'\n\n"
+              "  record 2 'Bella \xF0\x9F\x90\xB9'\n"
+              "  record 1 'Bella \xF0\x9F\x90\xAD'\n\n"
               "1 link by Breeder, Surname/Organisation was not made and nothing was written through it: the "
               "text held characters the program cannot keep, and as stored it could name another record:\n"
               "  record 1 'Crane \xE2\x9C\xBF'");
+}
+
+// One text is one cavy within one import, even one whose letters were lost: an offspring naming the dam
+// by the very text of her own record links to her, whichever comes first, and the dam's colour it gives
+// lands on her; a second record of that text is hers too. "Bella 🐭", another text, stays apart.
+TEST(ImportLostLetters, TheSameTextNamesTheSameRecordWithinOneImport)
+{
+    const CPreparedRecord dam = {LostName(0, "Bella ?", kHamster), {0, kNotes, "Tame"}};
+    const CPreparedRecord kit = {
+        {0, kName, "Kit"}, LostName(kMother, "Bella ?", kHamster), {kMother, kCoatColour, "Black"}};
+    const CPreparedRecord dot = {{0, kName, "Dot"}, LostName(kMother, "Bella ?", kMouse)};
+    const CPreparedRecord again = {LostName(0, "Bella ?", kHamster), {0, kEyeColour, "Red"}};
+    const struct
+    {
+        const char* name;
+        std::vector<CPreparedRecord> records;
+        const char* dotTold;
+    } cases[] = {
+        {"own record first", {dam, kit, dot, again}, "record 3 'Bella \xF0\x9F\x90\xAD'"},
+        {"offspring first", {kit, dot, again, dam}, "record 2 'Bella \xF0\x9F\x90\xAD'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CImportDatabase db;
+        CScriptedImportQuestions questions;
+        const int before = db.Count(db.Animals());
+        CStandInImporter importer(db.Document(), kHerdAnimals);
+        importer.m_records = c.records;
+        const CImportResult result = RunImport(importer);
+        ASSERT_EQ(result.m_nOutcome, kImportCommitted);
+        CRegister& reg = db.Animals();
+        EXPECT_EQ(db.Count(reg), before + 3);
+        EXPECT_EQ(result.m_tally.m_nSetAside, 0);
+        const int bella = db.Find(reg, kName, "Bella ?");
+        ASSERT_GE(bella, 0);
+        EXPECT_EQ(db.Text(reg, bella, kNotes), "Tame");
+        EXPECT_EQ(db.Text(reg, bella, kEyeColour), "Red");
+        EXPECT_EQ(db.Text(reg, bella, kCoatColour), "Black");
+        EXPECT_EQ(db.Link(reg, db.Find(reg, kName, "Kit"), kMother), bella);
+        EXPECT_EQ(db.Link(reg, db.Find(reg, kName, "Dot"), kMother), CRegister::kNoRecord);
+        ASSERT_EQ(questions.m_notices.size(), 1u);
+        EXPECT_NE(questions.m_notices[0].find(
+                      "1 link by Mother, Name was not made and nothing was written through it: the text held "
+                      "characters the program cannot keep, and as stored it could name another record:\n  " +
+                      std::string(c.dotTold)),
+                  std::string::npos)
+            << questions.m_notices[0];
+    }
 }
 
 // A dam set aside and the nine offspring that name her: the summary names the dam's line and every one

@@ -394,13 +394,12 @@ TEST_F(TextFileImportTest, NamesThatReadAlikeOnceStoredNeverBecomeOneRecord)
                             "Bella \xF0\x9F\x90\xAD,,,Shy\n"
                             "Pip Two,Bella \xF0\x9F\x90\xB9,Black,First litter\n"
                             "Dot,Bella \xF0\x9F\x90\xAD,White,Second litter\n";
-    const std::string told =
-        "1 import record was set aside, neither added nor merged: its Name held characters the program "
-        "cannot keep, and as stored it would match a record already in the database, which may be another:\n"
-        "  record 2 'Bella \xF0\x9F\x90\xAD'\n\n"
+    // Pip Two's dam is the Bella of the same text; Dot's, another text, is no one.
+    const std::string linksTold =
         "2 links by Dam, Name were not made and nothing was written through them: the texts held "
         "characters the program cannot keep, and as stored they could name other records:\n  record 3 "
-        "'Bella \xF0\x9F\x90\xB9'\n  record 4 'Bella \xF0\x9F\x90\xAD'\n\n"
+        "'Bella \xF0\x9F\x90\xB9'\n  record 4 'Bella \xF0\x9F\x90\xAD'\n\n";
+    const std::string lettersTold =
         "2 values of Name held letters the program cannot keep and were stored with them in their Latin "
         "spelling or plain letters, a stand-in taking the place of any that have neither:\n  record 1 "
         "'Bella \xF0\x9F\x90\xB9' stored as 'Bella ?'\n  record 2 'Bella \xF0\x9F\x90\xAD' stored as "
@@ -409,6 +408,14 @@ TEST_F(TextFileImportTest, NamesThatReadAlikeOnceStoredNeverBecomeOneRecord)
         "Latin spelling or plain letters, a stand-in taking the place of any that have neither:\n  record 3 "
         "'Bella \xF0\x9F\x90\xB9' stored as 'Bella ?'\n  record 4 'Bella \xF0\x9F\x90\xAD' stored as "
         "'Bella ?'";
+    const std::string told =
+        "1 import record was set aside, neither added nor merged: its Name held characters the program "
+        "cannot keep, and as stored it would match a record already in the database, which may be another:\n"
+        "  record 2 'Bella \xF0\x9F\x90\xAD'\n\n"
+        "1 link by Dam, Name was not made and nothing was written through it: the text held characters the "
+        "program cannot keep, and as stored it could name another record:\n  record 4 "
+        "'Bella \xF0\x9F\x90\xAD'\n\n" +
+        lettersTold;
     const std::string header = "The first line was taken for a header line and was not imported: "
                                "'Name,Dam,Dam\'s colour,Notes'\n\n";
     ASSERT_EQ(kImportCommitted, ImportFile("Litters", csv).m_nOutcome);
@@ -420,17 +427,16 @@ TEST_F(TextFileImportTest, NamesThatReadAlikeOnceStoredNeverBecomeOneRecord)
     const int bella = m_db.Find(animals, kName, "Bella ?");
     ASSERT_GE(bella, 0);
     EXPECT_EQ("Tame", m_db.Text(animals, bella, kNotes));
-    EXPECT_EQ("", m_db.Text(animals, bella, kCoatColour));
+    EXPECT_EQ("Black", m_db.Text(animals, bella, kCoatColour));
     int named = 0;
     for (int r = animals.m_allocated.NextMember(0); r != CRecordSet::kNoRecord;
          r = animals.m_allocated.NextMember(r + 1))
         if (m_db.Text(animals, r, kName) == "Bella ?") ++named;
     EXPECT_EQ(1, named);
-    for (const char* offspring : {"Pip Two", "Dot"}) {
-        const int r = m_db.Find(animals, kName, offspring);
-        ASSERT_GE(r, 0) << offspring;
-        EXPECT_EQ(CRegister::kNoRecord, m_db.Link(animals, r, kMother)) << offspring;
-    }
+    EXPECT_EQ(bella, m_db.Link(animals, m_db.Find(animals, kName, "Pip Two"), kMother));
+    const int dot = m_db.Find(animals, kName, "Dot");
+    ASSERT_GE(dot, 0);
+    EXPECT_EQ(CRegister::kNoRecord, m_db.Link(animals, dot, kMother));
 
     const CDatabaseSnapshot before(m_db.Document());
     m_questions.m_notices.clear();
@@ -445,7 +451,7 @@ TEST_F(TextFileImportTest, NamesThatReadAlikeOnceStoredNeverBecomeOneRecord)
             "2 import records were set aside, neither added nor merged: their Name held characters the "
             "program cannot keep, and as stored it would match a record already in the database, which "
             "may be another:\n  record 1 'Bella \xF0\x9F\x90\xB9'\n  record 2 'Bella \xF0\x9F\x90\xAD'\n\n" +
-            told.substr(told.find("2 links by"))}),
+            linksTold + lettersTold}),
         m_questions.m_notices);
     const CDatabaseChanges changes = CDatabaseSnapshot(m_db.Document()).ChangesSince(before);
     EXPECT_EQ(0, changes.m_nAdded);
@@ -809,3 +815,79 @@ TEST_F(TextFileImportTest, NamesThatDifferOnlyInAccentsOrMatchAStoredSpellingAre
 }
 
 } // namespace
+
+// A name in its own row and with a title in front in a sire column is one cavy, whichever row comes
+// first, in letters Windows-1252 lacks as in its own, even one that lost a letter: the name carries the
+// file's words of the name, not the whole column.
+TEST_F(TextFileImportTest, ATitledNameInAColumnIsTheCavyOfThatName)
+{
+    const std::string cert = "\xC4\x8C"
+                             "ert";
+    const struct
+    {
+        const char* name;
+        std::string first, second;
+        const char* stored;
+        const char* offspringRow;
+    } cases[] = {
+        {"own row first", cert + ",,Calm\n", "Kit,CH " + cert + ",\n", "Cert", "Kit"},
+        {"offspring first", "Kit,CH " + cert + ",\n", "CH " + cert + ",,Calm\n", "Cert", "Kit"},
+        {"Latin letters", "Max,,Calm\n", "Kit,CH Max,\n", "Max", "Kit"},
+        // A name that lost a letter is the cavy of its very text alone.
+        {"a lost letter, offspring first", "Kit,CH Bella \xF0\x9F\x90\xB9,\n",
+         "Bella \xF0\x9F\x90\xB9,,Calm\n", "Bella ?", "Kit"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CImportDatabase db;
+        CTitlesInMemory titles;
+        titles.m_titles["Champion"] = {"CH", "Default"};
+        CString titled;
+        titled.Format("+;%d;0;1;1;", kTitledName);
+        CString sire;
+        sire.Format("+;%d;%d;1;1;", kFather, kTitledName);
+        AddLayoutTo(db, "Titled", {titled, sire, "+;5;0;1;1;"});
+        m_questions.m_notices.clear();
+        const int before = db.Count(db.Animals());
+        ASSERT_EQ(kImportCommitted,
+                  ImportFileTo(db, "Titled", "Name,Sire,Notes\n" + c.first + c.second).m_nOutcome);
+        CRegister& animals = db.Animals();
+        const int sireRecord = db.Find(animals, kName, c.stored);
+        ASSERT_GE(sireRecord, 0);
+        EXPECT_EQ(before + 2, db.Count(animals));
+        EXPECT_EQ("Calm", db.Text(animals, sireRecord, kNotes));
+        EXPECT_EQ(sireRecord, db.Link(animals, db.Find(animals, kName, c.offspringRow), kFather));
+        ASSERT_EQ(1u, m_questions.m_notices.size());
+        EXPECT_EQ(std::string::npos, m_questions.m_notices[0].find("was not made"))
+            << m_questions.m_notices[0];
+        EXPECT_EQ(std::string::npos, m_questions.m_notices[0].find("set aside")) << m_questions.m_notices[0];
+    }
+}
+
+// A breeder's whole name and an owner's surname and forenames in columns of their own name one contact:
+// each part of the whole name carries its own words of the file.
+TEST_F(TextFileImportTest, AContactsWholeNameAndItsPartsAreOneContact)
+{
+    CString breeder;
+    breeder.Format("+;%d;%d;1;1;", kBreeder, contact_fields::kFullName);
+    CString surname;
+    surname.Format("+;%d;%d;1;1;", kOwner, contact_fields::kSurname);
+    CString forenames;
+    forenames.Format("+;%d;%d;1;1;", kOwner, contact_fields::kForenames);
+    AddLayout("Contacts", {"+;15;0;1;1;", breeder, surname, forenames});
+    const int contacts = m_db.Count(m_db.Contacts());
+    ASSERT_EQ(kImportCommitted, ImportFile("Contacts", "Name,Breeder,Owner,Owner's forenames\n"
+                                                       "Kit,Mr Ji\xC5\x99\xC3\xAD \xC4\x8C"
+                                                       "erm\xC3\xA1k,\xC4\x8C"
+                                                       "erm\xC3\xA1k,"
+                                                       "Ji\xC5\x99\xC3\xAD\n")
+                                    .m_nOutcome);
+    EXPECT_EQ(contacts + 1, m_db.Count(m_db.Contacts()));
+    CRegister& animals = m_db.Animals();
+    const int kit = m_db.Find(animals, kName, "Kit");
+    const int contact = m_db.Link(animals, kit, kBreeder);
+    ASSERT_NE(CRegister::kNoRecord, contact);
+    EXPECT_EQ("Mr", m_db.Text(m_db.Contacts(), contact, contact_fields::kTitle));
+    EXPECT_EQ("Jir\xED", m_db.Text(m_db.Contacts(), contact, contact_fields::kForenames));
+    EXPECT_EQ(contact, m_db.Link(animals, kit, kOwner));
+}

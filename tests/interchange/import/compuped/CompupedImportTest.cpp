@@ -283,7 +283,8 @@ TEST_F(CompupedImport, ValuesThatGiveNothingAreCountedInTheSummary)
 // A byte that is no letter of Windows-1252 (a code it leaves unassigned, a control character) lands as
 // "?", and the summary counts the values that held one by field, with the record, the file's text (the
 // byte as the replacement character) and the stored text; a contact's name at an animal's link is not
-// counted again. A link by a name that held one is not made, since that name could stand for another.
+// counted again. A link by a name that held one names the record of that very text the import added,
+// and no other.
 TEST_F(CompupedImport, BytesThatAreNoLettersAreCountedByField)
 {
     CImportDatabase db(false);
@@ -298,42 +299,32 @@ TEST_F(CompupedImport, BytesThatAreNoLettersAreCountedByField)
     family.Write(m_base);
     const CRun run = Import(db);
     ASSERT_EQ(run.m_result.m_nOutcome, kImportCommitted);
-    EXPECT_EQ(
-        run.m_notices,
-        std::vector<std::string>{
-            ": 5 import record(s): 0 record(s) were updated, 5 record(s) were added\n\n"
-            "3 links by Breeder, Surname/Organisation were not made and nothing was written through "
-            "them: the texts held characters the program cannot keep, and as stored they could name "
-            "other records:\n  record 1 'Bre\xEF\xBF\xBD"
-            "der'\n  record 2 'Bre\xEF\xBF\xBD"
-            "der'\n  record 3 "
-            "'Bre\xEF\xBF\xBD"
-            "der'\n\n"
-            "1 link by Mother, Name was not made and nothing was written through it: the text held "
-            "characters the program cannot keep, and as stored it could name another record:\n  record 3 "
-            "'Bel\xEF\xBF\xBDla'\n\n"
-            "1 value of DateOfDeath could not be read and was left empty:\n  record 3 '2003-02-31'\n\n"
-            "1 value of Surname/Organisation held letters the program cannot keep and was stored with "
-            "them in their Latin spelling or plain letters, a stand-in taking the place of any that "
-            "have neither:\n  record 1 'Bre\xEF\xBF\xBD"
-            "der' stored as 'Bre?der'\n\n"
-            "1 value of Name held letters the program cannot keep and was stored with them in their "
-            "Latin spelling or plain letters, a stand-in taking the place of any that have neither:\n"
-            "  record 2 'Bel\xEF\xBF\xBDla' stored as 'Bel?la'\n\n"
-            "1 value of Variety held letters the program cannot keep and was stored with them in their "
-            "Latin spelling or plain letters, a stand-in taking the place of any that have neither:\n"
-            "  record 3 'Self\xEF\xBF\xBD"
-            "Black' stored as 'Self?Black'"});
+    EXPECT_EQ(run.m_notices,
+              std::vector<std::string>{
+                  ": 5 import record(s): 0 record(s) were updated, 5 record(s) were added\n\n"
+                  "1 value of DateOfDeath could not be read and was left empty:\n  record 3 '2003-02-31'\n\n"
+                  "1 value of Surname/Organisation held letters the program cannot keep and was stored with "
+                  "them in their Latin spelling or plain letters, a stand-in taking the place of any that "
+                  "have neither:\n  record 1 'Bre\xEF\xBF\xBD"
+                  "der' stored as 'Bre?der'\n\n"
+                  "1 value of Name held letters the program cannot keep and was stored with them in their "
+                  "Latin spelling or plain letters, a stand-in taking the place of any that have neither:\n"
+                  "  record 2 'Bel\xEF\xBF\xBDla' stored as 'Bel?la'\n\n"
+                  "1 value of Variety held letters the program cannot keep and was stored with them in their "
+                  "Latin spelling or plain letters, a stand-in taking the place of any that have neither:\n"
+                  "  record 3 'Self\xEF\xBF\xBD"
+                  "Black' stored as 'Self?Black'"});
     CRegister& animals = db.Animals();
     const int zurich = db.Find(animals, kName, "Z\xFCrich Bramble");
     ASSERT_GE(zurich, 0);
     const int bella = db.Find(animals, kName, "Bel?la");
     ASSERT_GE(bella, 0);
-    EXPECT_GE(db.Find(db.Contacts(), contact_fields::kSurname, "Bre?der"), 0);
-    EXPECT_EQ(db.Link(animals, zurich, kBreeder), CRegister::kNoRecord);
+    const int breeder = db.Find(db.Contacts(), contact_fields::kSurname, "Bre?der");
+    EXPECT_GE(breeder, 0);
+    EXPECT_EQ(db.Link(animals, zurich, kBreeder), breeder);
     const int pip = db.Find(animals, kName, "Pip");
     ASSERT_GE(pip, 0);
-    EXPECT_EQ(db.Link(animals, pip, kMother), CRegister::kNoRecord);
+    EXPECT_EQ(db.Link(animals, pip, kMother), bella);
     EXPECT_EQ(db.Link(animals, pip, kFather), zurich);
 }
 

@@ -413,7 +413,7 @@ TEST(GedcomImport, TheHeadersCharacterSetIsHonoured)
 // values that held them by field, with the record and the file's text beside the stored one. A letter
 // that a CONC line splits is read whole; a parent's name is told of at the parent's own record, not again
 // at the child's link. A parent named by a name that lost letters (an emoji has no spelling) is linked to
-// no one, and the link is told of by the file's text.
+// the record of that very text, which the file gives after the child, and to no other.
 TEST(GedcomImport, LettersTheProgramCannotKeepAreCountedByField)
 {
     const std::string file =
@@ -425,20 +425,16 @@ TEST(GedcomImport, LettersTheProgramCannotKeepAreCountedByField)
     CImportDatabase db;
     const CRun run = Import(db, file, {ChosenField("NOTE", kNotes)});
     ASSERT_EQ(run.m_result.m_nOutcome, kImportCommitted);
-    EXPECT_EQ(
-        run.m_notices,
-        std::vector<std::string>{
-            ": 3 import record(s): 0 record(s) were updated, 3 record(s) were added\n\n"
-            "1 link by Father, Name was not made and nothing was written through it: the text held "
-            "characters the program cannot keep, and as stored it could name another record:\n  record 1 "
-            "'\xD0\x91\xD0\xBE\xD1\x80\xD0\xB8\xD1\x81 \xF0\x9F\x90\xB9'\n\n"
-            "1 value of Notes held letters the program cannot keep and was stored with them in their "
-            "Latin spelling or plain letters, a stand-in taking the place of any that have neither:\n"
-            "  record 2 '\xD0\x93\xD1\x80\xD0\xB8\xD1\x88\xD0\xB0' stored as 'Grisha'\n\n"
-            "2 values of Name held letters the program cannot keep and were stored with them in their "
-            "Latin spelling or plain letters, a stand-in taking the place of any that have neither:\n"
-            "  record 2 '\xC5\x81ucja /Wi\xC5\x9Bniewska/' stored as 'Lucja Wisniewska'\n  record 3 "
-            "'\xD0\x91\xD0\xBE\xD1\x80\xD0\xB8\xD1\x81 \xF0\x9F\x90\xB9' stored as 'Boris ?'"});
+    EXPECT_EQ(run.m_notices,
+              std::vector<std::string>{
+                  ": 3 import record(s): 0 record(s) were updated, 3 record(s) were added\n\n"
+                  "1 value of Notes held letters the program cannot keep and was stored with them in their "
+                  "Latin spelling or plain letters, a stand-in taking the place of any that have neither:\n"
+                  "  record 2 '\xD0\x93\xD1\x80\xD0\xB8\xD1\x88\xD0\xB0' stored as 'Grisha'\n\n"
+                  "2 values of Name held letters the program cannot keep and were stored with them in their "
+                  "Latin spelling or plain letters, a stand-in taking the place of any that have neither:\n"
+                  "  record 2 '\xC5\x81ucja /Wi\xC5\x9Bniewska/' stored as 'Lucja Wisniewska'\n  record 3 "
+                  "'\xD0\x91\xD0\xBE\xD1\x80\xD0\xB8\xD1\x81 \xF0\x9F\x90\xB9' stored as 'Boris ?'"});
     CRegister& animals = db.Animals();
     const int zurich = db.Find(animals, kName, "Z\xFCrich Bramble");
     ASSERT_GE(zurich, 0);
@@ -447,8 +443,9 @@ TEST(GedcomImport, LettersTheProgramCannotKeepAreCountedByField)
     ASSERT_GE(lucja, 0);
     EXPECT_EQ(db.Text(animals, lucja, kNotes), "Grisha");
     EXPECT_EQ(db.Link(animals, zurich, kMother), lucja);
-    EXPECT_GE(db.Find(animals, kName, "Boris ?"), 0);
-    EXPECT_EQ(db.Link(animals, zurich, kFather), CRegister::kNoRecord);
+    const int boris = db.Find(animals, kName, "Boris ?");
+    EXPECT_GE(boris, 0);
+    EXPECT_EQ(db.Link(animals, zurich, kFather), boris);
 }
 
 // Two sires whose names the program may spell alike, each with a note and a child of his own family:

@@ -338,8 +338,8 @@ TEST_F(XmlImport, LettersTheProgramCannotKeepAreCountedByField)
 }
 
 // Names that read alike once stored never become one record, whether a field of the file gives them or
-// they are taken from a contact's full name: the first is added, the second set aside, and a breeder
-// named so is linked to no one.
+// they are taken from a contact's full name: the first is added, the second set aside. A breeder named by
+// the very text of a contact the file gives later is that contact.
 TEST_F(XmlImport, NamesThatReadAlikeOnceStoredNeverBecomeOneRecord)
 {
     const std::string file = XmlDocument(
@@ -352,18 +352,19 @@ TEST_F(XmlImport, NamesThatReadAlikeOnceStoredNeverBecomeOneRecord)
     const int bella = Animal("Bella \xA1");
     ASSERT_GE(bella, 0);
     EXPECT_EQ(1, db.Count(db.Animals()));
-    EXPECT_EQ(CRegister::kNoRecord, db.Link(db.Animals(), bella, kBreeder));
     // Bob came in by the second Bella's link, which was set aside with her; Ann once, from her own record.
     EXPECT_EQ(1, db.Count(db.Contacts()));
-    EXPECT_GE(db.Find(db.Contacts(), contact_fields::kSurname, "Crane"), 0);
+    const int ann = db.Find(db.Contacts(), contact_fields::kSurname, "Crane");
+    EXPECT_GE(ann, 0);
+    EXPECT_EQ(ann, db.Link(db.Animals(), bella, kBreeder));
     ASSERT_EQ(1u, questions.m_notices.size());
     const std::string& summary = questions.m_notices[0];
     EXPECT_EQ(0u, summary.find(": 4 import record(s): 0 record(s) were updated, 2 record(s) were added; 2 "
                                "import record(s) were set aside\n\n"))
         << summary;
-    for (const char* told : {"record 2 'Bella \xF0\x9F\x90\xAD'", "record 4 'Mrs Ann \xE2\x9D\x80 Crane'",
-                             "1 link by Breeder, Surname/Organisation was not made"})
+    for (const char* told : {"record 2 'Bella \xF0\x9F\x90\xAD'", "record 4 'Ann \xE2\x9D\x80'"})
         EXPECT_NE(std::string::npos, summary.find(told)) << told;
+    EXPECT_EQ(std::string::npos, summary.find("was not made")) << summary;
 }
 
 // "Иван", "Борис" and "Гриша" (two of one length), each with parents, a colour and notes, and offspring
@@ -419,6 +420,55 @@ TEST_F(XmlImport, SiresTheSpellingJoinsNeverBecomeOneAnimal)
         ASSERT_EQ(1u, questions.m_notices.size());
         ExpectSiresApartOrSetAside(fresh, first, second, questions.m_notices[0], 2, 4);
     }
+}
+
+// A contact named by a whole name in one place and by its parts in another is one contact: each part of
+// the whole name carries its own words of the file.
+TEST_F(XmlImport, AContactsWholeNameAndItsPartsAreOneContact)
+{
+    const std::string forenames = "Ji\xC5\x99\xC3\xAD";
+    const std::string surname = "\xC4\x8C"
+                                "erm\xC3\xA1k";
+    const std::string whole = "Mr " + forenames + " " + surname;
+    const std::string file =
+        XmlDocument(Record("<f fid='500'>Kit</f><g><f fid='631'>Mr</f><f fid='632'>" + forenames +
+                           "</f><f fid='633'>" + surname + "</f></g><g><f fid='634'>" + whole + "</f></g>"),
+                    Record("<f fid='201'>" + whole + "</f>"), "pellidor", "UTF-8");
+    ASSERT_EQ(kImportCommitted, Import(file).m_nOutcome) << Message();
+    EXPECT_EQ(1, db.Count(db.Contacts()));
+    const int kit = Animal("Kit");
+    const int contact = db.Link(db.Animals(), kit, kBreeder);
+    ASSERT_NE(CRegister::kNoRecord, contact);
+    EXPECT_EQ(contact, db.Link(db.Animals(), kit, kOwner));
+    ASSERT_EQ(1u, questions.m_notices.size());
+    EXPECT_EQ(std::string::npos, questions.m_notices[0].find("set aside")) << questions.m_notices[0];
+}
+
+// Titles keep to the rule of every key: "Ch 🏆" and "Ch 🥇" never become one new title "Ch ¡", and of
+// "王伟" and "王维", which read alike, only the first is added; the summary tells of the others. A title of
+// two elements is told of as the file wrote both.
+TEST_F(XmlImport, TitlesThatLostLettersOrReadAlikeAreNotAddedAsOne)
+{
+    const auto animal = [](const char* name, const std::string& titles) {
+        return Record(std::string("<f fid='500'>") + name + "</f>" + titles);
+    };
+    const auto title = [](const std::string& text) { return "<f fid='520'>" + text + "</f>"; };
+    const std::string file = XmlDocument(animal("Tom", title("Ch \xF0\x9F\x8F\x86")) +
+                                             animal("Tim", title("Ch \xF0\x9F\xA5\x87")) +
+                                             animal("Ted", title("\xE7\x8E\x8B\xE4\xBC\x9F")) +
+                                             animal("Tad", title("\xE7\x8E\x8B\xE7\xBB\xB4")) +
+                                             animal("Tod", title("Ch") + title("\xF0\x9F\x8F\x86")),
+                                         "", "pellidor", "UTF-8");
+    ASSERT_EQ(kImportCommitted, Import(file).m_nOutcome) << Message();
+    EXPECT_EQ((std::vector<std::string>{"wang wei|wang wei|Default"}), titles.m_added);
+    EXPECT_EQ(CString("Ch \xA1"), Text(Animal("Tim"), kFullTitle));
+    ASSERT_EQ(1u, questions.m_notices.size());
+    for (const char* told : {"record 1 'Ch \xF0\x9F\x8F\x86' stored as 'Ch \xC2\xA1'",
+                             "record 2 'Ch \xF0\x9F\xA5\x87' stored as 'Ch \xC2\xA1'",
+                             "record 4 '\xE7\x8E\x8B\xE7\xBB\xB4' beside '\xE7\x8E\x8B\xE4\xBC\x9F'",
+                             "record 5 'Ch& \xF0\x9F\x8F\x86' stored as 'Ch& \xC2\xA1'"})
+        EXPECT_NE(std::string::npos, questions.m_notices[0].find(told)) << told << "\n"
+                                                                        << questions.m_notices[0];
 }
 
 TEST_F(XmlImport, AnimalContentReadBack)
