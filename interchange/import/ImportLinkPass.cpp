@@ -32,6 +32,13 @@ public:
     CImportBusyCursor& operator=(const CImportBusyCursor&) = delete;
 };
 
+// Whether writing the import value would change the stored one: a value of another kind is never
+// written.
+BOOL WouldChange(const CFieldType& stored, const CFieldType& value)
+{
+    return stored.GetRuntimeClass() == value.GetRuntimeClass() && !stored.IsEqual(&value);
+}
+
 } // namespace
 
 BOOL CImportPass::LinkRecords()
@@ -231,14 +238,45 @@ BOOL CImportPass::ApplyPendingAttributes(CImportPendingAttributes& entry)
                 entry.m_nImportRecord, entry.m_targets[i].m_text);
             continue;
         }
-        CRecord* copy = target ? target->BeginUpdate(linked) : nullptr;
-        if (!copy) continue;
-        if (WriteImportValue(*copy, *entry.m_values[i], FALSE)) {
-            target->CommitUpdate(copy);
-            if (CountUpdated(target->GetTypeIndex(), linked)) ++m_tally.m_nLinkUpdated;
-        } else {
-            target->CancelUpdate(copy);
-        }
+        if (target) ApplyPendingAttribute(entry, i, *target, linked);
     }
     return TRUE;
+}
+
+void CImportPass::ApplyPendingAttribute(CImportPendingAttributes& entry, size_t value, CRegister& target,
+                                        int linked)
+{
+    CRecord* copy = target.BeginUpdate(linked);
+    if (!copy) return;
+    const CFieldType& written = *entry.m_values[value];
+    const CFieldType* stored = copy->PeekFieldValue(written.m_nFieldId, CFieldType::kCurrentValues);
+    CString storedText;
+    if (!IsEmptyImportValue(stored)) stored->GetText(storedText, *target.GetSchema());
+    CRegister& source = *m_session.GetDocument().GetRegister(entry.m_nTypeIndex);
+    const int linkId = entry.m_linkIds[value];
+    auto tell = [&](CImportValueNotes::EKind kind) {
+        CString text;
+        written.GetText(text, *target.GetSchema());
+        m_session.m_valueNotes.NoteChange(kind, GetImportFieldName(source, linkId, written.m_nFieldId, FALSE),
+                                          entry.m_nImportRecord, entry.m_targets[value].m_text,
+                                          storedText.ToUtf8(), text.ToUtf8());
+    };
+    // The record is stored, by an earlier import or by an earlier line of this one: what it holds is
+    // kept as the record's own values would keep it.
+    if (entry.m_nAnswer == MergePreferExisting && !IsEmptyImportValue(stored)) {
+        const BOOL differs = WouldChange(*stored, written);
+        target.CancelUpdate(copy);
+        if (differs) tell(CImportValueNotes::kKeptStored);
+        return;
+    }
+    if (!WriteImportValue(*copy, written, FALSE)) {
+        target.CancelUpdate(copy);
+        return;
+    }
+    target.CommitUpdate(copy);
+    if (CountUpdated(target.GetTypeIndex(), linked)) ++m_tally.m_nLinkUpdated;
+    // A record the run made takes the first values its lines give without a word; every other change
+    // through a link is listed, so that the count of changed records can be traced.
+    if (!storedText.IsEmpty() || !m_session.m_counted.WasAdded(target.GetTypeIndex(), linked))
+        tell(CImportValueNotes::kChangedThroughLink);
 }

@@ -133,7 +133,7 @@ BOOL CImportPass::WriteCurrentRecord(int answer, std::vector<CImportResolvedLink
             reg.CancelUpdate(record);
         return FALSE;
     }
-    NotePendingAttributes(*record, links);
+    NotePendingAttributes(*record, links, answer, isNew);
     const int r = record->m_nRecordNumber;
     MeetRecord(reg, r, KeyTexts(0), !isNew);
     if (isNew) {
