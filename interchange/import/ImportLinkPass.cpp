@@ -8,7 +8,9 @@
 #include "interchange/import/ImportPass.h"
 #include "interchange/import/ImportQuestions.h"
 #include "interchange/import/ImportSession.h"
+#include "interchange/import/ImportStoredTitle.h"
 #include "persist/UiServices.h"
+#include "records/animals/AnimalFields.h"
 #include "resources/imports.h"
 #include "store/document/RegistersDocument.h"
 #include "store/indexes/RecordIndex.h"
@@ -37,6 +39,15 @@ public:
 BOOL WouldChange(const CFieldType& stored, const CFieldType& value)
 {
     return stored.GetRuntimeClass() == value.GetRuntimeClass() && !stored.IsEqual(&value);
+}
+
+// The entry's value of the field for the link, or null.
+const CFieldType* FindPendingValue(const CImportPendingAttributes& entry, int linkId, int fieldId)
+{
+    for (size_t i = 0; i < entry.m_values.size(); ++i)
+        if (entry.m_linkIds[i] == linkId && entry.m_values[i]->m_nFieldId == fieldId)
+            return entry.m_values[i].get();
+    return nullptr;
 }
 
 } // namespace
@@ -263,11 +274,23 @@ void CImportPass::ApplyPendingAttribute(CImportPendingAttributes& entry, size_t 
     };
     // The record is stored, by an earlier import or by an earlier line of this one: what it holds is
     // kept as the record's own values would keep it.
-    if (entry.m_nAnswer == MergePreferExisting && !IsEmptyImportValue(stored)) {
-        const BOOL differs = WouldChange(*stored, written);
-        target.CancelUpdate(copy);
-        if (differs) tell(CImportValueNotes::kKeptStored);
-        return;
+    if (entry.m_nAnswer == MergePreferExisting) {
+        BOOL kept = FALSE;
+        BOOL differs = FALSE;
+        if (!IsEmptyImportValue(stored)) {
+            kept = TRUE;
+            differs = WouldChange(*stored, written);
+        } else if (IsTitleField(written.m_nFieldId) &&
+                   KeepsStoredTitle(*copy, FindPendingValue(entry, linkId, animal_fields::kFullTitle),
+                                    FindPendingValue(entry, linkId, animal_fields::kShortTitle))) {
+            kept = differs = TRUE;
+            storedText = StoredTitleText(*copy);
+        }
+        if (kept) {
+            target.CancelUpdate(copy);
+            if (differs) tell(CImportValueNotes::kKeptStored);
+            return;
+        }
     }
     if (!WriteImportValue(*copy, written, FALSE)) {
         target.CancelUpdate(copy);

@@ -5,6 +5,8 @@
 #include "interchange/import/ImportLinkTargets.h"
 #include "interchange/import/ImportPass.h"
 #include "interchange/import/ImportQuestions.h"
+#include "interchange/import/ImportStoredTitle.h"
+#include "records/animals/AnimalFields.h"
 #include "resources/imports.h"
 #include "store/records/Record.h"
 #include "store/registers/Register.h"
@@ -59,7 +61,11 @@ BOOL CImportPass::ApplyOwnValues(CRecord& record, int answer)
             changed = TRUE;
             continue;
         }
-        if (answer == MergePreferExisting && !IsStoredEmpty(record, fieldId)) continue;
+        if (answer == MergePreferExisting &&
+            (!IsStoredEmpty(record, fieldId) ||
+             (IsTitleField(fieldId) && KeepsStoredTitle(record, m_values.Find(animal_fields::kFullTitle, 0),
+                                                        m_values.Find(animal_fields::kShortTitle, 0)))))
+            continue;
         // The record's own links are checked with the rest of the record before it is kept.
         if (WriteImportValue(record, *value, TRUE)) changed = TRUE;
     }

@@ -200,21 +200,20 @@ TEST(ImportLinkedValues, ARecordTheImportMadeKeepsItsFirstValuesAsAStoredOneWoul
         SCOPED_TRACE(preferImported ? "prefer imported" : "automatic mode");
         CImportDatabase db;
         // Rex and Bella, whose fathers and owners are not set, both stored.
-        const std::string summary = Import(
-            db,
-            {{{0, kName, "Rex"},
-              {kFather, kName, "Zeus"},
-              {kFather, kNotes, "first"},
-              {kOwner, kHerdContactSurname, "Crane"},
-              {kOwner, kHerdContactForename, "Cy"},
-              {kOwner, kPhone, "111"}},
-             {{0, kName, "Bella"},
-              {kFather, kName, "Zeus"},
-              {kFather, kNotes, "second"},
-              {kOwner, kHerdContactSurname, "Crane"},
-              {kOwner, kHerdContactForename, "Cy"},
-              {kOwner, kPhone, "222"}}},
-            !preferImported, MergePreferImported, TRUE);
+        const std::string summary = Import(db,
+                                           {{{0, kName, "Rex"},
+                                             {kFather, kName, "Zeus"},
+                                             {kFather, kNotes, "first"},
+                                             {kOwner, kHerdContactSurname, "Crane"},
+                                             {kOwner, kHerdContactForename, "Cy"},
+                                             {kOwner, kPhone, "111"}},
+                                            {{0, kName, "Bella"},
+                                             {kFather, kName, "Zeus"},
+                                             {kFather, kNotes, "second"},
+                                             {kOwner, kHerdContactSurname, "Crane"},
+                                             {kOwner, kHerdContactForename, "Cy"},
+                                             {kOwner, kPhone, "222"}}},
+                                           !preferImported, MergePreferImported, TRUE);
         const int zeus = db.Find(db.Animals(), kName, "Zeus");
         const int cy = db.Find(db.Contacts(), kHerdContactSurname, "Crane");
         ASSERT_GE(zeus, 0);
@@ -224,19 +223,58 @@ TEST(ImportLinkedValues, ARecordTheImportMadeKeepsItsFirstValuesAsAStoredOneWoul
         EXPECT_EQ(db.Text(db.Animals(), zeus, kNotes), preferImported ? "second" : "first");
         EXPECT_EQ(db.Text(db.Contacts(), cy, kPhone), preferImported ? "222" : "111");
         const std::vector<std::string> listed =
-            preferImported ? std::vector<std::string>{ChangedLine("Father, Notes") +
-                                                          "record 2, 'Zeus': 'first' became 'second'",
-                                                      ChangedLine("Owner, Phone") +
-                                                          "record 2, 'Crane Cy': '111' became '222'"}
-                           : std::vector<std::string>{KeptLine("Father, Notes") +
-                                                          "record 2 'second', meant for 'Zeus', which keeps 'first'",
-                                                      KeptLine("Owner, Phone") +
-                                                          "record 2 '222', meant for 'Crane Cy', which keeps '111'"};
+            preferImported
+                ? std::vector<std::string>{ChangedLine("Father, Notes") +
+                                               "record 2, 'Zeus': 'first' became 'second'",
+                                           ChangedLine("Owner, Phone") +
+                                               "record 2, 'Crane Cy': '111' became '222'"}
+                : std::vector<std::string>{
+                      KeptLine("Father, Notes") + "record 2 'second', meant for 'Zeus', which keeps 'first'",
+                      KeptLine("Owner, Phone") + "record 2 '222', meant for 'Crane Cy', which keeps '111'"};
         for (const std::string& line : listed)
             EXPECT_NE(summary.find(line), std::string::npos) << summary;
         // The first line's values filled records the import made: nothing to tell.
         EXPECT_EQ(summary.find("record 1"), std::string::npos) << summary;
     }
+}
+
+// A title is one value in two fields. Preferring the existing data, Rex keeps a title he holds whole,
+// though one of its fields is empty, unless the file gives the same title; whether the title comes on
+// his own line or on Pip's line naming him as father.
+TEST(ImportLinkedValues, AStoredTitleIsKeptWholeOrCompletedBySameTitle)
+{
+    CTitlesInMemory titles;
+    titles.m_titles.clear();
+    const struct
+    {
+        const char* name;
+        const char* storedFull;
+        const char* storedShort;
+        const char* fileFull;
+        const char* fileShort;
+        const char* full; // Rex's afterwards
+        const char* brief;
+    } cases[] = {
+        {"another title, its full title empty", "", "GRCH", "Champion", "CH", "", "GRCH"},
+        {"the same title, its short title empty", "Grand Champion", "", "Grand Champion", "GR CH",
+         "Grand Champion", "GR CH"},
+        {"no title", "", "", "Champion", "CH", "Champion", "CH"},
+    };
+    for (const BOOL throughLink : {FALSE, TRUE})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) +
+                         (throughLink ? ", through Pip's father link" : ", on Rex's line"));
+            CImportDatabase db;
+            Store(db, kHerdAnimals,
+                  {{0, kName, "Rex"}, {0, kFullTitle, c.storedFull}, {0, kShortTitle, c.storedShort}});
+            const int link = throughLink ? kFather : 0;
+            CPreparedRecord record{
+                {link, kName, "Rex"}, {link, kFullTitle, c.fileFull}, {link, kShortTitle, c.fileShort}};
+            if (throughLink) record.insert(record.begin(), {0, kName, "Pip"});
+            Import(db, {record}, TRUE, MergePreferExisting);
+            EXPECT_EQ(db.Text(db.Animals(), db.m_nRex, kFullTitle), c.full);
+            EXPECT_EQ(db.Text(db.Animals(), db.m_nRex, kShortTitle), c.brief);
+        }
 }
 
 } // namespace
