@@ -1,7 +1,7 @@
 // The link pass at the end of a pass: the linked records of the import's own register that matched
 // nothing are created (one record for every reference to the same key), and the values of linked
 // records that are neither keys nor computed are written onto the records the file named, where the
-// links name them.
+// links name them, by the clash answer their import records were written by.
 
 #include "interchange/import/ImportFieldDecoding.h"
 #include "interchange/import/ImportLinkTargets.h"
@@ -88,6 +88,7 @@ BOOL CImportPass::LinkRecords()
     }
     m_pendingAttributes.clear();
     m_linkPassNamed.clear();
+    m_newRecordDefaults.clear();
     return created;
 }
 
@@ -261,8 +262,12 @@ void CImportPass::ApplyPendingAttribute(CImportPendingAttributes& entry, size_t 
     if (!copy) return;
     const CFieldType& written = *entry.m_values[value];
     const CFieldType* stored = copy->PeekFieldValue(written.m_nFieldId, CFieldType::kCurrentValues);
+    // A record the run made holds what its lines gave; its other fields, as every new record starts
+    // them (a contact not yet flagged as a breeder), hold nothing to keep.
+    const BOOL added = m_session.m_counted.WasAdded(target.GetTypeIndex(), linked);
+    const BOOL storedEmpty = IsEmptyImportValue(stored) || (added && IsNewRecordDefault(target, *stored));
     CString storedText;
-    if (!IsEmptyImportValue(stored)) stored->GetText(storedText, *target.GetSchema());
+    if (!storedEmpty) stored->GetText(storedText, *target.GetSchema());
     CRegister& source = *m_session.GetDocument().GetRegister(entry.m_nTypeIndex);
     const int linkId = entry.m_linkIds[value];
     auto tell = [&](CImportValueNotes::EKind kind) {
@@ -275,18 +280,14 @@ void CImportPass::ApplyPendingAttribute(CImportPendingAttributes& entry, size_t 
     // The record is stored, by an earlier import or by an earlier line of this one: what it holds is
     // kept as the record's own values would keep it.
     if (entry.m_nAnswer == MergePreferExisting) {
-        BOOL kept = FALSE;
-        BOOL differs = FALSE;
-        if (!IsEmptyImportValue(stored)) {
-            kept = TRUE;
-            differs = WouldChange(*stored, written);
-        } else if (IsTitleField(written.m_nFieldId) &&
-                   KeepsStoredTitle(*copy, FindPendingValue(entry, linkId, animal_fields::kFullTitle),
-                                    FindPendingValue(entry, linkId, animal_fields::kShortTitle))) {
-            kept = differs = TRUE;
-            storedText = StoredTitleText(*copy);
-        }
-        if (kept) {
+        // A title the record holds is kept whole: no empty field of it takes a part of another title.
+        const BOOL keepsTitle =
+            storedEmpty && IsTitleField(written.m_nFieldId) &&
+            KeepsStoredTitle(*copy, FindPendingValue(entry, linkId, animal_fields::kFullTitle),
+                             FindPendingValue(entry, linkId, animal_fields::kShortTitle));
+        if (!storedEmpty || keepsTitle) {
+            const BOOL differs = keepsTitle || WouldChange(*stored, written);
+            if (keepsTitle) storedText = StoredTitleText(*copy);
             target.CancelUpdate(copy);
             if (differs) tell(CImportValueNotes::kKeptStored);
             return;
@@ -300,6 +301,19 @@ void CImportPass::ApplyPendingAttribute(CImportPendingAttributes& entry, size_t 
     if (CountUpdated(target.GetTypeIndex(), linked)) ++m_tally.m_nLinkUpdated;
     // A record the run made takes the first values its lines give without a word; every other change
     // through a link is listed, so that the count of changed records can be traced.
-    if (!storedText.IsEmpty() || !m_session.m_counted.WasAdded(target.GetTypeIndex(), linked))
-        tell(CImportValueNotes::kChangedThroughLink);
+    if (!storedEmpty || !added) tell(CImportValueNotes::kChangedThroughLink);
+}
+
+BOOL CImportPass::IsNewRecordDefault(const CRegister& reg, const CFieldType& stored)
+{
+    std::unique_ptr<CRecord>& fresh = m_newRecordDefaults[reg.GetTypeIndex()];
+    if (!fresh) {
+        fresh.reset(reg.CreateRecordObject());
+        if (!fresh) return FALSE;
+        fresh->ApplySchemaDefaults();
+        fresh->InitNew(CObArray(), 0);
+    }
+    const CFieldType* start = fresh->PeekFieldValue(stored.m_nFieldId, CFieldType::kCurrentValues);
+    if (IsEmptyImportValue(start)) return FALSE;
+    return start->GetRuntimeClass() == stored.GetRuntimeClass() && start->IsEqual(&stored);
 }

@@ -251,6 +251,9 @@ private:
     // Writes the entry's value into the linked record by the entry's clash answer, and tells the summary
     // of a stored value it replaced or kept.
     void ApplyPendingAttribute(CImportPendingAttributes& entry, size_t value, CRegister& target, int linked);
+    // Whether the stored value is the one a new record of the register starts with, which no line of
+    // the file gave.
+    BOOL IsNewRecordDefault(const CRegister& reg, const CFieldType& stored);
     int GetMeantRecord(const CImportPendingAttributes& entry, size_t value) const;
 
     CImportSession& m_session;
@@ -274,6 +277,8 @@ private:
     // The record the link pass found or created for each pending creation, by its index: the record the
     // file named, which the values of that linked record are meant for.
     std::vector<int> m_linkPassNamed;
+    // A new record of each register, by record type index, as it starts before any value is written.
+    std::map<int, std::unique_ptr<CRecord>> m_newRecordDefaults;
     // The required fields a new record of a register fills by itself, by register and qualifier.
     std::map<std::pair<int, DWORD>, CIdArray> m_filledOnCreation;
     // The database's registering body names, read once a pass when first needed.
