@@ -18,6 +18,9 @@
 #include "store/registers/Register.h"
 #include "store/schema/RecordSchema.h"
 
+#include <map>
+#include <utility>
+
 namespace {
 
 // The registers' loaded clusters are released after this many entries, keeping a large import's
@@ -235,6 +238,9 @@ BOOL CImportPass::ApplyPendingAttributes(CImportPendingAttributes& entry)
     CRegistersDocument& document = m_session.GetDocument();
     if (entry.m_nTypeIndex < 0 || entry.m_nTypeIndex >= document.GetRegisterCount()) return TRUE;
     CRegister& source = *document.GetRegister(entry.m_nTypeIndex);
+    // Whether each linked record held a title before the entry's values were written, by register and
+    // record: a title written into one that held none brings its style.
+    std::map<std::pair<int, int>, BOOL> heldTitles;
     for (size_t i = 0; i < entry.m_values.size(); ++i) {
         const int linkId = entry.m_linkIds[i];
         CRecord* record = source.GetRecord(entry.m_nRecord);
@@ -250,13 +256,22 @@ BOOL CImportPass::ApplyPendingAttributes(CImportPendingAttributes& entry)
                 entry.m_nImportRecord, entry.m_targets[i].m_text);
             continue;
         }
-        if (target) ApplyPendingAttribute(entry, i, *target, linked);
+        if (!target) continue;
+        auto held = heldTitles.find({target->GetTypeIndex(), linked});
+        if (held == heldTitles.end()) {
+            const CRecord* linkedRecord = target->GetRecord(linked);
+            held = heldTitles
+                       .emplace(std::pair{target->GetTypeIndex(), linked},
+                                linkedRecord && HoldsTitle(*linkedRecord))
+                       .first;
+        }
+        ApplyPendingAttribute(entry, i, *target, linked, held->second);
     }
     return TRUE;
 }
 
 void CImportPass::ApplyPendingAttribute(CImportPendingAttributes& entry, size_t value, CRegister& target,
-                                        int linked)
+                                        int linked, BOOL heldTitle)
 {
     CRecord* copy = target.BeginUpdate(linked);
     if (!copy) return;
@@ -279,19 +294,16 @@ void CImportPass::ApplyPendingAttribute(CImportPendingAttributes& entry, size_t 
     };
     // The record is stored, by an earlier import or by an earlier line of this one: what it holds is
     // kept as the record's own values would keep it.
-    if (entry.m_nAnswer == MergePreferExisting) {
-        // A title the record holds is kept whole: no empty field of it takes a part of another title.
-        const BOOL keepsTitle =
-            storedEmpty && IsTitleField(written.m_nFieldId) &&
-            KeepsStoredTitle(*copy, FindPendingValue(entry, linkId, animal_fields::kFullTitle),
-                             FindPendingValue(entry, linkId, animal_fields::kShortTitle));
-        if (!storedEmpty || keepsTitle) {
-            const BOOL differs = keepsTitle || WouldChange(*stored, written);
-            if (keepsTitle) storedText = StoredTitleText(*copy);
-            target.CancelUpdate(copy);
-            if (differs) tell(CImportValueNotes::kKeptStored);
-            return;
-        }
+    if (entry.m_nAnswer == MergePreferExisting &&
+        KeepsStoredValue(*copy, written.m_nFieldId, storedEmpty, heldTitle,
+                         FindPendingValue(entry, linkId, animal_fields::kFullTitle),
+                         FindPendingValue(entry, linkId, animal_fields::kShortTitle))) {
+        // An empty field is kept out for the other title the record holds.
+        const BOOL differs = storedEmpty || WouldChange(*stored, written);
+        if (storedEmpty) storedText = StoredTitleText(*copy);
+        target.CancelUpdate(copy);
+        if (differs) tell(CImportValueNotes::kKeptStored);
+        return;
     }
     if (!WriteImportValue(*copy, written, FALSE)) {
         target.CancelUpdate(copy);

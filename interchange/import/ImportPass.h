@@ -249,8 +249,9 @@ private:
     void PointPendingLink(CRegister& source, CRecord& record, int linkId, int linked, BOOL& changed);
     BOOL ApplyPendingAttributes(CImportPendingAttributes& entry);
     // Writes the entry's value into the linked record by the entry's clash answer, and tells the summary
-    // of a stored value it replaced or kept.
-    void ApplyPendingAttribute(CImportPendingAttributes& entry, size_t value, CRegister& target, int linked);
+    // of a stored value it replaced or kept. `heldTitle`: the record held a title before the entry.
+    void ApplyPendingAttribute(CImportPendingAttributes& entry, size_t value, CRegister& target, int linked,
+                               BOOL heldTitle);
     // Whether the stored value is the one a new record of the register starts with, which no line of
     // the file gave.
     BOOL IsNewRecordDefault(const CRegister& reg, const CFieldType& stored);

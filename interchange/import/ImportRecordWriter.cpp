@@ -50,6 +50,9 @@ CIdArray FieldsFilledOnCreation(const CRegister& reg, DWORD qualifier)
 BOOL CImportPass::ApplyOwnValues(CRecord& record, int answer)
 {
     BOOL changed = FALSE;
+    const BOOL heldTitle = HoldsTitle(record);
+    const CFieldType* fullTitle = m_values.Find(animal_fields::kFullTitle, 0);
+    const CFieldType* shortTitle = m_values.Find(animal_fields::kShortTitle, 0);
     for (INT_PTR i = 0; i < m_values.GetCount(); ++i) {
         if (m_values.GetLink(i) != 0) continue;
         const CFieldType* value = m_values.GetValue(i);
@@ -61,10 +64,8 @@ BOOL CImportPass::ApplyOwnValues(CRecord& record, int answer)
             changed = TRUE;
             continue;
         }
-        if (answer == MergePreferExisting &&
-            (!IsStoredEmpty(record, fieldId) ||
-             (IsTitleField(fieldId) && KeepsStoredTitle(record, m_values.Find(animal_fields::kFullTitle, 0),
-                                                        m_values.Find(animal_fields::kShortTitle, 0)))))
+        if (answer == MergePreferExisting && KeepsStoredValue(record, fieldId, IsStoredEmpty(record, fieldId),
+                                                              heldTitle, fullTitle, shortTitle))
             continue;
         // The record's own links are checked with the rest of the record before it is kept.
         if (WriteImportValue(record, *value, TRUE)) changed = TRUE;

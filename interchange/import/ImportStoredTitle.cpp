@@ -8,39 +8,46 @@
 
 namespace {
 
-CString ValueText(const CFieldType* value, const CRecordSchema& schema)
+CString StoredText(const CRecord& record, int fieldId)
+{
+    const CFieldType* value = record.PeekFieldValue(fieldId, CFieldType::kCurrentValues);
+    CString text;
+    if (!IsEmptyImportValue(value)) value->GetText(text, *record.m_pSchema);
+    return text;
+}
+
+CString GivenText(const CFieldType* value, const CRecord& record)
 {
     CString text;
-    if (!IsEmptyImportValue(value)) value->GetText(text, schema);
+    if (!IsEmptyImportValue(value)) value->GetText(text, *record.m_pSchema);
     return text;
 }
 
 } // namespace
 
-BOOL IsTitleField(int fieldId)
+BOOL HoldsTitle(const CRecord& record)
 {
-    using namespace animal_fields;
-    return fieldId == kFullTitle || fieldId == kShortTitle || fieldId == kTitleHighlightStyle;
+    return !StoredText(record, animal_fields::kFullTitle).IsEmpty() ||
+           !StoredText(record, animal_fields::kShortTitle).IsEmpty();
 }
 
-BOOL KeepsStoredTitle(const CRecord& record, const CFieldType* fullTitle, const CFieldType* shortTitle)
+BOOL KeepsStoredValue(const CRecord& record, int fieldId, BOOL storedEmpty, BOOL heldTitle,
+                      const CFieldType* fullTitle, const CFieldType* shortTitle)
 {
     using namespace animal_fields;
-    for (const auto& [fieldId, given] :
+    if (fieldId == kTitleHighlightStyle && !heldTitle) return FALSE;
+    if (!storedEmpty) return TRUE;
+    if (fieldId != kFullTitle && fieldId != kShortTitle && fieldId != kTitleHighlightStyle) return FALSE;
+    for (const auto& [titleField, given] :
          {std::pair{kFullTitle, fullTitle}, std::pair{kShortTitle, shortTitle}}) {
-        const CString stored =
-            ValueText(record.PeekFieldValue(fieldId, CFieldType::kCurrentValues), *record.m_pSchema);
-        if (!stored.IsEmpty() && stored.CompareNoCase(ValueText(given, *record.m_pSchema)) != 0) return TRUE;
+        const CString stored = StoredText(record, titleField);
+        if (!stored.IsEmpty() && stored.CompareNoCase(GivenText(given, record)) != 0) return TRUE;
     }
     return FALSE;
 }
 
 CString StoredTitleText(const CRecord& record)
 {
-    using namespace animal_fields;
-    const CString full =
-        ValueText(record.PeekFieldValue(kFullTitle, CFieldType::kCurrentValues), *record.m_pSchema);
-    return full.IsEmpty()
-               ? ValueText(record.PeekFieldValue(kShortTitle, CFieldType::kCurrentValues), *record.m_pSchema)
-               : full;
+    const CString full = StoredText(record, animal_fields::kFullTitle);
+    return full.IsEmpty() ? StoredText(record, animal_fields::kShortTitle) : full;
 }

@@ -238,9 +238,9 @@ TEST(ImportLinkedValues, ARecordTheImportMadeKeepsItsFirstValuesAsAStoredOneWoul
     }
 }
 
-// A title is one value in two fields. Preferring the existing data, Rex keeps a title he holds whole,
-// though one of its fields is empty, unless the file gives the same title; whether the title comes on
-// his own line or on Pip's line naming him as father.
+// A title is one value in three fields. Preferring the existing data, Rex keeps a title he holds whole,
+// though one of its fields is empty, unless the file gives the same title; holding none, he takes the
+// file's title with its style. Whether the title comes on his own line or on Pip's line naming him.
 TEST(ImportLinkedValues, AStoredTitleIsKeptWholeOrCompletedBySameTitle)
 {
     CTitlesInMemory titles;
@@ -254,11 +254,12 @@ TEST(ImportLinkedValues, AStoredTitleIsKeptWholeOrCompletedBySameTitle)
         const char* fileShort;
         const char* full; // Rex's afterwards
         const char* brief;
+        BOOL styleWritten; // the file's style, "Default" as a title the database lacks has
     } cases[] = {
-        {"another title, its full title empty", "", "GRCH", "Champion", "CH", "", "GRCH"},
+        {"another title, its full title empty", "", "GRCH", "Champion", "CH", "", "GRCH", FALSE},
         {"the same title, its short title empty", "Grand Champion", "", "Grand Champion", "GR CH",
-         "Grand Champion", "GR CH"},
-        {"no title", "", "", "Champion", "CH", "Champion", "CH"},
+         "Grand Champion", "GR CH", FALSE},
+        {"no title", "", "", "Champion", "CH", "Champion", "CH", TRUE},
     };
     for (const BOOL throughLink : {FALSE, TRUE})
         for (const auto& c : cases) {
@@ -267,6 +268,8 @@ TEST(ImportLinkedValues, AStoredTitleIsKeptWholeOrCompletedBySameTitle)
             CImportDatabase db;
             Store(db, kHerdAnimals,
                   {{0, kName, "Rex"}, {0, kFullTitle, c.storedFull}, {0, kShortTitle, c.storedShort}});
+            const CString styleBefore = db.Text(db.Animals(), db.m_nRex, kTitleHighlightStyle);
+            if (c.styleWritten) ASSERT_NE(styleBefore, "Default");
             const int link = throughLink ? kFather : 0;
             CPreparedRecord record{
                 {link, kName, "Rex"}, {link, kFullTitle, c.fileFull}, {link, kShortTitle, c.fileShort}};
@@ -274,6 +277,8 @@ TEST(ImportLinkedValues, AStoredTitleIsKeptWholeOrCompletedBySameTitle)
             Import(db, {record}, TRUE, MergePreferExisting);
             EXPECT_EQ(db.Text(db.Animals(), db.m_nRex, kFullTitle), c.full);
             EXPECT_EQ(db.Text(db.Animals(), db.m_nRex, kShortTitle), c.brief);
+            EXPECT_EQ(db.Text(db.Animals(), db.m_nRex, kTitleHighlightStyle),
+                      c.styleWritten ? CString("Default") : styleBefore);
         }
 }
 
