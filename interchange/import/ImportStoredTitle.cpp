@@ -8,19 +8,16 @@
 
 namespace {
 
-CString StoredText(const CRecord& record, int fieldId)
+CString ValueText(const CFieldType* value, const CRecord& record)
 {
-    const CFieldType* value = record.PeekFieldValue(fieldId, CFieldType::kCurrentValues);
     CString text;
     if (!IsEmptyImportValue(value)) value->GetText(text, *record.m_pSchema);
     return text;
 }
 
-CString GivenText(const CFieldType* value, const CRecord& record)
+CString StoredText(const CRecord& record, int fieldId)
 {
-    CString text;
-    if (!IsEmptyImportValue(value)) value->GetText(text, *record.m_pSchema);
-    return text;
+    return ValueText(record.PeekFieldValue(fieldId, CFieldType::kCurrentValues), record);
 }
 
 } // namespace
@@ -35,13 +32,14 @@ BOOL KeepsStoredValue(const CRecord& record, int fieldId, BOOL storedEmpty, BOOL
                       const CFieldType* fullTitle, const CFieldType* shortTitle)
 {
     using namespace animal_fields;
-    if (fieldId == kTitleHighlightStyle && !heldTitle) return FALSE;
+    const BOOL givesTitle = !IsEmptyImportValue(fullTitle) || !IsEmptyImportValue(shortTitle);
+    if (fieldId == kTitleHighlightStyle && !heldTitle && givesTitle) return FALSE;
     if (!storedEmpty) return TRUE;
     if (fieldId != kFullTitle && fieldId != kShortTitle && fieldId != kTitleHighlightStyle) return FALSE;
     for (const auto& [titleField, given] :
          {std::pair{kFullTitle, fullTitle}, std::pair{kShortTitle, shortTitle}}) {
         const CString stored = StoredText(record, titleField);
-        if (!stored.IsEmpty() && stored.CompareNoCase(GivenText(given, record)) != 0) return TRUE;
+        if (!stored.IsEmpty() && stored.CompareNoCase(ValueText(given, record)) != 0) return TRUE;
     }
     return FALSE;
 }

@@ -12,11 +12,11 @@ class CRecord;
 
 // Whether the record holds a full or a short title.
 BOOL HoldsTitle(const CRecord& record);
-// Preferring the existing data, whether the file's value of the field stays out of the record: where
-// the field holds a value (`storedEmpty` FALSE), but for the style of a record that held no title before
-// the import record's values were written (`heldTitle`), which comes with the file's title; and in an
-// empty title field of a record holding a title other than the file's full and short titles (null or
-// empty where the file gives none), compared ignoring case.
+// Preferring the existing data, whether the file's value of the field stays out of the record, given
+// the file's full and short titles (null or empty where the file gives none): where the field holds a
+// value (`storedEmpty` FALSE), but for the style of a record that held no title before the import
+// record's values were written (`heldTitle`), which comes with the file's title; and in an empty title
+// field of a record holding a title other than the file's, compared ignoring case.
 BOOL KeepsStoredValue(const CRecord& record, int fieldId, BOOL storedEmpty, BOOL heldTitle,
                       const CFieldType* fullTitle, const CFieldType* shortTitle);
 // The title the record holds, as the summary names what it kept: its full title, else its short one.
