@@ -87,7 +87,7 @@ TEST(ImportLinkedValues, AParentsValueLandsOnTheParentTheFileNamesOrNowhere)
 
 // The link pass refuses the father the file names: Newt, whom the second record makes Pip's son. Pip
 // keeps Rex, and the note meant for Newt goes nowhere.
-TEST(ImportLinkedValues, ARefusedLinkWritesNothingAndTheSameParentIsWrittenAsEver)
+TEST(ImportLinkedValues, ARefusedOrSupersededLinkWritesNothing)
 {
     {
         CImportDatabase db;
