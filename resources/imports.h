@@ -87,6 +87,17 @@
 #define IDS_IMPORT_TITLE_LOST 9954
 #define IDS_IMPORT_TITLE_ALIKE_ONE 9955
 #define IDS_IMPORT_TITLE_ALIKE 9956
+// Told after the final counts for each field of a linked record: the values not written because the
+// record holds another that the clash answer keeps, each listed with the value, the record the file named
+// and the value kept; the values written through a link over the value a record held, or into a record
+// the import did not add, each listed with the record, the value it held (or none) and the value written.
+#define IDS_IMPORT_KEPT_STORED_ONE 10100
+#define IDS_IMPORT_KEPT_STORED 10101
+#define IDS_IMPORT_KEPT_STORED_AT 10102
+#define IDS_IMPORT_LINK_CHANGED_ONE 10103
+#define IDS_IMPORT_LINK_CHANGED 10104
+#define IDS_IMPORT_LINK_CHANGED_AT 10105
+#define IDS_IMPORT_LINK_FILLED_AT 10106
 #define IDS_IMPORT_CLOSE 9850
 // Matching and writing a record.
 #define IDS_IMPORT_SIMILAR_RECORD 9851

@@ -1,20 +1,25 @@
 // The link pass at the end of a pass: the linked records of the import's own register that matched
 // nothing are created (one record for every reference to the same key), and the values of linked
 // records that are neither keys nor computed are written onto the records the file named, where the
-// links name them.
+// links name them, by the clash answer their import records were written by.
 
 #include "interchange/import/ImportFieldDecoding.h"
 #include "interchange/import/ImportLinkTargets.h"
 #include "interchange/import/ImportPass.h"
 #include "interchange/import/ImportQuestions.h"
 #include "interchange/import/ImportSession.h"
+#include "interchange/import/ImportStoredTitle.h"
 #include "persist/UiServices.h"
+#include "records/animals/AnimalFields.h"
 #include "resources/imports.h"
 #include "store/document/RegistersDocument.h"
 #include "store/indexes/RecordIndex.h"
 #include "store/records/Record.h"
 #include "store/registers/Register.h"
 #include "store/schema/RecordSchema.h"
+
+#include <map>
+#include <utility>
 
 namespace {
 
@@ -31,6 +36,22 @@ public:
     CImportBusyCursor(const CImportBusyCursor&) = delete;
     CImportBusyCursor& operator=(const CImportBusyCursor&) = delete;
 };
+
+// Whether writing the import value would change the stored one: a value of another kind is never
+// written.
+BOOL WouldChange(const CFieldType& stored, const CFieldType& value)
+{
+    return stored.GetRuntimeClass() == value.GetRuntimeClass() && !stored.IsEqual(&value);
+}
+
+// The entry's value of the field for the link, or null.
+const CFieldType* FindPendingValue(const CImportPendingAttributes& entry, int linkId, int fieldId)
+{
+    for (size_t i = 0; i < entry.m_values.size(); ++i)
+        if (entry.m_linkIds[i] == linkId && entry.m_values[i]->m_nFieldId == fieldId)
+            return entry.m_values[i].get();
+    return nullptr;
+}
 
 } // namespace
 
@@ -71,6 +92,7 @@ BOOL CImportPass::LinkRecords()
     m_pendingAttributes.clear();
     m_linkPassNamed.clear();
     m_linkPassToldNotMade.clear();
+    m_newRecordDefaults.clear();
     return created;
 }
 
@@ -228,6 +250,9 @@ BOOL CImportPass::ApplyPendingAttributes(CImportPendingAttributes& entry)
     CRegistersDocument& document = m_session.GetDocument();
     if (entry.m_nTypeIndex < 0 || entry.m_nTypeIndex >= document.GetRegisterCount()) return TRUE;
     CRegister& source = *document.GetRegister(entry.m_nTypeIndex);
+    // Whether each linked record held a title before the entry's values were written, by register and
+    // record: a title written into one that held none brings its style.
+    std::map<std::pair<int, int>, BOOL> heldTitles;
     for (size_t i = 0; i < entry.m_values.size(); ++i) {
         const int linkId = entry.m_linkIds[i];
         CRecord* record = source.GetRecord(entry.m_nRecord);
@@ -246,14 +271,76 @@ BOOL CImportPass::ApplyPendingAttributes(CImportPendingAttributes& entry)
                 entry.m_nImportRecord, entry.m_targets[i].m_text);
             continue;
         }
-        CRecord* copy = target ? target->BeginUpdate(linked) : nullptr;
-        if (!copy) continue;
-        if (WriteImportValue(*copy, *entry.m_values[i], FALSE)) {
-            target->CommitUpdate(copy);
-            if (CountUpdated(target->GetTypeIndex(), linked)) ++m_tally.m_nLinkUpdated;
-        } else {
-            target->CancelUpdate(copy);
+        if (!target) continue;
+        auto held = heldTitles.find({target->GetTypeIndex(), linked});
+        if (held == heldTitles.end()) {
+            const CRecord* linkedRecord = target->GetRecord(linked);
+            held = heldTitles
+                       .emplace(std::pair{target->GetTypeIndex(), linked},
+                                linkedRecord && HoldsTitle(*linkedRecord))
+                       .first;
         }
+        ApplyPendingAttribute(entry, i, *target, linked, held->second);
     }
     return TRUE;
+}
+
+void CImportPass::ApplyPendingAttribute(CImportPendingAttributes& entry, size_t value, CRegister& target,
+                                        int linked, BOOL heldTitle)
+{
+    CRecord* copy = target.BeginUpdate(linked);
+    if (!copy) return;
+    const CFieldType& written = *entry.m_values[value];
+    const CFieldType* stored = copy->PeekFieldValue(written.m_nFieldId, CFieldType::kCurrentValues);
+    // A record the run made holds what its lines gave; its other fields, as every new record starts
+    // them (a contact not yet flagged as a breeder), hold nothing to keep.
+    const BOOL added = m_session.m_counted.WasAdded(target.GetTypeIndex(), linked);
+    const BOOL storedEmpty = IsEmptyImportValue(stored) || (added && IsNewRecordDefault(target, *stored));
+    CString storedText;
+    if (!storedEmpty) stored->GetText(storedText, *target.GetSchema());
+    CRegister& source = *m_session.GetDocument().GetRegister(entry.m_nTypeIndex);
+    const int linkId = entry.m_linkIds[value];
+    auto tell = [&](CImportValueNotes::EKind kind) {
+        CString text;
+        written.GetText(text, *target.GetSchema());
+        m_session.m_valueNotes.NoteChange(kind, GetImportFieldName(source, linkId, written.m_nFieldId, FALSE),
+                                          entry.m_nImportRecord, entry.m_targets[value].m_text,
+                                          storedText.ToUtf8(), text.ToUtf8());
+    };
+    // The record is stored, by an earlier import or by an earlier line of this one: what it holds is
+    // kept as the record's own values would keep it.
+    if (entry.m_nAnswer == MergePreferExisting &&
+        KeepsStoredValue(*copy, written.m_nFieldId, storedEmpty, heldTitle,
+                         FindPendingValue(entry, linkId, animal_fields::kFullTitle),
+                         FindPendingValue(entry, linkId, animal_fields::kShortTitle))) {
+        // An empty field is kept out for the other title the record holds.
+        const BOOL differs = storedEmpty || WouldChange(*stored, written);
+        if (storedEmpty) storedText = StoredTitleText(*copy);
+        target.CancelUpdate(copy);
+        if (differs) tell(CImportValueNotes::kKeptStored);
+        return;
+    }
+    if (!WriteImportValue(*copy, written, FALSE)) {
+        target.CancelUpdate(copy);
+        return;
+    }
+    target.CommitUpdate(copy);
+    if (CountUpdated(target.GetTypeIndex(), linked)) ++m_tally.m_nLinkUpdated;
+    // A record the run made takes the first values its lines give without a word; every other change
+    // through a link is listed, so that the count of changed records can be traced.
+    if (!storedEmpty || !added) tell(CImportValueNotes::kChangedThroughLink);
+}
+
+BOOL CImportPass::IsNewRecordDefault(const CRegister& reg, const CFieldType& stored)
+{
+    std::unique_ptr<CRecord>& fresh = m_newRecordDefaults[reg.GetTypeIndex()];
+    if (!fresh) {
+        fresh.reset(reg.CreateRecordObject());
+        if (!fresh) return FALSE;
+        fresh->ApplySchemaDefaults();
+        fresh->InitNew(CObArray(), 0);
+    }
+    const CFieldType* start = fresh->PeekFieldValue(stored.m_nFieldId, CFieldType::kCurrentValues);
+    if (IsEmptyImportValue(start)) return FALSE;
+    return start->GetRuntimeClass() == stored.GetRuntimeClass() && start->IsEqual(&stored);
 }

@@ -341,7 +341,17 @@ BOOL CImportPass::CreateLinkedRecordNow(CRecord& record, int linkId, CRegister& 
     return TRUE;
 }
 
-void CImportPass::NotePendingAttributes(const CRecord& record, const std::vector<CImportResolvedLink>& links)
+int CImportPass::LinkedValuesAnswer(int answer, BOOL isNew) const
+{
+    if (!isNew) return answer;
+    if (!m_session.m_bAutomaticMode && m_bClashSameForAll &&
+        (m_nClashChoice == MergePreferImported || m_nClashChoice == OverwriteExisting))
+        return m_nClashChoice;
+    return MergePreferExisting;
+}
+
+void CImportPass::NotePendingAttributes(const CRecord& record, const std::vector<CImportResolvedLink>& links,
+                                        int answer, BOOL isNew)
 {
     auto entry = std::make_unique<CImportPendingAttributes>();
     for (INT_PTR i = 0; i < m_values.GetCount(); ++i) {
@@ -377,6 +387,7 @@ void CImportPass::NotePendingAttributes(const CRecord& record, const std::vector
     entry->m_nTypeIndex = record.m_pRegister->GetTypeIndex();
     entry->m_nRecord = record.m_nRecordNumber;
     entry->m_nImportRecord = m_nRecordNumber;
+    entry->m_nAnswer = LinkedValuesAnswer(answer, isNew);
     m_pendingAttributes.push_back(std::move(entry));
 }
 

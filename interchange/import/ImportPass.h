@@ -62,6 +62,9 @@ struct CImportPendingAttributes
     int m_nRecord = 1048576;
     // The import record's number, which the summary names for a value not written.
     int m_nImportRecord = 0;
+    // The clash answer the values obey on the records they are about, as the record's own values would:
+    // under MergePreferExisting a value fills only an empty field.
+    int m_nAnswer = MergePreferExisting;
     std::vector<int> m_linkIds;
     std::vector<std::unique_ptr<CFieldType>> m_values;
     // Same positions as the values.
@@ -203,6 +206,13 @@ private:
     // pass links it to the record the run met by that text by then, and tells of it as not made if none.
     void AwaitSameText(const CRecord& record, CImportResolvedLink& link);
     void NotePendingAttributes(const CRecord& record, const std::vector<CImportResolvedLink>& links);
+    // `answer` is the one the import record was written by; `isNew` when it was added.
+    void NotePendingAttributes(const CRecord& record, const std::vector<CImportResolvedLink>& links,
+                               int answer, BOOL isNew);
+    // The clash answer that the values of an import record's linked records obey: the record's own, when
+    // it matched a stored record; for a new record, which the clash question never asked about, the
+    // answer given for all clashes when it writes, else the one that keeps what is stored.
+    int LinkedValuesAnswer(int answer, BOOL isNew) const;
     // The file's key values of the record a link names, joined by spaces, in UTF-8.
     std::string NamedRecordText(int linkId) const;
     // The links not made because a key value lost letters, told of in the run's summary once the record
@@ -249,6 +259,13 @@ private:
     BOOL MeetPendingTarget(CRegister& target, const CImportPendingLink& entry, int& linked);
     void PointPendingLink(CRegister& source, CRecord& record, int linkId, int linked, BOOL& changed);
     BOOL ApplyPendingAttributes(CImportPendingAttributes& entry);
+    // Writes the entry's value into the linked record by the entry's clash answer, and tells the summary
+    // of a stored value it replaced or kept. `heldTitle`: the record held a title before the entry.
+    void ApplyPendingAttribute(CImportPendingAttributes& entry, size_t value, CRegister& target, int linked,
+                               BOOL heldTitle);
+    // Whether the stored value is the one a new record of the register starts with, which no line of
+    // the file gave.
+    BOOL IsNewRecordDefault(const CRegister& reg, const CFieldType& stored);
     int GetMeantRecord(const CImportPendingAttributes& entry, size_t value) const;
 
     CImportSession& m_session;
@@ -276,6 +293,8 @@ private:
     std::vector<int> m_linkPassNamed;
     // The pending creations whose link the link pass told of as not made, nothing written through it.
     std::set<int> m_linkPassToldNotMade;
+    // A new record of each register, by record type index, as it starts before any value is written.
+    std::map<int, std::unique_ptr<CRecord>> m_newRecordDefaults;
     // The required fields a new record of a register fills by itself, by register and qualifier.
     std::map<std::pair<int, DWORD>, CIdArray> m_filledOnCreation;
     // The database's registering body names, read once a pass when first needed.

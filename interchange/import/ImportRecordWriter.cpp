@@ -5,6 +5,8 @@
 #include "interchange/import/ImportLinkTargets.h"
 #include "interchange/import/ImportPass.h"
 #include "interchange/import/ImportQuestions.h"
+#include "interchange/import/ImportStoredTitle.h"
+#include "records/animals/AnimalFields.h"
 #include "resources/imports.h"
 #include "store/records/Record.h"
 #include "store/registers/Register.h"
@@ -48,6 +50,9 @@ CIdArray FieldsFilledOnCreation(const CRegister& reg, DWORD qualifier)
 BOOL CImportPass::ApplyOwnValues(CRecord& record, int answer)
 {
     BOOL changed = FALSE;
+    const BOOL heldTitle = HoldsTitle(record);
+    const CFieldType* fullTitle = m_values.Find(animal_fields::kFullTitle, 0);
+    const CFieldType* shortTitle = m_values.Find(animal_fields::kShortTitle, 0);
     for (INT_PTR i = 0; i < m_values.GetCount(); ++i) {
         if (m_values.GetLink(i) != 0) continue;
         const CFieldType* value = m_values.GetValue(i);
@@ -59,7 +64,9 @@ BOOL CImportPass::ApplyOwnValues(CRecord& record, int answer)
             changed = TRUE;
             continue;
         }
-        if (answer == MergePreferExisting && !IsStoredEmpty(record, fieldId)) continue;
+        if (answer == MergePreferExisting && KeepsStoredValue(record, fieldId, IsStoredEmpty(record, fieldId),
+                                                              heldTitle, fullTitle, shortTitle))
+            continue;
         // The record's own links are checked with the rest of the record before it is kept.
         if (WriteImportValue(record, *value, TRUE)) changed = TRUE;
     }
@@ -133,7 +140,7 @@ BOOL CImportPass::WriteCurrentRecord(int answer, std::vector<CImportResolvedLink
             reg.CancelUpdate(record);
         return FALSE;
     }
-    NotePendingAttributes(*record, links);
+    NotePendingAttributes(*record, links, answer, isNew);
     const int r = record->m_nRecordNumber;
     MeetRecord(reg, r, KeyTexts(0), !isNew);
     if (isNew) {

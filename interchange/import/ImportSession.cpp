@@ -87,6 +87,12 @@ void CImportCountedRecords::NoteAdded(int typeIndex, int record)
     m_added[typeIndex].Add(record);
 }
 
+BOOL CImportCountedRecords::WasAdded(int typeIndex, int record) const
+{
+    const auto added = m_added.find(typeIndex);
+    return added != m_added.end() && added->second.Contains(record);
+}
+
 BOOL CImportCountedRecords::NoteUpdated(int typeIndex, int record)
 {
     if (m_added[typeIndex].Contains(record)) return FALSE;

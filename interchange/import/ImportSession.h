@@ -31,6 +31,8 @@ public:
     void NoteAdded(int typeIndex, int record);
     // TRUE when the run had neither added nor changed the record before; it is now counted.
     BOOL NoteUpdated(int typeIndex, int record);
+    // Whether the run made the record.
+    BOOL WasAdded(int typeIndex, int record) const;
 
 private:
     std::map<int, CRecordSet> m_added;

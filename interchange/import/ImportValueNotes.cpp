@@ -29,6 +29,8 @@ constexpr SKindTexts kKindTexts[] = {
     {IDS_IMPORT_LOOKUP_ALIKE_ONE, IDS_IMPORT_LOOKUP_ALIKE, IDS_IMPORT_LOOKUP_ALIKE_AT},
     {IDS_IMPORT_TITLE_LOST_ONE, IDS_IMPORT_TITLE_LOST, IDS_IMPORT_STORED_AS},
     {IDS_IMPORT_TITLE_ALIKE_ONE, IDS_IMPORT_TITLE_ALIKE, IDS_IMPORT_SPELLED_AT},
+    {IDS_IMPORT_KEPT_STORED_ONE, IDS_IMPORT_KEPT_STORED, IDS_IMPORT_KEPT_STORED_AT},
+    {IDS_IMPORT_LINK_CHANGED_ONE, IDS_IMPORT_LINK_CHANGED, IDS_IMPORT_LINK_CHANGED_AT},
 };
 static_assert(std::size(kKindTexts) == CImportValueNotes::kKindCount);
 
@@ -81,6 +83,21 @@ void CImportValueNotes::Note(EKind kind, const CString& field, int record, const
         entry->m_listed.push_back(
             FormatUtf8(kKindTexts[kind].m_nAt, record,
                        Listed(kind == kLettersNotKept ? stored.ToUtf8() : fileText).c_str()));
+}
+
+void CImportValueNotes::NoteChange(EKind kind, const CString& field, int record, const std::string& named,
+                                   const std::string& stored, const std::string& written)
+{
+    CField* entry = Counted(kind, field);
+    if (kind == kKeptStored)
+        entry->m_listed.push_back(FormatUtf8(kKindTexts[kind].m_nAt, record, Listed(written).c_str(),
+                                             Listed(named).c_str(), Listed(stored).c_str()));
+    else if (stored.empty())
+        entry->m_listed.push_back(
+            FormatUtf8(IDS_IMPORT_LINK_FILLED_AT, record, Listed(named).c_str(), Listed(written).c_str()));
+    else
+        entry->m_listed.push_back(FormatUtf8(kKindTexts[kind].m_nAt, record, Listed(named).c_str(),
+                                             Listed(stored).c_str(), Listed(written).c_str()));
 }
 
 // The kind's line for the field with its list left out.

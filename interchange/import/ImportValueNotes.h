@@ -40,6 +40,12 @@ public:
         // stored), or reads as another new title's (NoteBeside, with both texts of the file).
         kTitleLostLetters,
         kTitleSpelledAlike,
+        // A value about a linked record (a sire's notes) that the record keeps out, holding another that
+        // the clash answer keeps: listed with the value, the record the file named and the value kept
+        // (NoteChange). One written over the value the record held, or into a record the run did not
+        // add: listed with the record, the value it held and the value written (NoteChange).
+        kKeptStored,
+        kChangedThroughLink,
         kKindCount,
     };
 
@@ -61,6 +67,11 @@ public:
     // reads alike, or the stored name a spelling matched.
     void NoteBeside(EKind kind, const CString& field, int record, const std::string& fileText,
                     const std::string& beside);
+    // A value about a linked record kept out or written (kKeptStored, kChangedThroughLink): `named` is
+    // the record the file named, `stored` the value it held (empty for none), `written` the file's value,
+    // all in UTF-8.
+    void NoteChange(EKind kind, const CString& field, int record, const std::string& named,
+                    const std::string& stored, const std::string& written);
     BOOL IsEmpty() const { return m_fields.empty(); }
     // Every value noted, however many: for each kind and field, by kind in the order above, then in the
     // order the fields were first met, the line that tells how many were noted and why, ending in a

@@ -1,6 +1,9 @@
 // Values an import record gives about a linked record (its father's notes) land on the record the file
 // names and on no other: where the record's link keeps another record, is refused or left empty, the
-// value is written nowhere and the summary names it with its import record and the record meant.
+// value is written nowhere and the summary names it with its import record and the record meant. On
+// that record they obey the clash answer as the record's own values would: preferring the existing
+// data, a value the record holds is kept, and one that differs is named; every value changed through
+// a link is listed with what the record held.
 
 #include "interchange/import/ImportDriver.h"
 #include "tests/interchange/import/ImportPassRun.h"
@@ -15,21 +18,28 @@ constexpr const char* kNotWrittenLine =
     "1 value of Father, Notes was not written: its record's link does not name the record the file named, "
     "and the value is written onto no other record:\n";
 
-// Rex, Pip's stored father, has a note of his own.
-void GiveRexHisNote(CImportDatabase& db)
+// Stores the record's values through an import of its own, before the import a test looks at.
+void Store(CImportDatabase& db, int recordType, const CPreparedRecord& record)
 {
     CScriptedImportQuestions questions;
-    CPassRun run(db, kHerdAnimals, TRUE);
-    ASSERT_TRUE(run.Import({{0, kName, "Rex"}, {0, kNotes, "his own"}}));
+    CPassRun run(db, recordType, TRUE);
+    ASSERT_TRUE(run.Import(record));
+}
+
+// Rex, Pip's stored father, has a note of his own.
+void GiveRexHisNote(CImportDatabase& db, const char* note = "his own")
+{
+    Store(db, kHerdAnimals, {{0, kName, "Rex"}, {0, kNotes, note}});
 }
 
 // Runs the records through the whole import, automatic or in manual mode with the clash answer given
 // in the clash dialog; the summary it showed.
 std::string Import(CImportDatabase& db, const std::vector<CPreparedRecord>& records, BOOL automatic,
-                   int clashChoice)
+                   int clashChoice, BOOL sameForAll = FALSE)
 {
     CScriptedImportQuestions questions;
     questions.m_nClashChoice = clashChoice;
+    questions.m_bClashSameForAll = sameForAll;
     CStandInImporter importer(db.Document(), kHerdAnimals);
     importer.m_bAutomaticMode = automatic;
     // Manual mode: each record taken on as the Add button does, until the file ends.
@@ -76,9 +86,8 @@ TEST(ImportLinkedValues, AParentsValueLandsOnTheParentTheFileNamesOrNowhere)
 }
 
 // The link pass refuses the father the file names: Newt, whom the second record makes Pip's son. Pip
-// keeps Rex, and the note meant for Newt goes nowhere. Where the stored link names the record the file
-// names, the value is written as ever, under every answer.
-TEST(ImportLinkedValues, ARefusedLinkWritesNothingAndTheSameParentIsWrittenAsEver)
+// keeps Rex, and the note meant for Newt goes nowhere.
+TEST(ImportLinkedValues, ARefusedOrSupersededLinkWritesNothing)
 {
     {
         CImportDatabase db;
@@ -111,15 +120,166 @@ TEST(ImportLinkedValues, ARefusedLinkWritesNothingAndTheSameParentIsWrittenAsEve
                   std::string::npos)
             << summary;
     }
-    for (const int choice : {MergePreferExisting, MergePreferImported, OverwriteExisting}) {
+}
+
+// The summary's lines for one value of the field kept out of the record it is about, and changed
+// through its link.
+std::string KeptLine(const std::string& field)
+{
+    return "1 value of " + field +
+           " was not written: the record it is about holds another, which the clash answer keeps:\n  ";
+}
+std::string ChangedLine(const std::string& field)
+{
+    return "1 value of " + field + " was changed through its record's link:\n  ";
+}
+
+// "Pip (or the new Kit); father Rex; father's note 'from the file'", Rex holding the note given, if any.
+// Rex's note obeys the answer Pip's own values obey: preferring the existing data it only fills an empty
+// note. A new record, which no clash question asked about, writes over a parent's values only under an
+// answer given for all that does. Every value written is listed with what Rex held.
+TEST(ImportLinkedValues, AStoredParentsValueFollowsTheClashAnswer)
+{
+    const std::string kept = KeptLine("Father, Notes");
+    const std::string changed = ChangedLine("Father, Notes");
+    const struct
+    {
+        const char* name;
+        BOOL automatic;
+        int choice;
+        BOOL newRecord; // Kit, after a line for Bella that the clash question asks about
+        BOOL sameForAll;
+        const char* stored; // Rex's note before, "" for none
+        const char* note;   // afterwards
+        std::string listed; // "" for none
+    } cases[] = {
+        {"automatic mode", TRUE, MergePreferExisting, FALSE, FALSE, "his own", "his own",
+         kept + "record 1 'from the file', meant for 'Rex', which keeps 'his own'"},
+        {"prefer existing", FALSE, MergePreferExisting, FALSE, FALSE, "his own", "his own",
+         kept + "record 1 'from the file', meant for 'Rex', which keeps 'his own'"},
+        {"prefer imported", FALSE, MergePreferImported, FALSE, FALSE, "his own", "from the file",
+         changed + "record 1, 'Rex': 'his own' became 'from the file'"},
+        {"overwrite", FALSE, OverwriteExisting, FALSE, FALSE, "his own", "from the file",
+         changed + "record 1, 'Rex': 'his own' became 'from the file'"},
+        {"prefer existing, no note stored", TRUE, MergePreferExisting, FALSE, FALSE, "", "from the file",
+         changed + "record 1, 'Rex': 'from the file' given where none was"},
+        {"prefer existing, the same note stored", TRUE, MergePreferExisting, FALSE, FALSE, "from the file",
+         "from the file", ""},
+        {"a new record, prefer imported for one record", FALSE, MergePreferImported, TRUE, FALSE, "his own",
+         "his own", kept + "record 2 'from the file', meant for 'Rex', which keeps 'his own'"},
+        {"a new record, prefer imported for all", FALSE, MergePreferImported, TRUE, TRUE, "his own",
+         "from the file", changed + "record 2, 'Rex': 'his own' became 'from the file'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         CImportDatabase db;
-        GiveRexHisNote(db);
-        const std::string summary =
-            Import(db, {{{0, kName, "Pip"}, {kFather, kName, "Rex"}, {kFather, kNotes, "from the file"}}},
-                   FALSE, choice);
-        ExpectAnimals(db, {{"Pip", "Rex", "Bella", "", ""}, {"Rex", "", "", "", "from the file"}});
-        EXPECT_EQ(summary.find("not written"), std::string::npos) << summary;
+        if (*c.stored) GiveRexHisNote(db, c.stored);
+        std::vector<CPreparedRecord> records;
+        if (c.newRecord) records.push_back({{0, kName, "Bella"}});
+        records.push_back({{0, kName, c.newRecord ? "Kit" : "Pip"},
+                           {kFather, kName, "Rex"},
+                           {kFather, kNotes, "from the file"}});
+        const std::string summary = Import(db, records, c.automatic, c.choice, c.sameForAll);
+        EXPECT_EQ(db.Text(db.Animals(), db.m_nRex, kNotes), c.note);
+        if (c.listed.empty())
+            EXPECT_EQ(summary.find("through its record's link"), std::string::npos) << summary;
+        else
+            EXPECT_NE(summary.find(c.listed), std::string::npos) << summary;
+        EXPECT_EQ(summary.find("not written") != std::string::npos, c.listed.rfind(kept, 0) == 0) << summary;
     }
+}
+
+// Two lines name a sire and an owner not yet in the database, each line with another note and phone
+// number. The records the first line made count as stored for the second: preferring the existing data
+// they keep the first line's values and the summary names the second's; preferring the imported data the
+// second line's replace them, listed with what they replaced.
+TEST(ImportLinkedValues, ARecordTheImportMadeKeepsItsFirstValuesAsAStoredOneWould)
+{
+    using contact_fields::kPhone;
+    for (const BOOL preferImported : {FALSE, TRUE}) {
+        SCOPED_TRACE(preferImported ? "prefer imported" : "automatic mode");
+        CImportDatabase db;
+        // Rex and Bella, whose fathers and owners are not set, both stored.
+        const std::string summary = Import(db,
+                                           {{{0, kName, "Rex"},
+                                             {kFather, kName, "Zeus"},
+                                             {kFather, kNotes, "first"},
+                                             {kOwner, kHerdContactSurname, "Crane"},
+                                             {kOwner, kHerdContactForename, "Cy"},
+                                             {kOwner, kPhone, "111"}},
+                                            {{0, kName, "Bella"},
+                                             {kFather, kName, "Zeus"},
+                                             {kFather, kNotes, "second"},
+                                             {kOwner, kHerdContactSurname, "Crane"},
+                                             {kOwner, kHerdContactForename, "Cy"},
+                                             {kOwner, kPhone, "222"}}},
+                                           !preferImported, MergePreferImported, TRUE);
+        const int zeus = db.Find(db.Animals(), kName, "Zeus");
+        const int cy = db.Find(db.Contacts(), kHerdContactSurname, "Crane");
+        ASSERT_GE(zeus, 0);
+        ASSERT_GE(cy, 0);
+        EXPECT_EQ(db.Link(db.Animals(), db.m_nBella, kFather), zeus);
+        EXPECT_EQ(db.Link(db.Animals(), db.m_nBella, kOwner), cy);
+        EXPECT_EQ(db.Text(db.Animals(), zeus, kNotes), preferImported ? "second" : "first");
+        EXPECT_EQ(db.Text(db.Contacts(), cy, kPhone), preferImported ? "222" : "111");
+        const std::vector<std::string> listed =
+            preferImported
+                ? std::vector<std::string>{ChangedLine("Father, Notes") +
+                                               "record 2, 'Zeus': 'first' became 'second'",
+                                           ChangedLine("Owner, Phone") +
+                                               "record 2, 'Crane Cy': '111' became '222'"}
+                : std::vector<std::string>{
+                      KeptLine("Father, Notes") + "record 2 'second', meant for 'Zeus', which keeps 'first'",
+                      KeptLine("Owner, Phone") + "record 2 '222', meant for 'Crane Cy', which keeps '111'"};
+        for (const std::string& line : listed)
+            EXPECT_NE(summary.find(line), std::string::npos) << summary;
+        // The first line's values filled records the import made: nothing to tell.
+        EXPECT_EQ(summary.find("record 1"), std::string::npos) << summary;
+    }
+}
+
+// A title is one value in three fields. Preferring the existing data, Rex keeps a title he holds whole,
+// though one of its fields is empty, unless the file gives the same title; holding none, he takes the
+// file's title with its style. Whether the title comes on his own line or on Pip's line naming him.
+TEST(ImportLinkedValues, AStoredTitleIsKeptWholeOrCompletedBySameTitle)
+{
+    CTitlesInMemory titles;
+    titles.m_titles.clear();
+    const struct
+    {
+        const char* name;
+        const char* storedFull;
+        const char* storedShort;
+        const char* fileFull;
+        const char* fileShort;
+        const char* full; // Rex's afterwards
+        const char* brief;
+        BOOL styleWritten; // the file's style, "Default" as a title the database lacks has
+    } cases[] = {
+        {"another title, its full title empty", "", "GRCH", "Champion", "CH", "", "GRCH", FALSE},
+        {"the same title, its short title empty", "Grand Champion", "", "Grand Champion", "GR CH",
+         "Grand Champion", "GR CH", FALSE},
+        {"no title", "", "", "Champion", "CH", "Champion", "CH", TRUE},
+    };
+    for (const BOOL throughLink : {FALSE, TRUE})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) +
+                         (throughLink ? ", through Pip's father link" : ", on Rex's line"));
+            CImportDatabase db;
+            Store(db, kHerdAnimals,
+                  {{0, kName, "Rex"}, {0, kFullTitle, c.storedFull}, {0, kShortTitle, c.storedShort}});
+            const CString styleBefore = db.Text(db.Animals(), db.m_nRex, kTitleHighlightStyle);
+            if (c.styleWritten) ASSERT_NE(styleBefore, "Default");
+            const int link = throughLink ? kFather : 0;
+            CPreparedRecord record{
+                {link, kName, "Rex"}, {link, kFullTitle, c.fileFull}, {link, kShortTitle, c.fileShort}};
+            if (throughLink) record.insert(record.begin(), {0, kName, "Pip"});
+            Import(db, {record}, TRUE, MergePreferExisting);
+            EXPECT_EQ(db.Text(db.Animals(), db.m_nRex, kFullTitle), c.full);
+            EXPECT_EQ(db.Text(db.Animals(), db.m_nRex, kShortTitle), c.brief);
+            EXPECT_EQ(db.Text(db.Animals(), db.m_nRex, kTitleHighlightStyle),
+                      c.styleWritten ? CString("Default") : styleBefore);
+        }
 }
 
 } // namespace

@@ -678,6 +678,46 @@ TEST_F(TextFileImportTest, ASiresNoteLandsOnlyOnTheSireTheLineNames)
         << summary;
 }
 
+// Rex is stored as "GRCH Rex" with a note, and his breeder Ann with a phone number, through a UTF-8
+// CSV. A second file, in automatic mode, gives his own line "CH Rex", then Pip's line naming "CH Rex" as
+// his sire with another note, and Ann as his breeder with another number: Rex and Ann keep what they
+// hold, as Rex's own line keeps his title, and the summary names each value not written.
+TEST_F(TextFileImportTest, ValuesAboutAStoredSireOrBreederFillOnlyEmptyFieldsInAutomaticMode)
+{
+    CTitlesInMemory titles;
+    titles.m_titles = {{"Grand Champion", {"GRCH", "Bold"}}, {"Champion", {"CH", "Default"}}};
+    AddLayout("Own", {"+;331;0;1;1;", "+;5;0;1;1;", "+;25;96;1;1;", "+;25;95;1;1;", "+;25;98;1;1;"});
+    AddLayout("Sires", {"+;331;0;1;1;", "+;27;331;1;1;", "+;27;5;1;1;", "+;25;96;1;1;", "+;25;95;1;1;",
+                        "+;25;98;1;1;"});
+    CRegister& animals = m_db.Animals();
+    CRegister& contacts = m_db.Contacts();
+    ASSERT_EQ(
+        kImportCommitted,
+        ImportFile("Own", "Name,Notes,Breeder,,Phone\nGRCH Rex,his own,Breeder,Ann,555 0000\n").m_nOutcome);
+    ASSERT_EQ("GRCH", m_db.Text(animals, m_db.m_nRex, kShortTitle));
+    ASSERT_EQ("555 0000", m_db.Text(contacts, m_db.m_nAnn, contact_fields::kPhone));
+    m_questions.m_notices.clear();
+
+    const std::string csv = "Name,Sire,Sire's notes,Breeder,,Phone\n"
+                            "CH Rex,,,,,\n"
+                            "Pip,CH Rex,from Z\xC3\xBCrich,Breeder,Ann,555 9999\n";
+    ASSERT_EQ(kImportCommitted, ImportFile("Sires", csv).m_nOutcome);
+    EXPECT_EQ(m_db.m_nRex, m_db.Link(animals, m_db.m_nPip, kFather));
+    EXPECT_EQ(m_db.m_nAnn, m_db.Link(animals, m_db.m_nPip, kBreeder));
+    EXPECT_EQ("Grand Champion", m_db.Text(animals, m_db.m_nRex, kFullTitle));
+    EXPECT_EQ("GRCH", m_db.Text(animals, m_db.m_nRex, kShortTitle));
+    EXPECT_EQ("his own", m_db.Text(animals, m_db.m_nRex, kNotes));
+    EXPECT_EQ("555 0000", m_db.Text(contacts, m_db.m_nAnn, contact_fields::kPhone));
+    ASSERT_EQ(1u, m_questions.m_notices.size());
+    const std::string& summary = m_questions.m_notices[0];
+    for (const char* listed : {"record 2 'Champion', meant for 'Rex', which keeps 'Grand Champion'",
+                               "record 2 'CH', meant for 'Rex', which keeps 'GRCH'",
+                               "record 2 'from Z\xC3\xBCrich', meant for 'Rex', which keeps 'his own'",
+                               "record 2 '555 9999', meant for 'Breeder Ann', which keeps '555 0000'"})
+        EXPECT_NE(summary.find(listed), std::string::npos) << listed << "\n" << summary;
+    EXPECT_EQ(summary.find("through its record's link"), std::string::npos) << summary;
+}
+
 // A lookup table's "Білий" that reads as its earlier "Bilij" translates nothing: the summary names the
 // line with both keys as the file wrote them. Where the spelling keeps them apart each translates.
 TEST_F(TextFileImportTest, ALookupKeyReadAsAnEarlierKeyIsToldAndNotUsed)

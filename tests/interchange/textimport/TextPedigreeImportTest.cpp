@@ -360,6 +360,33 @@ TEST_F(TextPedigreeImportTest, SireWithAnIgnoredTitledNameIsLinkedByHisName)
     EXPECT_EQ("Misty Dawn", DamOf("Sunrise Pearl"));
 }
 
+// A second pedigree names the stored "GRCH Copper Prince" as "CH Copper Prince". In automatic mode his
+// own line keeps his title, and so does the title the subject's line gives its sire: the summary names
+// each title not written.
+TEST_F(TextPedigreeImportTest, ASiresTitleFromAnotherPedigreeKeepsWhatIsStored)
+{
+    m_titles.m_titles = {{"Grand Champion", {"GRCH", "Bold"}}, {"Champion", {"CH", "Default"}}};
+    auto import = [&](const char* text) {
+        CTextPedigreeTestImporter importer(m_db.Document());
+        importer.m_options.m_bAutomatic = 0;
+        importer.m_strDefinition = "_TitledName-*-1-0\nS_TitledName-*-1-0\nD_TitledName-*-1-0";
+        importer.m_strClipboard = text;
+        m_questions.m_notices.clear();
+        return RunImport(importer).m_nOutcome;
+    };
+    ASSERT_EQ(kImportCommitted, import("Sunrise Pearl\nGRCH Copper Prince\nMisty Dawn\n"));
+    ASSERT_GE(Find("GRCH Copper Prince"), 0);
+    ASSERT_EQ(kImportCommitted, import("Golden Girl\nCH Copper Prince\nMisty Dawn\n"));
+    const int sire = Find("GRCH Copper Prince");
+    ASSERT_GE(sire, 0) << TitledNameOf(Link(Find("Golden Girl"), kFather));
+    EXPECT_EQ(sire, Link(Find("Golden Girl"), kFather));
+    ASSERT_EQ(1u, m_questions.m_notices.size());
+    const std::string& summary = m_questions.m_notices[0];
+    for (const char* listed : {"'Champion', meant for 'Copper Prince', which keeps 'Grand Champion'",
+                               "'CH', meant for 'Copper Prince', which keeps 'GRCH'"})
+        EXPECT_NE(summary.find(listed), std::string::npos) << listed << "\n" << summary;
+}
+
 TEST_F(TextPedigreeImportTest, SubjectNamedAsItsOwnAncestorIsRefusedWithNothingImported)
 {
     CString text = kTwoGenerationTree;
