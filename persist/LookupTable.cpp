@@ -67,6 +67,11 @@ int CLookupTable::Load(LPCTSTR fileName, char separator)
     }
     CTextStream stream(file);
     const ETextReading reading = stream.ChooseReading();
+    if (!stream.HoldsText()) {
+        CloseFileStream(file);
+        ShowWarningText(GetFileErrorMessage(FileErrorNotText, fileName, kFileTypeText));
+        return 0;
+    }
     CString line;
     CFileKeys keys;
     for (int number = 1; stream.ReadLine(line); ++number) {

@@ -12,6 +12,7 @@
 #include "records/contacts/ContactFields.h"
 #include "store/registers/Register.h"
 #include "tests/interchange/import/ImportFixture.h"
+#include "tests/persist/RecordingUi.h"
 #include "text/TermTable.h"
 
 #include <gtest/gtest.h>
@@ -518,6 +519,15 @@ TEST_F(TextFileImportTest, TextFilesLandAsTheirWritersMeantThem)
         zurich += "Z\xC3\xBCrich " + std::to_string(n) + "," + notes + "\n";
         zurichRows.emplace_back("Z\xFCrich " + std::to_string(n), n == 7 ? "old?file" : "");
     }
+    const std::u16string cyrillic =
+        u"Name,Notes\r\n\u0411\u043E\u0440\u0430,\u0421\u043D\u0456\u0436\u043E\u043A\r\n"
+        u"\u0421\u043D\u0456\u0436\u043D\u0438\u0439,\u0411\u043E\u0440\u0430\r\n";
+    const std::string bora = "\xD0\x91\xD0\xBE\xD1\x80\xD0\xB0";
+    const std::string snizhok = "\xD0\xA1\xD0\xBD\xD1\x96\xD0\xB6\xD0\xBE\xD0\xBA";
+    const std::string snizhnyy = "\xD0\xA1\xD0\xBD\xD1\x96\xD0\xB6\xD0\xBD\xD0\xB8\xD0\xB9";
+    const std::vector<std::pair<std::string, std::string>> cyrillicRows = {
+        {Utf8ToCp1252Plain(bora), Utf8ToCp1252Plain(snizhok)},
+        {Utf8ToCp1252Plain(snizhnyy), Utf8ToCp1252Plain(bora)}};
     const struct
     {
         const char* name;
@@ -584,6 +594,17 @@ TEST_F(TextFileImportTest, TextFilesLandAsTheirWritersMeantThem)
          std::string("Name,Notes\r\nZ\xFCrich,shy\0\r\nAda\0,\r\n", 32),
          {{"Z\xFCrich", "shy"}, {"Ada", ""}},
          {}},
+        // Too few zero bytes to tell UTF-16; the control characters another reading gives tell it.
+        {"Cyrillic UTF-16 without the mark, little endian",
+         "Names",
+         utf16(cyrillic, false, false),
+         cyrillicRows,
+         {"2 values of Name held letters the program cannot keep", "record 1 '" + bora + "' stored as '"}},
+        {"Cyrillic UTF-16 without the mark, big endian",
+         "Names",
+         utf16(cyrillic, true, false),
+         cyrillicRows,
+         {"2 values of Name held letters the program cannot keep", "record 1 '" + bora + "' stored as '"}},
     };
     for (const auto& c : cases) {
         CImportDatabase db;
@@ -614,6 +635,32 @@ TEST_F(TextFileImportTest, TextFilesLandAsTheirWritersMeantThem)
         for (const std::string& told : c.told)
             EXPECT_NE(std::string::npos, summary.find(told)) << c.name << ": " << summary;
     }
+}
+
+// A file that every reading would give control characters, which no value holds, is refused with a
+// message that names it; nothing is imported. So is a lookup table such a file: nothing translates.
+TEST_F(TextFileImportTest, AFileNoReadingMakesTextOfIsRefused)
+{
+    AddLayout("Names", {"+;15;0;1;1;", "+;5;0;1;1;"});
+    const std::string bytes = "Name,Notes\r\nAda\x1B[0m,shy\r\n";
+    const int before = m_db.Count(m_db.Animals());
+    EXPECT_EQ(kImportSourceFailed, ImportFile("Names", bytes).m_nOutcome);
+    EXPECT_EQ(before, m_db.Count(m_db.Animals()));
+    ASSERT_EQ(1u, m_questions.m_warnings.size());
+    EXPECT_EQ("Failed to read file " + m_files.back() +
+                  " as text: read as UTF-8 or as Windows-1252 it gives control characters, and read as "
+                  "UTF-16 no text. Save it as UTF-8, or as UTF-16 with its byte order mark, and try again. ",
+              m_questions.m_warnings[0]);
+
+    CRecordingUi ui;
+    const std::string table = WriteFile("Red\x1B,Ruby\n");
+    const std::string eyesField = "+;74;0;1;1;0,," + CString::FromUtf8(table).Str();
+    AddLayout("Translated", {"+;15;0;1;1;", eyesField.c_str()});
+    ASSERT_EQ(kImportCommitted, ImportFile("Translated", "Name,Eyes\nBea,Red\n").m_nOutcome);
+    EXPECT_EQ("Red", m_db.Text(m_db.Animals(), m_db.Find(m_db.Animals(), kName, "Bea"), kEyeColour));
+    ASSERT_EQ(1u, ui.m_messages.size());
+    EXPECT_EQ(0u, ui.m_messages[0].m_text.find("Failed to read text file " + table + " as text"))
+        << ui.m_messages[0].m_text;
 }
 
 // A lookup table read as UTF-8 tells of its lines whose letters changed; the lines whose keys lost
