@@ -40,6 +40,12 @@ public:
         // stored), or reads as another new title's (NoteBeside, with both texts of the file).
         kTitleLostLetters,
         kTitleSpelledAlike,
+        // A record already in the database matched by a key the file writes with letters the database
+        // only reads alike ("Þór" for "Tor"): listed with the stored name.
+        kFoldedMatch,
+        // A value a lookup table did not translate: the key of the line it reads as is written otherwise
+        // ("王伟" for "王维"). Listed by table with both texts (NoteBeside).
+        kLookupKeyReadsAlike,
         kKindCount,
     };
 

@@ -855,4 +855,30 @@ TEST_F(TextFileImportTest, NamesThatDifferOnlyInAccentsOrMatchAStoredSpellingAre
         EXPECT_NE(std::string::npos, m_questions.m_notices[0].find(told)) << m_questions.m_notices[0];
 }
 
+// Across imports the index reads þ as t, æ as a and ß as s, so that "Þór" matches a stored "Tor": the
+// breeder would not call them one name, and the summary names each such match beside the stored name.
+// A match by case or accents alone is no news.
+TEST_F(TextFileImportTest, AStoredRecordMatchedByLettersThatOnlyReadAlikeIsNamed)
+{
+    AddLayout("Names", {"+;15;0;1;1;", "+;5;0;1;1;"});
+    ASSERT_EQ(kImportCommitted, ImportFile("Names", "Name,Notes\nTor,\n\xC3\x86sa,\nStrase,\n").m_nOutcome);
+    const int before = m_db.Count(m_db.Animals());
+    m_questions.m_notices.clear();
+    ASSERT_EQ(kImportCommitted, ImportFile("Names", "Name,Notes\n\xC3\x9E\xC3\xB3r,x\nAsa,y\nStra\xC3\x9F"
+                                                    "e,z\nPIP,w\n")
+                                    .m_nOutcome);
+    EXPECT_EQ(before, m_db.Count(m_db.Animals()));
+    EXPECT_EQ("x", m_db.Text(m_db.Animals(), m_db.Find(m_db.Animals(), kName, "Tor"), kNotes));
+    ASSERT_EQ(1u, m_questions.m_notices.size());
+    const std::string& summary = m_questions.m_notices[0];
+    EXPECT_NE(
+        std::string::npos,
+        summary.find("3 values of Name matched records already in the database whose names they write "
+                     "with other letters, which the database reads alike:\n  record 1 '\xC3\x9E\xC3\xB3r' as "
+                     "'Tor'\n  record 2 'Asa' as '\xC3\x86sa'\n  record 3 'Stra\xC3\x9F"
+                     "e' as 'Strase'"))
+        << summary;
+    EXPECT_EQ(std::string::npos, summary.find("PIP")) << summary;
+}
+
 } // namespace
