@@ -741,6 +741,36 @@ TEST_F(TextFileImportTest, ALookupKeyReadAsAnEarlierKeyIsToldAndNotUsed)
             << m_questions.m_notices[0];
 }
 
+// A lookup table translates the text the file wrote: "王维", and "Wang Wei" in the file, read as the
+// table's "王伟" in the program's letters but translate nothing, each named beside that key; "王伟"
+// itself and a key in another case translate.
+TEST_F(TextFileImportTest, ALookupLineWhoseKeyOnlyReadsAsTheValueTranslatesNothing)
+{
+    const std::string wei = "\xE7\x8E\x8B\xE4\xBC\x9F";
+    const std::string wei2 = "\xE7\x8E\x8B\xE7\xBB\xB4";
+    const std::string spelled = Utf8ToCp1252Plain(wei);
+    const std::string table = WriteFile(wei + ",Ruby\nBella,Pink\n");
+    const std::string eyesField = "+;74;0;1;1;0,," + CString::FromUtf8(table).Str();
+    AddLayout("Translated", {"+;15;0;1;1;", eyesField.c_str()});
+    ASSERT_EQ(kImportCommitted, ImportFile("Translated", "Name,Eyes\nAda," + wei + "\nBea," + wei2 +
+                                                             "\nCal," + spelled + "\nDot,bella\n")
+                                    .m_nOutcome);
+    CRegister& animals = m_db.Animals();
+    EXPECT_EQ("Ruby", m_db.Text(animals, m_db.Find(animals, kName, "Ada"), kEyeColour));
+    EXPECT_EQ(Utf8ToCp1252Plain(wei2),
+              m_db.Text(animals, m_db.Find(animals, kName, "Bea"), kEyeColour).Str());
+    EXPECT_EQ(spelled, m_db.Text(animals, m_db.Find(animals, kName, "Cal"), kEyeColour).Str());
+    EXPECT_EQ("Pink", m_db.Text(animals, m_db.Find(animals, kName, "Dot"), kEyeColour));
+    ASSERT_EQ(1u, m_questions.m_notices.size());
+    EXPECT_NE(std::string::npos,
+              m_questions.m_notices[0].find("2 values were not translated through the lookup table " + table +
+                                            ": they read as the keys of lines that the table writes "
+                                            "otherwise:\n  record 2 '" +
+                                            wei2 + "' beside '" + wei + "'\n  record 3 '" + spelled +
+                                            "' beside '" + wei + "'"))
+        << m_questions.m_notices[0];
+}
+
 // Sires whose names the program may spell alike, each with a note and an offspring that names it, in
 // automatic mode. A pair the spelling keeps apart gives two cavies; a pair it joins gives the first, the
 // second set aside and its offspring's sire left empty, both named with the file's two texts. Never is
