@@ -572,6 +572,23 @@ TEST_F(TextPedigreeImportTest, AUTF8FileLandsInTheProgramsLettersAndTheRestIsCou
     EXPECT_EQ("Boriska", DamOf("Z\xFCrich Bramble"));
 }
 
+// A pedigree file that every reading would give control characters is refused, the message naming it.
+TEST_F(TextPedigreeImportTest, APedigreeFileNoReadingMakesTextOfIsRefused)
+{
+    const std::string path = testing::TempDir() + "pedigree-controls-" + std::to_string(::getpid()) + ".txt";
+    std::ofstream(path, std::ios::binary) << std::string(kTwoGenerationTree) + "\x1B[0m\n";
+    CTextPedigreeTestImporter importer(m_db.Document());
+    importer.m_options.m_nGenerations = 2;
+    importer.m_options.m_bFromClipboard = 0;
+    importer.m_options.m_strFileName = CString::FromUtf8(path);
+    EXPECT_EQ(kImportSourceFailed, RunImport(importer).m_nOutcome);
+    std::remove(path.c_str());
+    EXPECT_EQ(0, m_db.Count(m_db.Animals()));
+    ASSERT_EQ(1u, m_questions.m_warnings.size());
+    EXPECT_EQ(0u, m_questions.m_warnings[0].find("Failed to read file " + path + " as text"))
+        << m_questions.m_warnings[0];
+}
+
 // A pedigree saved as UTF-16 is decoded as the same text in UTF-8 would be; a DOS byte of a Windows-1252
 // file stands for no letter and takes the stand-in.
 TEST_F(TextPedigreeImportTest, AUTF16FileAndADOSByteLandInTheProgramsLetters)
