@@ -48,6 +48,10 @@ LPCTSTR Template(int kind)
         return "Failed to set timestamp of %sfile %s";
     case 20:
         return "Cannot access %sfile %s";
+    case 21:
+        return "Failed to read %sfile %sas text: read as UTF-8 or as Windows-1252 it gives control "
+               "characters, and read as UTF-16 no text. Save it as UTF-8, or as UTF-16 with its byte "
+               "order mark, and try again";
     default:
         return nullptr;
     }

@@ -30,6 +30,9 @@ enum
     FileErrorGetTime = 18,
     FileErrorSetTime = 19,
     FileErrorAccess = 20,
+    // A file no reading makes text of: UTF-8 and Windows-1252 would give it control characters, and
+    // UTF-16 gives it no text either.
+    FileErrorNotText = 21,
 };
 
 // The name may be null and the type 0 (no type); an unknown kind gives "Undefined error. ".

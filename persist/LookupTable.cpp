@@ -67,6 +67,11 @@ int CLookupTable::Load(LPCTSTR fileName, char separator)
     }
     CTextStream stream(file);
     const ETextReading reading = stream.ChooseReading();
+    if (!stream.HoldsText()) {
+        CloseFileStream(file);
+        ShowWarningText(GetFileErrorMessage(FileErrorNotText, fileName, kFileTypeText));
+        return 0;
+    }
     CString line;
     CFileKeys keys;
     for (int number = 1; stream.ReadLine(line); ++number) {
@@ -125,22 +130,42 @@ void CLookupTable::AddLine(std::string_view line, ETextReading reading, int numb
     TrimText(pair->m_strValue);
     if (pair->m_strKey.IsEmpty()) return;
     // Two keys that lost letters may read alike and would share one translation.
-    const BOOL unused = keyFit.nLost > 0;
-    if (!unused) {
-        const std::string fileKey = Utf8Text(bytes.substr(0, at), reading);
-        // Trimmed of ASCII blanks alone: a byte of a UTF-8 letter may be a blank of the code page.
-        const size_t from = fileKey.find_first_not_of(" \t");
-        const std::string key = from == std::string::npos
-                                    ? std::string()
-                                    : fileKey.substr(from, fileKey.find_last_not_of(" \t") + 1 - from);
-        const auto [earlier, first] = keys.try_emplace(pair->m_strKey, key);
-        if (!first && FoldedForMatching(earlier->second) != FoldedForMatching(key)) {
-            m_notes.push_back({number, text, TRUE, key, earlier->second});
-            return;
-        }
+    if (keyFit.nLost > 0) {
+        m_notes.push_back({number, text, TRUE, {}, {}});
+        return;
     }
-    if (!fit.IsExact()) m_notes.push_back({number, text, unused, {}, {}});
-    if (!unused) m_pairs.Add(pair.release());
+    const std::string fileKey = Utf8Text(bytes.substr(0, at), reading);
+    // Trimmed of ASCII blanks alone: a byte of a UTF-8 letter may be a blank of the code page.
+    const size_t from = fileKey.find_first_not_of(" \t");
+    const std::string key = from == std::string::npos
+                                ? std::string()
+                                : fileKey.substr(from, fileKey.find_last_not_of(" \t") + 1 - from);
+    const auto [earlier, first] = keys.try_emplace(pair->m_strKey, key);
+    if (!first && FoldedForMatching(earlier->second) != FoldedForMatching(key)) {
+        m_notes.push_back({number, text, TRUE, key, earlier->second});
+        return;
+    }
+    if (!fit.IsExact()) m_notes.push_back({number, text, FALSE, {}, {}});
+    if (!keyFit.IsExact()) pair->m_strFileKey = key;
+    pair->m_nLine = number;
+    m_pairs.Add(pair.release());
+}
+
+LPCTSTR CLookupTable::LookupAsWritten(LPCTSTR key, const std::string& fileText,
+                                      const CLookupPair*& alike) const
+{
+    alike = nullptr;
+    int index = -1;
+    LPCTSTR value = Lookup(key, &index);
+    if (!value) return nullptr;
+    const CLookupPair& pair = *m_pairs.GetPair(index);
+    // Keys equal ignoring case that both stand for themselves are one text.
+    if (pair.m_strFileKey.empty() && fileText.empty()) return value;
+    const std::string tableText = pair.m_strFileKey.empty() ? pair.m_strKey.ToUtf8() : pair.m_strFileKey;
+    const std::string valueText = fileText.empty() ? CString(key).ToUtf8() : fileText;
+    if (FoldedForMatching(tableText) == FoldedForMatching(valueText)) return value;
+    alike = &pair;
+    return nullptr;
 }
 
 LPCTSTR CLookupTable::Lookup(LPCTSTR key, int* index) const

@@ -31,6 +31,11 @@ class CLookupPair : public CObject
 public:
     CString m_strKey;
     CString m_strValue;
+    // The key as the file wrote it (UTF-8) where its letters changed on their way in; empty where the
+    // key stands for itself.
+    std::string m_strFileKey;
+    // The line of the file, from 1.
+    int m_nLine = 0;
 };
 
 // Negative, 0 or positive as a's key sorts before, with or after b's, ignoring case.
@@ -73,6 +78,11 @@ public:
     // and its index through `index`; null and -1 when the key is null or not found. The text lives
     // as long as the table is not loaded again.
     LPCTSTR Lookup(LPCTSTR key, int* index = nullptr) const;
+    // As Lookup, for a key that an import's file wrote as `fileText` (UTF-8; empty where the key stands
+    // for itself): a pair whose key the table writes otherwise beyond case and accents only reads as the
+    // file's text ("王伟" and "王维" both spelled "Wang Wei"), translates nothing, and is given through
+    // `alike`, which is null otherwise.
+    LPCTSTR LookupAsWritten(LPCTSTR key, const std::string& fileText, const CLookupPair*& alike) const;
 
     CLookupPairArray m_pairs;
     // The lines of the last load that held letters the program cannot keep, in the file's order.

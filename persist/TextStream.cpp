@@ -30,6 +30,7 @@ ETextReading CTextStream::ChooseReading()
         }
     }
     m_reading = check.GetReading();
+    m_bText = check.HoldsText();
     size_t mark = check.GetByteOrderMarkLength();
     if (m_reading == ETextReading::kUtf16LittleEndian || m_reading == ETextReading::kUtf16BigEndian) {
         m_pUtf16 = std::make_unique<CUtf16Decoder>(m_reading == ETextReading::kUtf16BigEndian);

@@ -61,6 +61,9 @@ public:
     // reading the file failed. Text read without this call keeps the Windows-1252 reading.
     ETextReading ChooseReading();
     ETextReading GetReading() const { return m_reading; }
+    // After ChooseReading: whether the data are text in the reading chosen, rather than bytes that would
+    // give control characters (CTextReadingCheck::HoldsText). A reader refuses data that are not.
+    BOOL HoldsText() const { return m_bText; }
 
 private:
     int Raw()
@@ -80,5 +83,6 @@ private:
     std::string m_buffer;
     size_t m_nPos = 0;
     BOOL m_bFailed = FALSE;
+    BOOL m_bText = TRUE;
     ETextReading m_reading = ETextReading::kWindows1252;
 };

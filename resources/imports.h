@@ -98,6 +98,14 @@
 #define IDS_IMPORT_LINK_CHANGED 10104
 #define IDS_IMPORT_LINK_CHANGED_AT 10105
 #define IDS_IMPORT_LINK_FILLED_AT 10106
+// Told after the final counts: the records already in the database that a key matched although the file
+// writes it with letters the database only reads alike (þ as t, ß as s, æ as a), listed with the stored
+// name; the values a lookup table did not translate because the key of the line they read as is written
+// otherwise, listed with both texts.
+#define IDS_IMPORT_FOLDED_MATCH_ONE 10140
+#define IDS_IMPORT_FOLDED_MATCH 10141
+#define IDS_IMPORT_LOOKUP_SPELLED_ONE 10142
+#define IDS_IMPORT_LOOKUP_SPELLED 10143
 #define IDS_IMPORT_CLOSE 9850
 // Matching and writing a record.
 #define IDS_IMPORT_SIMILAR_RECORD 9851

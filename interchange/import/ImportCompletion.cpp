@@ -4,6 +4,7 @@
 #include "interchange/import/ImportCompletion.h"
 
 #include "interchange/import/ImportOptions.h"
+#include "interchange/import/ImportTranslations.h"
 #include "interchange/import/ImportValues.h"
 #include "lookupfiles/LookupFieldTable.h"
 #include "persist/LookupTableCache.h"
@@ -113,11 +114,25 @@ public:
 
 CImportBreedSource* g_pBreedSource = nullptr;
 
+// The text of the file that the collected value of the field stood for, where its letters changed on
+// their way; empty where the value stands for itself.
+std::string FileTextOf(const CImportValues& values, int linkId, int fieldId)
+{
+    for (INT_PTR i = 0; i < values.GetCount(); ++i)
+        if (values.GetLink(i) == linkId && values.GetValue(i)->m_nFieldId == fieldId)
+            return values.GetFileText(i);
+    return std::string();
+}
+
 // The translation goes to the first breed field whose breed the database holds, in its stored spelling.
 BOOL OfferTranslation(CImportValues& values, int linkId, const std::vector<int>& keys,
-                      CImportBreedSource& breeds, const CLookupTable& table, const CString& text)
+                      CImportBreedSource& breeds, const CLookupTable& table, const CString& text,
+                      const std::string& fileText, std::vector<CImportUntranslated>* untranslated)
 {
-    LPCTSTR translation = text.IsEmpty() ? nullptr : table.Lookup(text);
+    if (text.IsEmpty()) return FALSE;
+    CImportUntranslated refused;
+    LPCTSTR translation = TranslateAsWritten(table, text, fileText, refused);
+    if (!refused.m_strTableKey.empty() && untranslated) untranslated->push_back(refused);
     if (!translation) return FALSE;
     std::vector<std::pair<int, CString>> others;
     for (const int key : keys) {
@@ -152,7 +167,7 @@ void SetImportBreedSource(CImportBreedSource* source)
 }
 
 void CompleteBreed(CImportValues& values, int linkId, const CImportOptions& options,
-                   CImportBreedSource& breeds)
+                   CImportBreedSource& breeds, std::vector<CImportUntranslated>* untranslated)
 {
     using namespace animal_fields;
     const std::vector<int> keys = breeds.GetKeyFields();
@@ -162,14 +177,23 @@ void CompleteBreed(CImportValues& values, int linkId, const CImportOptions& opti
     if (!breedGiven) {
         CString colour = GetImportText(values, linkId, kCoatColour);
         CString variety = GetImportText(values, linkId, kVariety);
-        if (variety.IsEmpty()) variety = colour;
-        if (colour.IsEmpty()) colour = variety;
+        std::string colourFile = FileTextOf(values, linkId, kCoatColour);
+        std::string varietyFile = FileTextOf(values, linkId, kVariety);
+        if (variety.IsEmpty()) {
+            variety = colour;
+            varietyFile = colourFile;
+        }
+        if (colour.IsEmpty()) {
+            colour = variety;
+            colourFile = varietyFile;
+        }
         SetImportText(values, linkId, kCoatColour, colour);
         SetImportText(values, linkId, kVariety, variety);
         if (!options.m_strLookupTableFile.IsEmpty()) {
             const CLookupTable& table = GetLookupTable(options.m_strLookupTableFile);
-            if (!OfferTranslation(values, linkId, keys, breeds, table, variety) && colour != variety)
-                OfferTranslation(values, linkId, keys, breeds, table, colour);
+            if (!OfferTranslation(values, linkId, keys, breeds, table, variety, varietyFile, untranslated) &&
+                colour != variety)
+                OfferTranslation(values, linkId, keys, breeds, table, colour, colourFile, untranslated);
         }
     }
     std::vector<std::pair<int, CString>> others;

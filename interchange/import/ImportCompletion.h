@@ -14,6 +14,7 @@
 
 class CImportOptions;
 class CImportValues;
+struct CImportUntranslated;
 
 // The text of the value collected for the link and field; empty when there is none or it is empty.
 CString GetImportText(const CImportValues& values, int linkId, int fieldId);
@@ -49,8 +50,10 @@ void SetImportBreedSource(CImportBreedSource* source);
 // the variety's translation (else the coat colour's, when it differs) goes to the first breed field
 // whose breed the database holds. Then each breed field given (in the database's order) fills the
 // empty texts of the breed's other fields and takes the breed's stored spelling.
+// A line of the table whose key only reads as the file's text of the variety or the coat colour translates
+// nothing, and is told of through `untranslated` when given (TranslateAsWritten).
 void CompleteBreed(CImportValues& values, int linkId, const CImportOptions& options,
-                   CImportBreedSource& breeds);
+                   CImportBreedSource& breeds, std::vector<CImportUntranslated>* untranslated = nullptr);
 
 // Where the titles are looked up: the loaded titles database, or a stand-in in the tests.
 class CImportTitleSource

@@ -9,6 +9,7 @@
 #include "interchange/import/ImportPass.h"
 #include "interchange/import/ImportQuestions.h"
 #include "interchange/import/ImportSession.h"
+#include "interchange/import/ImportTranslations.h"
 #include "persist/IdArray.h"
 #include "persist/ObjectOwnerArray.h"
 #include "resources/imports.h"
@@ -54,7 +55,9 @@ BOOL DecodeImportField(CImportSession& session, const CImportFieldItem& item, LP
     if (!target) return TRUE;
     const int linkId = item.m_nLinkedFieldId != 0 ? item.m_nTargetFieldId : 0;
     CObjectOwnerArray values;
-    const int count = item.m_pValueType->ParseText(*target->GetSchema(), text, item.m_strParameter, values);
+    const CString parameter = TranslatingParameter(session, *item.m_pValueType, *target->GetSchema(), text,
+                                                   item.m_strParameter, file);
+    const int count = item.m_pValueType->ParseText(*target->GetSchema(), text, parameter, values);
     if (count > 0) {
         // Each part of a composite column carries the part of the file's text it came from.
         std::vector<CImportFileText> parts;

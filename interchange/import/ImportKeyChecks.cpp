@@ -81,13 +81,18 @@ void CImportPass::MeetRecord(CRegister& reg, int record, const std::vector<CImpo
         for (const CImportKeyText& key : keys) {
             const CFieldType* value =
                 met ? met->PeekFieldValue(key.m_nFieldId, CFieldType::kCurrentValues) : nullptr;
-            if (!key.m_bLettersChanged || !value) continue;
+            if (!value) continue;
             CString name;
             value->GetText(name, *reg.GetSchema());
-            // Accents and case match as they always have; only a spelling is told of.
-            if (FoldedForMatching(name.ToUtf8()) == FoldedForMatching(key.m_strFileText)) continue;
-            m_session.m_valueNotes.NoteBeside(CImportValueNotes::kSpelledMatch, key.m_strFieldName,
-                                              key.m_nImportRecord, key.m_strFileText, name.ToUtf8());
+            const std::string stored = name.ToUtf8();
+            // Accents and case match as they always have; a spelling is told of, and so is a letter the
+            // index reads as another ("Þór" as "Tor"), which the breeder would not call the same name.
+            if (stored == key.m_strFileText ||
+                FoldedForMatching(stored) == FoldedForMatching(key.m_strFileText))
+                continue;
+            m_session.m_valueNotes.NoteBeside(
+                key.m_bLettersChanged ? CImportValueNotes::kSpelledMatch : CImportValueNotes::kFoldedMatch,
+                key.m_strFieldName, key.m_nImportRecord, key.m_strFileText, stored);
         }
     }
     known.Remember(reg.GetTypeIndex(), record, keys);

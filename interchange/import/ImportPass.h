@@ -177,6 +177,8 @@ public:
     void CompleteValues(std::vector<CImportNewTitle>& unknown);
 
 private:
+    // The values a lookup table did not translate, each told once for the summary.
+    void NoteUntranslated(const std::vector<CImportUntranslated>& untranslated);
     // Matching (ImportMatcher.cpp): FALSE when the user cancelled.
     BOOL MatchCurrentRecord();
     BOOL TakeSimilarMatch(int match);
@@ -300,6 +302,9 @@ private:
     // The database's registering body names, read once a pass when first needed.
     CStringArray m_registeringBodyNames;
     BOOL m_bRegisteringBodiesRead = FALSE;
+    // The values a lookup table did not translate, by import record and text, each told once however
+    // often the record's values are completed.
+    std::set<std::pair<int, std::string>> m_untranslatedNoted;
     std::vector<int> m_updatedCounts;
     std::vector<int> m_addedCounts;
     CImportTally m_tally;

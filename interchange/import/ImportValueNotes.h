@@ -46,6 +46,12 @@ public:
         // add: listed with the record, the value it held and the value written (NoteChange).
         kKeptStored,
         kChangedThroughLink,
+        // A record already in the database matched by a key the file writes with letters the database
+        // only reads alike ("Þór" for "Tor"): listed with the stored name.
+        kFoldedMatch,
+        // A value a lookup table did not translate: the key of the line it reads as is written otherwise
+        // ("王伟" for "王维"). Listed by table with both texts (NoteBeside).
+        kLookupKeyReadsAlike,
         kKindCount,
     };
 

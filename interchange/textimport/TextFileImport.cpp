@@ -80,6 +80,10 @@ CString CTextFileSource::Open(CRegister& reg, LPCTSTR layoutName, LPCTSTR fileNa
         m_stream = std::make_unique<CTextStream>(clipboardText);
     }
     m_stream->ChooseReading();
+    if (fileName && !m_stream->HoldsText()) {
+        Close();
+        return GetFileErrorMessage(FileErrorNotText, fileName, 0);
+    }
     m_reader = std::make_unique<CTextRecordReader>(m_layout, std::move(positions));
     m_reader->Open(*m_stream);
     return CString();

@@ -118,6 +118,10 @@ CString CTextPedigreeSource::Open(const CTextPedigreeImportOptions& options, LPC
     if (!file) return GetFileErrorMessage(FileErrorOpenRead, fileName, 0);
     CTextStream stream(file);
     stream.ChooseReading();
+    if (!stream.HoldsText()) {
+        CloseFileStream(file);
+        return GetFileErrorMessage(FileErrorNotText, fileName, 0);
+    }
     CString message = Decode(stream, options, definition);
     if (stream.HasFailed()) {
         Clear();

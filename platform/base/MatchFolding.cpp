@@ -3,6 +3,7 @@
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
+#include <unicode/uscript.h>
 
 #include <algorithm>
 #include <iterator>
@@ -30,6 +31,32 @@ UChar32 PlainOfStroke(UChar32 c)
     return found == std::end(kStrokes) ? c : found->m_plain;
 }
 
+bool IsBetween(UChar32 c, UChar32 first, UChar32 last)
+{
+    return c >= first && c <= last;
+}
+
+// Whether writers of the letter's script leave the mark out as they please, so that it is no part of
+// the name (MatchFolding.h). Arabic's hamza and madda stand on alef, waw and yeh as letters of their own.
+bool IsAccent(UChar32 mark, UChar32 letter)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    switch (uscript_getScript(letter, &status)) {
+    case USCRIPT_LATIN:
+    case USCRIPT_GREEK:
+        return true;
+    case USCRIPT_CYRILLIC:
+        return mark == 0x0308 && (letter == 0x0415 || letter == 0x0435);
+    case USCRIPT_HEBREW:
+        return IsBetween(mark, 0x0591, 0x05C7);
+    case USCRIPT_ARABIC:
+        return IsBetween(mark, 0x0610, 0x061A) || IsBetween(mark, 0x064B, 0x0652) ||
+               IsBetween(mark, 0x0656, 0x065F) || mark == 0x0670 || IsBetween(mark, 0x06D6, 0x06ED);
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 std::string FoldedForMatching(std::string_view utf8)
@@ -41,10 +68,15 @@ std::string FoldedForMatching(std::string_view utf8)
     icu::UnicodeString decomposed = U_SUCCESS(status) ? nfd->normalize(text, status) : text;
     if (U_FAILURE(status)) decomposed = text;
     icu::UnicodeString plain;
+    // The letter the marks that follow stand on; none before the first.
+    UChar32 letter = U_SENTINEL;
     for (int32_t i = 0; i < decomposed.length();) {
         const UChar32 c = decomposed.char32At(i);
         i += U16_LENGTH(c);
-        if (u_charType(c) == U_NON_SPACING_MARK || u_isUWhiteSpace(c) || u_ispunct(c)) continue;
+        const bool mark = u_charType(c) == U_NON_SPACING_MARK;
+        if (!mark) letter = c;
+        if ((mark && letter != U_SENTINEL && IsAccent(c, letter)) || u_isUWhiteSpace(c) || u_ispunct(c))
+            continue;
         plain.append(PlainOfStroke(c));
     }
     plain.foldCase(U_FOLD_CASE_DEFAULT);

@@ -2,6 +2,13 @@
 
 #include "platform/base/Codepage.h"
 
+#include <unicode/uchar.h>
+#include <unicode/uscript.h>
+#include <unicode/utf16.h>
+
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 constexpr char32_t kReplacementCharacter = 0xFFFD;
@@ -38,18 +45,49 @@ bool IsAsciiAlphanumeric(unsigned char c)
     return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
+// A byte that UTF-8 and Windows-1252 alike read as a control character, which no value holds: a tab,
+// a line end and a page break are text, and a zero byte ends a value, as it pads one in some files.
+bool IsControlByte(unsigned char c)
+{
+    return (c < 0x20 && c != 0 && c != '\t' && c != '\n' && c != '\r' && c != '\f') || c == 0x7F;
+}
+
+// Whether a character of UTF-16 is one a text holds: no control character but those of IsControlByte's
+// text, no code point Unicode leaves unassigned or private, no surrogate without its pair.
+bool IsTextCharacter(UChar32 c)
+{
+    if (c == '\t' || c == '\n' || c == '\r' || c == '\f') return true;
+    switch (u_charType(c)) {
+    case U_CONTROL_CHAR:
+    case U_UNASSIGNED:
+    case U_PRIVATE_USE_CHAR:
+    case U_SURROGATE:
+        return false;
+    default:
+        return true;
+    }
+}
+
+// Text in UTF-16 is written in one script, or two, beside the digits and punctuation that all share, so
+// that the high bytes of its characters take only a few values. Bytes of another reading taken for UTF-16
+// spread them over many, and their letters over Chinese, Korean and more.
+constexpr size_t kHighByteValues = 6;
+constexpr size_t kScripts = 2;
+
 } // namespace
 
 void CTextReadingCheck::Add(std::string_view block)
 {
     if (m_start.size() < kUtf8ByteOrderMark.size())
         m_start.append(block.substr(0, kUtf8ByteOrderMark.size() - m_start.size()));
+    if (m_nOffset < kUtf16Sample) m_sample.append(block.substr(0, kUtf16Sample - m_nOffset));
     for (size_t i = 0; i < block.size() && m_nOffset < kUtf16Sample; ++i, ++m_nOffset) {
         const unsigned char c = static_cast<unsigned char>(block[i]);
         CParityCounts& counts = m_parity[m_nOffset % 2];
         ++counts.nBytes;
         if (c == 0) ++counts.nZeros;
         if (IsAsciiAlphanumeric(c)) ++counts.nAlphanumerics;
+        counts.values.set(c);
     }
     std::string joined;
     if (!m_pending.empty()) {
@@ -60,6 +98,7 @@ void CTextReadingCheck::Add(std::string_view block)
     for (size_t i = 0; i < block.size();) {
         const unsigned char lead = static_cast<unsigned char>(block[i]);
         if (lead < 0x80) {
+            if (IsControlByte(lead)) ++m_nControls;
             ++i;
             continue;
         }
@@ -85,7 +124,7 @@ ETextReading CTextReadingCheck::GetReading() const
     if (StartsWith(m_start, kUtf16BigEndianMark)) return ETextReading::kUtf16BigEndian;
     if (m_start == kUtf8ByteOrderMark) return ETextReading::kUtf8;
     bool bigEndian = false;
-    if (ShowsUtf16(bigEndian))
+    if (ShowsUtf16(bigEndian) || (m_nControls > 0 && GivesUtf16Text(bigEndian)))
         return bigEndian ? ETextReading::kUtf16BigEndian : ETextReading::kUtf16LittleEndian;
     // Each byte of a character the file ends in the middle of is a stray one. A tie (one UTF-8 letter and
     // one Windows-1252 letter) is no sign of UTF-8.
@@ -124,6 +163,46 @@ bool CTextReadingCheck::ShowsUtf16(bool& bigEndian) const
         }
     }
     return false;
+}
+
+bool CTextReadingCheck::GivesUtf16Text(bool& bigEndian) const
+{
+    // The byte order whose high bytes take the fewer values, and few of them: the other order's high
+    // bytes are this one's low bytes, and take more.
+    const size_t even = m_parity[0].values.count();
+    const size_t odd = m_parity[1].values.count();
+    bigEndian = even < odd;
+    if (m_sample.size() < 2 || std::min(even, odd) > kHighByteValues || even == odd) return false;
+    std::u16string units;
+    units.reserve(m_sample.size() / 2);
+    for (size_t n = 0; n + 1 < m_sample.size(); n += 2) {
+        const auto first = static_cast<unsigned char>(m_sample[n]);
+        const auto second = static_cast<unsigned char>(m_sample[n + 1]);
+        units.push_back(char16_t(bigEndian ? first << 8 | second : second << 8 | first));
+    }
+    // A pair the sample's end cuts in two is no fault of the text.
+    if (!units.empty() && IsFirstSurrogate(units.back())) units.pop_back();
+    std::vector<UScriptCode> scripts;
+    for (int32_t i = 0; i < int32_t(units.size());) {
+        UChar32 c;
+        U16_NEXT(units.data(), i, int32_t(units.size()), c);
+        if (!IsTextCharacter(c)) return false;
+        UErrorCode status = U_ZERO_ERROR;
+        const UScriptCode script = uscript_getScript(c, &status);
+        if (script == USCRIPT_COMMON || script == USCRIPT_INHERITED ||
+            std::find(scripts.begin(), scripts.end(), script) != scripts.end())
+            continue;
+        scripts.push_back(script);
+        if (scripts.size() > kScripts) return false;
+    }
+    return true;
+}
+
+bool CTextReadingCheck::HoldsText() const
+{
+    const ETextReading reading = GetReading();
+    return m_nControls == 0 || reading == ETextReading::kUtf16LittleEndian ||
+           reading == ETextReading::kUtf16BigEndian;
 }
 
 ETextReading ChooseTextReading(std::string_view bytes)

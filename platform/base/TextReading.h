@@ -10,9 +10,15 @@
 // that are not UTF-8, is read as UTF-8 (the stray bytes, as from two files joined or a value pasted from an
 // old program, then stand for letters the program cannot keep); any other file as Windows-1252. The decision
 // is taken once for the whole file, so that one file never mixes the readings.
+//
+// Neither UTF-8 nor Windows-1252 is taken where it would give control characters, which no value holds:
+// such bytes are those of UTF-16 in another script (the high byte of Cyrillic is 4), and a file that holds
+// them is read as UTF-16 where its first 64 KiB so read are text, their high bytes taking only a few
+// values. Any other file that holds them is no text the program can read (HoldsText).
 
 #include "platform/base/PlainLetters.h"
 
+#include <bitset>
 #include <string>
 #include <string_view>
 
@@ -38,6 +44,9 @@ public:
     ETextReading GetReading() const;
     // How many bytes at the start are the byte order mark, which is no part of the text; 0 for none.
     size_t GetByteOrderMarkLength() const;
+    // Whether the file read so is text: false when UTF-8 and Windows-1252 alike would give control
+    // characters, which no value holds, and UTF-16 gives no text either.
+    bool HoldsText() const;
 
 private:
     // The zero bytes, and the ASCII letters and digits, at even and at odd offsets of the sample.
@@ -46,15 +55,23 @@ private:
         size_t nBytes = 0;
         size_t nZeros = 0;
         size_t nAlphanumerics = 0;
+        std::bitset<256> values;
     };
     // The UTF-16 byte order the zero bytes show, when they show one.
     bool ShowsUtf16(bool& bigEndian) const;
+    // For a file that holds control characters: the UTF-16 byte order in which the sample reads as text,
+    // when one does.
+    bool GivesUtf16Text(bool& bigEndian) const;
 
     // The bytes at the start, until the byte order mark can be told.
     std::string m_start;
     // How many bytes have come so far, which gives each byte its offset in the file.
     size_t m_nOffset = 0;
     CParityCounts m_parity[2];
+    // The first bytes, which are read as UTF-16 when the file holds control characters.
+    std::string m_sample;
+    // The bytes of the whole file that UTF-8 and Windows-1252 read as control characters.
+    size_t m_nControls = 0;
     // The first bytes of a character that the next block ends.
     std::string m_pending;
     size_t m_nMultiByte = 0;

@@ -5,9 +5,12 @@
 #include "interchange/import/ImportCompletion.h"
 
 #include "interchange/import/ImportDriver.h"
+#include "interchange/import/ImportFileText.h"
 #include "interchange/import/ImportOptions.h"
+#include "interchange/import/ImportTranslations.h"
 #include "interchange/import/ImportValues.h"
 #include "persist/LookupTableCache.h"
+#include "platform/base/PlainLetters.h"
 #include "records/animals/AnimalFields.h"
 #include "records/breedstitles/BreedRecord.h"
 #include "store/document/NamedListCollection.h"
@@ -301,6 +304,50 @@ TEST(ImportCompletion, TheBreedComesFromTheBreedsDatabaseByBreedOrThroughTheLook
         for (const auto& [fieldId, text] : c.want)
             EXPECT_EQ(GetImportText(values, kFather, fieldId), text) << c.given[0].second << " " << fieldId;
         EXPECT_EQ(values.GetLinkIds(), std::vector<int>{kFather});
+    }
+    FreeLookupTables();
+    std::filesystem::remove(table);
+}
+
+// The lookup table translates the colour the file wrote: "王维", which reads as the table's "王伟" in the
+// program's letters, is no breed of that line and is told of; "王伟" is, also as the coat colour that
+// stands for the variety.
+TEST(ImportCompletion, ALookupLineWhoseKeyOnlyReadsAsTheColourTranslatesNothing)
+{
+    CBreedsInMemory breeds;
+    const std::string wei = "\xE7\x8E\x8B\xE4\xBC\x9F";
+    const std::string wei2 = "\xE7\x8E\x8B\xE7\xBB\xB4";
+    const std::string table =
+        (std::filesystem::temp_directory_path() / ("pellidor-colours-" + std::to_string(::getpid()) + ".txt"))
+            .string();
+    std::ofstream(table) << wei << ",Aby\n";
+    const struct
+    {
+        int fieldId;
+        std::string fileText;
+        const char* type;
+        std::vector<CImportUntranslated> untranslated;
+    } cases[] = {
+        {kVariety, wei2, "", {{wei2, wei}}},
+        {kCoatColour, wei, "Abyssinian", {}},
+    };
+    for (const auto& c : cases) {
+        CImportValues values;
+        CImportFileText file;
+        auto* value = new CTextFieldType;
+        value->m_nFieldId = c.fieldId;
+        value->SetText(ReadFileText(c.fileText, ETextReading::kUtf8, file));
+        values.Add(value, 0, FALSE, &file);
+        CImportOptions options;
+        options.m_strLookupTableFile = CString::FromUtf8(table);
+        std::vector<CImportUntranslated> untranslated;
+        CompleteBreed(values, 0, options, breeds, &untranslated);
+        EXPECT_EQ(GetImportText(values, 0, kType), c.type) << c.fileText;
+        ASSERT_EQ(untranslated.size(), c.untranslated.size()) << c.fileText;
+        for (size_t n = 0; n < untranslated.size(); ++n) {
+            EXPECT_EQ(untranslated[n].m_strFileText, c.untranslated[n].m_strFileText);
+            EXPECT_EQ(untranslated[n].m_strTableKey, c.untranslated[n].m_strTableKey);
+        }
     }
     FreeLookupTables();
     std::filesystem::remove(table);

@@ -210,8 +210,9 @@ void ExpectAnimals(CImportDatabase& db, std::initializer_list<CExpectedAnimal> e
 
 // The sire pairs whose names the program may spell alike, UTF-8: "王伟" and "王维" read alike in any
 // spelling, the others ("Жора" and "Зора", "Маша" and "Маса", "Щука" and "Сука", "Ελένη" and "Ελένε") in
-// one that drops the marks of each letter's transliteration.
-extern const std::pair<std::string, std::string> kSiresSpelledAlike[5];
+// one that drops the marks of each letter's transliteration; "Сніжний" and "Сніжнии" differ by the mark
+// that makes й a letter of its own.
+extern const std::pair<std::string, std::string> kSiresSpelledAlike[6];
 // After an import of two sires, the first's note "Calm" and the second's "Wild", and the offspring "Kit
 // One" and "Kit Two" naming them: two cavies where the program spells the names apart, each with its note
 // and offspring; else the first alone, the second set aside and Kit Two's sire left empty, the summary

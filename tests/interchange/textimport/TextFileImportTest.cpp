@@ -12,6 +12,7 @@
 #include "records/contacts/ContactFields.h"
 #include "store/registers/Register.h"
 #include "tests/interchange/import/ImportFixture.h"
+#include "tests/persist/RecordingUi.h"
 #include "text/TermTable.h"
 
 #include <gtest/gtest.h>
@@ -524,6 +525,15 @@ TEST_F(TextFileImportTest, TextFilesLandAsTheirWritersMeantThem)
         zurich += "Z\xC3\xBCrich " + std::to_string(n) + "," + notes + "\n";
         zurichRows.emplace_back("Z\xFCrich " + std::to_string(n), n == 7 ? "old?file" : "");
     }
+    const std::u16string cyrillic =
+        u"Name,Notes\r\n\u0411\u043E\u0440\u0430,\u0421\u043D\u0456\u0436\u043E\u043A\r\n"
+        u"\u0421\u043D\u0456\u0436\u043D\u0438\u0439,\u0411\u043E\u0440\u0430\r\n";
+    const std::string bora = "\xD0\x91\xD0\xBE\xD1\x80\xD0\xB0";
+    const std::string snizhok = "\xD0\xA1\xD0\xBD\xD1\x96\xD0\xB6\xD0\xBE\xD0\xBA";
+    const std::string snizhnyy = "\xD0\xA1\xD0\xBD\xD1\x96\xD0\xB6\xD0\xBD\xD0\xB8\xD0\xB9";
+    const std::vector<std::pair<std::string, std::string>> cyrillicRows = {
+        {Utf8ToCp1252Plain(bora), Utf8ToCp1252Plain(snizhok)},
+        {Utf8ToCp1252Plain(snizhnyy), Utf8ToCp1252Plain(bora)}};
     const struct
     {
         const char* name;
@@ -590,6 +600,17 @@ TEST_F(TextFileImportTest, TextFilesLandAsTheirWritersMeantThem)
          std::string("Name,Notes\r\nZ\xFCrich,shy\0\r\nAda\0,\r\n", 32),
          {{"Z\xFCrich", "shy"}, {"Ada", ""}},
          {}},
+        // Too few zero bytes to tell UTF-16; the control characters another reading gives tell it.
+        {"Cyrillic UTF-16 without the mark, little endian",
+         "Names",
+         utf16(cyrillic, false, false),
+         cyrillicRows,
+         {"2 values of Name held letters the program cannot keep", "record 1 '" + bora + "' stored as '"}},
+        {"Cyrillic UTF-16 without the mark, big endian",
+         "Names",
+         utf16(cyrillic, true, false),
+         cyrillicRows,
+         {"2 values of Name held letters the program cannot keep", "record 1 '" + bora + "' stored as '"}},
     };
     for (const auto& c : cases) {
         CImportDatabase db;
@@ -620,6 +641,32 @@ TEST_F(TextFileImportTest, TextFilesLandAsTheirWritersMeantThem)
         for (const std::string& told : c.told)
             EXPECT_NE(std::string::npos, summary.find(told)) << c.name << ": " << summary;
     }
+}
+
+// A file that every reading would give control characters, which no value holds, is refused with a
+// message that names it; nothing is imported. So is a lookup table such a file: nothing translates.
+TEST_F(TextFileImportTest, AFileNoReadingMakesTextOfIsRefused)
+{
+    AddLayout("Names", {"+;15;0;1;1;", "+;5;0;1;1;"});
+    const std::string bytes = "Name,Notes\r\nAda\x1B[0m,shy\r\n";
+    const int before = m_db.Count(m_db.Animals());
+    EXPECT_EQ(kImportSourceFailed, ImportFile("Names", bytes).m_nOutcome);
+    EXPECT_EQ(before, m_db.Count(m_db.Animals()));
+    ASSERT_EQ(1u, m_questions.m_warnings.size());
+    EXPECT_EQ("Failed to read file " + m_files.back() +
+                  " as text: read as UTF-8 or as Windows-1252 it gives control characters, and read as "
+                  "UTF-16 no text. Save it as UTF-8, or as UTF-16 with its byte order mark, and try again. ",
+              m_questions.m_warnings[0]);
+
+    CRecordingUi ui;
+    const std::string table = WriteFile("Red\x1B,Ruby\n");
+    const std::string eyesField = "+;74;0;1;1;0,," + CString::FromUtf8(table).Str();
+    AddLayout("Translated", {"+;15;0;1;1;", eyesField.c_str()});
+    ASSERT_EQ(kImportCommitted, ImportFile("Translated", "Name,Eyes\nBea,Red\n").m_nOutcome);
+    EXPECT_EQ("Red", m_db.Text(m_db.Animals(), m_db.Find(m_db.Animals(), kName, "Bea"), kEyeColour));
+    ASSERT_EQ(1u, ui.m_messages.size());
+    EXPECT_EQ(0u, ui.m_messages[0].m_text.find("Failed to read text file " + table + " as text"))
+        << ui.m_messages[0].m_text;
 }
 
 // A lookup table read as UTF-8 tells of its lines whose letters changed; the lines whose keys lost
@@ -740,6 +787,36 @@ TEST_F(TextFileImportTest, ALookupKeyReadAsAnEarlierKeyIsToldAndNotUsed)
             << m_questions.m_notices[0];
 }
 
+// A lookup table translates the text the file wrote: "王维", and "Wang Wei" in the file, read as the
+// table's "王伟" in the program's letters but translate nothing, each named beside that key; "王伟"
+// itself and a key in another case translate.
+TEST_F(TextFileImportTest, ALookupLineWhoseKeyOnlyReadsAsTheValueTranslatesNothing)
+{
+    const std::string wei = "\xE7\x8E\x8B\xE4\xBC\x9F";
+    const std::string wei2 = "\xE7\x8E\x8B\xE7\xBB\xB4";
+    const std::string spelled = Utf8ToCp1252Plain(wei);
+    const std::string table = WriteFile(wei + ",Ruby\nBella,Pink\n");
+    const std::string eyesField = "+;74;0;1;1;0,," + CString::FromUtf8(table).Str();
+    AddLayout("Translated", {"+;15;0;1;1;", eyesField.c_str()});
+    ASSERT_EQ(kImportCommitted, ImportFile("Translated", "Name,Eyes\nAda," + wei + "\nBea," + wei2 +
+                                                             "\nCal," + spelled + "\nDot,bella\n")
+                                    .m_nOutcome);
+    CRegister& animals = m_db.Animals();
+    EXPECT_EQ("Ruby", m_db.Text(animals, m_db.Find(animals, kName, "Ada"), kEyeColour));
+    EXPECT_EQ(Utf8ToCp1252Plain(wei2),
+              m_db.Text(animals, m_db.Find(animals, kName, "Bea"), kEyeColour).Str());
+    EXPECT_EQ(spelled, m_db.Text(animals, m_db.Find(animals, kName, "Cal"), kEyeColour).Str());
+    EXPECT_EQ("Pink", m_db.Text(animals, m_db.Find(animals, kName, "Dot"), kEyeColour));
+    ASSERT_EQ(1u, m_questions.m_notices.size());
+    EXPECT_NE(std::string::npos,
+              m_questions.m_notices[0].find("2 values were not translated through the lookup table " + table +
+                                            ": they read as the keys of lines that the table writes "
+                                            "otherwise:\n  record 2 '" +
+                                            wei2 + "' beside '" + wei + "'\n  record 3 '" + spelled +
+                                            "' beside '" + wei + "'"))
+        << m_questions.m_notices[0];
+}
+
 // Sires whose names the program may spell alike, each with a note and an offspring that names it, in
 // automatic mode. A pair the spelling keeps apart gives two cavies; a pair it joins gives the first, the
 // second set aside and its offspring's sire left empty, both named with the file's two texts. Never is
@@ -852,6 +929,32 @@ TEST_F(TextFileImportTest, NamesThatDifferOnlyInAccentsOrMatchAStoredSpellingAre
          {std::string("1 value of Name matched a record already in the database by its Latin spelling:"),
           "record 1 '" + zora + "' as 'Zora'"})
         EXPECT_NE(std::string::npos, m_questions.m_notices[0].find(told)) << m_questions.m_notices[0];
+}
+
+// Across imports the index reads þ as t, æ as a and ß as s, so that "Þór" matches a stored "Tor": the
+// breeder would not call them one name, and the summary names each such match beside the stored name.
+// A match by case or accents alone is no news.
+TEST_F(TextFileImportTest, AStoredRecordMatchedByLettersThatOnlyReadAlikeIsNamed)
+{
+    AddLayout("Names", {"+;15;0;1;1;", "+;5;0;1;1;"});
+    ASSERT_EQ(kImportCommitted, ImportFile("Names", "Name,Notes\nTor,\n\xC3\x86sa,\nStrase,\n").m_nOutcome);
+    const int before = m_db.Count(m_db.Animals());
+    m_questions.m_notices.clear();
+    ASSERT_EQ(kImportCommitted, ImportFile("Names", "Name,Notes\n\xC3\x9E\xC3\xB3r,x\nAsa,y\nStra\xC3\x9F"
+                                                    "e,z\nPIP,w\n")
+                                    .m_nOutcome);
+    EXPECT_EQ(before, m_db.Count(m_db.Animals()));
+    EXPECT_EQ("x", m_db.Text(m_db.Animals(), m_db.Find(m_db.Animals(), kName, "Tor"), kNotes));
+    ASSERT_EQ(1u, m_questions.m_notices.size());
+    const std::string& summary = m_questions.m_notices[0];
+    EXPECT_NE(
+        std::string::npos,
+        summary.find("3 values of Name matched records already in the database whose names they write "
+                     "with other letters, which the database reads alike:\n  record 1 '\xC3\x9E\xC3\xB3r' as "
+                     "'Tor'\n  record 2 'Asa' as '\xC3\x86sa'\n  record 3 'Stra\xC3\x9F"
+                     "e' as 'Strase'"))
+        << summary;
+    EXPECT_EQ(std::string::npos, summary.find("PIP")) << summary;
 }
 
 } // namespace

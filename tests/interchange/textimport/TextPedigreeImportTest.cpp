@@ -599,6 +599,46 @@ TEST_F(TextPedigreeImportTest, AUTF8FileLandsInTheProgramsLettersAndTheRestIsCou
     EXPECT_EQ("Boriska", DamOf("Z\xFCrich Bramble"));
 }
 
+// A sire "Сніжний" and a dam's sire "Сніжнии", whose й and и the program may spell alike, are never one
+// cavy: the mark that makes й a letter keeps them apart. Where both spell alike the sire, read after the
+// dam's sire, is set aside and named.
+TEST_F(TextPedigreeImportTest, ASireAndADamsSireThatDifferByALetterOfAMarkAreNeverOne)
+{
+    const std::string snizhnyy = "\xD0\xA1\xD0\xBD\xD1\x96\xD0\xB6\xD0\xBD\xD0\xB8\xD0\xB9";
+    const std::string snizhnyi = "\xD0\xA1\xD0\xBD\xD1\x96\xD0\xB6\xD0\xBD\xD0\xB8\xD0\xB8";
+    CString text = kTwoGenerationTree;
+    text.Replace("M-Copper Prince - sire", ("M-" + snizhnyy + " - sire").c_str());
+    text.Replace("M-Brindle Boy -", ("M-" + snizhnyi + " -").c_str());
+    ASSERT_EQ(kImportCommitted, Import(text, 2).m_nOutcome);
+    const int damsSire = Link(Find("Misty Dawn"), kFather);
+    ASSERT_GE(damsSire, 0);
+    EXPECT_EQ(Utf8ToCp1252Plain(snizhnyi), TitledNameOf(damsSire).Str());
+    const int sire = Link(Find("Sunrise Pearl"), kFather);
+    EXPECT_NE(damsSire, sire);
+    ASSERT_EQ(1u, m_questions.m_notices.size());
+    if (sire < 0)
+        EXPECT_NE(std::string::npos,
+                  m_questions.m_notices[0].find("'" + snizhnyy + "' beside '" + snizhnyi + "'"))
+            << m_questions.m_notices[0];
+}
+
+// A pedigree file that every reading would give control characters is refused, the message naming it.
+TEST_F(TextPedigreeImportTest, APedigreeFileNoReadingMakesTextOfIsRefused)
+{
+    const std::string path = testing::TempDir() + "pedigree-controls-" + std::to_string(::getpid()) + ".txt";
+    std::ofstream(path, std::ios::binary) << std::string(kTwoGenerationTree) + "\x1B[0m\n";
+    CTextPedigreeTestImporter importer(m_db.Document());
+    importer.m_options.m_nGenerations = 2;
+    importer.m_options.m_bFromClipboard = 0;
+    importer.m_options.m_strFileName = CString::FromUtf8(path);
+    EXPECT_EQ(kImportSourceFailed, RunImport(importer).m_nOutcome);
+    std::remove(path.c_str());
+    EXPECT_EQ(0, m_db.Count(m_db.Animals()));
+    ASSERT_EQ(1u, m_questions.m_warnings.size());
+    EXPECT_EQ(0u, m_questions.m_warnings[0].find("Failed to read file " + path + " as text"))
+        << m_questions.m_warnings[0];
+}
+
 // A pedigree saved as UTF-16 is decoded as the same text in UTF-8 would be; a DOS byte of a Windows-1252
 // file stands for no letter and takes the stand-in.
 TEST_F(TextPedigreeImportTest, AUTF16FileAndADOSByteLandInTheProgramsLetters)

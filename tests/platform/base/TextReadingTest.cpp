@@ -67,6 +67,26 @@ TEST(TextReading, TheWholeFileDecides)
         {"UTF-8 with a zero byte", "Z\xC3\xBCrich\0"s, ETextReading::kUtf8},
         {"zero bytes alone", "\0\0\0\0"s, ETextReading::kWindows1252},
         {"zeros beside punctuation alone", "-\0-\0"s, ETextReading::kWindows1252},
+        // Without the mark and with too few zero bytes, the control characters another reading would
+        // give tell UTF-16: "Бора,Сніжний".
+        {"Cyrillic UTF-16 without the mark, little endian",
+         "\x11\x04\x3E\x04\x40\x04\x30\x04\x2C\x00\x21\x04\x3D\x04\x56\x04\x36\x04\x3D\x04\x38\x04\x39\x04"
+         "\x0D\x00"
+         "\x0A\x00"s,
+         ETextReading::kUtf16LittleEndian},
+        {"Cyrillic UTF-16 without the mark, big endian",
+         "\x04\x11\x04\x3E\x04\x40\x04\x30\x00\x2C\x04\x21\x04\x3D\x04\x56\x04\x36\x04\x3D\x04\x38\x04\x39"
+         "\x00\x0D"
+         "\x00\x0A"s,
+         ETextReading::kUtf16BigEndian},
+        {"one Cyrillic name in UTF-16 without a line end", "\x04\x11\x04\x3E\x04\x40\x04\x30",
+         ETextReading::kUtf16BigEndian},
+        // Control characters in text that UTF-16 would not make text of: the reading stays, and the
+        // file is no text (HoldsText).
+        {"Windows-1252 with a control character", "Name\x01,Notes\r\nAda,Z\xFCrich\r\n",
+         ETextReading::kWindows1252},
+        {"UTF-8 with a control character", "\xD0\x91\xD0\xBE\xD1\x80\xD0\xB0\x01,Sam\n", ETextReading::kUtf8},
+        {"control characters alone", "\x01\x02", ETextReading::kWindows1252},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.reading, ChooseTextReading(c.bytes)) << c.name;
@@ -77,6 +97,33 @@ TEST(TextReading, TheWholeFileDecides)
                 check.Add(std::string_view(c.bytes).substr(at, size));
             EXPECT_EQ(c.reading, check.GetReading()) << c.name << ", blocks of " << size;
         }
+    }
+}
+
+// A file holds text unless every reading would give it control characters; a tab, a line end, a page
+// break and a zero byte are no such characters.
+TEST(TextReading, AFileOfControlCharactersIsNoText)
+{
+    const struct
+    {
+        const char* name;
+        std::string bytes;
+        bool text;
+    } cases[] = {
+        {"Windows-1252", "Name\tNotes\f\r\nAda\0,Z\xFCrich\r\n"s, true},
+        {"Cyrillic UTF-16 without the mark", "\x04\x11\x04\x3E\x04\x40\x04\x30", true},
+        {"UTF-16 with its mark", "\xFF\xFE\x01\x00"s, true},
+        {"Windows-1252 with a control character", "Ada\x1B,shy\r\n", false},
+        {"UTF-8 with a control character", "\xD0\x91\xD0\xBE\xD1\x80\xD0\xB0\x01,Sam\n", false},
+        {"a control character past the first 64 KiB", std::string(70000, 'a') + "\x7F", false},
+        {"UTF-16 without the mark that reads as unassigned characters", "\x04\x11\x04\x3E\x0A\x00", false},
+        {"one control character", "\x01", false},
+    };
+    for (const auto& c : cases) {
+        CTextReadingCheck check;
+        for (size_t at = 0; at < c.bytes.size(); at += 3)
+            check.Add(std::string_view(c.bytes).substr(at, 3));
+        EXPECT_EQ(c.text, check.HoldsText()) << c.name;
     }
 }
 
