@@ -94,6 +94,10 @@ public:
                             const CString& stored);
     // The same under a name of the source's own, for a value that no one field of `reg` stands for.
     void NoteLettersNotKept(const CString& fieldName, const CImportFileText& file, const CString& stored);
+    // A value or link of the record being read that the reader leaves out for what the file says (a
+    // parent the file does not hold, a number past the end of its file, a value the record has no
+    // place for): the run's summary lists it by the kind, with the record's number and the file's text.
+    void NoteLeftOut(CImportValueNotes::EKind kind, const CString& fieldName, const std::string& fileText);
     // The lines of the lookup tables read since the tables were last forgotten that held letters the
     // program cannot keep: the run's summary tells of them by table and line.
     void NoteLookupTableLines();

@@ -348,7 +348,15 @@ BOOL CGedcomSource::ReadRecord(CImportSession& session, BOOL& error)
         const auto parentId = byChild.find(id);
         if (parentId == byChild.end()) return TRUE;
         const auto parentName = m_nameById.find(parentId->second);
-        if (parentName == m_nameById.end() || parentName->second.m_strName.IsEmpty()) return TRUE;
+        if (parentName == m_nameById.end() || parentName->second.m_strName.IsEmpty()) {
+            // The message at the end names each such parent once; the summary lists every child left
+            // without one.
+            if (const CRegister* reg = session.GetRegister())
+                session.NoteLeftOut(CImportValueNotes::kParentUnknown,
+                                    GetImportFieldName(*reg, plain.m_item.m_nTargetFieldId, 0, FALSE),
+                                    parentId->second.ToUtf8());
+            return TRUE;
+        }
         // A parent's name is told of where the parent's own record is read, not again at each child's link.
         return Decode(session, (titled ? titledItem : plain).m_item, parentName->second.m_strName, error,
                       &parentName->second.m_file, EImportLettersNote::kElsewhere);

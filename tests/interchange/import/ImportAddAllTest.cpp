@@ -4,6 +4,7 @@
 #include "interchange/import/ImportAddAll.h"
 
 #include "interchange/import/ImportDriver.h"
+#include "interchange/import/ImportFileText.h"
 #include "interchange/import/ImportPass.h"
 #include "persist/UserPrompts.h"
 #include "tests/interchange/import/ImportFixture.h"
@@ -144,7 +145,7 @@ TEST(ImportAddAll, TheFinalCountsAccountForEverySkippedRecord)
          "record(s) were skipped (1 by the user, 1 before the chosen range, 1 without a value that could be "
          "read); the rest of the file, from import record 6 on, was skipped"},
         {"Skip All", [](CImportPass& pass) { pass.SkipAll(); },
-         "EmptyImportError: The imported data appears to be empty or is not in the expected format.\n\n"
+         "FinalImportStats: The import changed nothing in the database.\n\n"
          "0 import record(s): 0 record(s) were updated, 0 record(s) were added; the rest of the file, from "
          "import record 1 on, was skipped"},
     };
@@ -157,6 +158,48 @@ TEST(ImportAddAll, TheFinalCountsAccountForEverySkippedRecord)
         RunImport(importer);
         EXPECT_EQ(questions.m_notices, std::vector<std::string>{c.summary}) << c.name;
     }
+}
+
+// A reader that tells of a surname stored in other letters with every record it reads.
+class CLettersImporter : public CCommandImporter
+{
+public:
+    using CCommandImporter::CCommandImporter;
+    BOOL ReadNextRecord(BOOL& error) override
+    {
+        if (!CCommandImporter::ReadNextRecord(error)) return FALSE;
+        CImportFileText file;
+        file.m_text = "\xD0\x96\xD0\xBE\xD1\x80\xD0\xB0";
+        NoteLettersNotKept("Surname", file, "Zhora");
+        return TRUE;
+    }
+};
+
+// A value whose record was skipped, by Skip or with the rest, is listed as skipped, never as stored.
+TEST(ImportAddAll, TheValuesOfSkippedRecordsAreNeverCalledStored)
+{
+    CImportDatabase db;
+    CScriptedImportQuestions questions;
+    CLettersImporter importer(db, 4);
+    importer.m_command = [](CImportPass& pass) {
+        pass.Skip();
+        pass.Skip();
+        ASSERT_TRUE(pass.ImportCurrentRecord());
+        pass.MoveToNext();
+        pass.SkipAll();
+    };
+    RunImport(importer);
+    ASSERT_EQ(questions.m_notices.size(), 1u);
+    const std::string zhora = "\xD0\x96\xD0\xBE\xD1\x80\xD0\xB0";
+    EXPECT_NE(questions.m_notices[0].find(
+                  "stand-in taking the place of any that have neither:\n  record 3 '" + zhora +
+                  "' stored as 'Zhora'\n\n3 values of Surname held letters the "
+                  "program cannot keep, and were not stored, as their import "
+                  "records or their links were not:\n  record 1 '" +
+                  zhora + "' skipped\n  record 2 '" + zhora + "' skipped\n  record 4 '" + zhora +
+                  "' skipped"),
+              std::string::npos)
+        << questions.m_notices[0];
 }
 
 TEST(ImportAddAll, AFailedRecordStopsAddAllAndStaysShown)
