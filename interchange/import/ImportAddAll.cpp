@@ -51,8 +51,11 @@ CString ImportSummaryText(int count)
 
 namespace {
 
-void TellSummary(int count, BOOL showSummary)
+// The Importing window, which follows Add All only now and then, shows where the loop ended first: the
+// record that stays for the user, or none after the last, with its number.
+void TellSummary(CImportPass& pass, int count, BOOL showSummary)
 {
+    pass.GetSession().ShowRecordBeingRead();
     if (showSummary) GetImportQuestions().Inform(kImportSummaryPrompt, ImportSummaryText(count).ToUtf8());
 }
 
@@ -61,10 +64,10 @@ void TellSummary(int count, BOOL showSummary)
 void RunAddAllCommand(CImportPass& pass, BOOL warnLargeImport, BOOL showSummary)
 {
     if (!ConfirmAddAll(warnLargeImport, pass.GetSession().m_bAutomaticMode, PhysicalMemoryMB())) return;
-    TellSummary(pass.AddAll(), showSummary);
+    TellSummary(pass, pass.AddAll(), showSummary);
 }
 
 void RunAddRangeCommand(CImportPass& pass, int rangeStart, int rangeEnd, BOOL showSummary)
 {
-    TellSummary(pass.AddAll(rangeStart, rangeEnd), showSummary);
+    TellSummary(pass, pass.AddAll(rangeStart, rangeEnd), showSummary);
 }
