@@ -246,6 +246,7 @@ CImportResult RunImport(CImportSession& session)
     const int tags = AskAboutTaggedRecords(session);
     if (tags == kAnswerCancel) return result;
     session.OnRunStarted();
+    session.m_bAddAllConfirmed = FALSE;
     session.m_newTitles.clear();
     session.m_counted.Clear();
     session.m_valueNotes.Clear();

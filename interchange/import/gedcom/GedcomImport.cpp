@@ -183,6 +183,7 @@ void CGedcomSource::Close()
     m_motherByChild.clear();
     m_unknownParents.RemoveAll();
     m_strPendingId.Empty();
+    m_nIndividuals = 0;
 }
 
 // The first pass: every individual's name, and each child's father and mother from the families
@@ -230,6 +231,7 @@ CString CGedcomSource::ReadFamilies()
         } else if (line.m_strValue == "INDI") {
             inIndividual = TRUE;
             individual = line.m_strWord;
+            ++m_nIndividuals;
         }
     }
     if (!m_lines.GetError().IsEmpty()) return m_lines.GetError();

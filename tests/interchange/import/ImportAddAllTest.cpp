@@ -39,11 +39,23 @@ TEST(ImportAddAll, TheQuestionNamesTheLimitAndHalfOfItAndNoStops)
     EXPECT_TRUE(ConfirmAddAll(TRUE, FALSE, 512));
     EXPECT_NE(questions.m_asked[1].find("say 250000 or more"), std::string::npos);
 
+    // Where the records left are known, the question names how many, and fewer than the limit are no
+    // large import.
+    questions.m_answers = {kAnswerNo};
+    EXPECT_FALSE(ConfirmAddAll(TRUE, FALSE, 1, 10000));
+    ASSERT_EQ(questions.m_asked.size(), 3u);
+    EXPECT_NE(questions.m_asked[2].find("|There are 10000 import records left to import.\n\nIf you are about "
+                                        "to import a large number of records - say 10000 or more"),
+              std::string::npos)
+        << questions.m_asked[2];
+    EXPECT_TRUE(ConfirmAddAll(TRUE, FALSE, 1, 9999));
+    EXPECT_TRUE(ConfirmAddAll(TRUE, FALSE, 4096, 2));
+
     // Not asked in automatic mode, for an importer that does not warn, or without a memory figure.
     EXPECT_TRUE(ConfirmAddAll(TRUE, TRUE, 256));
     EXPECT_TRUE(ConfirmAddAll(FALSE, FALSE, 256));
     EXPECT_TRUE(ConfirmAddAll(TRUE, FALSE, 0));
-    EXPECT_EQ(questions.m_asked.size(), 2u);
+    EXPECT_EQ(questions.m_asked.size(), 3u);
 }
 
 TEST(ImportAddAll, TheSummaryCountsOneRecordApart)
@@ -220,6 +232,28 @@ TEST(ImportAddAll, AFailedRecordStopsAddAllAndStaysShown)
     ASSERT_FALSE(questions.m_notices.empty());
     EXPECT_EQ(questions.m_notices[0], "ImportSummaryMsg: 2 import records processed");
     EXPECT_EQ(questions.m_warnings.size(), 1u);
+}
+
+// Yes to the large import question holds for the rest of the run: Add All pressed again after a record
+// that stayed does not ask again. No asks again at the next press.
+TEST(ImportAddAll, YesToTheLargeImportQuestionHoldsForTheRun)
+{
+    CImportDatabase db;
+    CScriptedImportQuestions questions;
+    questions.m_answers = {kAnswerNo, kAnswerYes};
+    CCommandImporter importer(db, 0);
+    importer.m_records = {Contact(1), {{0, kHerdContactForename, "Zed"}}, Contact(3)};
+    importer.m_command = [](CImportPass& pass) {
+        for (int press = 0; press < 2; ++press)
+            RunAddAllCommand(pass, TRUE, TRUE);
+        EXPECT_EQ(pass.GetRecordNumber(), 2);
+        pass.Skip();
+        RunAddAllCommand(pass, TRUE, TRUE);
+    };
+    RunImport(importer);
+    EXPECT_TRUE(importer.m_bEnded);
+    EXPECT_EQ(questions.m_asked.size(), 2u);
+    EXPECT_GE(db.Find(db.Contacts(), kHerdContactSurname, "S3"), 0);
 }
 
 TEST(ImportAddAll, OneRecordLeftIsCountedAloneAndNoSummaryWhenNotWanted)

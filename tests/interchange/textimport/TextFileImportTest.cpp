@@ -5,7 +5,9 @@
 #include "interchange/textimport/TextFileImport.h"
 
 #include "forms/text/TextFormOutput.h"
+#include "interchange/import/ImportAddAll.h"
 #include "interchange/import/ImportDriver.h"
+#include "interchange/import/ImportPass.h"
 #include "persist/CommaText.h"
 #include "platform/base/PlainLetters.h"
 #include "records/animals/AnimalFields.h"
@@ -408,6 +410,41 @@ TEST_F(TextFileImportTest, LinksTheRecordsRefuseAreListedInTheSummary)
           "1 link by Dam was not made: the record it named cannot be linked there:\n"
           "  record 1 'Rex' not linked: Rex is recorded as male and cannot be the dam."})
         EXPECT_NE(summary.find(listed), std::string::npos) << summary;
+}
+
+// A two-line file naming a boar as a dam, imported by hand with Add All: its records are counted, so no
+// large import is asked about, and the boar stops nothing; the link is listed instead.
+TEST_F(TextFileImportTest, AddAllByHandCountsTheFileAndGoesPastABoarNamedAsDam)
+{
+    class CByHand : public CTextFileTestImporter
+    {
+    public:
+        using CTextFileTestImporter::CTextFileTestImporter;
+        void RunPass(CImportPass& pass) override
+        {
+            m_nCounted = CountRecords();
+            RunAddAllCommand(pass, TRUE, TRUE);
+            if (!pass.IsEnded()) pass.EndImport(FALSE);
+        }
+        int CountRecords() override { return m_source.CountRecords(); }
+        int m_nCounted = -1;
+    };
+    AddLayout("Dams", {"+;15;0;1;1;", "+;28;15;1;1;"});
+    CByHand importer(m_db.Document(), kHerdAnimals);
+    importer.m_bAutomaticMode = FALSE;
+    importer.m_options.m_strLayout = "Dams";
+    importer.m_options.m_strFileName = CString::FromUtf8(WriteFile("Name,Dam\nKit,Rex\nDot,Bella\n"));
+    EXPECT_EQ(kImportCommitted, RunImport(importer).m_nOutcome);
+    EXPECT_EQ(2, importer.m_nCounted);
+    EXPECT_TRUE(m_questions.m_asked.empty());
+    ASSERT_EQ(2u, m_questions.m_notices.size());
+    EXPECT_EQ("ImportSummaryMsg: 2 import records processed", m_questions.m_notices[0]);
+    EXPECT_NE(
+        m_questions.m_notices[1].find("  record 1 'Rex' not linked: Rex is recorded as male and cannot be "
+                                      "the dam."),
+        std::string::npos)
+        << m_questions.m_notices[1];
+    EXPECT_EQ(m_db.m_nBella, m_db.Link(m_db.Animals(), m_db.Find(m_db.Animals(), kName, "Dot"), kMother));
 }
 
 TEST_F(TextFileImportTest, NamesThatReadAlikeOnceStoredNeverBecomeOneRecord)

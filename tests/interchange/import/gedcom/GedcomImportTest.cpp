@@ -363,6 +363,19 @@ TEST(GedcomImport, ACycleOfFamiliesLeavesTheClosingLinkOut)
         << run.m_notices[0];
 }
 
+// The individuals are counted when the file is opened, those after the trailer left out as they are
+// when read, so that Add All can tell how many records it is about to import.
+TEST(GedcomImport, TheIndividualsAreCountedWhenTheFileIsOpened)
+{
+    CImportDatabase db;
+    CGedcomSource source(db.Animals());
+    CImportGedcomOptions options;
+    ASSERT_EQ(CString(), source.OpenBytes(options, TwoFamilies()));
+    EXPECT_EQ(source.CountRecords(), 5);
+    source.Close();
+    EXPECT_EQ(source.CountRecords(), 0);
+}
+
 // More parents without an individual record than the message names: the message stops at 20, the
 // summary lists every child's link left out.
 TEST(GedcomImport, EveryParentWithoutARecordIsListedInTheSummary)
