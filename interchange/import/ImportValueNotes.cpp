@@ -79,7 +79,7 @@ void CImportValueNotes::NoteBeside(EKind kind, const CString& field, int record,
 void CImportValueNotes::Note(EKind kind, const CString& field, int record, const std::string& fileText,
                              const CString& stored)
 {
-    if (kind == kLettersNotKept || kind == kLettersLeftOut) {
+    if (kind == kLettersNotKept) {
         NoteLetters(field, record, 0, fileText, stored);
         return;
     }

@@ -8,7 +8,10 @@
 // (by table for the lines), every one listed with its import record (line) and the file's text, in
 // UTF-8. A key that reads as that of a record the run met by another text of the file sets its import
 // record aside and leaves its link unmade too; a record already in the database matched by a key's Latin
-// spelling, and a new title not added to the titles database, are told of as well.
+// spelling, and a new title not added to the titles database, are told of as well. So are the links a
+// record refuses, the parents a file names without holding them, the numbers past the ends of their
+// files and the values a record has no further place for; and a value that held letters the program
+// cannot keep is listed as stored only where it was, else with what became of its record or link.
 
 #include "platform/base/String.h"
 
