@@ -194,6 +194,14 @@ BOOL CDatabaseImportSource::BeginPass(int pass)
     return TRUE;
 }
 
+int CDatabaseImportSource::CountRecords() const
+{
+    const CRegister* source =
+        m_pSource && m_nPassRegister >= 0 ? m_pSource->GetRegister(m_nPassRegister) : nullptr;
+    if (!source || !m_target.GetRegister(m_nPassRegister)) return -1;
+    return int((m_bTaggedOnly ? source->m_tagged : source->m_allocated).GetCount());
+}
+
 BOOL CDatabaseImportSource::ReadRecord(CImportSession& session, BOOL& error)
 {
     error = FALSE;

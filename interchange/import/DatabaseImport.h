@@ -77,6 +77,8 @@ public:
     // Hands the next source record of the pass to the import under way: TRUE when there was one. A
     // damaged record of the source ends the import with its "Corrupt file" message and `error` set.
     BOOL ReadRecord(CImportSession& session, BOOL& error);
+    // The source records of the pass, read or not; -1 before a pass has begun.
+    int CountRecords() const;
 
     // The fields that identify a record of the register's type when a link names it: those of its
     // unique key, then its required ones, leaving out link fields.

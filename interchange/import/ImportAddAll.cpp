@@ -10,6 +10,8 @@
 
 #include <sys/sysinfo.h>
 
+#include <algorithm>
+
 int LargeImportLimit(int memoryMB)
 {
     if (memoryMB >= 512) return 250000;
@@ -31,13 +33,20 @@ int PhysicalMemoryMB()
     return memoryMB;
 }
 
-BOOL ConfirmAddAll(BOOL warn, BOOL automaticMode, int memoryMB)
+BOOL ConfirmAddAll(BOOL warn, BOOL automaticMode, int memoryMB, int recordsLeft)
 {
     // Without a memory figure there is no sound limit to name, so nothing is asked.
     if (!warn || automaticMode || memoryMB <= 0) return TRUE;
     const int limit = LargeImportLimit(memoryMB);
+    // A source known to be smaller is no large import, and a limit named for it would read as its size.
+    if (recordsLeft >= 0 && recordsLeft < limit) return TRUE;
     CString question;
     question.Format(LoadedString(IDS_IMPORT_LARGE_QUESTION), limit, limit / 2);
+    if (recordsLeft >= 0) {
+        CString count;
+        count.Format(LoadedString(IDS_IMPORT_RECORDS_LEFT), recordsLeft);
+        question = count + question;
+    }
     return GetImportQuestions().Ask("", question, kImportYesNo | kImportQuestionIcon, 0) == kAnswerYes;
 }
 
@@ -51,8 +60,11 @@ CString ImportSummaryText(int count)
 
 namespace {
 
-void TellSummary(int count, BOOL showSummary)
+// The Importing window, which follows Add All only now and then, shows where the loop ended first: the
+// record that stays for the user, or none after the last, with its number.
+void TellSummary(CImportPass& pass, int count, BOOL showSummary)
 {
+    pass.GetSession().ShowRecordBeingRead();
     if (showSummary) GetImportQuestions().Inform(kImportSummaryPrompt, ImportSummaryText(count).ToUtf8());
 }
 
@@ -60,11 +72,19 @@ void TellSummary(int count, BOOL showSummary)
 
 void RunAddAllCommand(CImportPass& pass, BOOL warnLargeImport, BOOL showSummary)
 {
-    if (!ConfirmAddAll(warnLargeImport, pass.GetSession().m_bAutomaticMode, PhysicalMemoryMB())) return;
-    TellSummary(pass.AddAll(), showSummary);
+    CImportSession& session = pass.GetSession();
+    if (!session.m_bAddAllConfirmed) {
+        const BOOL asking = warnLargeImport && !session.m_bAutomaticMode;
+        const int total = asking ? session.CountRecords() : -1;
+        // The current record is read already and still to import.
+        const int left = total < 0 ? -1 : std::max(total - pass.GetRecordNumber() + 1, 0);
+        if (!ConfirmAddAll(warnLargeImport, session.m_bAutomaticMode, PhysicalMemoryMB(), left)) return;
+        session.m_bAddAllConfirmed = asking;
+    }
+    TellSummary(pass, pass.AddAll(), showSummary);
 }
 
 void RunAddRangeCommand(CImportPass& pass, int rangeStart, int rangeEnd, BOOL showSummary)
 {
-    TellSummary(pass.AddAll(rangeStart, rangeEnd), showSummary);
+    TellSummary(pass, pass.AddAll(rangeStart, rangeEnd), showSummary);
 }

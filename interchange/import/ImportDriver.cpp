@@ -206,8 +206,11 @@ BOOL RunImportTransaction(CImportSession& session, int tags, CImportResult& resu
         // What became of the import records read is told beside it: a second import of the same file
         // finds the data read, every record matching and changing nothing.
         result.m_tally = tally;
-        GetImportQuestions().ShowSummary(kEmptyImportPrompt, EmptyImportText(tally, session),
-                                         ImportRunList(session));
+        // A source that gave records is no error: its summary is suppressed, or not, as any other.
+        const LPCTSTR prompt = !ImportGaveRecords(tally)               ? kEmptyImportPrompt
+                               : TellsOfRecordsLeftOut(session, tally) ? ""
+                                                                       : kFinalStatsPrompt;
+        GetImportQuestions().ShowSummary(prompt, EmptyImportText(tally, session), ImportRunList(session));
         result.m_nOutcome = kImportEmpty;
         return FALSE;
     }
@@ -243,6 +246,7 @@ CImportResult RunImport(CImportSession& session)
     const int tags = AskAboutTaggedRecords(session);
     if (tags == kAnswerCancel) return result;
     session.OnRunStarted();
+    session.m_bAddAllConfirmed = FALSE;
     session.m_newTitles.clear();
     session.m_counted.Clear();
     session.m_valueNotes.Clear();

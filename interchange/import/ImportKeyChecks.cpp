@@ -42,6 +42,7 @@ BOOL CImportPass::SetAsideIfSpelledAlike()
                                                                          m_nMatchedRecord, keys, earlier);
     if (!differing) return FALSE;
     ++m_tally.m_nSetAside;
+    SetValuesFate(-1, CImportValueNotes::kRecordSetAside);
     m_session.m_valueNotes.NoteBeside(CImportValueNotes::kSpelledSetAside, differing->m_strFieldName,
                                       m_nRecordNumber, differing->m_strFileText, earlier);
     return TRUE;

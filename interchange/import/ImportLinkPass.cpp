@@ -117,7 +117,7 @@ BOOL CImportPass::CreatePendingLinks(size_t first, size_t last)
             continue;
         }
         m_linkPassNamed[i] = linked;
-        PointPendingLink(source, *record, m_pendingCreations[i]->m_nLinkId, linked, changed);
+        PointPendingLink(source, *record, *m_pendingCreations[i], linked, changed);
     }
     // A record its import record matched and left as it was is counted now, by what the links did.
     const BOOL awaited = m_awaitingLinkPass.erase({source.GetTypeIndex(), r}) > 0;
@@ -208,30 +208,41 @@ BOOL CImportPass::MeetPendingTarget(CRegister& target, const CImportPendingLink&
     }
     m_session.m_valueNotes.NoteBeside(CImportValueNotes::kSpelledLinkNotMade, differing->m_strFieldName,
                                       differing->m_nImportRecord, differing->m_strFileText, earlier);
+    m_session.m_valueNotes.SetFate(differing->m_nImportRecord, entry.m_nLinkId,
+                                   CImportValueNotes::kNotLinked);
     linked = kNoRecord;
     return TRUE;
 }
 
 // Sets the link to the record found, or clears it when that is the record itself. A link the record
-// refuses (a parent of the wrong sex, an ancestor of itself, itself) is not made and the user told why.
-void CImportPass::PointPendingLink(CRegister& source, CRecord& record, int linkId, int linked, BOOL& changed)
+// refuses (a parent of the wrong sex, an ancestor of itself, itself) is not made, and the summary lists
+// it with the import record that named it.
+void CImportPass::PointPendingLink(CRegister& source, CRecord& record, const CImportPendingLink& entry,
+                                   int linked, BOOL& changed)
 {
+    const int linkId = entry.m_nLinkId;
     const int current = GetLinkedRecord(record, linkId);
+    CString refusal;
     if (GetLinkTargetRegister(source, linkId) == &source && linked == record.m_nRecordNumber) {
-        TellOwnLinkRefused(record, linkId);
-        if (current == kNoRecord) return;
-        record.ClearField(linkId);
-        changed = TRUE;
-        return;
+        refusal = GetOwnLinkRefusal(record, linkId);
+        if (current != kNoRecord) {
+            record.ClearField(linkId);
+            changed = TRUE;
+        }
+    } else if (current != linked) {
+        refusal = record.CheckLinkTarget(linkId, linked);
+        if (refusal.IsEmpty()) {
+            record.SetFieldLink(linkId, linked);
+            changed = TRUE;
+        }
     }
-    if (current == linked) return;
-    const CString refusal = record.CheckLinkTarget(linkId, linked);
-    if (!refusal.IsEmpty()) {
-        TellLinkRefused(record, refusal);
-        return;
-    }
-    record.SetFieldLink(linkId, linked);
-    changed = TRUE;
+    if (refusal.IsEmpty()) return;
+    // The key texts name the import record and the record it named as the file wrote them.
+    std::string named;
+    for (const CImportKeyText& key : entry.m_keyTexts)
+        named += (named.empty() ? "" : " ") + key.m_strFileText;
+    NoteLinkRefused(source, entry.m_keyTexts.empty() ? 0 : entry.m_keyTexts.front().m_nImportRecord, linkId,
+                    named, refusal);
 }
 
 // The record the file's link named for the value: the one found or created as the import record was

@@ -1,10 +1,9 @@
-// Schema and index lookups of the import matcher, and the report of a refused link.
+// Schema and index lookups of the import matcher, and why a record refuses a link to itself.
 
 #include "interchange/import/ImportLinkTargets.h"
 
-#include "interchange/import/ImportQuestions.h"
-
 #include "persist/IdArray.h"
+#include "resources/imports.h"
 #include "store/indexes/RecordIndex.h"
 #include "store/records/Record.h"
 #include "store/registers/Register.h"
@@ -68,13 +67,8 @@ BOOL AreFieldsEmpty(CRegister& reg, int r, const CIdArray& fields)
     return TRUE;
 }
 
-void TellLinkRefused(CRecord& record, const CString& refusal)
-{
-    GetImportQuestions().Warn(record.m_pRegister->GetRecordName(record.m_nRecordNumber) + ": " + refusal);
-}
-
-void TellOwnLinkRefused(CRecord& record, int linkFieldId)
+CString GetOwnLinkRefusal(CRecord& record, int linkFieldId)
 {
     const CString refusal = record.CheckLinkTarget(linkFieldId, record.m_nRecordNumber);
-    if (!refusal.IsEmpty()) TellLinkRefused(record, refusal);
+    return refusal.IsEmpty() ? LoadedString(IDS_IMPORT_LINK_TO_ITSELF) : refusal;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The lookups on the record schema and the registers that the matcher makes when it resolves links, the
-// one search of an index that matching and linking share, and the report of a link a record refuses.
+// one search of an index that matching and linking share, and why a record refuses a link to itself.
 
 #include "platform/base/String.h"
 #include "platform/base/Types.h"
@@ -28,8 +28,6 @@ int GetLinkedRecord(CRecord& record, int linkFieldId);
 int SearchImportIndex(CRecordIndex& index, const CIndexConditionList& criteria, int start, int& position);
 // Whether every listed field of record r is empty.
 BOOL AreFieldsEmpty(CRegister& reg, int r, const CIdArray& fields);
-// Tells the user why the record refuses a link the import data give it: "record name: reason".
-void TellLinkRefused(CRecord& record, const CString& refusal);
-// A link from a record to itself is never made. When the record type refuses it by its own rule (an
-// animal as its own father), the user is told so as of any link refused; other types say nothing.
-void TellOwnLinkRefused(CRecord& record, int linkFieldId);
+// A link from a record to itself is never made: why, by the record type's own rule where it has one (an
+// animal as its own father), else that the link names the record itself.
+CString GetOwnLinkRefusal(CRecord& record, int linkFieldId);

@@ -1,6 +1,7 @@
 // Resolving the links of an import record (its father, its breeder) to existing records or records to
 // create, and writing them into the record.
 
+#include "interchange/import/ImportFieldDecoding.h"
 #include "interchange/import/ImportLinkTargets.h"
 #include "interchange/import/ImportOptions.h"
 #include "interchange/import/ImportPass.h"
@@ -38,21 +39,24 @@ CString ValueText(const CFieldType& value, const CRegister& reg)
     return text;
 }
 
-// Sets the link to record r, or clears it when r is the record itself (telling why, where the record
-// type refuses that).
-void PointLinkAt(CRecord& record, int linkId, int r, BOOL ownRegister, BOOL& changed)
+// Sets the link to record r, or clears it when r is the record itself. A link the record refuses (a
+// parent of the wrong sex, an ancestor of itself, itself) is not made: why, else empty.
+CString PointLinkAt(CRecord& record, int linkId, int r, BOOL ownRegister, BOOL& changed)
 {
     const int current = GetLinkedRecord(record, linkId);
     if (ownRegister && r == record.m_nRecordNumber) {
-        TellOwnLinkRefused(record, linkId);
-        if (current == CImportPass::kNoRecord) return;
-        record.ClearField(linkId);
-        changed = TRUE;
-        return;
+        if (current != CImportPass::kNoRecord) {
+            record.ClearField(linkId);
+            changed = TRUE;
+        }
+        return GetOwnLinkRefusal(record, linkId);
     }
-    if (current == r) return;
+    if (current == r) return CString();
+    CString refusal = record.CheckLinkTarget(linkId, r);
+    if (!refusal.IsEmpty()) return refusal;
     record.SetFieldLink(linkId, r);
     changed = TRUE;
+    return CString();
 }
 
 } // namespace
@@ -248,7 +252,7 @@ BOOL CImportPass::WriteLinks(CRecord& record, int answer, std::vector<CImportRes
             continue;
         }
         if (link.m_nStatus == LinkToExisting) {
-            PointLinkAt(record, linkId, link.m_nRecord, ownRegister, changed);
+            link.m_strRefusal = PointLinkAt(record, linkId, link.m_nRecord, ownRegister, changed);
             continue;
         }
         // To create: an earlier link of this record may just have created it.
@@ -269,7 +273,7 @@ BOOL CImportPass::WriteLinks(CRecord& record, int answer, std::vector<CImportRes
         if (found != kNoRecord) {
             if (!IsSpelledLikeAnother(*target, found, linkId)) {
                 link.m_nNamed = found;
-                PointLinkAt(record, linkId, found, ownRegister, changed);
+                link.m_strRefusal = PointLinkAt(record, linkId, found, ownRegister, changed);
             }
         } else if (ownRegister) {
             link.m_nNamedByPendingCreation = int(m_pendingCreations.size());
@@ -391,6 +395,15 @@ void CImportPass::NotePendingAttributes(const CRecord& record, const std::vector
     m_pendingAttributes.push_back(std::move(entry));
 }
 
+void CImportPass::NoteLinkRefused(const CRegister& reg, int importRecord, int linkId,
+                                  const std::string& named, const CString& refusal)
+{
+    m_session.m_valueNotes.NoteBeside(CImportValueNotes::kLinkRefused,
+                                      GetImportFieldName(reg, linkId, 0, FALSE), importRecord, named,
+                                      refusal.ToUtf8());
+    m_session.m_valueNotes.SetFate(importRecord, linkId, CImportValueNotes::kNotLinked);
+}
+
 std::string CImportPass::NamedRecordText(int linkId) const
 {
     const CRegister* target = GetLinkTargetRegister(*m_pCurrentRegister, linkId);
@@ -407,7 +420,12 @@ std::string CImportPass::NamedRecordText(int linkId) const
 
 void CImportPass::NoteLinksNotMade(const std::vector<CImportResolvedLink>& links)
 {
-    for (const CImportResolvedLink& link : links)
+    for (const CImportResolvedLink& link : links) {
+        if (link.m_bSpelledAlike || link.m_nStatus == LinkKeyLostLetters)
+            SetValuesFate(link.m_nLinkId, CImportValueNotes::kNotLinked);
+        if (!link.m_strRefusal.IsEmpty())
+            NoteLinkRefused(*m_pCurrentRegister, m_nRecordNumber, link.m_nLinkId,
+                            NamedRecordText(link.m_nLinkId), link.m_strRefusal);
         if (link.m_bSpelledAlike)
             m_session.m_valueNotes.NoteBeside(CImportValueNotes::kSpelledLinkNotMade,
                                               link.m_spelledKey.m_strFieldName, m_nRecordNumber,
@@ -416,4 +434,5 @@ void CImportPass::NoteLinksNotMade(const std::vector<CImportResolvedLink>& links
             m_session.m_valueNotes.Note(CImportValueNotes::kLinkNotMade,
                                         KeyFieldName(link.m_nLinkId, link.m_nLostKey), m_nRecordNumber,
                                         KeyFileText(link.m_nLinkId, link.m_nLostKey));
+    }
 }

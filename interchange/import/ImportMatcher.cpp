@@ -133,6 +133,7 @@ BOOL CImportPass::PickAmongMatches(CRecordIndex& index, const CIndexConditionLis
 void CImportPass::SetAside(INT_PTR lostKey)
 {
     ++m_tally.m_nSetAside;
+    SetValuesFate(-1, CImportValueNotes::kRecordSetAside);
     m_session.m_valueNotes.Note(CImportValueNotes::kSetAside, KeyFieldName(0, lostKey), m_nRecordNumber,
                                 KeyFileText(0, lostKey));
 }

@@ -17,6 +17,7 @@
 CImportPass::CImportPass(CImportSession& session) : m_session(session)
 {
     m_session.m_pProgress = this;
+    m_session.m_valueNotes.BeginPass();
 }
 
 CImportPass::~CImportPass()
@@ -66,6 +67,7 @@ BOOL CImportPass::ImportCurrentRecord()
     // A record that gave no value has nothing to write.
     if (!m_pCurrentRegister) {
         ++m_tally.m_skipped[kSkippedWithoutValue];
+        SetValuesFate(-1, CImportValueNotes::kRecordSkipped);
         return TRUE;
     }
     std::vector<CImportNewTitle> unknownTitles;
@@ -87,6 +89,7 @@ BOOL CImportPass::ImportCurrentRecord()
         if (!DecideClash(answer, lostKey)) return Fail();
         if (answer == IgnoreImported) {
             ++m_tally.m_nUnchanged;
+            SetValuesFate(-1, CImportValueNotes::kRecordUnchanged);
             MeetRecord(*m_pCurrentRegister, m_nMatchedRecord, KeyTexts(0), TRUE);
             return TRUE;
         }
@@ -130,6 +133,7 @@ int CImportPass::AddAll(int rangeStart, int rangeEnd)
             ++count;
         } else {
             ++m_tally.m_skipped[kSkippedBeforeRange];
+            SetValuesFate(-1, CImportValueNotes::kRecordSkipped);
         }
         MoveToNext();
     }
@@ -140,13 +144,21 @@ int CImportPass::AddAll(int rangeStart, int rangeEnd)
 void CImportPass::Skip()
 {
     ++m_tally.m_skipped[kSkippedByUser];
+    SetValuesFate(-1, CImportValueNotes::kRecordSkipped);
     MoveToNext();
 }
 
 void CImportPass::SkipAll()
 {
     m_tally.m_nRestSkippedFrom = m_nRecordNumber;
+    // The record shown was read, and is skipped with the rest.
+    if (m_bHasCurrentRecord) SetValuesFate(-1, CImportValueNotes::kRecordSkipped);
     EndImport(TRUE);
+}
+
+void CImportPass::SetValuesFate(int linkId, CImportValueNotes::EFate fate)
+{
+    m_session.m_valueNotes.SetFate(m_nRecordNumber, linkId, fate);
 }
 
 void CImportPass::MoveToNext()

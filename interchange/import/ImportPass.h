@@ -7,6 +7,7 @@
 #include "interchange/import/ImportCompletion.h"
 #include "interchange/import/ImportKeyTexts.h"
 #include "interchange/import/ImportTally.h"
+#include "interchange/import/ImportValueNotes.h"
 #include "interchange/import/ImportValues.h"
 #include "persist/IdArray.h"
 #include "platform/base/String.h"
@@ -91,6 +92,8 @@ struct CImportResolvedLink
     // LinkKeyLostLetters for a key that lost letters and names no record the run has met by its text yet:
     // the link pass links it to the record the run meets by that text later, if any.
     BOOL m_bSameTextLater = FALSE;
+    // Once the links are written: why the record refused the link, which was then not made; else empty.
+    CString m_strRefusal;
 };
 
 class CImportPass
@@ -221,6 +224,13 @@ private:
     // is written.
     void NoteLinksNotMade(const std::vector<CImportResolvedLink>& links);
 
+    // The values of the current import record noted for their letters (those of the link, all for -1)
+    // were not stored: the summary tells their fate.
+    void SetValuesFate(int linkId, CImportValueNotes::EFate fate);
+    // A link of the current import record (`importRecord`, for the link pass) was refused by its record
+    // and is not made: the summary lists it, with the file's text of the record it named and why.
+    void NoteLinkRefused(const CRegister& reg, int importRecord, int linkId, const std::string& named,
+                         const CString& refusal);
     // The record's key lost letters and matched a stored record in automatic mode: it is set aside and
     // told of in the run's summary.
     void SetAside(INT_PTR lostKey);
@@ -259,7 +269,8 @@ private:
     BOOL CreatePendingLinks(size_t first, size_t last);
     BOOL FindOrCreatePendingTarget(CRegister& source, const CImportPendingLink& entry, int& linked);
     BOOL MeetPendingTarget(CRegister& target, const CImportPendingLink& entry, int& linked);
-    void PointPendingLink(CRegister& source, CRecord& record, int linkId, int linked, BOOL& changed);
+    void PointPendingLink(CRegister& source, CRecord& record, const CImportPendingLink& entry, int linked,
+                          BOOL& changed);
     BOOL ApplyPendingAttributes(CImportPendingAttributes& entry);
     // Writes the entry's value into the linked record by the entry's clash answer, and tells the summary
     // of a stored value it replaced or kept. `heldTitle`: the record held a title before the entry.

@@ -43,14 +43,22 @@ void CImportSession::NoteUnreadValue(const CRegister& reg, int fieldId, int link
 void CImportSession::NoteLettersNotKept(const CRegister& reg, int fieldId, int linkedFieldId,
                                         const CImportFileText& file, const CString& stored)
 {
-    NoteLettersNotKept(GetImportFieldName(reg, fieldId, linkedFieldId, FALSE), file, stored);
+    m_valueNotes.NoteLetters(GetImportFieldName(reg, fieldId, linkedFieldId, FALSE),
+                             m_pProgress ? m_pProgress->GetRecordNumber() : 0,
+                             linkedFieldId != 0 ? fieldId : 0, file.m_text, stored);
 }
 
 void CImportSession::NoteLettersNotKept(const CString& fieldName, const CImportFileText& file,
                                         const CString& stored)
 {
-    m_valueNotes.Note(CImportValueNotes::kLettersNotKept, fieldName,
-                      m_pProgress ? m_pProgress->GetRecordNumber() : 0, file.m_text, stored);
+    m_valueNotes.NoteLetters(fieldName, m_pProgress ? m_pProgress->GetRecordNumber() : 0, 0, file.m_text,
+                             stored);
+}
+
+void CImportSession::NoteLeftOut(CImportValueNotes::EKind kind, const CString& fieldName,
+                                 const std::string& fileText)
+{
+    m_valueNotes.Note(kind, fieldName, m_pProgress ? m_pProgress->GetRecordNumber() : 0, fileText);
 }
 
 void CImportSession::NoteLookupTableLines()

@@ -61,6 +61,10 @@ public:
     // `error` set when the end is due to an error or a cancellation.
     virtual BOOL ReadNextRecord(BOOL& error) = 0;
 
+    // The import records of the pass under way, read or not, where the reader can tell without taking
+    // them in; -1 where it cannot.
+    virtual int CountRecords() { return -1; }
+
     // Runs one pass whose first record has been read, until the pass has ended. Without a window the
     // records are added one after another while AutomaticMode lasts; a record that needs the user ends
     // the pass as cancelled. The dialogs run it through the progress dialog and its message pump.
@@ -96,6 +100,10 @@ public:
                             const CString& stored);
     // The same under a name of the source's own, for a value that no one field of `reg` stands for.
     void NoteLettersNotKept(const CString& fieldName, const CImportFileText& file, const CString& stored);
+    // A value or link of the record being read that the reader leaves out for what the file says (a
+    // parent the file does not hold, a number past the end of its file, a value the record has no
+    // place for): the run's summary lists it by the kind, with the record's number and the file's text.
+    void NoteLeftOut(CImportValueNotes::EKind kind, const CString& fieldName, const std::string& fileText);
     // The lines of the lookup tables read since the tables were last forgotten that held letters the
     // program cannot keep: the run's summary tells of them by table and line.
     void NoteLookupTableLines();
@@ -110,6 +118,8 @@ public:
     // Set by the field decoding's "Ignore field error in all records"; kept for the session's life.
     BOOL m_bIgnoreAllFieldErrors = FALSE;
     BOOL m_bAnythingImported = FALSE;
+    // The user said Yes to importing everything at once: Add All does not ask again in this run.
+    BOOL m_bAddAllConfirmed = FALSE;
     // Titles of written records that the titles database lacks, added once the run has committed.
     std::vector<CImportNewTitle> m_newTitles;
     // What the run has counted so far, over all its passes.

@@ -56,9 +56,15 @@ std::string JoinImportSummary(const std::string& message, const std::string& lis
     return list.empty() ? message : message + "\n\n" + list;
 }
 
+BOOL ImportGaveRecords(const CImportTally& tally)
+{
+    return tally.GetAccounted() > tally.m_skipped[kSkippedWithoutValue] || tally.m_nRestSkippedFrom > 0;
+}
+
 std::string EmptyImportText(const CImportTally& tally, const CImportSession& session)
 {
-    std::string text = LoadedString(IDS_IMPORT_EMPTY).ToUtf8();
+    std::string text =
+        LoadedString(ImportGaveRecords(tally) ? IDS_IMPORT_NOTHING_CHANGED : IDS_IMPORT_EMPTY).ToUtf8();
     if (tally.GetAccounted() > 0 || tally.m_nRestSkippedFrom > 0)
         text += "\n\n" + ImportRunSummary(tally, session);
     return text;

@@ -4,6 +4,8 @@
 // skipped as the header; the import records set aside, the links not made, the values left unread, not
 // written or stored without some of their letters; and what the reader tells of how it read its source.
 
+#include "platform/base/Types.h"
+
 #include <string>
 
 class CImportSession;
@@ -19,7 +21,11 @@ std::string ImportRunSummary(const CImportTally& tally, const CImportSession& se
 std::string ImportRunList(const CImportSession& session);
 // The message and its list as one text: the list after a blank line, when there is one.
 std::string JoinImportSummary(const std::string& message, const std::string& list);
-// "The imported data appears to be empty or is not in the expected format.", and when import records
-// were read, the summary of what became of them: all matched a record and changed nothing, or were set
-// aside or skipped.
+// Whether the source gave an import record with a value: one that a run which changed nothing matched,
+// set aside or skipped, rather than a source empty or in another format.
+BOOL ImportGaveRecords(const CImportTally& tally);
+// The message of a run that changed nothing. "The imported data appears to be empty or is not in the
+// expected format." only where the source gave no import record with a value; otherwise that the import
+// changed nothing. When import records were read, the summary of what became of them follows: all
+// matched a record and changed nothing, or were set aside or skipped.
 std::string EmptyImportText(const CImportTally& tally, const CImportSession& session);

@@ -33,6 +33,11 @@ constexpr SKindTexts kKindTexts[] = {
     {IDS_IMPORT_LINK_CHANGED_ONE, IDS_IMPORT_LINK_CHANGED, IDS_IMPORT_LINK_CHANGED_AT},
     {IDS_IMPORT_FOLDED_MATCH_ONE, IDS_IMPORT_FOLDED_MATCH, IDS_IMPORT_SPELLED_MATCH_AT},
     {IDS_IMPORT_LOOKUP_SPELLED_ONE, IDS_IMPORT_LOOKUP_SPELLED, IDS_IMPORT_SPELLED_AT},
+    {IDS_IMPORT_LINK_REFUSED_ONE, IDS_IMPORT_LINK_REFUSED, IDS_IMPORT_LINK_REFUSED_AT},
+    {IDS_IMPORT_PARENT_UNKNOWN_ONE, IDS_IMPORT_PARENT_UNKNOWN, IDS_IMPORT_NOT_LINKED_AT},
+    {IDS_IMPORT_PAST_END_ONE, IDS_IMPORT_PAST_END, IDS_IMPORT_PAST_END_AT},
+    {IDS_IMPORT_NO_ROOM_ONE, IDS_IMPORT_NO_ROOM, IDS_IMPORT_LEFT_OUT_AT},
+    {IDS_IMPORT_LETTERS_LEFT_OUT_ONE, IDS_IMPORT_LETTERS_LEFT_OUT, IDS_IMPORT_NOT_LINKED_AT},
 };
 static_assert(std::size(kKindTexts) == CImportValueNotes::kKindCount);
 
@@ -50,13 +55,14 @@ CString CImportValueNotes::Shortened(LPCTSTR text)
     return shown;
 }
 
-CImportValueNotes::CField* CImportValueNotes::Counted(EKind kind, const CString& field)
+CImportValueNotes::CField* CImportValueNotes::Counted(std::vector<CField>& fields, EKind kind,
+                                                      const CString& field)
 {
     CField* entry = nullptr;
-    for (CField& known : m_fields)
+    for (CField& known : fields)
         if (known.m_nKind == kind && known.m_strName == field) entry = &known;
     if (!entry) {
-        entry = &m_fields.emplace_back();
+        entry = &fields.emplace_back();
         entry->m_nKind = kind;
         entry->m_strName = field;
     }
@@ -67,30 +73,78 @@ CImportValueNotes::CField* CImportValueNotes::Counted(EKind kind, const CString&
 void CImportValueNotes::NoteBeside(EKind kind, const CString& field, int record, const std::string& fileText,
                                    const std::string& beside)
 {
-    Counted(kind, field)
+    // Why a link was refused is a sentence of the program's, told whole.
+    const std::string besideText = kind == kLinkRefused ? beside : Listed(beside);
+    Counted(m_fields, kind, field)
         ->m_listed.push_back(
-            FormatUtf8(kKindTexts[kind].m_nAt, record, Listed(fileText).c_str(), Listed(beside).c_str()));
+            FormatUtf8(kKindTexts[kind].m_nAt, record, Listed(fileText).c_str(), besideText.c_str()));
 }
 
 void CImportValueNotes::Note(EKind kind, const CString& field, int record, const std::string& fileText,
                              const CString& stored)
 {
-    CField* entry = Counted(kind, field);
+    if (kind == kLettersNotKept) {
+        NoteLetters(field, record, 0, fileText, stored);
+        return;
+    }
+    CField* entry = Counted(m_fields, kind, field);
     if (kind == kNotWritten && fileText.empty())
         entry->m_listed.push_back(FormatUtf8(IDS_IMPORT_NOT_WRITTEN_UNNAMED_AT, record));
-    else if (kind == kLettersNotKept && !fileText.empty())
-        entry->m_listed.push_back(FormatUtf8(IDS_IMPORT_STORED_AS, record, Listed(fileText).c_str(),
-                                             Listed(stored.ToUtf8()).c_str()));
     else
-        entry->m_listed.push_back(
-            FormatUtf8(kKindTexts[kind].m_nAt, record,
-                       Listed(kind == kLettersNotKept ? stored.ToUtf8() : fileText).c_str()));
+        entry->m_listed.push_back(FormatUtf8(kKindTexts[kind].m_nAt, record, Listed(fileText).c_str()));
+}
+
+void CImportValueNotes::NoteLetters(const CString& field, int record, int linkId, const std::string& fileText,
+                                    const CString& stored)
+{
+    m_letters.push_back({m_nPass, record, linkId, field, fileText, stored, kStored});
+}
+
+void CImportValueNotes::SetFate(int record, int linkId, EFate fate)
+{
+    for (CLetters& letters : m_letters)
+        if (letters.m_nPass == m_nPass && letters.m_nRecord == record &&
+            (linkId < 0 || letters.m_nLinkId == linkId))
+            letters.m_nFate = fate;
+}
+
+std::vector<CImportValueNotes::CField> CImportValueNotes::AllFields() const
+{
+    std::vector<CField> fields = m_fields;
+    for (const CLetters& letters : m_letters) {
+        const std::string stored = Listed(letters.m_strStored.ToUtf8());
+        // Where the reader could not tell the file's text, the stored one names the value.
+        const std::string named = letters.m_strFileText.empty() ? stored : Listed(letters.m_strFileText);
+        std::string line;
+        switch (letters.m_nFate) {
+        case kStored:
+            line = letters.m_strFileText.empty()
+                       ? FormatUtf8(IDS_IMPORT_UNREAD_AT, letters.m_nRecord, named.c_str())
+                       : FormatUtf8(IDS_IMPORT_STORED_AS, letters.m_nRecord, named.c_str(), stored.c_str());
+            break;
+        case kRecordSetAside:
+            line = FormatUtf8(IDS_IMPORT_LETTERS_SET_ASIDE_AT, letters.m_nRecord, named.c_str());
+            break;
+        case kRecordSkipped:
+            line = FormatUtf8(IDS_IMPORT_LETTERS_SKIPPED_AT, letters.m_nRecord, named.c_str());
+            break;
+        case kRecordUnchanged:
+            line = FormatUtf8(IDS_IMPORT_LETTERS_UNCHANGED_AT, letters.m_nRecord, named.c_str());
+            break;
+        case kNotLinked:
+            line = FormatUtf8(IDS_IMPORT_NOT_LINKED_AT, letters.m_nRecord, named.c_str());
+            break;
+        }
+        Counted(fields, letters.m_nFate == kStored ? kLettersNotKept : kLettersLeftOut, letters.m_strField)
+            ->m_listed.push_back(line);
+    }
+    return fields;
 }
 
 void CImportValueNotes::NoteChange(EKind kind, const CString& field, int record, const std::string& named,
                                    const std::string& stored, const std::string& written)
 {
-    CField* entry = Counted(kind, field);
+    CField* entry = Counted(m_fields, kind, field);
     if (kind == kKeptStored)
         entry->m_listed.push_back(FormatUtf8(kKindTexts[kind].m_nAt, record, Listed(written).c_str(),
                                              Listed(named).c_str(), Listed(stored).c_str()));
@@ -112,8 +166,9 @@ std::string CImportValueNotes::KindLine(const CField& field)
 
 std::string CImportValueNotes::Describe() const
 {
+    const std::vector<CField> fields = AllFields();
     std::string text;
-    for (const CField* field : InSummaryOrder()) {
+    for (const CField* field : InSummaryOrder(fields)) {
         // Each kind's line ends in the colon its list follows.
         std::string line = KindLine(*field);
         while (!line.empty() && line.back() == ' ')
@@ -125,11 +180,12 @@ std::string CImportValueNotes::Describe() const
     return text;
 }
 
-std::vector<const CImportValueNotes::CField*> CImportValueNotes::InSummaryOrder() const
+std::vector<const CImportValueNotes::CField*>
+CImportValueNotes::InSummaryOrder(const std::vector<CField>& fields)
 {
     std::vector<const CField*> ordered;
     for (int kind = 0; kind < kKindCount; ++kind)
-        for (const CField& field : m_fields)
+        for (const CField& field : fields)
             if (field.m_nKind == kind) ordered.push_back(&field);
     return ordered;
 }

@@ -8,7 +8,10 @@
 // (by table for the lines), every one listed with its import record (line) and the file's text, in
 // UTF-8. A key that reads as that of a record the run met by another text of the file sets its import
 // record aside and leaves its link unmade too; a record already in the database matched by a key's Latin
-// spelling, and a new title not added to the titles database, are told of as well.
+// spelling, and a new title not added to the titles database, are told of as well. So are the links a
+// record refuses, the parents a file names without holding them, the numbers past the ends of their
+// files and the values a record has no further place for; and a value that held letters the program
+// cannot keep is listed as stored only where it was, else with what became of its record or link.
 
 #include "platform/base/String.h"
 
@@ -52,6 +55,13 @@ public:
         // A value a lookup table did not translate: the key of the line it reads as is written otherwise
         // ("王伟" for "王维"). Listed by table with both texts (NoteBeside).
         kLookupKeyReadsAlike,
+        // Links and values the run left out for what the file said, each listed with what became of it.
+        kLinkRefused,    // a link the linked record refused (NoteBeside, with why): a parent of the wrong
+                         // sex, an ancestor of the record, the record itself
+        kParentUnknown,  // a parent the file names by an individual record it does not hold
+        kPastEnd,        // a number pointing past the end of the file it points into
+        kNoRoom,         // a value past the last place the record has for its kind
+        kLettersLeftOut, // a value with letters the program cannot keep, whose record or link was not stored
         kKindCount,
     };
 
@@ -62,7 +72,31 @@ public:
     // "..." telling of the rest.
     static CString Shortened(LPCTSTR text);
 
-    void Clear() { m_fields.clear(); }
+    // Where a value listed for its letters ended up, when its import record or its link was not stored.
+    enum EFate
+    {
+        kStored,
+        kRecordSetAside,
+        kRecordSkipped,
+        kRecordUnchanged, // matched a record and changed nothing
+        kNotLinked,
+    };
+
+    void Clear()
+    {
+        m_fields.clear();
+        m_letters.clear();
+    }
+    // Record numbers start again with each pass: what SetFate says is of the records of the pass begun
+    // last.
+    void BeginPass() { ++m_nPass; }
+    // The values of the import record (those of the link `linkId`, or all of them for -1) that were
+    // noted for their letters were not stored: they are listed with their fate, never as stored.
+    void SetFate(int record, int linkId, EFate fate);
+    // A value with letters the program cannot keep, as Note(kLettersNotKept) notes it, by the link it
+    // belongs to (0: the record's own), so that its fate follows its record's or its link's.
+    void NoteLetters(const CString& field, int record, int linkId, const std::string& fileText,
+                     const CString& stored);
     // `field` is the field's name as the user knows it, or the lookup table's file name; `record` the
     // import record's number, or the line's; `fileText` the text as the file wrote it, in UTF-8 (for a
     // value not written, the record the file named, empty for none); `stored`, for letters not kept,
@@ -78,7 +112,7 @@ public:
     // all in UTF-8.
     void NoteChange(EKind kind, const CString& field, int record, const std::string& named,
                     const std::string& stored, const std::string& written);
-    BOOL IsEmpty() const { return m_fields.empty(); }
+    BOOL IsEmpty() const { return m_fields.empty() && m_letters.empty(); }
     // Every value noted, however many: for each kind and field, by kind in the order above, then in the
     // order the fields were first met, the line that tells how many were noted and why, ending in a
     // colon, then each value on a line of its own, indented. Empty when there were none.
@@ -86,8 +120,8 @@ public:
 
 private:
     struct CField;
-    // The entry of the kind and field, made when first met, counted once more.
-    CField* Counted(EKind kind, const CString& field);
+    // The entry of the kind and field among `fields`, made when first met, counted once more.
+    static CField* Counted(std::vector<CField>& fields, EKind kind, const CString& field);
 
     struct CField
     {
@@ -98,7 +132,23 @@ private:
     };
     std::vector<CField> m_fields;
 
+    // The values noted for their letters, listed once their fates are known.
+    struct CLetters
+    {
+        int m_nPass = 0;
+        int m_nRecord = 0;
+        int m_nLinkId = 0;
+        CString m_strField;
+        std::string m_strFileText;
+        CString m_strStored;
+        EFate m_nFate = kStored;
+    };
+    std::vector<CLetters> m_letters;
+    int m_nPass = 0;
+    // Every entry: those of m_fields and those of the values noted for their letters.
+    std::vector<CField> AllFields() const;
+
     // The fields by kind in the summary's order, then in the order they were first met.
-    std::vector<const CField*> InSummaryOrder() const;
+    static std::vector<const CField*> InSummaryOrder(const std::vector<CField>& fields);
     static std::string KindLine(const CField& field);
 };

@@ -75,22 +75,53 @@ CString CTextFileSource::Open(CRegister& reg, LPCTSTR layoutName, LPCTSTR fileNa
         m_file = OpenFileStream(fileName, "rb");
         if (!m_file) return GetFileErrorMessage(FileErrorOpenRead, fileName, 0);
         m_stream = std::make_unique<CTextStream>(m_file);
+        m_strFileName = fileName;
     } else {
         if (clipboardText.IsEmpty()) return LoadedString(IDS_IMPORT_NO_CLIPBOARD_TEXT);
         m_stream = std::make_unique<CTextStream>(clipboardText);
+        m_strClipboard = clipboardText;
     }
     m_stream->ChooseReading();
     if (fileName && !m_stream->HoldsText()) {
         Close();
         return GetFileErrorMessage(FileErrorNotText, fileName, 0);
     }
+    m_positions = positions;
     m_reader = std::make_unique<CTextRecordReader>(m_layout, std::move(positions));
     m_reader->Open(*m_stream);
     return CString();
 }
 
+int CTextFileSource::CountRecords() const
+{
+    if (!m_reader) return -1;
+    FILE* file = nullptr;
+    std::unique_ptr<CTextStream> stream;
+    if (!m_strFileName.IsEmpty()) {
+        file = OpenFileStream(m_strFileName, "rb");
+        if (!file) return -1;
+        stream = std::make_unique<CTextStream>(file);
+    } else {
+        stream = std::make_unique<CTextStream>(m_strClipboard);
+    }
+    stream->ChooseReading();
+    CTextRecordReader reader(m_layout, m_positions);
+    reader.Open(*stream);
+    CStringArray values;
+    int count = 0;
+    while (reader.ReadRecord(values))
+        ++count;
+    const BOOL failed = stream->HasFailed();
+    stream.reset();
+    if (file) CloseFileStream(file);
+    return failed ? -1 : count;
+}
+
 void CTextFileSource::Close()
 {
+    m_strFileName.Empty();
+    m_strClipboard.Empty();
+    m_positions.clear();
     m_reader.reset();
     m_stream.reset();
     if (m_file) {

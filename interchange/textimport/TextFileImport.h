@@ -57,6 +57,9 @@ public:
     // cancelled the import at a value that would not decode, or with `failed` set when reading the
     // file failed.
     BOOL ReadRecord(CImportSession& session, int& cancel, BOOL& failed);
+    // The records of the open source, read or not, counted by reading it again from its start without
+    // decoding a value; -1 when it is not open or cannot be read again.
+    int CountRecords() const;
 
     const CImportLayout& GetLayout() const { return m_layout; }
     const CImportLayoutFields& GetFields() const { return m_fields; }
@@ -64,6 +67,10 @@ public:
 private:
     CImportLayout m_layout;
     CImportLayoutFields m_fields;
+    std::vector<CTextFieldPosition> m_positions;
+    // The source, so that it can be read again: the file's name, else the clipboard's text.
+    CString m_strFileName;
+    CString m_strClipboard;
     FILE* m_file = nullptr;
     std::unique_ptr<CTextStream> m_stream;
     std::unique_ptr<CTextRecordReader> m_reader;

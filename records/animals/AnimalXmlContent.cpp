@@ -17,6 +17,7 @@
 
 #include <cstdio>
 #include <map>
+#include <set>
 #include <vector>
 
 using namespace animal_fields;
@@ -396,8 +397,10 @@ private:
             if (field.m_nFid != kPictureFid || field.m_strType != "string") continue;
             const CString text = Trimmed(field);
             if (text.IsEmpty()) continue;
-            if (next == std::size(pictures)) break;
-            SetText(pictures[next++], text);
+            if (next == std::size(pictures))
+                m_values.LeaveOut(pictures[next - 1], text, &field);
+            else
+                SetText(pictures[next++], text);
         }
     }
 
@@ -406,7 +409,11 @@ private:
         size_t n = 0;
         for (const CXmlIncomingField& field : m_fields) {
             if (field.m_nFid != kRegNoFid) continue;
-            if (n == std::size(kRegistrations)) break;
+            if (n == std::size(kRegistrations)) {
+                if (const CString number = Trimmed(field); !number.IsEmpty())
+                    m_values.LeaveOut(kRegistrations[n - 1].number, number, &field);
+                continue;
+            }
             const CRegistration& target = kRegistrations[n++];
             SetText(target.number, Trimmed(field));
             SetText(target.body, LastInGroup(kRegBodyFid, field.m_nGroup));
@@ -457,12 +464,42 @@ private:
         CString m_strText;
         CXmlTextSource m_source;
     };
-    // The contact's name parts for the link, unless the link has a surname already.
+    // The name the link's contact was given: title, forenames and surname.
+    CString LinkedName(int link) const
+    {
+        CString name;
+        for (const int part : {contact_fields::kTitle, contact_fields::kForenames, contact_fields::kSurname})
+            if (const auto* text = dynamic_cast<const CTextFieldType*>(m_values.FindValue(part, link)))
+                name = Join(name, text->m_strText, " ");
+        return name;
+    }
+    // The last link a contact group of the fid may name.
+    static int LastLinkFor(int baseFid)
+    {
+        switch (baseFid) {
+        case 630:
+            return kBreederLinks[std::size(kBreederLinks) - 1];
+        case 634:
+            return kOwnerLinks[std::size(kOwnerLinks) - 1];
+        default:
+            return 0;
+        }
+    }
+    // The contact's name parts for the link, unless the link has a surname already. A contact the
+    // record has no further link for is left out and told of once, whether the file gives it by its
+    // name's parts, its full name or both.
     void TakeContact(int baseFid, const CNamePart& surname, const CNamePart& title,
                      const CNamePart& forenames)
     {
         const int link = LinkFor(baseFid);
-        if (!link || m_values.FindValue(contact_fields::kSurname, link)) return;
+        const int last = LastLinkFor(baseFid);
+        const CString name = Join(Join(title.m_strText, forenames.m_strText, " "), surname.m_strText, " ");
+        const BOOL taken = link && m_values.FindValue(contact_fields::kSurname, link);
+        // Every link of the kind taken, or its single link taken by another name.
+        const BOOL noPlace = link ? !last && taken && LinkedName(link) != name : last != 0;
+        if (noPlace && m_leftOut.insert({baseFid, name}).second)
+            m_values.LeaveOut(link ? link : last, name, surname.m_source.m_pField);
+        if (noPlace || taken) return;
         SetText(contact_fields::kSurname, surname.m_strText, link, {surname.m_source});
         SetText(contact_fields::kTitle, title.m_strText, link, {title.m_source});
         SetText(contact_fields::kForenames, forenames.m_strText, link, {forenames.m_source});
@@ -521,6 +558,8 @@ private:
     CImportValueList& m_values;
     size_t m_nBreeders = 0;
     size_t m_nOwners = 0;
+    // The contacts left out, by the fid of their group and name.
+    std::set<std::pair<int, CString>> m_leftOut;
 };
 
 } // namespace

@@ -53,4 +53,13 @@ public:
                               LPCTSTR separator) = 0;
     // The entry for the field and link field, or null.
     virtual CFieldType* FindValue(int fieldId, int linkField) const = 0;
+    // A value of the file left out since the record has no further place of its kind (a fifth picture,
+    // a fourth breeder): `lastPlace` is the field of the last place, `text` the file's text of the value
+    // (of its element `source`, when one element holds it), so that the reader can tell of it.
+    virtual void LeaveOut(int lastPlace, const CString& text, const CXmlIncomingField* source)
+    {
+        (void)lastPlace;
+        (void)text;
+        (void)source;
+    }
 };

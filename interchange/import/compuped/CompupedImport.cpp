@@ -196,11 +196,17 @@ void CCompupedSource::ReportDamage()
     if (!text.IsEmpty()) GetImportQuestions().Warn(text);
 }
 
-BOOL CCompupedSource::IsPastEnd(DWORD number, INT_PTR count, const CString& file)
+BOOL CCompupedSource::IsPastEnd(CImportSession& session, const CRegister& reg, int fieldId, DWORD number,
+                                INT_PTR count, const CString& file)
 {
     if (number == 0 || number < DWORD(count)) return FALSE;
     // Numbers into a file that is absent, or was not read, name nothing and are no damage.
-    if (!file.IsEmpty()) ++m_nPastEnd;
+    if (file.IsEmpty()) return TRUE;
+    ++m_nPastEnd;
+    CString text;
+    text.Format("%lu", static_cast<unsigned long>(number));
+    session.NoteLeftOut(CImportValueNotes::kPastEnd, GetImportFieldName(reg, fieldId, 0, FALSE),
+                        text.ToUtf8());
     return TRUE;
 }
 
@@ -285,7 +291,9 @@ void CCompupedSource::HandTitles(CImportSession& session, CRegister& reg, BYTE l
 void CCompupedSource::HandContactLink(CImportSession& session, CRegister& reg, DWORD number, int linkId,
                                       BOOL breeder)
 {
-    if (number == 0 || IsPastEnd(number, m_contactSurnames.GetSize(), m_strContactsFile)) return;
+    if (number == 0 ||
+        IsPastEnd(session, reg, linkId, number, m_contactSurnames.GetSize(), m_strContactsFile))
+        return;
     const INT_PTR n = INT_PTR(number);
     if (m_contactSurnames[n].IsEmpty()) return;
     HandText(session, reg, contact_fields::kTitle, m_contactTitles[n], linkId);
@@ -368,11 +376,12 @@ BOOL CCompupedSource::ReadContact(CImportSession& session)
 
 // The notes of the animal: the chain from its first note, while each note is in use and belongs to it,
 // up to its last note. A chain that comes back to a note already taken is corrupt.
-BOOL CCompupedSource::CollectNotes(const BYTE* block, DWORD animal, CString& notes, CString& error)
+BOOL CCompupedSource::CollectNotes(CImportSession& session, const CRegister& reg, const BYTE* block,
+                                   DWORD animal, CString& notes, CString& error)
 {
     const DWORD last = ReadCompupedNumber(block, layout::animal::kLastNote);
     for (DWORD k = ReadCompupedNumber(block, layout::animal::kFirstNote); k != 0;) {
-        if (IsPastEnd(k, INT_PTR(m_notes.size()), m_strNotesFile)) break;
+        if (IsPastEnd(session, reg, animal_fields::kNotes, k, INT_PTR(m_notes.size()), m_strNotesFile)) break;
         CCompupedNote& note = m_notes[k];
         if (!note.m_bValid || note.m_nAnimal != animal) break;
         // A note belongs to one animal and each animal is read once, so a note already marked with this
@@ -425,7 +434,7 @@ BOOL CCompupedSource::ReadAnimal(CImportSession& session, BOOL& error)
     }
 
     CString notes;
-    if (m_options.m_bImportNotes == 1 && !CollectNotes(block, n, notes, readError)) {
+    if (m_options.m_bImportNotes == 1 && !CollectNotes(session, *reg, block, n, notes, readError)) {
         EndPass();
         GetImportQuestions().Warn(readError);
         error = TRUE;
@@ -453,7 +462,8 @@ BOOL CCompupedSource::ReadAnimal(CImportSession& session, BOOL& error)
     HandContactLink(session, *reg, ReadCompupedNumber(block, a::kOwner), kOwner, FALSE);
     for (const auto& [offset, link] : {std::pair{a::kFather, kFather}, std::pair{a::kMother, kMother}}) {
         const DWORD parent = ReadCompupedNumber(block, offset);
-        if (parent == 0 || IsPastEnd(parent, m_animalNames.GetSize(), m_strAnimalsFile)) continue;
+        if (parent == 0 || IsPastEnd(session, *reg, link, parent, m_animalNames.GetSize(), m_strAnimalsFile))
+            continue;
         if (!m_animalNames[INT_PTR(parent)].IsEmpty())
             HandText(session, *reg, kName, m_animalNames[INT_PTR(parent)], link);
     }

@@ -70,9 +70,12 @@ private:
     void HandLetter(CImportSession& session, CRegister& reg, int fieldId, BYTE letter);
     void HandTitles(CImportSession& session, CRegister& reg, BYTE letter);
     void HandContactLink(CImportSession& session, CRegister& reg, DWORD number, int linkId, BOOL breeder);
-    BOOL CollectNotes(const BYTE* block, DWORD animal, CString& notes, CString& error);
-    // A number past the end of its table, read from `file`: left out, and counted when the file was read.
-    BOOL IsPastEnd(DWORD number, INT_PTR count, const CString& file);
+    BOOL CollectNotes(CImportSession& session, const CRegister& reg, const BYTE* block, DWORD animal,
+                      CString& notes, CString& error);
+    // A number for the field of `reg` past the end of its table, read from `file`: left out, and, when
+    // the file was read, counted and listed in the run's summary with the record being read.
+    BOOL IsPastEnd(CImportSession& session, const CRegister& reg, int fieldId, DWORD number, INT_PTR count,
+                   const CString& file);
     // A file whose size is no whole number of its records ends inside one, which is left out.
     void NoteIfCut(const CString& file, ULONGLONG size, size_t blockSize);
     void ReportDamage();

@@ -183,6 +183,7 @@ void CGedcomSource::Close()
     m_motherByChild.clear();
     m_unknownParents.RemoveAll();
     m_strPendingId.Empty();
+    m_nIndividuals = 0;
 }
 
 // The first pass: every individual's name, and each child's father and mother from the families
@@ -230,6 +231,7 @@ CString CGedcomSource::ReadFamilies()
         } else if (line.m_strValue == "INDI") {
             inIndividual = TRUE;
             individual = line.m_strWord;
+            ++m_nIndividuals;
         }
     }
     if (!m_lines.GetError().IsEmpty()) return m_lines.GetError();
@@ -348,7 +350,15 @@ BOOL CGedcomSource::ReadRecord(CImportSession& session, BOOL& error)
         const auto parentId = byChild.find(id);
         if (parentId == byChild.end()) return TRUE;
         const auto parentName = m_nameById.find(parentId->second);
-        if (parentName == m_nameById.end() || parentName->second.m_strName.IsEmpty()) return TRUE;
+        if (parentName == m_nameById.end() || parentName->second.m_strName.IsEmpty()) {
+            // The message at the end names each such parent once; the summary lists every child left
+            // without one.
+            if (const CRegister* reg = session.GetRegister())
+                session.NoteLeftOut(CImportValueNotes::kParentUnknown,
+                                    GetImportFieldName(*reg, plain.m_item.m_nTargetFieldId, 0, FALSE),
+                                    parentId->second.ToUtf8());
+            return TRUE;
+        }
         // A parent's name is told of where the parent's own record is read, not again at each child's link.
         return Decode(session, (titled ? titledItem : plain).m_item, parentName->second.m_strName, error,
                       &parentName->second.m_file, EImportLettersNote::kElsewhere);

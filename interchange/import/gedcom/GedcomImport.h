@@ -67,6 +67,8 @@ public:
     // with its line) or the user cancelled at a value that would not decode; the import then rolls
     // back whole.
     BOOL ReadRecord(CImportSession& session, BOOL& error);
+    // The individuals of the open file, each an import record, counted when it was opened.
+    int CountRecords() const { return m_nIndividuals; }
 
 private:
     struct CBuiltIn
@@ -98,5 +100,6 @@ private:
     // Parents named by a family without a named individual of their own, reported at the end.
     CStringArray m_unknownParents;
     CString m_strPendingId;
+    int m_nIndividuals = 0;
     CGedcomLine m_line;
 };

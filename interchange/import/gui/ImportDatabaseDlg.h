@@ -19,6 +19,7 @@ public:
     void CloseSource(LPCTSTR fileName) override;
     BOOL BeginPass(int pass) override;
     BOOL ReadNextRecord(BOOL& error) override;
+    int CountRecords() override { return m_source.CountRecords(); }
 
     CImportDatabaseOptions m_options;
 

@@ -25,6 +25,7 @@ public:
     CString OpenSource(LPCTSTR fileName) override;
     void CloseSource(LPCTSTR fileName) override;
     BOOL ReadNextRecord(BOOL& error) override;
+    int CountRecords() override { return m_source.CountRecords(); }
 
     CImportGedcomOptions m_options;
     CFieldChooser m_chooser;

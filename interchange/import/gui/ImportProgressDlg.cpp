@@ -36,9 +36,10 @@ constexpr UINT kCommandIds[] = {IDOK,
                                 IDC_IMPORT_SKIP_ALL,
                                 IDC_IMPORT_EDIT_FIELD};
 
-// While Add All runs, the lists are filled again at most this often; the record number follows every
-// record and the counts every record counted. Filling them for each of a hundred thousand records would slow
-// the import down for nothing anybody could read.
+// While Add All runs, the lists and the record number beside them are filled again at most this often;
+// the counts follow every record counted. Filling them for each of a hundred thousand records would slow
+// the import down for nothing anybody could read. The number changes only with the lists, so that it is
+// always the number of the record whose values are shown.
 constexpr auto kListRefreshInterval = std::chrono::milliseconds(200);
 
 } // namespace
@@ -137,8 +138,6 @@ void CImportProgressDlg::FollowAddAll()
     if (now - m_lastListFill >= kListRefreshInterval) {
         RefreshDisplay();
         m_lastListFill = now;
-    } else {
-        ShowRecordNumber();
     }
     // A program quitting ends the pass as cancelled.
     if (PumpWhileModeless() && !m_pass.IsEnded()) m_pass.EndImport(FALSE);

@@ -1,5 +1,6 @@
 #include "interchange/import/xml/XmlInterchangeReader.h"
 
+#include "interchange/import/ImportFieldDecoding.h"
 #include "interchange/import/ImportFileText.h"
 #include "interchange/import/ImportQuestions.h"
 #include "interchange/import/ImportSession.h"
@@ -129,6 +130,10 @@ public:
             if (held.m_nLink == linkField && held.m_value->m_nFieldId == fieldId) return held.m_value.get();
         return nullptr;
     }
+    void LeaveOut(int lastPlace, const CString& text, const CXmlIncomingField*) override
+    {
+        m_leftOut.push_back({lastPlace, text});
+    }
 
     // How the file wrote the texts of the sources, joined by the separator.
     CImportFileText FileTextOf(const std::vector<CXmlTextSource>& sources, LPCTSTR separator) const
@@ -192,6 +197,8 @@ public:
     std::vector<CValue> m_values;
     std::vector<CUnread> m_unread;
     std::vector<CLettersNotKept> m_lettersNotKept;
+    // The values the record had no further place for: the field of the last place, and the text.
+    std::vector<std::pair<int, CString>> m_leftOut;
 
 private:
     // A value of the same field for the same link replaces the earlier one.
@@ -590,7 +597,8 @@ void CXmlInterchangeSource::CParse::EndRecord()
     else
         CompleteContact(*record);
     // A record whose values all failed to convert is still handed over, so that the summary names it.
-    if (!record->m_values.empty() || !record->m_unread.empty()) m_queue.push_back(std::move(record));
+    if (!record->m_values.empty() || !record->m_unread.empty() || !record->m_leftOut.empty())
+        m_queue.push_back(std::move(record));
 }
 
 CString CXmlInterchangeSource::CParse::DeclaredFieldName(int tid, int fid) const
@@ -682,6 +690,9 @@ BOOL CXmlInterchangeSource::CParse::ReadRecord(CImportSession& session, BOOL& er
         else
             session.NoteLettersNotKept(letters.m_strFieldName, letters.m_file, letters.m_strText);
     }
+    for (const auto& [lastPlace, text] : record->m_leftOut)
+        session.NoteLeftOut(CImportValueNotes::kNoRoom,
+                            GetImportFieldName(record->m_register, lastPlace, 0, FALSE), text.ToUtf8());
     return TRUE;
 }
 

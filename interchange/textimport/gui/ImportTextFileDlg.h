@@ -23,6 +23,7 @@ public:
     CString OpenSource(LPCTSTR fileName) override;
     void CloseSource(LPCTSTR fileName) override;
     BOOL ReadNextRecord(BOOL& error) override;
+    int CountRecords() override { return m_source.CountRecords(); }
 
     CTextFileImportOptions m_options;
     CNamedItemChooser m_layoutChooser;

@@ -224,6 +224,16 @@ TEST_F(DatabaseImport, AnEmptyDatabaseGetsTheSameRecordsAndASecondImportAddsNone
     EXPECT_EQ(first.m_nUpdated, 0);
     EXPECT_EQ(Describe(target.Document()), expected);
 
+    // Each pass counts its source records, so that Add All can name them.
+    CDatabaseImportSource counted(target.Document());
+    ASSERT_EQ(counted.Open(importer.m_options, path), CString());
+    EXPECT_EQ(counted.CountRecords(), -1);
+    int records = 0;
+    for (int pass = 0; counted.BeginPass(pass); ++pass)
+        records += counted.CountRecords();
+    EXPECT_EQ(records, 5);
+    counted.Close();
+
     // Every record matches one with the same values, so the run changes nothing and says so.
     const CImportResult second = RunImport(importer);
     EXPECT_EQ(second.m_nOutcome, kImportEmpty);

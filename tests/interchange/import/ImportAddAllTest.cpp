@@ -4,6 +4,7 @@
 #include "interchange/import/ImportAddAll.h"
 
 #include "interchange/import/ImportDriver.h"
+#include "interchange/import/ImportFileText.h"
 #include "interchange/import/ImportPass.h"
 #include "persist/UserPrompts.h"
 #include "tests/interchange/import/ImportFixture.h"
@@ -38,11 +39,23 @@ TEST(ImportAddAll, TheQuestionNamesTheLimitAndHalfOfItAndNoStops)
     EXPECT_TRUE(ConfirmAddAll(TRUE, FALSE, 512));
     EXPECT_NE(questions.m_asked[1].find("say 250000 or more"), std::string::npos);
 
+    // Where the records left are known, the question names how many, and fewer than the limit are no
+    // large import.
+    questions.m_answers = {kAnswerNo};
+    EXPECT_FALSE(ConfirmAddAll(TRUE, FALSE, 1, 10000));
+    ASSERT_EQ(questions.m_asked.size(), 3u);
+    EXPECT_NE(questions.m_asked[2].find("|There are 10000 import records left to import.\n\nIf you are about "
+                                        "to import a large number of records - say 10000 or more"),
+              std::string::npos)
+        << questions.m_asked[2];
+    EXPECT_TRUE(ConfirmAddAll(TRUE, FALSE, 1, 9999));
+    EXPECT_TRUE(ConfirmAddAll(TRUE, FALSE, 4096, 2));
+
     // Not asked in automatic mode, for an importer that does not warn, or without a memory figure.
     EXPECT_TRUE(ConfirmAddAll(TRUE, TRUE, 256));
     EXPECT_TRUE(ConfirmAddAll(FALSE, FALSE, 256));
     EXPECT_TRUE(ConfirmAddAll(TRUE, FALSE, 0));
-    EXPECT_EQ(questions.m_asked.size(), 2u);
+    EXPECT_EQ(questions.m_asked.size(), 3u);
 }
 
 TEST(ImportAddAll, TheSummaryCountsOneRecordApart)
@@ -144,7 +157,7 @@ TEST(ImportAddAll, TheFinalCountsAccountForEverySkippedRecord)
          "record(s) were skipped (1 by the user, 1 before the chosen range, 1 without a value that could be "
          "read); the rest of the file, from import record 6 on, was skipped"},
         {"Skip All", [](CImportPass& pass) { pass.SkipAll(); },
-         "EmptyImportError: The imported data appears to be empty or is not in the expected format.\n\n"
+         "FinalImportStats: The import changed nothing in the database.\n\n"
          "0 import record(s): 0 record(s) were updated, 0 record(s) were added; the rest of the file, from "
          "import record 1 on, was skipped"},
     };
@@ -157,6 +170,48 @@ TEST(ImportAddAll, TheFinalCountsAccountForEverySkippedRecord)
         RunImport(importer);
         EXPECT_EQ(questions.m_notices, std::vector<std::string>{c.summary}) << c.name;
     }
+}
+
+// A reader that tells of a surname stored in other letters with every record it reads.
+class CLettersImporter : public CCommandImporter
+{
+public:
+    using CCommandImporter::CCommandImporter;
+    BOOL ReadNextRecord(BOOL& error) override
+    {
+        if (!CCommandImporter::ReadNextRecord(error)) return FALSE;
+        CImportFileText file;
+        file.m_text = "\xD0\x96\xD0\xBE\xD1\x80\xD0\xB0";
+        NoteLettersNotKept("Surname", file, "Zhora");
+        return TRUE;
+    }
+};
+
+// A value whose record was skipped, by Skip or with the rest, is listed as skipped, never as stored.
+TEST(ImportAddAll, TheValuesOfSkippedRecordsAreNeverCalledStored)
+{
+    CImportDatabase db;
+    CScriptedImportQuestions questions;
+    CLettersImporter importer(db, 4);
+    importer.m_command = [](CImportPass& pass) {
+        pass.Skip();
+        pass.Skip();
+        ASSERT_TRUE(pass.ImportCurrentRecord());
+        pass.MoveToNext();
+        pass.SkipAll();
+    };
+    RunImport(importer);
+    ASSERT_EQ(questions.m_notices.size(), 1u);
+    const std::string zhora = "\xD0\x96\xD0\xBE\xD1\x80\xD0\xB0";
+    EXPECT_NE(questions.m_notices[0].find(
+                  "stand-in taking the place of any that have neither:\n  record 3 '" + zhora +
+                  "' stored as 'Zhora'\n\n3 values of Surname held letters the "
+                  "program cannot keep, and were not stored, as their import "
+                  "records or their links were not:\n  record 1 '" +
+                  zhora + "' skipped\n  record 2 '" + zhora + "' skipped\n  record 4 '" + zhora +
+                  "' skipped"),
+              std::string::npos)
+        << questions.m_notices[0];
 }
 
 TEST(ImportAddAll, AFailedRecordStopsAddAllAndStaysShown)
@@ -177,6 +232,28 @@ TEST(ImportAddAll, AFailedRecordStopsAddAllAndStaysShown)
     ASSERT_FALSE(questions.m_notices.empty());
     EXPECT_EQ(questions.m_notices[0], "ImportSummaryMsg: 2 import records processed");
     EXPECT_EQ(questions.m_warnings.size(), 1u);
+}
+
+// Yes to the large import question holds for the rest of the run: Add All pressed again after a record
+// that stayed does not ask again. No asks again at the next press.
+TEST(ImportAddAll, YesToTheLargeImportQuestionHoldsForTheRun)
+{
+    CImportDatabase db;
+    CScriptedImportQuestions questions;
+    questions.m_answers = {kAnswerNo, kAnswerYes};
+    CCommandImporter importer(db, 0);
+    importer.m_records = {Contact(1), {{0, kHerdContactForename, "Zed"}}, Contact(3)};
+    importer.m_command = [](CImportPass& pass) {
+        for (int press = 0; press < 2; ++press)
+            RunAddAllCommand(pass, TRUE, TRUE);
+        EXPECT_EQ(pass.GetRecordNumber(), 2);
+        pass.Skip();
+        RunAddAllCommand(pass, TRUE, TRUE);
+    };
+    RunImport(importer);
+    EXPECT_TRUE(importer.m_bEnded);
+    EXPECT_EQ(questions.m_asked.size(), 2u);
+    EXPECT_GE(db.Find(db.Contacts(), kHerdContactSurname, "S3"), 0);
 }
 
 TEST(ImportAddAll, OneRecordLeftIsCountedAloneAndNoSummaryWhenNotWanted)

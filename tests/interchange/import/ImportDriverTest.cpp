@@ -129,8 +129,8 @@ TEST(ImportRun, AnEmptySourceSaysSoAndTheCancelButtonReadsClose)
     EXPECT_TRUE(importer.m_bCloseLabel);
 }
 
-// The same file a second time changes nothing: the message that says so tells how many import records
-// matched a record and changed nothing.
+// The same file a second time changes nothing: the message says so, not that the data seem empty, and
+// tells how many import records matched a record and changed nothing.
 TEST(ImportRun, TheSameFileTwiceSaysHowManyRecordsMatchedAndChangedNothing)
 {
     CImportDatabase db;
@@ -143,8 +143,8 @@ TEST(ImportRun, TheSameFileTwiceSaysHowManyRecordsMatchedAndChangedNothing)
         ASSERT_EQ(questions.m_notices.size(), 1u);
         if (outcome == kImportEmpty)
             EXPECT_EQ(questions.m_notices[0],
-                      "EmptyImportError: The imported data appears to be empty or is not in the expected "
-                      "format.\n\n3 import record(s): 0 record(s) were updated, 0 record(s) were added; 3 "
+                      "FinalImportStats: The import changed nothing in the database.\n\n3 import record(s): "
+                      "0 record(s) were updated, 0 record(s) were added; 3 "
                       "import record(s) matched a record already in the database and changed nothing");
     }
 }

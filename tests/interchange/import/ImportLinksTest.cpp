@@ -54,10 +54,11 @@ TEST(ImportLinks, TwoRecordsNamingTheSameAbsentFatherShareOneNewFather)
     EXPECT_EQ(db.Animals().GetRecord(max)->GetFieldInt(kSex, -1, CFieldType::kCurrentValues), 1);
 }
 
-TEST(ImportLinks, ALinkThatFindsTheRecordItselfIsClearedAndTold)
+TEST(ImportLinks, ALinkThatFindsTheRecordItselfIsClearedAndListed)
 {
     CImportDatabase db;
     CScriptedImportQuestions questions;
+    std::string notes;
     {
         CPassRun run(db, kHerdAnimals, TRUE);
         EXPECT_TRUE(run.Import({{0, kName, "Zoe"}, {kFather, kName, "Zoe"}}));
@@ -65,17 +66,22 @@ TEST(ImportLinks, ALinkThatFindsTheRecordItselfIsClearedAndTold)
         questions.m_nClashChoice = OverwriteExisting;
         run.Importer().m_bAutomaticMode = FALSE;
         EXPECT_TRUE(run.Import({{0, kName, "Pip"}, {kFather, kName, "Pip"}}));
+        run.End();
+        notes = run.Importer().m_valueNotes.Describe();
     }
     EXPECT_EQ(db.Count(db.Animals()), 4);
     EXPECT_EQ(db.Link(db.Animals(), db.Find(db.Animals(), kName, "Zoe"), kFather), CImportPass::kNoRecord);
     EXPECT_EQ(db.Link(db.Animals(), db.m_nPip, kFather), CImportPass::kNoRecord);
     EXPECT_EQ(db.Link(db.Animals(), db.m_nPip, kMother), db.m_nBella);
-    // Each is told why, as of any link an animal refuses.
-    EXPECT_EQ(questions.m_warnings,
-              (std::vector<std::string>{"Pip: Pip cannot be the father: it is this animal or one of its "
-                                        "descendants, and no animal can be its own ancestor.",
-                                        "Zoe: Zoe cannot be the father: it is this animal or one of its "
-                                        "descendants, and no animal can be its own ancestor."}));
+    // Each is listed with why, as any link an animal refuses, and no box stops the run.
+    EXPECT_TRUE(questions.m_warnings.empty());
+    EXPECT_NE(
+        notes.find("2 links by Father were not made: the records they named cannot be linked there:\n"
+                   "  record 1 'Pip' not linked: Pip cannot be the father: it is this animal or one of its "
+                   "descendants, and no animal can be its own ancestor.\n"
+                   "  record 1 'Zoe' not linked: Zoe cannot be the father"),
+        std::string::npos)
+        << notes;
 }
 
 // Pip's father Rex is stored. The import names the father only by his coat colour: no key data.
@@ -140,25 +146,31 @@ TEST(ImportLinks, TheStoredLinkCompletesTheKeyTheImportLeavesOut)
 
 // A mother link to a male is refused as the animal's own window refuses it, and a link to a record that
 // does not exist is refused too: one clear message each and nothing written.
-TEST(ImportLinks, ALinkTheRecordRefusesFailsTheRecord)
+// A mother that is a boar is not linked, and the record is imported all the same; a link the file sets
+// by a record number that names no animal still fails the record.
+TEST(ImportLinks, ALinkTheRecordRefusesIsListedAndTheRecordImported)
 {
     CImportDatabase db;
     CScriptedImportQuestions questions;
     CPassRun run(db, kHerdAnimals, TRUE);
-    EXPECT_FALSE(run.Import({{0, kName, "Kit"}, {kMother, kName, "Rex"}}));
-    EXPECT_EQ(questions.m_warnings.size(), 1u);
+    EXPECT_TRUE(run.Import({{0, kName, "Kit"}, {kMother, kName, "Rex"}}));
+    EXPECT_TRUE(questions.m_warnings.empty());
+    EXPECT_NE(run.Importer().m_valueNotes.Describe().find(
+                  "1 link by Mother was not made: the record it named cannot be linked there:\n"
+                  "  record 1 'Rex' not linked: Rex is recorded as male and cannot be the mother."),
+              std::string::npos)
+        << run.Importer().m_valueNotes.Describe();
 
-    // A father given by a record number that names no animal.
     run.Importer().Hand({{0, kName, "Kat"}});
     auto* father = static_cast<CReferenceFieldType*>(db.Animals().GetSchema()->CreateFieldItem(kFather));
     father->SetRecordNumber(999999);
     run.Importer().AddFieldValue(&db.Animals(), father, 0);
     EXPECT_FALSE(run.Pass().ImportCurrentRecord());
     run.Pass().ClearCurrentRecord();
-    EXPECT_EQ(questions.m_warnings.size(), 2u);
+    EXPECT_EQ(questions.m_warnings.size(), 1u);
 
-    EXPECT_EQ(run.Pass().GetAddedCount(), 0);
-    EXPECT_EQ(db.Find(db.Animals(), kName, "Kit"), -1);
+    EXPECT_EQ(run.Pass().GetAddedCount(), 1);
+    EXPECT_EQ(db.Link(db.Animals(), db.Find(db.Animals(), kName, "Kit"), kMother), CImportPass::kNoRecord);
     EXPECT_EQ(db.Find(db.Animals(), kName, "Kat"), -1);
 }
 

@@ -50,7 +50,7 @@ TEST(ImportLostLetters, AKeyThatLostLettersIsAddedOnlyWhereNoRecordHoldsIt)
          0,
          1,
          "",
-         "EmptyImportError: ",
+         ": The import changed nothing in the database.",
          "1 import record(s): 0 record(s) were updated, 0 record(s) were added; 1 import record(s) were set "
          "aside\n\n1 import record was set aside, neither added nor merged: its Name held characters the "
          "program cannot keep, and as stored it would match a record already in the database, which may be "

@@ -5,7 +5,9 @@
 #include "interchange/textimport/TextFileImport.h"
 
 #include "forms/text/TextFormOutput.h"
+#include "interchange/import/ImportAddAll.h"
 #include "interchange/import/ImportDriver.h"
+#include "interchange/import/ImportPass.h"
 #include "persist/CommaText.h"
 #include "platform/base/PlainLetters.h"
 #include "records/animals/AnimalFields.h"
@@ -387,6 +389,65 @@ TEST_F(TextFileImportTest, LettersTheProgramCannotKeepAreCountedByField)
 // Two names that read alike once stored, "Bella 🐹" and "Bella 🐭", each with offspring, in automatic
 // mode: the first is added, the second set aside and named, and the offspring's links to either are
 // left empty and named, nothing written through them onto "Bella ?". The same file again merges nothing.
+// A sow named as a sire, a boar as a dam and a boar as his own son's son: each link is left out, and the
+// summary lists it by its line with why, with no message stopping the run at each.
+TEST_F(TextFileImportTest, LinksTheRecordsRefuseAreListedInTheSummary)
+{
+    AddLayout("Parents", {"+;15;0;1;1;", "+;27;15;1;1;", "+;28;15;1;1;"});
+    ASSERT_EQ(kImportCommitted, ImportFile("Parents", "Name,Sire,Dam\nKit,Bella,Rex\nRex,Pip,\n").m_nOutcome);
+    EXPECT_TRUE(m_questions.m_warnings.empty());
+    const int kit = m_db.Find(m_db.Animals(), kName, "Kit");
+    ASSERT_GE(kit, 0);
+    EXPECT_EQ(CRegister::kNoRecord, m_db.Link(m_db.Animals(), kit, kFather));
+    EXPECT_EQ(CRegister::kNoRecord, m_db.Link(m_db.Animals(), kit, kMother));
+    EXPECT_EQ(CRegister::kNoRecord, m_db.Link(m_db.Animals(), m_db.m_nRex, kFather));
+    ASSERT_EQ(1u, m_questions.m_notices.size());
+    const std::string& summary = m_questions.m_notices[0];
+    for (const char* listed :
+         {"2 links by Sire were not made: the records they named cannot be linked there:\n"
+          "  record 1 'Bella' not linked: Bella is recorded as female and cannot be the sire.\n"
+          "  record 2 'Pip' not linked: Pip cannot be the sire: it is this cavy or one of its descendants, "
+          "and no cavy can be its own ancestor.",
+          "1 link by Dam was not made: the record it named cannot be linked there:\n"
+          "  record 1 'Rex' not linked: Rex is recorded as male and cannot be the dam."})
+        EXPECT_NE(summary.find(listed), std::string::npos) << summary;
+}
+
+// A two-line file naming a boar as a dam, imported by hand with Add All: its records are counted, so no
+// large import is asked about, and the boar stops nothing; the link is listed instead.
+TEST_F(TextFileImportTest, AddAllByHandCountsTheFileAndGoesPastABoarNamedAsDam)
+{
+    class CByHand : public CTextFileTestImporter
+    {
+    public:
+        using CTextFileTestImporter::CTextFileTestImporter;
+        void RunPass(CImportPass& pass) override
+        {
+            m_nCounted = CountRecords();
+            RunAddAllCommand(pass, TRUE, TRUE);
+            if (!pass.IsEnded()) pass.EndImport(FALSE);
+        }
+        int CountRecords() override { return m_source.CountRecords(); }
+        int m_nCounted = -1;
+    };
+    AddLayout("Dams", {"+;15;0;1;1;", "+;28;15;1;1;"});
+    CByHand importer(m_db.Document(), kHerdAnimals);
+    importer.m_bAutomaticMode = FALSE;
+    importer.m_options.m_strLayout = "Dams";
+    importer.m_options.m_strFileName = CString::FromUtf8(WriteFile("Name,Dam\nKit,Rex\nDot,Bella\n"));
+    EXPECT_EQ(kImportCommitted, RunImport(importer).m_nOutcome);
+    EXPECT_EQ(2, importer.m_nCounted);
+    EXPECT_TRUE(m_questions.m_asked.empty());
+    ASSERT_EQ(2u, m_questions.m_notices.size());
+    EXPECT_EQ("ImportSummaryMsg: 2 import records processed", m_questions.m_notices[0]);
+    EXPECT_NE(
+        m_questions.m_notices[1].find("  record 1 'Rex' not linked: Rex is recorded as male and cannot be "
+                                      "the dam."),
+        std::string::npos)
+        << m_questions.m_notices[1];
+    EXPECT_EQ(m_db.m_nBella, m_db.Link(m_db.Animals(), m_db.Find(m_db.Animals(), kName, "Dot"), kMother));
+}
+
 TEST_F(TextFileImportTest, NamesThatReadAlikeOnceStoredNeverBecomeOneRecord)
 {
     AddLayout("Litters", {"+;15;0;1;1;", "+;28;15;1;1;", "+;28;72;1;1;", "+;5;0;1;1;"});
@@ -401,14 +462,16 @@ TEST_F(TextFileImportTest, NamesThatReadAlikeOnceStoredNeverBecomeOneRecord)
         "characters the program cannot keep, and as stored they could name other records:\n  record 3 "
         "'Bella \xF0\x9F\x90\xB9'\n  record 4 'Bella \xF0\x9F\x90\xAD'\n\n";
     const std::string lettersTold =
-        "2 values of Name held letters the program cannot keep and were stored with them in their Latin "
+        "1 value of Name held letters the program cannot keep and was stored with them in their Latin "
         "spelling or plain letters, a stand-in taking the place of any that have neither:\n  record 1 "
-        "'Bella \xF0\x9F\x90\xB9' stored as 'Bella ?'\n  record 2 'Bella \xF0\x9F\x90\xAD' stored as "
-        "'Bella ?'\n\n"
-        "2 values of Dam, Name held letters the program cannot keep and were stored with them in their "
-        "Latin spelling or plain letters, a stand-in taking the place of any that have neither:\n  record 3 "
-        "'Bella \xF0\x9F\x90\xB9' stored as 'Bella ?'\n  record 4 'Bella \xF0\x9F\x90\xAD' stored as "
-        "'Bella ?'";
+        "'Bella \xF0\x9F\x90\xB9' stored as 'Bella ?'\n\n"
+        "1 value of Dam, Name held letters the program cannot keep and was stored with them in their Latin "
+        "spelling or plain letters, a stand-in taking the place of any that have neither:\n  record 3 "
+        "'Bella \xF0\x9F\x90\xB9' stored as 'Bella ?'\n\n"
+        "1 value of Name held letters the program cannot keep, and was not stored, as its import record or "
+        "its link was not:\n  record 2 'Bella \xF0\x9F\x90\xAD' set aside\n\n"
+        "1 value of Dam, Name held letters the program cannot keep, and was not stored, as its import "
+        "record or its link was not:\n  record 4 'Bella \xF0\x9F\x90\xAD' not linked";
     const std::string told =
         "1 import record was set aside, neither added nor merged: its Name held characters the program "
         "cannot keep, and as stored it would match a record already in the database, which may be another:\n"
@@ -444,7 +507,7 @@ TEST_F(TextFileImportTest, NamesThatReadAlikeOnceStoredNeverBecomeOneRecord)
     EXPECT_EQ(kImportEmpty, ImportFile("Litters", csv).m_nOutcome);
     EXPECT_EQ(
         (std::vector<std::string>{
-            "EmptyImportError: The imported data appears to be empty or is not in the expected format.\n\n"
+            ": The import changed nothing in the database.\n\n"
             "4 import record(s): 0 record(s) were updated, 0 record(s) were added; 2 import record(s) "
             "matched a record already in the database and changed nothing; 2 import record(s) were set "
             "aside\n\n" +
@@ -452,7 +515,13 @@ TEST_F(TextFileImportTest, NamesThatReadAlikeOnceStoredNeverBecomeOneRecord)
             "2 import records were set aside, neither added nor merged: their Name held characters the "
             "program cannot keep, and as stored it would match a record already in the database, which "
             "may be another:\n  record 1 'Bella \xF0\x9F\x90\xB9'\n  record 2 'Bella \xF0\x9F\x90\xAD'\n\n" +
-            linksTold + lettersTold}),
+            linksTold +
+            "2 values of Name held letters the program cannot keep, and were not stored, as their import "
+            "records or their links were not:\n  record 1 'Bella \xF0\x9F\x90\xB9' set aside\n  record 2 "
+            "'Bella \xF0\x9F\x90\xAD' set aside\n\n"
+            "2 values of Dam, Name held letters the program cannot keep, and were not stored, as their "
+            "import records or their links were not:\n  record 3 'Bella \xF0\x9F\x90\xB9' not linked\n"
+            "  record 4 'Bella \xF0\x9F\x90\xAD' not linked"}),
         m_questions.m_notices);
     const CDatabaseChanges changes = CDatabaseSnapshot(m_db.Document()).ChangesSince(before);
     EXPECT_EQ(0, changes.m_nAdded);
@@ -858,18 +927,26 @@ TEST_F(TextFileImportTest, TheSummaryNamesBothTextsOfAPairReadAlike)
         "another record of this import, which the file writes otherwise:\n  record 4 '" +
         wei2 + "' beside '" + wei + "'\n\n";
     const std::string spelled =
-        "2 values of Name held letters the program cannot keep and were stored with them in their Latin "
+        "1 value of Name held letters the program cannot keep and was stored with them in their Latin "
         "spelling or plain letters, a stand-in taking the place of any that have neither:\n  record 1 '" +
-        wei + "' stored as 'wang wei'\n  record 2 '" + wei2 +
+        wei +
         "' stored as 'wang wei'\n\n"
-        "2 values of Sire, Name held letters the program cannot keep and were stored with them in their "
+        "1 value of Sire, Name held letters the program cannot keep and was stored with them in their "
         "Latin spelling or plain letters, a stand-in taking the place of any that have neither:\n  record 3 "
         "'" +
-        wei + "' stored as 'wang wei'\n  record 4 '" + wei2 + "' stored as 'wang wei'";
+        wei + "' stored as 'wang wei'";
+    // The record set aside and the link not made stored nothing of their texts.
+    const std::string leftOut =
+        "\n\n1 value of Name held letters the program cannot keep, and was not stored, as its import record "
+        "or its link was not:\n  record 2 '" +
+        wei2 +
+        "' set aside\n\n1 value of Sire, Name held letters the program cannot keep, and was not stored, as "
+        "its import record or its link was not:\n  record 4 '" +
+        wei2 + "' not linked";
     ASSERT_EQ(kImportCommitted, ImportFile("Sires", csv).m_nOutcome);
     EXPECT_EQ((std::vector<std::string>{": 4 import record(s): 0 record(s) were updated, 3 record(s) were "
                                         "added; 1 import record(s) were set aside\n\n" +
-                                        header + setAside + linkNotMade + spelled}),
+                                        header + setAside + linkNotMade + spelled + leftOut}),
               m_questions.m_notices);
     CRegister& animals = m_db.Animals();
     const int sire = m_db.Find(animals, kName, "wang wei");
@@ -882,14 +959,14 @@ TEST_F(TextFileImportTest, TheSummaryNamesBothTextsOfAPairReadAlike)
     m_questions.m_notices.clear();
     EXPECT_EQ(kImportEmpty, ImportFile("Sires", csv).m_nOutcome);
     EXPECT_EQ((std::vector<std::string>{
-                  "EmptyImportError: The imported data appears to be empty or is not in the expected "
-                  "format.\n\n4 import record(s): 0 record(s) were updated, 0 record(s) were added; 3 import "
+                  ": The import changed nothing in the database.\n\n4 import record(s): 0 record(s) were "
+                  "updated, 0 record(s) were added; 3 import "
                   "record(s) matched a record already in the database and changed nothing; 1 import "
                   "record(s) were set aside\n\n" +
                   header + setAside + linkNotMade + spelled +
                   "\n\n1 value of Name matched a record already in the database by its Latin spelling:\n"
                   "  record 1 '" +
-                  wei + "' as 'wang wei'"}),
+                  wei + "' as 'wang wei'" + leftOut}),
               m_questions.m_notices);
     const CDatabaseChanges changes = CDatabaseSnapshot(m_db.Document()).ChangesSince(before);
     EXPECT_EQ(0, changes.m_nAdded);

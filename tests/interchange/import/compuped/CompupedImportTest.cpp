@@ -485,6 +485,35 @@ TEST_F(CompupedImport, MissingOrDamagedFilesEndInOneMessageOrInTheAnimalsWithThe
     }
 }
 
+// Numbers past the ends of their files: the message counts them, the summary lists each by its animal
+// and number.
+TEST_F(CompupedImport, NumbersPastTheEndAreListedInTheSummary)
+{
+    CImportDatabase db(false);
+    CTitlesInMemory titles;
+    CCompupedFixture fixture = Family();
+    fixture.animals[0].owner = 40;
+    fixture.animals[1].firstNote = 7;
+    fixture.animals[2].father = 99;
+    fixture.Write(m_base);
+    const CRun run = Import(db);
+    EXPECT_EQ(run.m_result.m_nOutcome, kImportCommitted);
+    ASSERT_EQ(run.m_warnings.size(), 1u);
+    EXPECT_NE(run.m_warnings[0].find("(3)"), std::string::npos) << run.m_warnings[0];
+    ASSERT_EQ(run.m_notices.size(), 1u);
+    for (const char* listed :
+         {"1 value of Owner was left out: its number lies beyond the end of the file it points into:\n"
+          "  record 1, number 40, left out",
+          "1 value of Notes was left out: its number lies beyond the end of the file it points into:\n"
+          "  record 2, number 7, left out",
+          "1 value of Father was left out: its number lies beyond the end of the file it points into:\n"
+          "  record 3, number 99, left out"})
+        EXPECT_NE(run.m_notices[0].find(listed), std::string::npos) << run.m_notices[0];
+    fs::remove(m_base + ".crc");
+    fs::remove(m_base + ".cow");
+    fs::remove(m_base + ".cnt");
+}
+
 TEST_F(CompupedImport, FilesWithUpperCaseNamesAreFoundTogether)
 {
     CImportDatabase db(false);

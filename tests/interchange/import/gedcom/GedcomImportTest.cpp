@@ -350,12 +350,58 @@ TEST(GedcomImport, ACycleOfFamiliesLeavesTheClosingLinkOut)
     EXPECT_EQ(db.Link(db.Animals(), knot, kFather), loop);
     EXPECT_EQ(db.Link(db.Animals(), loop, kFather), CRecordSet::kNoRecord);
     EXPECT_EQ(db.Link(db.Animals(), self, kFather), CRecordSet::kNoRecord);
-    EXPECT_EQ(run.m_warnings,
-              (std::vector<std::string>{
-                  "Loop: Knot cannot be the father: it is this animal or one of its descendants, "
-                  "and no animal can be its own ancestor.",
-                  "Self: Self cannot be the father: it is this animal or one of its descendants, "
-                  "and no animal can be its own ancestor."}));
+    // Listed in the summary by the individual's record, with no box for each.
+    EXPECT_TRUE(run.m_warnings.empty());
+    ASSERT_EQ(run.m_notices.size(), 1u);
+    EXPECT_NE(run.m_notices[0].find(
+                  "2 links by Father were not made: the records they named cannot be linked there:\n"
+                  "  record 1 'Knot' not linked: Knot cannot be the father: it is this animal or one of its "
+                  "descendants, and no animal can be its own ancestor.\n"
+                  "  record 3 'Self' not linked: Self cannot be the father: it is this animal or one of its "
+                  "descendants, and no animal can be its own ancestor."),
+              std::string::npos)
+        << run.m_notices[0];
+}
+
+// The individuals are counted when the file is opened, those after the trailer left out as they are
+// when read, so that Add All can tell how many records it is about to import.
+TEST(GedcomImport, TheIndividualsAreCountedWhenTheFileIsOpened)
+{
+    CImportDatabase db;
+    CGedcomSource source(db.Animals());
+    CImportGedcomOptions options;
+    ASSERT_EQ(CString(), source.OpenBytes(options, TwoFamilies()));
+    EXPECT_EQ(source.CountRecords(), 5);
+    source.Close();
+    EXPECT_EQ(source.CountRecords(), 0);
+}
+
+// More parents without an individual record than the message names: the message stops at 20, the
+// summary lists every child's link left out.
+TEST(GedcomImport, EveryParentWithoutARecordIsListedInTheSummary)
+{
+    constexpr int kChildren = 22;
+    std::string file = "0 HEAD\n";
+    for (int n = 1; n <= kChildren; ++n)
+        file += "0 @I" + std::to_string(n) + "@ INDI\n1 NAME Kit" + std::to_string(n) + "\n";
+    for (int n = 1; n <= kChildren; ++n)
+        file += "0 @F" + std::to_string(n) + "@ FAM\n1 HUSB @P" + std::to_string(n) + "@\n1 CHIL @I" +
+                std::to_string(n) + "@\n";
+    file += "0 TRLR\n";
+    CImportDatabase db;
+    const CRun run = Import(db, file);
+    ASSERT_EQ(run.m_result.m_nOutcome, kImportCommitted);
+    ASSERT_EQ(run.m_warnings.size(), 1u);
+    EXPECT_NE(run.m_warnings[0].find("@P19@, @P20@, ..."), std::string::npos) << run.m_warnings[0];
+    ASSERT_EQ(run.m_notices.size(), 1u);
+    const std::string& summary = run.m_notices[0];
+    EXPECT_NE(summary.find("22 links by Father were not made: the file names the parents by individual "
+                           "records with a name that it does not hold:\n  record 1 '@P1@' not linked\n"),
+              std::string::npos)
+        << summary;
+    EXPECT_NE(summary.find("\n  record 21 '@P21@' not linked\n  record 22 '@P22@' not linked"),
+              std::string::npos)
+        << summary;
 }
 
 TEST(GedcomImport, TheHeadersCharacterSetIsHonoured)

@@ -288,6 +288,37 @@ TEST_F(ImportProgressDlgTest, EveryCountShownAgreesWithWhatWasImported)
     EXPECT_EQ(questions.m_window[0], "2 animals added|Record Number 3");
 }
 
+// However seldom the window follows Add All, the number it shows is that of the record whose values it
+// shows, during the run and at its end.
+TEST_F(ImportProgressDlgTest, TheRecordNumberShownIsThatOfTheValuesShown)
+{
+    constexpr int kRecords = 600;
+    for (int n = 1; n <= kRecords; ++n)
+        m_dialog.m_records.push_back({{0, kHerdAnimalName, "Pup " + std::to_string(n)}});
+    m_dialog.m_bAutomaticMode = TRUE;
+    // What the window showed at each look: its record number and its record list.
+    std::vector<std::pair<std::string, std::vector<std::string>>> seen;
+    QTimer ticks;
+    QObject::connect(&ticks, &QTimer::timeout, [&] {
+        if (CImportProgressDlg* open = m_dialog.m_pProgressDlg)
+            seen.emplace_back(LPCTSTR(ControlText(open, IDC_IMPORT_RECORD_NUMBER)),
+                              Lines(open, IDC_IMPORT_RECORD_LIST));
+    });
+    ticks.start(0);
+    CWindowAtMessages questions(m_dialog);
+    EXPECT_EQ(RunWithSteps(m_dialog, {}).m_nOutcome, kImportCommitted);
+    ticks.stop();
+    ASSERT_FALSE(seen.empty());
+    for (const auto& [number, lines] : seen) {
+        if (lines.empty()) continue;
+        const std::string n = number.substr(number.rfind(' ') + 1);
+        EXPECT_EQ(lines, std::vector<std::string>{"Name:\tPup " + n}) << number;
+    }
+    ASSERT_FALSE(questions.m_window.empty());
+    EXPECT_EQ(questions.m_window[0],
+              std::to_string(kRecords) + " animals added|Record Number " + std::to_string(kRecords));
+}
+
 TEST_F(ImportProgressDlgTest, CancelDuringAddAllIsHeardBetweenRecordsWithTheButtonsGrey)
 {
     for (int i = 0; i < 300; ++i)

@@ -510,6 +510,43 @@ TEST_F(XmlImport, AnimalContentReadBack)
     EXPECT_EQ(CString("Bob"), db.Text(db.Contacts(), second, contact_fields::kForenames));
 }
 
+// Values past the last place the record has for them (a fifth picture, a third registration, a fourth
+// breeder and owner, a second vet) are listed in the summary with the record; the first ones land.
+TEST_F(XmlImport, ValuesThatFindNoPlaceAreListedInTheSummary)
+{
+    std::string fields = "<f fid='500'>Rex</f>";
+    for (const char* picture : {"1.jpg", "2.jpg", "3.jpg", "4.jpg", "5.jpg"})
+        fields += std::string("<f fid='802'>") + picture + "</f>";
+    for (const char* number : {"R1", "R2", "R3"})
+        fields += std::string("<g><f fid='530'>") + number + "</f></g>";
+    for (const char* breeder : {"Ann One", "Bob Two", "Cy Three", "Di Four"})
+        fields += std::string("<g><f fid='630'>") + breeder + "</f></g>";
+    for (const char* owner : {"Ed Aye", "Flo Bee", "Gus Cee", "Hal Dee"})
+        fields += std::string("<g><f fid='634'>") + owner + "</f></g>";
+    for (const char* vet : {"Ivy Vet", "Jo Vet"})
+        fields += std::string("<g><f fid='575'>") + vet + "</f></g>";
+    ASSERT_EQ(kImportCommitted, Import(XmlDocument(Record(fields), "", "someone else")).m_nOutcome)
+        << Message();
+    const int rex = Animal("Rex");
+    ASSERT_GE(rex, 0);
+    EXPECT_EQ(CString("4.jpg"), Text(rex, kPictureFileName4));
+    EXPECT_EQ(CString("R2"), Text(rex, kRegNoAlt));
+    ASSERT_EQ(1u, questions.m_notices.size());
+    const std::string& summary = questions.m_notices[0];
+    for (const char* listed :
+         {"1 value for a place after Picture Filename 4 was left out: the record has no further "
+          "place for it:\n  record 1 '5.jpg' left out",
+          "after RegistrationNo (Alternate) was left out: the record has no further place for "
+          "it:\n  record 1 'R3' left out",
+          "after AdditionalBreeder #3 was left out: the record has no further place for it:\n"
+          "  record 1 'Di Four' left out",
+          "after AdditionalOwner #3 was left out: the record has no further place for it:\n"
+          "  record 1 'Hal Dee' left out",
+          "after UsualVet was left out: the record has no further place for it:\n  record 1 "
+          "'Jo Vet' left out"})
+        EXPECT_NE(summary.find(listed), std::string::npos) << listed << "\n" << summary;
+}
+
 // Each faulty file gives one message and imports nothing.
 TEST_F(XmlImport, FaultyFilesImportNothing)
 {
