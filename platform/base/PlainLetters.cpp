@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace {
 
@@ -57,15 +58,24 @@ bool LetterWithoutMarks(UChar32 u, const icu::Normalizer2& nfc, UChar* letter)
     return true;
 }
 
-// The text with at most kMaxMarksOnALetter combining marks in a row; *dropped counts the rest. Putting
-// marks in their order is slow for a long row of them, and no script writes more on one letter.
+// A mark that goes with the letter before it: a mark of any kind, and whatever normalisation puts in
+// order among marks.
+bool IsMark(UChar32 u)
+{
+    return (U_GET_GC_MASK(u) & U_GC_M_MASK) != 0 || u_getCombiningClass(u) != 0;
+}
+
+// The text with at most kMaxMarksOnALetter marks in a row; *dropped counts the rest. Putting marks in
+// their order is slow for a long row of them, a run of marks is spelled in one piece with its letter, and
+// no script writes more on one letter. Marks that normalisation leaves where they stand (the Thai vowel
+// signs above) count as well: a letter under thousands of them would otherwise be one piece.
 icu::UnicodeString WithBoundedMarks(const icu::UnicodeString& text, int* dropped)
 {
     icu::UnicodeString bounded;
     int marks = 0;
     for (int32_t i = 0; i < text.length(); i += U16_LENGTH(text.char32At(i))) {
         const UChar32 u = text.char32At(i);
-        marks = u_getCombiningClass(u) == 0 ? 0 : marks + 1;
+        marks = IsMark(u) ? marks + 1 : 0;
         if (marks > kMaxMarksOnALetter)
             ++*dropped;
         else
@@ -144,7 +154,7 @@ std::string SpelledInCp1252(const icu::UnicodeString& original, CLetterFit* fit,
         int characters = 0;
         for (UChar32 c; end < text.length() && fateOf(c = text.char32At(end)) == EFate::kSpelled;
              end += U16_LENGTH(c)) {
-            if (characters >= kLongestRun && (U_GET_GC_MASK(c) & U_GC_M_MASK) == 0) break;
+            if (characters >= kLongestRun && !IsMark(c)) break;
             UErrorCode scriptStatus = U_ZERO_ERROR;
             const UScriptCode script = uscript_getScript(c, &scriptStatus);
             if (script != USCRIPT_COMMON && script != USCRIPT_INHERITED) {
@@ -283,10 +293,22 @@ std::string Utf16ToCp1252Plain(std::u16string_view text, CLetterFit* fit, char r
     return out;
 }
 
-std::string LetterToCp1252Plain(char32_t letter, std::u16string_view text, CLetterFit* fit)
+std::vector<CUnkeptLetter> UnkeptLetters(std::u16string_view text)
 {
-    const CTextLanguages languages = LanguagesOf(CharactersOf(text));
-    return SpelledInCp1252(icu::UnicodeString(UChar32(letter)), fit, '?', &languages);
+    const icu::UnicodeString characters = CharactersOf(text);
+    const CTextLanguages languages = LanguagesOf(characters);
+    std::vector<CUnkeptLetter> letters;
+    std::unordered_set<UChar32> seen;
+    for (int32_t i = 0; i < characters.length(); i += U16_LENGTH(characters.char32At(i))) {
+        const UChar32 u = characters.char32At(i);
+        unsigned char code;
+        if (UnicodeToCp1252(char32_t(u), &code) || !seen.insert(u).second) continue;
+        CUnkeptLetter letter;
+        letter.u = char32_t(u);
+        letter.strPlain = SpelledInCp1252(icu::UnicodeString(u), &letter.fit, '?', &languages);
+        letters.push_back(std::move(letter));
+    }
+    return letters;
 }
 
 void FreeLatinSpellings()

@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The combining marks a letter keeps: more than any script writes on one letter. Marks beyond them are
 // dropped and counted (as changed), so that a letter under thousands of marks costs no more than its
@@ -38,10 +39,20 @@ struct CLetterFit
 std::string Utf8ToCp1252Plain(std::string_view text, CLetterFit* fit = nullptr, char replacement = '?');
 std::string Utf16ToCp1252Plain(std::u16string_view text, CLetterFit* fit = nullptr, char replacement = '?');
 
-// One character's spelling as it reads within `text`: by the language that text's letters show, so that
-// a hint naming the letters of "Білий" one by one tells of the spelling the whole text took ("и" as "y"
-// in Ukrainian, where Russian writes "i").
-std::string LetterToCp1252Plain(char32_t letter, std::u16string_view text, CLetterFit* fit = nullptr);
+// A character of a text that Windows-1252 lacks, with its spelling as it reads within that text: by the
+// language the text's letters show, so that a hint naming the letters of "Білий" one by one tells of the
+// spelling the whole text took ("и" as "y" in Ukrainian, where Russian writes "i").
+struct CUnkeptLetter
+{
+    char32_t u = 0;
+    std::string strPlain; // its spelling, "?" where it has none
+    CLetterFit fit;       // how it fared: lost where it has no spelling
+};
+
+// The distinct characters of `text` without a code in Windows-1252 (an unpaired surrogate as U+FFFD), in
+// the order they first come, each with its spelling. The text is read once however many letters it
+// holds, so that a long paste is told of at once.
+std::vector<CUnkeptLetter> UnkeptLetters(std::u16string_view text);
 
 // At exit: frees the rules of the Latin spellings, which the first text that needed them loaded, and the
 // texts spelled so far. A text that needs them afterwards loads them again.

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Each case: the text as UTF-8, what Windows-1252 keeps of it, and how many characters took a spelling
 // or were lost.
@@ -226,6 +227,50 @@ TEST(PlainLetters, ALetterKeepsABoundedNumberOfMarks)
     EXPECT_EQ(Utf16ToCp1252Plain(mixed, &fit), "a");
     EXPECT_EQ(fit.nPlain, 20000);
     EXPECT_EQ(fit.nLost, 0);
+}
+
+// Marks that normalisation leaves where they stand count against the bound as well: a Thai letter under
+// any number of them spells as under sixteen, and every mark is counted.
+TEST(PlainLetters, ALetterKeepsABoundedNumberOfMarksOfEveryClass)
+{
+    const auto underMarks = [](int count) { return u"\u0E01" + std::u16string(size_t(count), u'\u0E31'); };
+    const std::string bounded = Utf16ToCp1252Plain(underMarks(kMaxMarksOnALetter));
+    EXPECT_EQ(Utf16ToCp1252Plain(u"\u0E2A\u0E27\u0E31\u0E2A\u0E14\u0E35"), "swasdi"); // a mark as written
+    for (const int count : {kMaxMarksOnALetter + 1, 40, 100000}) {
+        CLetterFit fit;
+        EXPECT_EQ(Utf16ToCp1252Plain(underMarks(count) + u" \u0E01", &fit), bounded + " k") << count;
+        EXPECT_EQ(fit.nPlain, 1 + count + 1) << count;
+        EXPECT_EQ(fit.nLost, 0) << count;
+    }
+}
+
+// The letters a hint names: each character the code page lacks once, in the order it first comes, spelled
+// as the whole text spells it.
+TEST(PlainLetters, UnkeptLettersAreTheTextsOwnOnceEachAsTheTextSpellsThem)
+{
+    // Ukrainian by its і: г is h and и is y in every word.
+    const std::u16string text =
+        u"\u0433\u0438\u00FC \u0411\u0456\u043B\u0438\u0439 \u0433 \u738B\u4F1F\u738B "
+        u"\U0001F439 \u0141\u20AC\xD800";
+    const struct
+    {
+        char32_t u;
+        const char* plain;
+        bool lost;
+    } expected[] = {
+        {U'\u0433', "h", false},    {U'\u0438', "y", false},   {U'\u0411', "B", false},
+        {U'\u0456', "i", false},    {U'\u043B', "l", false},   {U'\u0439', "y", false},
+        {U'\u738B', "wang", false}, {U'\u4F1F', "wei", false}, {U'\U0001F439', "?", true},
+        {U'\u0141', "L", false},    {U'\uFFFD', "?", true},
+    };
+    const std::vector<CUnkeptLetter> letters = UnkeptLetters(text);
+    ASSERT_EQ(letters.size(), std::size(expected));
+    for (size_t i = 0; i < letters.size(); ++i) {
+        EXPECT_EQ(letters[i].u, expected[i].u) << i;
+        EXPECT_EQ(letters[i].strPlain, expected[i].plain) << i;
+        EXPECT_EQ(letters[i].fit.nLost > 0, expected[i].lost) << i;
+    }
+    EXPECT_TRUE(UnkeptLetters(u"Z\u00FCrich \u20AC").empty());
 }
 
 // The texts spelled so far never hold more than their bound, which empties the table when it would be
