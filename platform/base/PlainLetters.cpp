@@ -84,6 +84,21 @@ icu::UnicodeString WithBoundedMarks(const icu::UnicodeString& text, int* dropped
     return bounded;
 }
 
+bool IsApostrophe(UChar32 u)
+{
+    return u == U'\'' || u == U'\u2019';
+}
+
+// A script without capitals (Han, kana, Hangul, Thai, Devanagari, Arabic, Hebrew, Georgian as written)
+// writes a name as it writes any other word, and its Latin spelling is all small letters. A breeder
+// writes names in Latin letters with capitals, so each word of such a spelling begins with one: "王伟"
+// as "Wang Wei", as Latin letters write the name. A script with capitals keeps the writer's own.
+UChar32 Capital(UChar32 u)
+{
+    const UChar32 capital = u_toupper(u);
+    return capital != u && IsKept(capital) ? capital : u;
+}
+
 // The most characters spelled in one piece. A long run (a note in Chinese, which writes no spaces) is
 // spelled in pieces, each with its neighbours as context, since ICU spells a long piece in time that grows
 // faster than its length. A piece never ends before a mark, which goes with its letter.
@@ -108,10 +123,14 @@ std::string SpelledInCp1252(const icu::UnicodeString& original, CLetterFit* fit,
     const CTextLanguages shown = languages ? *languages : LanguagesOf(text);
     std::string out;
     out.reserve(size_t(text.length()));
+    // Whether the last character written stands within a word: a letter or a digit, or an apostrophe
+    // after one ("Xi'an" is one word, "'Abd" begins one).
+    bool inWord = false;
     const auto append = [&](UChar32 u) {
         unsigned char code;
         const bool kept = IsKept(u, &code);
         out += kept ? char(code) : replacement;
+        if (!kept || !IsApostrophe(u)) inWord = kept && u_isalnum(u);
         return kept;
     };
     // What becomes of a character, found once: kept, lost, its letter without the marks the code page
@@ -138,6 +157,7 @@ std::string SpelledInCp1252(const icu::UnicodeString& original, CLetterFit* fit,
                 append(u);
             } else if (fate == EFate::kLost) {
                 out += replacement;
+                inWord = false;
                 ++counted.nLost;
             } else {
                 append(letter);
@@ -146,10 +166,11 @@ std::string SpelledInCp1252(const icu::UnicodeString& original, CLetterFit* fit,
             i += U16_LENGTH(u);
             continue;
         }
-        // A run of characters to spell, cut where the script changes, since each script takes its own
-        // rule. Signs and marks common to scripts go with the letters before them.
+        // A run of characters to spell, cut where the script changes its rule or has capitals where the
+        // run's has none. Signs and marks common to scripts go with the letters before them.
         ELatinSpelling rule = ELatinSpelling::kAny;
         bool ruled = false;
+        bool caseless = false;
         int32_t end = i;
         int characters = 0;
         for (UChar32 c; end < text.length() && fateOf(c = text.char32At(end)) == EFate::kSpelled;
@@ -159,8 +180,10 @@ std::string SpelledInCp1252(const icu::UnicodeString& original, CLetterFit* fit,
             const UScriptCode script = uscript_getScript(c, &scriptStatus);
             if (script != USCRIPT_COMMON && script != USCRIPT_INHERITED) {
                 const ELatinSpelling its = LatinSpellingOf(script, shown);
-                if (ruled && its != rule) break;
+                const bool itsCaseless = !uscript_isCased(script);
+                if (ruled && (its != rule || itsCaseless != caseless)) break;
                 rule = its;
+                caseless = itsCaseless;
                 ruled = true;
             }
             ++characters;
@@ -169,8 +192,10 @@ std::string SpelledInCp1252(const icu::UnicodeString& original, CLetterFit* fit,
         const icu::UnicodeString spelling = SpelledRun(text, i, end, rule, &loaded);
         const icu::UnicodeString& written = loaded ? spelling : icu::UnicodeString(text, i, end - i);
         int lost = 0;
-        for (int32_t k = 0; k < written.length(); k += U16_LENGTH(written.char32At(k)))
-            lost += append(written.char32At(k)) ? 0 : 1;
+        for (int32_t k = 0; k < written.length(); k += U16_LENGTH(written.char32At(k))) {
+            const UChar32 w = written.char32At(k);
+            lost += append(caseless && !inWord ? Capital(w) : w) ? 0 : 1;
+        }
         counted.nLost += lost;
         counted.nPlain += std::max(0, characters - lost);
         i = end;

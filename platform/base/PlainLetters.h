@@ -3,12 +3,17 @@
 // letter written in parts (u and a combining diaeresis, as some systems write it) joins into the one
 // letter where the code page has it. Every other letter takes a Latin spelling: the letters of another
 // script their spelling in plain Latin letters, which keeps the letters of an alphabet apart ("Жора" as
-// "Zhora" beside "Зора" as "Zora", "Иван" as "Ivan"; "王伟" as "wang wei" where no such spelling exists),
+// "Zhora" beside "Зора" as "Zora", "Иван" as "Ivan"; "王伟" as "Wang Wei" where no such spelling exists),
 // a Latin letter the code page lacks its plain form (Ł as L, ś as s, ǘ as ü: the marks the code page
 // cannot show go), a ligature its letters, an odd space or dash the plain one, an invisible joiner
 // nothing. What has no spelling at all (an emoji, most symbols, the five control characters whose codes
 // the code page leaves unassigned) becomes a stand-in. What took a spelling and what was lost is counted,
 // so that the breeder can be told: no letter changes in silence.
+// The words of a script without capitals begin with one in their spelling, as names are written; a
+// script with capitals keeps the writer's own. This holds for every text, a note as much as a name: a
+// text is spelled where it comes in, before any field is known (a paste into a box, a line of a file),
+// the same text names a cavy in one field and its sire in another, and the hint and the import's summary
+// tell of the one spelling that is stored.
 
 #include <cstddef>
 #include <string>

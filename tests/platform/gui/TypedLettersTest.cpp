@@ -74,6 +74,8 @@ const SLetterCase kCases[] = {
     {ERoad::kDropped, "Гриша", "Grisha", "ш as sh"},
     // Each letter named as the whole text spells it: и is y in a Ukrainian name, as the box then reads.
     {ERoad::kPasted, "Білий", "Bilyy", "л as l, и as y, й as y."},
+    // A script without capitals: each word of its spelling begins with one, as a name is written.
+    {ERoad::kPasted, "王伟", "Wang Wei", "王 as Wang, 伟 as Wei."},
     {ERoad::kDropped, "Борис 🐭", "", "🐭 cannot be kept"},
     {ERoad::kDropped, "Café Noël", "Café Noël", nullptr},
 };
