@@ -7,7 +7,8 @@
 // letters the program keeps, which take the short road) and from the file with every name in Cyrillic
 // letters, which all take their Latin spelling; that file is imported too. Last, the import of one cavy
 // whose note is 16,000 or 32,000 words long, in Cyrillic or in Latin letters: the time grows with the
-// note's length, the Cyrillic one's beside the Latin one's.
+// note's length, the Cyrillic one's beside the Latin one's; and of one whose note is a Thai letter under
+// 64,000 or 256,000 marks, beside as many Latin letters in words, which grows in proportion too.
 
 #include "BenchMain.h"
 #include "bench/HerdRows.h"
@@ -278,25 +279,45 @@ BENCHMARK(BM_ImportTheCyrillicCsvIntoAnEmptyDatabase)
     ->Iterations(1)
     ->Repetitions(1);
 
-// A CSV of one cavy and its note of `words` words, each word spelled in turn from the list.
-std::string LongNoteCsv(int words, bool cyrillic)
+// What the one cavy's note holds: `count` words in Cyrillic or in Latin letters, or one Thai letter under
+// `count` marks (U+0E31, which normalisation leaves where it stands), or as many Latin letters in words.
+enum class ELongNote
+{
+    kCyrillic,
+    kLatin,
+    kThaiMarks,
+    kLatinLetters,
+};
+
+// A CSV of one cavy and its note.
+std::string LongNoteCsv(int count, ELongNote kind)
 {
     static constexpr const char* kCyrillic[] = {"Жора",  "Зора",  "Маша",  "Щука",  "Гриша",
                                                 "Борис", "кавия", "белый", "рыжий", "агути"};
     static constexpr const char* kLatin[] = {"Zhora", "Zora",   "Masha", "Shchuka", "Grisha",
                                              "Boris", "kaviya", "belyy", "ryzhiy",  "aguti"};
-    std::string csv = std::string(kUtf8ByteOrderMark) + "Name,Notes\r\nLong note,";
-    for (int i = 0; i < words; ++i) {
-        if (i > 0) csv += ' ';
-        csv += (cyrillic ? kCyrillic : kLatin)[size_t(i) * 7 % std::size(kLatin)];
+    std::string note;
+    if (kind == ELongNote::kThaiMarks) {
+        note = "\xE0\xB8\x81"; // ก
+        for (int i = 0; i < count; ++i)
+            note += "\xE0\xB8\xB1";
+    } else if (kind == ELongNote::kLatinLetters) {
+        for (int i = 0; int(note.size()) <= count; ++i)
+            note += std::string(i > 0 ? " " : "") + kLatin[size_t(i) * 7 % std::size(kLatin)];
+        note.resize(size_t(count) + 1);
+    } else {
+        for (int i = 0; i < count; ++i) {
+            if (i > 0) note += ' ';
+            note += (kind == ELongNote::kCyrillic ? kCyrillic : kLatin)[size_t(i) * 7 % std::size(kLatin)];
+        }
     }
-    return csv + "\r\n";
+    return std::string(kUtf8ByteOrderMark) + "Name,Notes\r\nLong note," + note + "\r\n";
 }
 
 // The import of that CSV into an empty database, as Database > Import > Text File runs it.
-void BM_ImportOneLongNote(benchmark::State& state, bool cyrillic)
+void BM_ImportOneLongNote(benchmark::State& state, ELongNote kind)
 {
-    const std::string csv = LongNoteCsv(int(state.range(0)), cyrillic);
+    const std::string csv = LongNoteCsv(int(state.range(0)), kind);
     CImportLayout layout;
     layout.AddFieldText("+;15;0;1;1;");
     layout.AddFieldText("+;5;0;1;1;");
@@ -324,14 +345,24 @@ void BM_ImportOneLongNote(benchmark::State& state, bool cyrillic)
     }
     state.counters["bytes"] = double(csv.size());
 }
-BENCHMARK_CAPTURE(BM_ImportOneLongNote, cyrillic, true)
+BENCHMARK_CAPTURE(BM_ImportOneLongNote, cyrillic, ELongNote::kCyrillic)
     ->Arg(16000)
     ->Arg(32000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
-BENCHMARK_CAPTURE(BM_ImportOneLongNote, latin, false)
+BENCHMARK_CAPTURE(BM_ImportOneLongNote, latin, ELongNote::kLatin)
     ->Arg(16000)
     ->Arg(32000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK_CAPTURE(BM_ImportOneLongNote, thai_marks, ELongNote::kThaiMarks)
+    ->Arg(64000)
+    ->Arg(256000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK_CAPTURE(BM_ImportOneLongNote, latin_letters, ELongNote::kLatinLetters)
+    ->Arg(64000)
+    ->Arg(256000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 

@@ -12,11 +12,12 @@ namespace {
 
 // Compatibility forms first become the characters they stand for (ｶ as カ, ① as 1, ﬁ as fi, the odd
 // spaces as the space), so that the rules of their script know them. The script then takes its Latin
-// spelling, and that spelling its plain letters: a breeder reads and types "wang wei", where the
-// scholarly spelling's marks ("wáng wěi") would be kept in part by the code page and dropped in part, a
-// mixture nobody writes. What is left with no letter to carry it goes: the invisible joiners, a mark or a
-// modifier letter alone (the ʷ of "kʷa"). This rule joins letters that its spelling tells apart only by
-// their marks (Russian Ж and З are both Z), so it serves only the scripts without a rule of their own.
+// spelling, and that spelling its plain letters: a breeder reads and types "wang wei" (which the plain
+// letters then write with capitals), where the scholarly spelling's marks ("wáng wěi") would be kept in part
+// by the code page and dropped in part, a mixture nobody writes. What is left with no letter to carry it
+// goes: the invisible joiners, a mark or a modifier letter alone (the ʷ of "kʷa"). This rule joins letters
+// that its spelling tells apart only by their marks (Russian Ж and З are both Z), so it serves only the
+// scripts without a rule of their own.
 constexpr const char* kAnySpelling =
     "NFKC; Any-Latin; Latin-ASCII; [[:Default_Ignorable_Code_Point:][:Mark:][:Modifier_Letter:]] Remove";
 

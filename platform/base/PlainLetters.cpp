@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace {
 
@@ -57,21 +58,45 @@ bool LetterWithoutMarks(UChar32 u, const icu::Normalizer2& nfc, UChar* letter)
     return true;
 }
 
-// The text with at most kMaxMarksOnALetter combining marks in a row; *dropped counts the rest. Putting
-// marks in their order is slow for a long row of them, and no script writes more on one letter.
+// A mark that goes with the letter before it: a mark of any kind, and whatever normalisation puts in
+// order among marks.
+bool IsMark(UChar32 u)
+{
+    return (U_GET_GC_MASK(u) & U_GC_M_MASK) != 0 || u_getCombiningClass(u) != 0;
+}
+
+// The text with at most kMaxMarksOnALetter marks in a row; *dropped counts the rest. Putting marks in
+// their order is slow for a long row of them, a run of marks is spelled in one piece with its letter, and
+// no script writes more on one letter. Marks that normalisation leaves where they stand (the Thai vowel
+// signs above) count as well: a letter under thousands of them would otherwise be one piece.
 icu::UnicodeString WithBoundedMarks(const icu::UnicodeString& text, int* dropped)
 {
     icu::UnicodeString bounded;
     int marks = 0;
     for (int32_t i = 0; i < text.length(); i += U16_LENGTH(text.char32At(i))) {
         const UChar32 u = text.char32At(i);
-        marks = u_getCombiningClass(u) == 0 ? 0 : marks + 1;
+        marks = IsMark(u) ? marks + 1 : 0;
         if (marks > kMaxMarksOnALetter)
             ++*dropped;
         else
             bounded.append(u);
     }
     return bounded;
+}
+
+bool IsApostrophe(UChar32 u)
+{
+    return u == U'\'' || u == U'\u2019';
+}
+
+// A script without capitals (Han, kana, Hangul, Thai, Devanagari, Arabic, Hebrew, Georgian as written)
+// writes a name as it writes any other word, and its Latin spelling is all small letters. A breeder
+// writes names in Latin letters with capitals, so each word of such a spelling begins with one: "王伟"
+// as "Wang Wei", as Latin letters write the name. A script with capitals keeps the writer's own.
+UChar32 Capital(UChar32 u)
+{
+    const UChar32 capital = u_toupper(u);
+    return capital != u && IsKept(capital) ? capital : u;
 }
 
 // The most characters spelled in one piece. A long run (a note in Chinese, which writes no spaces) is
@@ -98,10 +123,14 @@ std::string SpelledInCp1252(const icu::UnicodeString& original, CLetterFit* fit,
     const CTextLanguages shown = languages ? *languages : LanguagesOf(text);
     std::string out;
     out.reserve(size_t(text.length()));
+    // Whether the last character written stands within a word: a letter or a digit, or an apostrophe
+    // after one ("Xi'an" is one word, "'Abd" begins one).
+    bool inWord = false;
     const auto append = [&](UChar32 u) {
         unsigned char code;
         const bool kept = IsKept(u, &code);
         out += kept ? char(code) : replacement;
+        if (!kept || !IsApostrophe(u)) inWord = kept && u_isalnum(u);
         return kept;
     };
     // What becomes of a character, found once: kept, lost, its letter without the marks the code page
@@ -128,6 +157,7 @@ std::string SpelledInCp1252(const icu::UnicodeString& original, CLetterFit* fit,
                 append(u);
             } else if (fate == EFate::kLost) {
                 out += replacement;
+                inWord = false;
                 ++counted.nLost;
             } else {
                 append(letter);
@@ -136,21 +166,24 @@ std::string SpelledInCp1252(const icu::UnicodeString& original, CLetterFit* fit,
             i += U16_LENGTH(u);
             continue;
         }
-        // A run of characters to spell, cut where the script changes, since each script takes its own
-        // rule. Signs and marks common to scripts go with the letters before them.
+        // A run of characters to spell, cut where the script changes its rule or has capitals where the
+        // run's has none. Signs and marks common to scripts go with the letters before them.
         ELatinSpelling rule = ELatinSpelling::kAny;
         bool ruled = false;
+        bool caseless = false;
         int32_t end = i;
         int characters = 0;
         for (UChar32 c; end < text.length() && fateOf(c = text.char32At(end)) == EFate::kSpelled;
              end += U16_LENGTH(c)) {
-            if (characters >= kLongestRun && (U_GET_GC_MASK(c) & U_GC_M_MASK) == 0) break;
+            if (characters >= kLongestRun && !IsMark(c)) break;
             UErrorCode scriptStatus = U_ZERO_ERROR;
             const UScriptCode script = uscript_getScript(c, &scriptStatus);
             if (script != USCRIPT_COMMON && script != USCRIPT_INHERITED) {
                 const ELatinSpelling its = LatinSpellingOf(script, shown);
-                if (ruled && its != rule) break;
+                const bool itsCaseless = !uscript_isCased(script);
+                if (ruled && (its != rule || itsCaseless != caseless)) break;
                 rule = its;
+                caseless = itsCaseless;
                 ruled = true;
             }
             ++characters;
@@ -159,8 +192,10 @@ std::string SpelledInCp1252(const icu::UnicodeString& original, CLetterFit* fit,
         const icu::UnicodeString spelling = SpelledRun(text, i, end, rule, &loaded);
         const icu::UnicodeString& written = loaded ? spelling : icu::UnicodeString(text, i, end - i);
         int lost = 0;
-        for (int32_t k = 0; k < written.length(); k += U16_LENGTH(written.char32At(k)))
-            lost += append(written.char32At(k)) ? 0 : 1;
+        for (int32_t k = 0; k < written.length(); k += U16_LENGTH(written.char32At(k))) {
+            const UChar32 w = written.char32At(k);
+            lost += append(caseless && !inWord ? Capital(w) : w) ? 0 : 1;
+        }
         counted.nLost += lost;
         counted.nPlain += std::max(0, characters - lost);
         i = end;
@@ -283,10 +318,22 @@ std::string Utf16ToCp1252Plain(std::u16string_view text, CLetterFit* fit, char r
     return out;
 }
 
-std::string LetterToCp1252Plain(char32_t letter, std::u16string_view text, CLetterFit* fit)
+std::vector<CUnkeptLetter> UnkeptLetters(std::u16string_view text)
 {
-    const CTextLanguages languages = LanguagesOf(CharactersOf(text));
-    return SpelledInCp1252(icu::UnicodeString(UChar32(letter)), fit, '?', &languages);
+    const icu::UnicodeString characters = CharactersOf(text);
+    const CTextLanguages languages = LanguagesOf(characters);
+    std::vector<CUnkeptLetter> letters;
+    std::unordered_set<UChar32> seen;
+    for (int32_t i = 0; i < characters.length(); i += U16_LENGTH(characters.char32At(i))) {
+        const UChar32 u = characters.char32At(i);
+        unsigned char code;
+        if (UnicodeToCp1252(char32_t(u), &code) || !seen.insert(u).second) continue;
+        CUnkeptLetter letter;
+        letter.u = char32_t(u);
+        letter.strPlain = SpelledInCp1252(icu::UnicodeString(u), &letter.fit, '?', &languages);
+        letters.push_back(std::move(letter));
+    }
+    return letters;
 }
 
 void FreeLatinSpellings()

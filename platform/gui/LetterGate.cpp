@@ -1,6 +1,5 @@
 #include "platform/gui/LetterGate.h"
 
-#include "platform/base/Codepage.h"
 #include "platform/base/PlainLetters.h"
 #include "platform/base/String.h"
 #include "platform/gui/QtText.h"
@@ -45,30 +44,6 @@ QString Named(char32_t u)
                            category == QChar::Separator_Space;
     if (invisible) return QStringLiteral("U+%1").arg(uint(u), 4, 16, QLatin1Char('0')).toUpper();
     return QString::fromUcs4(&u, 1);
-}
-
-// One letter without a Windows-1252 code: its Latin spelling, and whether it has one.
-struct CUnkeptLetter
-{
-    char32_t u = 0;
-    bool bHasPlain = false;
-    QString strPlain;
-};
-
-// The distinct letters of the text that Windows-1252 lacks, in the order they first come.
-std::vector<CUnkeptLetter> UnkeptLetters(const QString& text)
-{
-    std::vector<CUnkeptLetter> letters;
-    for (const char32_t u : text.toUcs4()) {
-        unsigned char code = 0;
-        if (UnicodeToCp1252(u, &code)) continue;
-        if (std::any_of(letters.begin(), letters.end(), [u](const CUnkeptLetter& l) { return l.u == u; }))
-            continue;
-        CLetterFit fit;
-        const std::string plain = LetterToCp1252Plain(u, Utf16Of(text), &fit);
-        letters.push_back({u, fit.nLost == 0, ToQString(CString(plain))});
-    }
-    return letters;
 }
 
 QString Listed(const std::vector<QString>& items)
@@ -207,7 +182,7 @@ CLetterVerdict JudgeLetters(const QString& text, ELetterRoad road)
     verdict.strText = ToQString(CString(plain));
     if (fit.IsExact()) return verdict;
 
-    const std::vector<CUnkeptLetter> letters = UnkeptLetters(composed);
+    const std::vector<CUnkeptLetter> letters = UnkeptLetters(Utf16Of(composed));
     std::vector<QString> named;
     if (road == ELetterRoad::kTyped) {
         for (const CUnkeptLetter& letter : letters)
@@ -215,14 +190,15 @@ CLetterVerdict JudgeLetters(const QString& text, ELetterRoad road)
         verdict.strHint = Hint(IDS_LETTERS_NOT_TYPED, named);
     } else if (fit.nLost > 0) {
         for (const CUnkeptLetter& letter : letters) {
-            if (!letter.bHasPlain) named.push_back(Named(letter.u));
+            if (letter.fit.nLost > 0) named.push_back(Named(letter.u));
         }
         verdict.strHint = Hint(IDS_LETTERS_NOT_TAKEN, named);
     } else {
         for (const CUnkeptLetter& letter : letters) {
-            named.push_back(letter.strPlain.isEmpty()
-                                ? Loaded(IDS_LETTER_LEFT_OUT).arg(Named(letter.u))
-                                : Loaded(IDS_LETTER_AS_PLAIN).arg(Named(letter.u), letter.strPlain));
+            named.push_back(
+                letter.strPlain.empty()
+                    ? Loaded(IDS_LETTER_LEFT_OUT).arg(Named(letter.u))
+                    : Loaded(IDS_LETTER_AS_PLAIN).arg(Named(letter.u), ToQString(CString(letter.strPlain))));
         }
         verdict.strHint = Hint(IDS_LETTERS_MADE_PLAIN, named);
         return verdict;

@@ -94,11 +94,13 @@ long long CoveredArea(const QRect& hint, const std::vector<QRect>& controls)
     return area;
 }
 
-// The hint wrapped at this width, and the height that takes.
+// The hint wrapped at this width, and the height that takes, asked anew for each width: adjustSize keeps
+// to the size the label first measured for its text, and so gave a narrower hint the height of a wider
+// one, its first and last lines cut off.
 QSize HintSize(QLabel* label, int width)
 {
-    label->setFixedWidth(width);
-    label->adjustSize();
+    label->ensurePolished();
+    label->setFixedSize(width, label->heightForWidth(width));
     return label->size();
 }
 

@@ -204,12 +204,12 @@ TEST(ImportCompletion, ANewTitleThatLostLettersOrReadsAsAnotherIsNotAdded)
     importer.m_records = {
         {{0, kName, "Tom"}, {0, kFullTitle, "Ch ?", "Ch \xF0\x9F\x8F\x86", true}},
         {{0, kName, "Tim"}, {0, kFullTitle, "Ch ?", "Ch \xF0\x9F\xA5\x87", true}},
-        {{0, kName, "Ted"}, {0, kFullTitle, "wang wei", "\xE7\x8E\x8B\xE4\xBC\x9F"}},
-        {{0, kName, "Tad"}, {0, kFullTitle, "wang wei", "\xE7\x8E\x8B\xE7\xBB\xB4"}},
-        {{0, kName, "Tod"}, {0, kFullTitle, "Wang Wei"}},
+        {{0, kName, "Ted"}, {0, kFullTitle, "Wang Wei", "\xE7\x8E\x8B\xE4\xBC\x9F"}},
+        {{0, kName, "Tad"}, {0, kFullTitle, "Wang Wei", "\xE7\x8E\x8B\xE7\xBB\xB4"}},
+        {{0, kName, "Tod"}, {0, kFullTitle, "wang wei"}},
     };
     ASSERT_EQ(RunImport(importer).m_nOutcome, kImportCommitted);
-    EXPECT_EQ(titles.m_added, (std::vector<std::string>{"wang wei|wang wei|Default"}));
+    EXPECT_EQ(titles.m_added, (std::vector<std::string>{"Wang Wei|Wang Wei|Default"}));
     // The animals keep the titles as stored.
     EXPECT_EQ(db.Text(db.Animals(), db.Find(db.Animals(), kName, "Tim"), kFullTitle), "Ch ?");
     ASSERT_EQ(questions.m_notices.size(), 1u);
@@ -222,7 +222,7 @@ TEST(ImportCompletion, ANewTitleThatLostLettersOrReadsAsAnotherIsNotAdded)
           " were not added to the titles database: their texts read as those of other new titles of this "
           "import, which the file writes otherwise:",
           "record 4 '\xE7\x8E\x8B\xE7\xBB\xB4' beside '\xE7\x8E\x8B\xE4\xBC\x9F'",
-          "record 5 'Wang Wei' beside '\xE7\x8E\x8B\xE4\xBC\x9F'"})
+          "record 5 'wang wei' beside '\xE7\x8E\x8B\xE4\xBC\x9F'"})
         EXPECT_NE(questions.m_notices[0].find(told), std::string::npos) << questions.m_notices[0];
 }
 

@@ -930,11 +930,11 @@ TEST_F(TextFileImportTest, TheSummaryNamesBothTextsOfAPairReadAlike)
         "1 value of Name held letters the program cannot keep and was stored with them in their Latin "
         "spelling or plain letters, a stand-in taking the place of any that have neither:\n  record 1 '" +
         wei +
-        "' stored as 'wang wei'\n\n"
+        "' stored as 'Wang Wei'\n\n"
         "1 value of Sire, Name held letters the program cannot keep and was stored with them in their "
         "Latin spelling or plain letters, a stand-in taking the place of any that have neither:\n  record 3 "
         "'" +
-        wei + "' stored as 'wang wei'";
+        wei + "' stored as 'Wang Wei'";
     // The record set aside and the link not made stored nothing of their texts.
     const std::string leftOut =
         "\n\n1 value of Name held letters the program cannot keep, and was not stored, as its import record "
@@ -949,7 +949,7 @@ TEST_F(TextFileImportTest, TheSummaryNamesBothTextsOfAPairReadAlike)
                                         header + setAside + linkNotMade + spelled + leftOut}),
               m_questions.m_notices);
     CRegister& animals = m_db.Animals();
-    const int sire = m_db.Find(animals, kName, "wang wei");
+    const int sire = m_db.Find(animals, kName, "Wang Wei");
     ASSERT_GE(sire, 0);
     EXPECT_EQ("Calm", m_db.Text(animals, sire, kNotes));
     EXPECT_EQ(sire, m_db.Link(animals, m_db.Find(animals, kName, "Kit One"), kFather));
@@ -966,7 +966,7 @@ TEST_F(TextFileImportTest, TheSummaryNamesBothTextsOfAPairReadAlike)
                   header + setAside + linkNotMade + spelled +
                   "\n\n1 value of Name matched a record already in the database by its Latin spelling:\n"
                   "  record 1 '" +
-                  wei + "' as 'wang wei'" + leftOut}),
+                  wei + "' as 'Wang Wei'" + leftOut}),
               m_questions.m_notices);
     const CDatabaseChanges changes = CDatabaseSnapshot(m_db.Document()).ChangesSince(before);
     EXPECT_EQ(0, changes.m_nAdded);
@@ -974,14 +974,15 @@ TEST_F(TextFileImportTest, TheSummaryNamesBothTextsOfAPairReadAlike)
 }
 
 // Names that differ only in case and accents are one: "Алёна" and "Алена" in one file are one sow, her
-// offspring linked to her; and a stored "Zora" is the file's "Зора", the match named beside her name.
+// offspring linked to her; and a stored "Zora" is the file's "Зора", the match named beside her name, as a
+// "wang wei" stored in small letters is the file's "王伟", which is spelled "Wang Wei".
 TEST_F(TextFileImportTest, NamesThatDifferOnlyInAccentsOrMatchAStoredSpellingAreOne)
 {
     AddLayout("Dams", {"+;15;0;1;1;", "+;28;15;1;1;", "+;5;0;1;1;"});
     const std::string alyona = "\xD0\x90\xD0\xBB\xD1\x91\xD0\xBD\xD0\xB0";
     const std::string alena = "\xD0\x90\xD0\xBB\xD0\xB5\xD0\xBD\xD0\xB0";
     ASSERT_EQ(kImportCommitted, ImportFile("Dams", "Name,Dam,Notes\n" + alyona + ",,Calm\nKit," + alena +
-                                                       ",\n" + alena + ",,Gentle\nZora,,\n")
+                                                       ",\n" + alena + ",,Gentle\nZora,,\nwang wei,,\n")
                                     .m_nOutcome);
     CRegister& animals = m_db.Animals();
     const int dam = m_db.Find(animals, kName, Utf8ToCp1252Plain(alyona).c_str());
@@ -989,22 +990,25 @@ TEST_F(TextFileImportTest, NamesThatDifferOnlyInAccentsOrMatchAStoredSpellingAre
     EXPECT_EQ("Calm", m_db.Text(animals, dam, kNotes));
     EXPECT_EQ(dam, m_db.Link(animals, m_db.Find(animals, kName, "Kit"), kMother));
     ASSERT_EQ(1u, m_questions.m_notices.size());
-    EXPECT_EQ(0u, m_questions.m_notices[0].find(": 4 import record(s): 0 record(s) were updated, 3 record(s) "
+    EXPECT_EQ(0u, m_questions.m_notices[0].find(": 5 import record(s): 0 record(s) were updated, 4 record(s) "
                                                 "were added; 1 import record(s) matched a record already in "
                                                 "the database and changed nothing\n\n"))
         << m_questions.m_notices[0];
 
     m_questions.m_notices.clear();
     const std::string zora = "\xD0\x97\xD0\xBE\xD1\x80\xD0\xB0";
-    ASSERT_EQ(kImportCommitted, ImportFile("Dams", "Name,Dam,Notes\n" + zora + ",,Quiet\n").m_nOutcome);
+    const std::string wei = "\xE7\x8E\x8B\xE4\xBC\x9F";
+    ASSERT_EQ(kImportCommitted,
+              ImportFile("Dams", "Name,Dam,Notes\n" + zora + ",,Quiet\n" + wei + ",,Still\n").m_nOutcome);
     EXPECT_EQ("Quiet", m_db.Text(animals, m_db.Find(animals, kName, "Zora"), kNotes));
+    EXPECT_EQ("Still", m_db.Text(animals, m_db.Find(animals, kName, "wang wei"), kNotes));
     ASSERT_EQ(1u, m_questions.m_notices.size());
     EXPECT_NE(std::string::npos,
-              m_questions.m_notices[0].find("1 record(s) were updated, 0 record(s) were added\n\n"))
+              m_questions.m_notices[0].find("2 record(s) were updated, 0 record(s) were added\n\n"))
         << m_questions.m_notices[0];
     for (const std::string& told :
-         {std::string("1 value of Name matched a record already in the database by its Latin spelling:"),
-          "record 1 '" + zora + "' as 'Zora'"})
+         {std::string("2 values of Name matched records already in the database by their Latin spelling:"),
+          "record 1 '" + zora + "' as 'Zora'", "record 2 '" + wei + "' as 'wang wei'"})
         EXPECT_NE(std::string::npos, m_questions.m_notices[0].find(told)) << m_questions.m_notices[0];
 }
 

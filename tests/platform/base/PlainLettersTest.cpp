@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Each case: the text as UTF-8, what Windows-1252 keeps of it, and how many characters took a spelling
 // or were lost.
@@ -45,12 +46,12 @@ TEST(PlainLetters, EachCharacterIsKeptSpelledOrCountedAsLost)
         {"\xD0\x91\xD0\xBE\xD1\x80\xD0\xB8\xD1\x81", "Boris", 5, 0},    // Борис
         {"\xD0\x93\xD1\x80\xD0\xB8\xD1\x88\xD0\xB0", "Grisha", 5, 0},   // Гриша
         {"\xCE\x95\xCE\xBB\xCE\xAD\xCE\xBD\xCE\xB7", "Elen\xEE", 5, 0}, // Ελένη: no é, η as î
-        {"\xE7\x8E\x8B\xE4\xBC\x9F", "wang wei", 2, 0},                 // 王伟
-        {"Tom\xE7\x8E\x8B", "Tom wang", 1, 0},                          // 王 after a name
+        {"\xE7\x8E\x8B\xE4\xBC\x9F", "Wang Wei", 2, 0},                 // 王伟
+        {"Tom\xE7\x8E\x8B", "Tom Wang", 1, 0},                          // 王 after a name
         {"\xE2\x91\xA0", "1", 1, 0},                                    // ①
         {"Bella \xF0\x9F\x90\xB9", "Bella ?", 0, 1},                    // an emoji
         {"\xC5\x81 \xD0\x98 \xF0\x9F\x90\xB9", "L I ?", 2, 1},          // Ł И 🐹
-        {"\xE7\x8E\x8B\xF0\x9F\x90\xB9", "wang?", 1, 1},                // 王🐹, one run
+        {"\xE7\x8E\x8B\xF0\x9F\x90\xB9", "Wang?", 1, 1},                // 王🐹, one run
         {"caf\xE9", "caf?", 0, 1},                                      // not UTF-8
         {"\xD0\x98\xFF", "I?", 1, 1},                                   // И, a stray byte
     };
@@ -147,7 +148,7 @@ TEST(PlainLetters, LettersOfOneAlphabetStayApart)
         {"Щука", "Shchuka", "Сука", "Suka"},    {"Чай", "Chay", "Цай", "Tsay"},
         {"Яна", "Yana", "Ана", "Ana"},          {"Юля", "Yulya", "Уля", "Ulya"},
         {"Эра", "Era", "Ера", "Yera"},          {"Алёна", "Alëna", "Алена", "Alena"},
-        {"Ελένη", "Elenî", "Ελένε", "Elene"},   {"კაკო", "k'ak'o", "ქაქო", "kako"},
+        {"Ελένη", "Elenî", "Ελένε", "Elene"},   {"კაკო", "K'ak'o", "ქაქო", "Kako"},
         {"Ђорђе", "Djordje", "Дорде", "Dorde"}, {"Гана Ґана", "Hana Gana", "Гана Гана", "Gana Gana"},
     };
     for (const auto& pair : pairs) {
@@ -179,12 +180,39 @@ TEST(PlainLetters, EachTextTakesTheSpellingOfItsLanguage)
         {"Щастие", "Shchastiye"},                        // nothing shows Bulgarian
         {"Χρήστος Ωμέγα Ομέγα", "Chrîstos Ômega Omega"}, // Greek
         {"Երևան", "Yerevan"},                            // Armenian
-        {"Борис Ελένη 王伟", "Boris Elenî wang wei"},    // each script its own rule
-        {"王伟", "wang wei"},                            // no romanisation of its own
-        {"王维", "wang wei"},
-        {"서울", "seoul"},
+        {"Борис Ελένη 王伟", "Boris Elenî Wang Wei"},    // each script its own rule
+        {"王伟", "Wang Wei"},                            // no romanisation of its own
+        {"王维", "Wang Wei"},
+        {"서울", "Seoul"},
         {"Łucja Wiśniewska", "Lucja Wisniewska"}, // Latin letters as before
         {"Zürich Ǘ Nguyễn Đoković", "Zürich Ü Nguyên Dokovic"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SpelledAsUtf8(c.text), c.spelled) << c.text;
+}
+
+// A script without capitals is spelled as names are written, each word with a capital; a script with
+// capitals keeps the writer's own, small letters and capitals alike.
+TEST(PlainLetters, WordsOfAScriptWithoutCapitalsBeginWithOne)
+{
+    const struct
+    {
+        const char* text;
+        const char* spelled;
+    } cases[] = {
+        {"李娜", "Li Na"},
+        {"Tom 王伟", "Tom Wang Wei"},
+        {"(王伟)", "(Wang Wei)"},
+        {"สมชาย ใจดี", "Smchay Cidi"}, // Thai
+        {"さくら", "Sakura"},         // kana
+        {"김 민수", "Gim Minsu"},     // Hangul
+        {"देवी", "Devi"},              // Devanagari
+        {"שלום כהן", "Shlwm Khhn"},   // Hebrew
+        {"عبد الله", "'Bd Llh"},      // Arabic: the apostrophe of ayin begins the word
+        {"ნინო", "Nino"},             // Georgian, as it is written
+        {"иван грозный", "ivan groznyy"},
+        {"ΕΛΕΝΗ", "ELENÎ"},
+        {"łucja", "lucja"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(SpelledAsUtf8(c.text), c.spelled) << c.text;
@@ -226,6 +254,50 @@ TEST(PlainLetters, ALetterKeepsABoundedNumberOfMarks)
     EXPECT_EQ(Utf16ToCp1252Plain(mixed, &fit), "a");
     EXPECT_EQ(fit.nPlain, 20000);
     EXPECT_EQ(fit.nLost, 0);
+}
+
+// Marks that normalisation leaves where they stand count against the bound as well: a Thai letter under
+// any number of them spells as under sixteen, and every mark is counted.
+TEST(PlainLetters, ALetterKeepsABoundedNumberOfMarksOfEveryClass)
+{
+    const auto underMarks = [](int count) { return u"\u0E01" + std::u16string(size_t(count), u'\u0E31'); };
+    const std::string bounded = Utf16ToCp1252Plain(underMarks(kMaxMarksOnALetter));
+    EXPECT_EQ(Utf16ToCp1252Plain(u"\u0E2A\u0E27\u0E31\u0E2A\u0E14\u0E35"), "Swasdi"); // a mark as written
+    for (const int count : {kMaxMarksOnALetter + 1, 40, 100000}) {
+        CLetterFit fit;
+        EXPECT_EQ(Utf16ToCp1252Plain(underMarks(count) + u" \u0E01", &fit), bounded + " K") << count;
+        EXPECT_EQ(fit.nPlain, 1 + count + 1) << count;
+        EXPECT_EQ(fit.nLost, 0) << count;
+    }
+}
+
+// The letters a hint names: each character the code page lacks once, in the order it first comes, spelled
+// as the whole text spells it.
+TEST(PlainLetters, UnkeptLettersAreTheTextsOwnOnceEachAsTheTextSpellsThem)
+{
+    // Ukrainian by its і: г is h and и is y in every word.
+    const std::u16string text =
+        u"\u0433\u0438\u00FC \u0411\u0456\u043B\u0438\u0439 \u0433 \u738B\u4F1F\u738B "
+        u"\U0001F439 \u0141\u20AC\xD800";
+    const struct
+    {
+        char32_t u;
+        const char* plain;
+        bool lost;
+    } expected[] = {
+        {U'\u0433', "h", false},    {U'\u0438', "y", false},   {U'\u0411', "B", false},
+        {U'\u0456', "i", false},    {U'\u043B', "l", false},   {U'\u0439', "y", false},
+        {U'\u738B', "Wang", false}, {U'\u4F1F', "Wei", false}, {U'\U0001F439', "?", true},
+        {U'\u0141', "L", false},    {U'\uFFFD', "?", true},
+    };
+    const std::vector<CUnkeptLetter> letters = UnkeptLetters(text);
+    ASSERT_EQ(letters.size(), std::size(expected));
+    for (size_t i = 0; i < letters.size(); ++i) {
+        EXPECT_EQ(letters[i].u, expected[i].u) << i;
+        EXPECT_EQ(letters[i].strPlain, expected[i].plain) << i;
+        EXPECT_EQ(letters[i].fit.nLost > 0, expected[i].lost) << i;
+    }
+    EXPECT_TRUE(UnkeptLetters(u"Z\u00FCrich \u20AC").empty());
 }
 
 // The texts spelled so far never hold more than their bound, which empties the table when it would be

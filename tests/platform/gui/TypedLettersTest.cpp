@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDropEvent>
+#include <QFontMetrics>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,7 +27,9 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTest>
+#include <QToolTip>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -71,6 +74,8 @@ const SLetterCase kCases[] = {
     {ERoad::kDropped, "Гриша", "Grisha", "ш as sh"},
     // Each letter named as the whole text spells it: и is y in a Ukrainian name, as the box then reads.
     {ERoad::kPasted, "Білий", "Bilyy", "л as l, и as y, й as y."},
+    // A script without capitals: each word of its spelling begins with one, as a name is written.
+    {ERoad::kPasted, "王伟", "Wang Wei", "王 as Wang, 伟 as Wei."},
     {ERoad::kDropped, "Борис 🐭", "", "🐭 cannot be kept"},
     {ERoad::kDropped, "Café Noël", "Café Noël", nullptr},
 };
@@ -87,6 +92,17 @@ QLabel* ShownHint()
             return qobject_cast<QLabel*>(window);
     }
     return nullptr;
+}
+
+// Whether the hint reads whole: its text, wrapped as the label wraps it, stands within the label's margins,
+// neither its first line nor its last cut off.
+bool ReadsWhole(const QLabel& hint)
+{
+    const int margin = hint.margin();
+    const QRect room = hint.contentsRect().marginsRemoved(QMargins(margin, margin, margin, margin));
+    const QRect needed =
+        hint.fontMetrics().boundingRect(QRect(0, 0, room.width(), 100000), Qt::TextWordWrap, hint.text());
+    return needed.width() <= room.width() && needed.height() <= room.height();
 }
 
 void CloseHints()
@@ -156,6 +172,7 @@ void RunCases(const SBox& box)
             ASSERT_NE(hint, nullptr);
             EXPECT_TRUE(hint->text().contains(FromUtf8(c.hint))) << hint->text().toStdString();
             EXPECT_TRUE(hint->text().contains("Western European")) << hint->text().toStdString();
+            EXPECT_TRUE(ReadsWhole(*hint)) << hint->text().toStdString();
         } else {
             EXPECT_EQ(hint, nullptr);
         }
@@ -514,6 +531,7 @@ TEST_F(CHintPlaceTest, TheHintOfEveryBoxCoversNoControlOfAWindowWithoutRoom)
         const QRect box(edit->GetQWidget()->mapToGlobal(QPoint(0, 0)), edit->GetQWidget()->size());
         SCOPED_TRACE(box.top());
         EXPECT_EQ(Covered(*hint), std::vector<std::string>{});
+        EXPECT_TRUE(ReadsWhole(*hint));
         EXPECT_TRUE(hint->y() == box.top() || hint->y() > box.bottom())
             << "beside the box's row, or below it";
         EXPECT_LT(hint->y(), box.bottom() + box.height()) << "near the box";
@@ -541,6 +559,33 @@ TEST_F(CHintPlaceTest, TheHintStandsBelowABoxWithRoomBelowAndNeverOverTheRowBelo
     hint = ShownHint();
     ASSERT_NE(hint, nullptr);
     EXPECT_EQ(Covered(*hint), std::vector<std::string>{});
+}
+
+// Where the screen leaves less room beside the window than a hint takes, the hint is narrower, and
+// taller: every line of it reads whole.
+TEST_F(CHintPlaceTest, ANarrowerHintReadsWhole)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const int room = QFontMetrics(QToolTip::font()).averageCharWidth() * 40;
+    const int right = screen.right() - room;
+    Open(CRect(right - 360, 40, right, 300), {{"Name", 0, 0},
+                                              {"Sex", 3, BS_AUTORADIOBUTTON},
+                                              {"Roles", 3, BS_AUTOCHECKBOX},
+                                              {"Breed", 0, 0},
+                                              {"Colour", 0, 0},
+                                              {"Markings", 0, 0},
+                                              {"Owner", 0, 0},
+                                              {"Breeder", 0, 0},
+                                              {"Notes", 0, 0}});
+    for (const char* pasted : {"Bella 🐹", "Иван"}) {
+        m_edits.front()->SetFocus();
+        Paste(m_edits.front()->GetQWidget(), FromUtf8(pasted));
+        const QLabel* hint = ShownHint();
+        ASSERT_NE(hint, nullptr);
+        EXPECT_EQ(Covered(*hint), std::vector<std::string>{});
+        EXPECT_TRUE(ReadsWhole(*hint)) << pasted;
+        Picture(*hint, "letter-hint-narrower");
+    }
 }
 
 } // namespace

@@ -460,7 +460,7 @@ TEST_F(XmlImport, TitlesThatLostLettersOrReadAlikeAreNotAddedAsOne)
                                              animal("Tod", title("Ch") + title("\xF0\x9F\x8F\x86")),
                                          "", "pellidor", "UTF-8");
     ASSERT_EQ(kImportCommitted, Import(file).m_nOutcome) << Message();
-    EXPECT_EQ((std::vector<std::string>{"wang wei|wang wei|Default"}), titles.m_added);
+    EXPECT_EQ((std::vector<std::string>{"Wang Wei|Wang Wei|Default"}), titles.m_added);
     EXPECT_EQ(CString("Ch \xA1"), Text(Animal("Tim"), kFullTitle));
     ASSERT_EQ(1u, questions.m_notices.size());
     for (const char* told : {"record 1 'Ch \xF0\x9F\x8F\x86' stored as 'Ch \xC2\xA1'",
