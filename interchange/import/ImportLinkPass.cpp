@@ -276,10 +276,11 @@ BOOL CImportPass::ApplyPendingAttributes(CImportPendingAttributes& entry)
         if (meant == kNoRecord && m_linkPassToldNotMade.count(entry.m_targets[i].m_nPendingCreation))
             continue;
         if (meant == kNoRecord || linked != meant) {
-            m_session.m_valueNotes.Note(
-                CImportValueNotes::kNotWritten,
-                GetImportFieldName(source, linkId, entry.m_values[i]->m_nFieldId, FALSE),
-                entry.m_nImportRecord, entry.m_targets[i].m_text);
+            const CString field = GetImportFieldName(source, linkId, entry.m_values[i]->m_nFieldId, FALSE);
+            m_session.m_valueNotes.Note(CImportValueNotes::kNotWritten, field, entry.m_nImportRecord,
+                                        entry.m_targets[i].m_text);
+            m_session.m_valueNotes.SetFate(entry.m_nImportRecord, linkId, CImportValueNotes::kValueNotWritten,
+                                           field);
             continue;
         }
         if (!target) continue;
@@ -311,11 +312,11 @@ void CImportPass::ApplyPendingAttribute(CImportPendingAttributes& entry, size_t 
     if (!storedEmpty) stored->GetText(storedText, *target.GetSchema());
     CRegister& source = *m_session.GetDocument().GetRegister(entry.m_nTypeIndex);
     const int linkId = entry.m_linkIds[value];
+    const CString field = GetImportFieldName(source, linkId, written.m_nFieldId, FALSE);
     auto tell = [&](CImportValueNotes::EKind kind) {
         CString text;
         written.GetText(text, *target.GetSchema());
-        m_session.m_valueNotes.NoteChange(kind, GetImportFieldName(source, linkId, written.m_nFieldId, FALSE),
-                                          entry.m_nImportRecord, entry.m_targets[value].m_text,
+        m_session.m_valueNotes.NoteChange(kind, field, entry.m_nImportRecord, entry.m_targets[value].m_text,
                                           storedText.ToUtf8(), text.ToUtf8());
     };
     // The record is stored, by an earlier import or by an earlier line of this one: what it holds is
@@ -328,7 +329,12 @@ void CImportPass::ApplyPendingAttribute(CImportPendingAttributes& entry, size_t 
         const BOOL differs = storedEmpty || WouldChange(*stored, written);
         if (storedEmpty) storedText = StoredTitleText(*copy);
         target.CancelUpdate(copy);
-        if (differs) tell(CImportValueNotes::kKeptStored);
+        if (differs) {
+            tell(CImportValueNotes::kKeptStored);
+            // Nor were its letters stored: the record holds its own value.
+            m_session.m_valueNotes.SetFate(entry.m_nImportRecord, linkId, CImportValueNotes::kValueNotWritten,
+                                           field);
+        }
         return;
     }
     if (!WriteImportValue(*copy, written, FALSE)) {

@@ -100,11 +100,11 @@ void CImportValueNotes::NoteLetters(const CString& field, int record, int linkId
     m_letters.push_back({m_nPass, record, linkId, field, fileText, stored, kStored});
 }
 
-void CImportValueNotes::SetFate(int record, int linkId, EFate fate)
+void CImportValueNotes::SetFate(int record, int linkId, EFate fate, const CString& field)
 {
     for (CLetters& letters : m_letters)
         if (letters.m_nPass == m_nPass && letters.m_nRecord == record &&
-            (linkId < 0 || letters.m_nLinkId == linkId))
+            (linkId < 0 || letters.m_nLinkId == linkId) && (field.IsEmpty() || letters.m_strField == field))
             letters.m_nFate = fate;
 }
 
@@ -133,6 +133,9 @@ std::vector<CImportValueNotes::CField> CImportValueNotes::AllFields() const
             break;
         case kNotLinked:
             line = FormatUtf8(IDS_IMPORT_NOT_LINKED_AT, letters.m_nRecord, named.c_str());
+            break;
+        case kValueNotWritten:
+            line = FormatUtf8(IDS_IMPORT_LETTERS_NOT_WRITTEN_AT, letters.m_nRecord, named.c_str());
             break;
         }
         Counted(fields, letters.m_nFate == kStored ? kLettersNotKept : kLettersLeftOut, letters.m_strField)

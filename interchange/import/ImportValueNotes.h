@@ -80,6 +80,9 @@ public:
         kRecordSkipped,
         kRecordUnchanged, // matched a record and changed nothing
         kNotLinked,
+        // A value about a linked record written nowhere: its link names another record, or the record
+        // holds another value that the clash answer keeps.
+        kValueNotWritten,
     };
 
     void Clear()
@@ -90,9 +93,10 @@ public:
     // Record numbers start again with each pass: what SetFate says is of the records of the pass begun
     // last.
     void BeginPass() { ++m_nPass; }
-    // The values of the import record (those of the link `linkId`, or all of them for -1) that were
-    // noted for their letters were not stored: they are listed with their fate, never as stored.
-    void SetFate(int record, int linkId, EFate fate);
+    // The values of the import record (those of the link `linkId`, or all of them for -1; only those of
+    // `field` when it is named) that were noted for their letters were not stored: they are listed with
+    // their fate, never as stored.
+    void SetFate(int record, int linkId, EFate fate, const CString& field = CString());
     // A value with letters the program cannot keep, as Note(kLettersNotKept) notes it, by the link it
     // belongs to (0: the record's own), so that its fate follows its record's or its link's.
     void NoteLetters(const CString& field, int record, int linkId, const std::string& fileText,

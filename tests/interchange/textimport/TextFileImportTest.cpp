@@ -816,7 +816,8 @@ TEST_F(TextFileImportTest, ValuesAboutAStoredSireOrBreederFillOnlyEmptyFieldsInA
 
     const std::string csv = "Name,Sire,Sire's notes,Breeder,,Phone\n"
                             "CH Rex,,,,,\n"
-                            "Pip,CH Rex,from Z\xC3\xBCrich,Breeder,Ann,555 9999\n";
+                            "Pip,CH Rex,from \xC5\x81\xC3\xB3"
+                            "d\xC5\xBA,Breeder,Ann,555 9999\n";
     ASSERT_EQ(kImportCommitted, ImportFile("Sires", csv).m_nOutcome);
     EXPECT_EQ(m_db.m_nRex, m_db.Link(animals, m_db.m_nPip, kFather));
     EXPECT_EQ(m_db.m_nAnn, m_db.Link(animals, m_db.m_nPip, kBreeder));
@@ -828,10 +829,15 @@ TEST_F(TextFileImportTest, ValuesAboutAStoredSireOrBreederFillOnlyEmptyFieldsInA
     const std::string& summary = m_questions.m_notices[0];
     for (const char* listed : {"record 2 'Champion', meant for 'Rex', which keeps 'Grand Champion'",
                                "record 2 'CH', meant for 'Rex', which keeps 'GRCH'",
-                               "record 2 'from Z\xC3\xBCrich', meant for 'Rex', which keeps 'his own'",
-                               "record 2 '555 9999', meant for 'Breeder Ann', which keeps '555 0000'"})
+                               "record 2 'from L\xC3\xB3"
+                               "dz', meant for 'Rex', which keeps 'his own'",
+                               "record 2 '555 9999', meant for 'Breeder Ann', which keeps '555 0000'",
+                               // The note's letters went nowhere with it.
+                               "record 2 'from \xC5\x81\xC3\xB3"
+                               "d\xC5\xBA' not written"})
         EXPECT_NE(summary.find(listed), std::string::npos) << listed << "\n" << summary;
     EXPECT_EQ(summary.find("through its record's link"), std::string::npos) << summary;
+    EXPECT_EQ(summary.find("stored as"), std::string::npos) << summary;
 }
 
 // A lookup table's "Білий" that reads as its earlier "Bilij" translates nothing: the summary names the
