@@ -1,6 +1,6 @@
 # Database > Import > Text File (CSV) > Cavies into the first start's empty database, in automatic mode,
 # of a CSV file in UTF-8 whose sires differ in letters the Latin spelling keeps apart ("Жора" as "Zhora",
-# "Зора" as "Zora") or cannot ("王伟" and "王维" both "wang wei"), each named by an offspring, and two lines
+# "Зора" as "Zora") or cannot ("王伟" and "王维" both "Wang Wei"), each named by an offspring, and two lines
 # for Rex after a line for Max: the first names his sire Max with Max's own note, the second names Zeus
 # with a note meant for Zeus. "王维" is set aside and Pup's sire left empty; the second Rex keeps Max (the
 # automatic mode keeps what is stored), and Zeus's note is written nowhere, least of all on Max. The summary's counts, then Import Summary naming each line, then the
