@@ -426,6 +426,16 @@ protected:
         int nBoxes; // 0: an edit box across the row; else so many buttons side by side
         DWORD buttonStyle;
     };
+    // More rows than a window of 260 pixels holds, each of the kinds a record window has.
+    inline static const std::vector<SRow> kCrowdedRows = {{"Name", 0, 0},
+                                                          {"Sex", 3, BS_AUTORADIOBUTTON},
+                                                          {"Roles", 3, BS_AUTOCHECKBOX},
+                                                          {"Breed", 0, 0},
+                                                          {"Colour", 0, 0},
+                                                          {"Markings", 0, 0},
+                                                          {"Owner", 0, 0},
+                                                          {"Breeder", 0, 0},
+                                                          {"Notes", 0, 0}};
 
     void Open(const CRect& place, const std::vector<SRow>& rows)
     {
@@ -514,15 +524,7 @@ TEST_F(CHintPlaceTest, TheHintOfEveryBoxCoversNoControlOfAWindowWithoutRoom)
 {
     // The rows leave no room inside the window: the hint of each box stands beside the window at the
     // box's height, or just below the last box.
-    Open(CRect(60, 40, 420, 300), {{"Name", 0, 0},
-                                   {"Sex", 3, BS_AUTORADIOBUTTON},
-                                   {"Roles", 3, BS_AUTOCHECKBOX},
-                                   {"Breed", 0, 0},
-                                   {"Colour", 0, 0},
-                                   {"Markings", 0, 0},
-                                   {"Owner", 0, 0},
-                                   {"Breeder", 0, 0},
-                                   {"Notes", 0, 0}});
+    Open(CRect(60, 40, 420, 300), kCrowdedRows);
     for (const auto& edit : m_edits) {
         edit->SetFocus();
         Paste(edit->GetQWidget(), FromUtf8("Bella 🐹"));
@@ -568,15 +570,7 @@ TEST_F(CHintPlaceTest, ANarrowerHintReadsWhole)
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     const int room = QFontMetrics(QToolTip::font()).averageCharWidth() * 40;
     const int right = screen.right() - room;
-    Open(CRect(right - 360, 40, right, 300), {{"Name", 0, 0},
-                                              {"Sex", 3, BS_AUTORADIOBUTTON},
-                                              {"Roles", 3, BS_AUTOCHECKBOX},
-                                              {"Breed", 0, 0},
-                                              {"Colour", 0, 0},
-                                              {"Markings", 0, 0},
-                                              {"Owner", 0, 0},
-                                              {"Breeder", 0, 0},
-                                              {"Notes", 0, 0}});
+    Open(CRect(right - 360, 40, right, 300), kCrowdedRows);
     for (const char* pasted : {"Bella 🐹", "Иван"}) {
         m_edits.front()->SetFocus();
         Paste(m_edits.front()->GetQWidget(), FromUtf8(pasted));
