@@ -1,5 +1,6 @@
 #include "persist/TextStream.h"
 
+#include <algorithm>
 #include <cstring>
 #include <sys/types.h>
 
@@ -16,14 +17,17 @@ CTextStream::CTextStream(const CString& text) : m_buffer(text.Str()) {}
 ETextReading CTextStream::ChooseReading()
 {
     CTextReadingCheck check;
+    size_t total = 0;
     if (!m_file) {
         check.Add(std::string_view(m_buffer).substr(m_nPos));
     } else {
         const off_t start = ftello(m_file);
         std::string block(kReadBlockSize, '\0');
         size_t read;
-        while ((read = fread(block.data(), 1, block.size(), m_file)) > 0)
+        while ((read = fread(block.data(), 1, block.size(), m_file)) > 0) {
             check.Add(std::string_view(block.data(), read));
+            total += read;
+        }
         if (start < 0 || ferror(m_file) || fseeko(m_file, start, SEEK_SET) != 0) {
             m_bFailed = TRUE;
             return m_reading;
@@ -31,6 +35,13 @@ ETextReading CTextStream::ChooseReading()
     }
     m_reading = check.GetReading();
     m_bText = check.HoldsText();
+    // The end marks a DOS program wrote after the text are read as its end.
+    if (const size_t endMarks = check.GetEndMarkLength(); endMarks > 0) {
+        if (m_file)
+            m_nFileLeft = total - endMarks;
+        else
+            m_buffer.resize(m_buffer.size() - endMarks);
+    }
     size_t mark = check.GetByteOrderMarkLength();
     if (m_reading == ETextReading::kUtf16LittleEndian || m_reading == ETextReading::kUtf16BigEndian) {
         m_pUtf16 = std::make_unique<CUtf16Decoder>(m_reading == ETextReading::kUtf16BigEndian);
@@ -57,9 +68,11 @@ BOOL CTextStream::ReadBlock()
     m_nPos = 0;
     const size_t kept = m_buffer.size();
     if (!m_pUtf16) {
-        m_buffer.resize(kept + kReadBlockSize);
-        const size_t read = fread(m_buffer.data() + kept, 1, kReadBlockSize, m_file);
+        const size_t wanted = std::min(kReadBlockSize, m_nFileLeft);
+        m_buffer.resize(kept + wanted);
+        const size_t read = wanted > 0 ? fread(m_buffer.data() + kept, 1, wanted, m_file) : 0;
         m_buffer.resize(kept + read);
+        m_nFileLeft -= read;
         if (read == 0 && ferror(m_file)) m_bFailed = TRUE;
         return read > 0;
     }

@@ -12,6 +12,7 @@
 #include "platform/base/TextReading.h"
 #include "platform/base/Types.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -84,5 +85,8 @@ private:
     size_t m_nPos = 0;
     BOOL m_bFailed = FALSE;
     BOOL m_bText = TRUE;
+    // How many bytes of the file are left to read before its text ends: all of them, unless the file
+    // ends in end marks.
+    size_t m_nFileLeft = SIZE_MAX;
     ETextReading m_reading = ETextReading::kWindows1252;
 };

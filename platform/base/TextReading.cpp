@@ -47,6 +47,9 @@ bool IsAsciiAlphanumeric(unsigned char c)
 
 // A byte that UTF-8 and Windows-1252 alike read as a control character, which no value holds: a tab,
 // a line end and a page break are text, and a zero byte ends a value, as it pads one in some files.
+// The byte DOS programs wrote at the end of a text file, after its last line.
+constexpr unsigned char kEndOfFileMark = 0x1A;
+
 bool IsControlByte(unsigned char c)
 {
     return (c < 0x20 && c != 0 && c != '\t' && c != '\n' && c != '\r' && c != '\f') || c == 0x7F;
@@ -97,6 +100,7 @@ void CTextReadingCheck::Add(std::string_view block)
     }
     for (size_t i = 0; i < block.size();) {
         const unsigned char lead = static_cast<unsigned char>(block[i]);
+        m_nEndMarks = lead == kEndOfFileMark ? m_nEndMarks + 1 : 0;
         if (lead < 0x80) {
             if (IsControlByte(lead)) ++m_nControls;
             ++i;
@@ -124,7 +128,7 @@ ETextReading CTextReadingCheck::GetReading() const
     if (StartsWith(m_start, kUtf16BigEndianMark)) return ETextReading::kUtf16BigEndian;
     if (m_start == kUtf8ByteOrderMark) return ETextReading::kUtf8;
     bool bigEndian = false;
-    if (ShowsUtf16(bigEndian) || (m_nControls > 0 && GivesUtf16Text(bigEndian)))
+    if (ShowsUtf16(bigEndian) || (ControlsInText() > 0 && GivesUtf16Text(bigEndian)))
         return bigEndian ? ETextReading::kUtf16BigEndian : ETextReading::kUtf16LittleEndian;
     // Each byte of a character the file ends in the middle of is a stray one. A tie (one UTF-8 letter and
     // one Windows-1252 letter) is no sign of UTF-8.
@@ -201,8 +205,16 @@ bool CTextReadingCheck::GivesUtf16Text(bool& bigEndian) const
 bool CTextReadingCheck::HoldsText() const
 {
     const ETextReading reading = GetReading();
-    return m_nControls == 0 || reading == ETextReading::kUtf16LittleEndian ||
+    return ControlsInText() == 0 || reading == ETextReading::kUtf16LittleEndian ||
            reading == ETextReading::kUtf16BigEndian;
+}
+
+size_t CTextReadingCheck::GetEndMarkLength() const
+{
+    const ETextReading reading = GetReading();
+    return reading == ETextReading::kUtf16LittleEndian || reading == ETextReading::kUtf16BigEndian
+               ? 0
+               : m_nEndMarks;
 }
 
 ETextReading ChooseTextReading(std::string_view bytes)

@@ -47,6 +47,9 @@ public:
     // Whether the file read so is text: false when UTF-8 and Windows-1252 alike would give control
     // characters, which no value holds, and UTF-16 gives no text either.
     bool HoldsText() const;
+    // How many bytes at the end are the end-of-file marks (0x1A) that DOS programs wrote after the text,
+    // which are no part of it either; 0 for none, and for a file read as UTF-16.
+    size_t GetEndMarkLength() const;
 
 private:
     // The zero bytes, and the ASCII letters and digits, at even and at odd offsets of the sample.
@@ -70,8 +73,12 @@ private:
     CParityCounts m_parity[2];
     // The first bytes, which are read as UTF-16 when the file holds control characters.
     std::string m_sample;
-    // The bytes of the whole file that UTF-8 and Windows-1252 read as control characters.
+    // The bytes of the whole file that UTF-8 and Windows-1252 read as control characters, the end marks
+    // among them, and the end marks that the bytes so far end in.
     size_t m_nControls = 0;
+    size_t m_nEndMarks = 0;
+    // The control characters that stand in the text, not after it.
+    size_t ControlsInText() const { return m_nControls - m_nEndMarks; }
     // The first bytes of a character that the next block ends.
     std::string m_pending;
     size_t m_nMultiByte = 0;

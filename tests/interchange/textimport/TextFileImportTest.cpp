@@ -738,6 +738,20 @@ TEST_F(TextFileImportTest, AFileNoReadingMakesTextOfIsRefused)
         << ui.m_messages[0].m_text;
 }
 
+// A file a DOS program wrote ends in its end mark, which ends the text: the file imports whole, and the
+// mark makes no record of its own.
+TEST_F(TextFileImportTest, ADosFilesEndMarkEndsItsText)
+{
+    AddLayout("Names", {"+;15;0;1;1;", "+;5;0;1;1;"});
+    const int before = m_db.Count(m_db.Animals());
+    EXPECT_EQ(kImportCommitted,
+              ImportFile("Names", "Name,Notes\r\nAda,Z\xFCrich\r\nBea,shy\r\n\x1A").m_nOutcome);
+    EXPECT_EQ(before + 2, m_db.Count(m_db.Animals()));
+    EXPECT_EQ("Z\xFCrich", m_db.Text(m_db.Animals(), m_db.Find(m_db.Animals(), kName, "Ada"), kNotes));
+    EXPECT_EQ("shy", m_db.Text(m_db.Animals(), m_db.Find(m_db.Animals(), kName, "Bea"), kNotes));
+    EXPECT_TRUE(m_questions.m_warnings.empty());
+}
+
 // A lookup table read as UTF-8 tells of its lines whose letters changed; the lines whose keys lost
 // letters to a stand-in are not used, so that "Bella 🐹" and "Bella 🐭", both read "Bella ?", never
 // share a translation, and are told too.

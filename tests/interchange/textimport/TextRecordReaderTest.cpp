@@ -69,6 +69,19 @@ TEST(TextStream, EveryKindOfLineEndIsOneLineFeed)
     EXPECT_EQ("x\ny\nz", read);
 }
 
+// The end marks a DOS program wrote after a text are its end, in a text held as in a file.
+TEST(TextStream, EndMarksAfterTheTextAreItsEnd)
+{
+    CTextStream stream{CString("a\r\nb\r\n\x1A\x1A")};
+    stream.ChooseReading();
+    EXPECT_TRUE(stream.HoldsText());
+    std::vector<std::string> lines;
+    CString line;
+    while (stream.ReadLine(line))
+        lines.push_back(line.Str());
+    EXPECT_EQ((std::vector<std::string>{"a", "b"}), lines);
+}
+
 TEST(TextStream, ReadsAFileInBlocksAndLinesOfAnyLength)
 {
     FILE* file = tmpfile();

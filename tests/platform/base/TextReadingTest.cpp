@@ -109,8 +109,12 @@ TEST(TextReading, AFileOfControlCharactersIsNoText)
         const char* name;
         std::string bytes;
         bool text;
+        size_t endMarks = 0;
     } cases[] = {
         {"Windows-1252", "Name\tNotes\f\r\nAda\0,Z\xFCrich\r\n"s, true},
+        {"a DOS file's end mark after its text", "Ada,Z\xFCrich\r\n\x1A", true, 1},
+        {"end marks after UTF-8 text", "\xD0\x91\xD0\xBE,Sam\n\x1A\x1A", true, 2},
+        {"an end mark before more text", "Ada\x1A,shy\r\n", false},
         {"Cyrillic UTF-16 without the mark", "\x04\x11\x04\x3E\x04\x40\x04\x30", true},
         {"UTF-16 with its mark", "\xFF\xFE\x01\x00"s, true},
         {"Windows-1252 with a control character", "Ada\x1B,shy\r\n", false},
@@ -124,6 +128,7 @@ TEST(TextReading, AFileOfControlCharactersIsNoText)
         for (size_t at = 0; at < c.bytes.size(); at += 3)
             check.Add(std::string_view(c.bytes).substr(at, 3));
         EXPECT_EQ(c.text, check.HoldsText()) << c.name;
+        EXPECT_EQ(c.endMarks, check.GetEndMarkLength()) << c.name;
     }
 }
 
