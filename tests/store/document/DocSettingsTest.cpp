@@ -118,6 +118,15 @@ TEST_F(DocSettings, IndexPositionsKeepWellFormedPairsOfAnEvenList)
     }
 }
 
+TEST_F(DocSettings, ALoadOfADatabaseWithoutValuesWritesNothing)
+{
+    CDocSettings settings;
+    settings.SetLastIndex(0, "By Name");
+    settings.LoadOrSave("/home/b/herd.cav", TRUE);
+    EXPECT_TRUE(settings.GetLastIndex(0).IsEmpty());
+    EXPECT_EQ("", m_folder.FileText());
+}
+
 TEST_F(DocSettings, ZoomDefaultsAndGrowth)
 {
     CDocSettings settings;
