@@ -3,6 +3,7 @@
 #include "persist/CommaText.h"
 #include "persist/PathSpelling.h"
 #include "persist/RegistryKey.h"
+#include "platform/base/Registry.h"
 #include "platform/base/SettingsFile.h"
 
 #include <cctype>
@@ -246,6 +247,8 @@ void CDocSettings::LoadOrSave(LPCTSTR path, BOOL load)
         Exchange(key, TRUE);
         return;
     }
+    // One replacement of the settings file for the key and every value that changed, not one for each.
+    CRegistryBatch batch;
     if (CRegistryKey::Open(keyPath, key, FALSE, KEY_READ | KEY_CREATE_SUB_KEY | KEY_SET_VALUE))
         Exchange(key, FALSE);
 }
