@@ -18,7 +18,7 @@ BOOL CLoadedLookupDatabase::Edit(const Change& change, BOOL gatherValues)
     std::unique_ptr<CLookupDatabase> copy = m_maker();
     copy->Load();
     if (!change(*copy) || !copy->IsModified()) return FALSE;
-    // The path first: the per-database settings are saved under it.
+    // The path name an opened database has, which the instance keeps once it replaces the loaded one.
     copy->SetPathName(copy->GetFilePath());
     const BOOL saved = copy->OnSaveDocument(copy->GetFilePath());
     // The change is kept for this run even when the file could not take it: the user has made it and

@@ -197,7 +197,9 @@ BOOL CLookupDatabase::OnSaveDocument(LPCTSTR path)
     }
     // The unreadable file is never written over before its bytes are kept.
     if (m_bLoadFailed && CString(path) == m_strFilePath && !KeepUnreadableFile(path)) return FALSE;
-    SaveSettings();
+    // Kept under the path saved to, as the open reads them: a database made from nothing has no path
+    // name before it is first read.
+    SaveSettings(path);
     return CDocument::OnSaveDocument(path);
 }
 

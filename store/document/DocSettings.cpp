@@ -3,6 +3,7 @@
 #include "persist/CommaText.h"
 #include "persist/PathSpelling.h"
 #include "persist/RegistryKey.h"
+#include "platform/base/Registry.h"
 #include "platform/base/SettingsFile.h"
 
 #include <cctype>
@@ -236,14 +237,20 @@ void CDocSettings::LoadOrSave(LPCTSTR path, BOOL load)
     const CString keyPath = GetKeyPath(path);
     if (keyPath.IsEmpty()) return;
     CRegistryKey key;
-    // A database without values of its own yet takes those an earlier version kept for every database
-    // of its file name, so that nothing stored then is lost; its own are written from then on.
-    const BOOL found = load && (CRegistryKey::Open(keyPath, key, TRUE, KEY_READ) ||
-                                CRegistryKey::Open(GetSharedKeyPath(path), key, TRUE, KEY_READ));
-    if (!found && !CRegistryKey::Open(keyPath, key, FALSE, KEY_READ | KEY_CREATE_SUB_KEY | KEY_SET_VALUE))
+    if (load) {
+        // A database without values of its own yet takes those an earlier version kept for every
+        // database of its file name, so that nothing stored then is lost; its own are written from then
+        // on. With neither key, every value reads as missing from the unopened key: an open writes
+        // nothing to the settings file, and keeps no value of the database open before.
+        if (!CRegistryKey::Open(keyPath, key, TRUE, KEY_READ))
+            CRegistryKey::Open(GetSharedKeyPath(path), key, TRUE, KEY_READ);
+        Exchange(key, TRUE);
         return;
-    Exchange(key, load);
-    key.Close();
+    }
+    // One replacement of the settings file for the key and every value that changed, not one for each.
+    CRegistryBatch batch;
+    if (CRegistryKey::Open(keyPath, key, FALSE, KEY_READ | KEY_CREATE_SUB_KEY | KEY_SET_VALUE))
+        Exchange(key, FALSE);
 }
 
 void CDocSettings::SetDataView(int type, int page)

@@ -31,10 +31,10 @@ public:
     virtual void Reset();
     // Reads (load) or writes every value in one fixed order; a derived class calls this first.
     virtual void Exchange(const CRegistryKey& key, BOOL load);
-    // Exchanges with the key of the database at path (GetKeyPath), made when missing. A load for a
-    // database without a key of its own yet reads the key an earlier version shared among every
-    // database of that file name, when there is one. Nothing happens for a path without a file name;
-    // failures are silent.
+    // Exchanges with the key of the database at path (GetKeyPath); a save makes it when missing, a load
+    // never writes. A load for a database without a key of its own yet reads the key an earlier version
+    // shared among every database of that file name, when there is one, and with neither reads every
+    // value as missing. Nothing happens for a path without a file name; failures are silent.
     void LoadOrSave(LPCTSTR path, BOOL load);
     // "\DocSettings\" and the key name of the database at path, made of its whole path (a relative one
     // taken from the current folder), so that no two paths share a key whatever they hold; empty for a

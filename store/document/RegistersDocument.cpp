@@ -433,5 +433,10 @@ void CRegistersDocument::LoadSettings(LPCTSTR path)
 
 void CRegistersDocument::SaveSettings()
 {
-    if (m_pSettings) m_pSettings->LoadOrSave(GetPathName(), FALSE);
+    SaveSettings(GetPathName());
+}
+
+void CRegistersDocument::SaveSettings(LPCTSTR path)
+{
+    if (m_pSettings) m_pSettings->LoadOrSave(path, FALSE);
 }

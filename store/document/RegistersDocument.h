@@ -213,6 +213,8 @@ public:
     void LoadSettings(LPCTSTR path);
     // Under the document's current path.
     void SaveSettings();
+    // Under path, the key its load reads: a document saved before it was ever opened has no path yet.
+    void SaveSettings(LPCTSTR path);
 
     DWORD GetDatabaseFlags() const { return m_nDatabaseFlags; }
     void SetDatabaseFlags(DWORD flags) { m_nDatabaseFlags = flags; }

@@ -4,6 +4,7 @@
 #include "platform/base/Archive.h"
 #include "platform/base/File.h"
 #include "platform/base/MemFile.h"
+#include "store/document/DocSettings.h"
 #include "tests/lookupfiles/LookupFixtures.h"
 
 #include <gtest/gtest.h>
@@ -125,6 +126,20 @@ TEST_F(LookupFile, RoundTripKeepsRecordsListsDefaultAndSetName)
     EXPECT_EQ(varieties[0], CString("Red"));
 }
 
+TEST_F(LookupFile, ANewDatabaseKeepsItsSettingsFromItsFirstSave)
+{
+    {
+        CTestBreedDatabase db;
+        db.Load();
+        AddBreed(db, {{kBreedFull, "Abyssinian"}});
+        db.GetSettings()->SetLastIndex(1, "Breeds Index");
+        ASSERT_TRUE(db.OnSaveDocument(db.GetFilePath()));
+    }
+    CTestBreedDatabase db;
+    db.Load();
+    EXPECT_EQ(db.GetSettings()->GetLastIndex(1), CString("Breeds Index"));
+}
+
 TEST_F(LookupFile, Version2FileLoadsBareAndIsWrittenBackAsVersion5)
 {
     CTestBreedDatabase db;
@@ -215,6 +230,9 @@ TEST_F(LookupFile, TheSaveRemovesWhatAKilledSaveLeftAndSaysAFolderThatCannotBeFl
     CTestBreedDatabase db;
     db.Load();
     AddBreed(db, {{kBreedFull, "Abyssinian"}});
+    // A new database's first save also writes its settings, to a file of their own through the same
+    // save road: written beforehand, so that the failing flush is the database file's.
+    db.SaveSettings(db.GetFilePath());
     {
         const CFileFaultScope failing(CFileFault::folderFlush, 1);
         ASSERT_TRUE(db.OnSaveDocument(db.GetFilePath()));

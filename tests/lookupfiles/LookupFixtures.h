@@ -1,9 +1,10 @@
 #pragma once
-// The lookup tests' fixture: the lookup files in a folder of the test's own, the messages and questions
-// of the user interface recorded.
+// The lookup tests' fixture: the lookup files and the settings in folders of the test's own, the messages
+// and questions of the user interface recorded.
 
 #include "tests/lookupfiles/TestBreedDatabase.h"
 #include "tests/persist/RecordingUi.h"
+#include "tests/platform/base/TempSettingsFolder.h"
 #include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -27,6 +28,9 @@ protected:
     CString FilePath() const { return m_folder.Path("vuvizuzivi.dat"); }
 
     CScratchFolder m_folder;
+    // A save writes the database's settings too, and only those that changed: each test starts from
+    // none, whatever earlier runs kept.
+    CTempSettingsFolder m_settings;
     CRecordingUi m_ui;
     std::vector<CString> m_reports;
 

@@ -3,6 +3,7 @@
 #include "persist/CommaText.h"
 #include "persist/RegistryKey.h"
 #include "store/document/RegistersDocument.h"
+#include "platform/base/File.h"
 #include "platform/base/SettingsFile.h"
 #include "tests/platform/base/TempSettingsFolder.h"
 
@@ -10,6 +11,7 @@
 
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -116,6 +118,43 @@ TEST_F(DocSettings, IndexPositionsKeepWellFormedPairsOfAnEvenList)
             EXPECT_EQ(CDocSettings::kNoIndexPosition, settings.GetIndexPosition(0, "Date"));
         }
     }
+}
+
+TEST_F(DocSettings, ALoadOfADatabaseWithoutValuesWritesNothing)
+{
+    CDocSettings settings;
+    settings.SetLastIndex(0, "By Name");
+    settings.LoadOrSave("/home/b/herd.cav", TRUE);
+    EXPECT_TRUE(settings.GetLastIndex(0).IsEmpty());
+    EXPECT_EQ("", m_folder.FileText());
+}
+
+TEST_F(DocSettings, ASaveReplacesTheSettingsFileOnceAndOnlyForAChange)
+{
+    int replaced = 0;
+    const CFileChangeRecorder previous = RecordFileChangesForTests([&](const CFileChange& change) {
+        if (change.m_kind == CFileChange::rename && change.m_newPath == m_folder.FilePath()) ++replaced;
+    });
+    CDocSettings settings;
+    settings.SetLastIndex(0, "By Name");
+    settings.SetZoom(1, 12);
+    std::vector<int> counts;
+    settings.LoadOrSave("/home/b/herd.cav", FALSE); // the key and every value new
+    counts.push_back(std::exchange(replaced, 0));
+    settings.SetZoom(2, 8);
+    settings.SetDataView(1, 3);
+    settings.LoadOrSave("/home/b/herd.cav", FALSE); // two values changed
+    counts.push_back(std::exchange(replaced, 0));
+    settings.LoadOrSave("/home/b/herd.cav", FALSE); // nothing changed
+    counts.push_back(std::exchange(replaced, 0));
+    RecordFileChangesForTests(previous);
+    EXPECT_EQ(counts, (std::vector<int>{1, 1, 0}));
+
+    CDocSettings loaded;
+    loaded.LoadOrSave("/home/b/herd.cav", TRUE);
+    EXPECT_EQ(CString("By Name"), loaded.GetLastIndex(0));
+    EXPECT_EQ(8, loaded.GetZoom(2));
+    EXPECT_EQ(3, loaded.GetDataView(1));
 }
 
 TEST_F(DocSettings, ZoomDefaultsAndGrowth)
