@@ -722,7 +722,8 @@ TEST_F(TextFileImportTest, AFileNoReadingMakesTextOfIsRefused)
     EXPECT_EQ(kImportSourceFailed, ImportFile("Names", bytes).m_nOutcome);
     EXPECT_EQ(before, m_db.Count(m_db.Animals()));
     ASSERT_EQ(1u, m_questions.m_warnings.size());
-    EXPECT_EQ("Failed to read file " + m_files.back() +
+    // The message names the file in the program's letters, as it names every path.
+    EXPECT_EQ("Failed to read file " + CString::FromUtf8(m_files.back()).Str() +
                   " as text: read as UTF-8 or as Windows-1252 it gives control characters, and read as "
                   "UTF-16 no text. Save it as UTF-8, or as UTF-16 with its byte order mark, and try again. ",
               m_questions.m_warnings[0]);
@@ -734,7 +735,8 @@ TEST_F(TextFileImportTest, AFileNoReadingMakesTextOfIsRefused)
     ASSERT_EQ(kImportCommitted, ImportFile("Translated", "Name,Eyes\nBea,Red\n").m_nOutcome);
     EXPECT_EQ("Red", m_db.Text(m_db.Animals(), m_db.Find(m_db.Animals(), kName, "Bea"), kEyeColour));
     ASSERT_EQ(1u, ui.m_messages.size());
-    EXPECT_EQ(0u, ui.m_messages[0].m_text.find("Failed to read text file " + table + " as text"))
+    EXPECT_EQ(0u, ui.m_messages[0].m_text.find("Failed to read text file " + CString::FromUtf8(table).Str() +
+                                               " as text"))
         << ui.m_messages[0].m_text;
 }
 

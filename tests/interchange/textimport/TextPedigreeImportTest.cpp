@@ -635,7 +635,8 @@ TEST_F(TextPedigreeImportTest, APedigreeFileNoReadingMakesTextOfIsRefused)
     std::remove(path.c_str());
     EXPECT_EQ(0, m_db.Count(m_db.Animals()));
     ASSERT_EQ(1u, m_questions.m_warnings.size());
-    EXPECT_EQ(0u, m_questions.m_warnings[0].find("Failed to read file " + path + " as text"))
+    EXPECT_EQ(0u, m_questions.m_warnings[0].find("Failed to read file " + CString::FromUtf8(path).Str() +
+                                                 " as text"))
         << m_questions.m_warnings[0];
 }
 
