@@ -608,6 +608,9 @@ BOOL CMainFrame::CanClose()
     }
     if (!SaveModifiedDocument()) return FALSE;
     ConfirmSaveSettings(FALSE);
+    // The database's own settings (the record type last worked with, the date of its last backup) are
+    // kept as it closes, as when another database takes its place.
+    if (m_pDocument) m_pDocument->SaveSettings();
     return TRUE;
 }
 

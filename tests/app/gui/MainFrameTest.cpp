@@ -328,6 +328,23 @@ TEST_F(MainFrameTest, ClosingIsRefusedWhileAFormIsDesignedOrWhenAChangedDatabase
 
 namespace {
 
+// Closing the program keeps the open database's own settings under its path, as opening another does.
+TEST_F(MainFrameTest, ClosingKeepsTheDatabasesOwnSettings)
+{
+    CMainFrame* frame = OpenFrame();
+    // The key is made of the path alone: no file need stand there.
+    const CString path = "/srv/Club/herd.vdb";
+    m_doc.SetPathName(path);
+    auto& settings = static_cast<CDatabaseSettings&>(*m_doc.GetSettings());
+    settings.m_nLastRecordType = 2;
+    settings.m_nDateLastBackup = 20261218;
+    EXPECT_TRUE(frame->CanClose());
+    CDatabaseSettings read;
+    read.LoadOrSave(path, TRUE);
+    EXPECT_EQ(read.m_nLastRecordType, 2u);
+    EXPECT_EQ(read.m_nDateLastBackup, 20261218u);
+}
+
 TEST_F(MainFrameTest, AToolbarArrowRemembersItsButtonAndSendsItsMenuCommand)
 {
     CMainFrame* frame = OpenFrame();
