@@ -98,8 +98,12 @@ BOOL CLookupDatabase::AddMoreStandardRecords()
     if (!AddStandardRecords(*set, selected, LoadedString(IDS_LOOKUP_ADDING_RECORDS))) return FALSE;
     if (m_nOwnRecordsKept > 0) {
         CString message;
-        message.Format(LoadedString(IDS_LOOKUP_OWN_RECORDS_KEPT), m_nOwnRecordsKept, LPCTSTR(m_strPluralName),
-                       LPCTSTR(m_strPluralName));
+        if (m_nOwnRecordsKept == 1)
+            message.Format(LoadedString(IDS_LOOKUP_OWN_RECORD_KEPT), LPCTSTR(m_strPluralName),
+                           LPCTSTR(m_strSingularName));
+        else
+            message.Format(LoadedString(IDS_LOOKUP_OWN_RECORDS_KEPT), m_nOwnRecordsKept,
+                           LPCTSTR(m_strPluralName), LPCTSTR(m_strPluralName));
         GetUiServices().ShowMessage(message, kMessageBoxInformation, 0);
     }
     return TRUE;

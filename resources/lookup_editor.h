@@ -54,5 +54,6 @@
 #define IDS_LOOKUP_FIELD_LIST_CAPTION 11064
 // After additional standard records: how many of the user's own records matched and kept their values.
 #define IDS_LOOKUP_OWN_RECORDS_KEPT 10620
+#define IDS_LOOKUP_OWN_RECORD_KEPT 10621
 // The opening prompt of Configure Breeds.
 #define IDS_LOOKUP_BREEDS_INTRODUCTION 13700

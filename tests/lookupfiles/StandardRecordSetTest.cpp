@@ -427,4 +427,18 @@ TEST_F(StandardSets, AdditionalRecordsKeepWhatTheBreederMadeOrChanged)
     ASSERT_EQ(m_ui.m_messages.size(), 1u);
     const std::string said = "2 of your own breeds matched standard breeds and were kept as they were";
     EXPECT_EQ(m_ui.m_messages[0].m_text.rfind(said, 0), 0u) << m_ui.m_messages[0].m_text;
+
+    // One breed of their own kept is told of as one.
+    CStandardRecordSet one(StandardBreedColumns(), "Selfs\tSelf Black\tSB\tSelfs\tPink\t66\t\n", "");
+    db.AddStandardSet("One", one);
+    const auto again =
+        CLookupDatabase::SetStandardSetChooser([](const CLookupDatabase&, const CStringArray&) { return 2; });
+    m_ui.m_messages.clear();
+    EXPECT_TRUE(db.AddMoreStandardRecords());
+    CLookupDatabase::SetStandardSetChooser(again);
+    ASSERT_EQ(m_ui.m_messages.size(), 1u);
+    EXPECT_EQ(m_ui.m_messages[0].m_text.rfind(
+                  "1 of your own breeds matched a standard breed and was kept as it was", 0),
+              0u)
+        << m_ui.m_messages[0].m_text;
 }
