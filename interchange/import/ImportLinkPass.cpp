@@ -316,8 +316,11 @@ void CImportPass::ApplyPendingAttribute(CImportPendingAttributes& entry, size_t 
     auto tell = [&](CImportValueNotes::EKind kind) {
         CString text;
         written.GetText(text, *target.GetSchema());
-        m_session.m_valueNotes.NoteChange(kind, field, entry.m_nImportRecord, entry.m_targets[value].m_text,
-                                          storedText.ToUtf8(), text.ToUtf8());
+        // A value kept out is named as the file wrote it; one written, as it now stands in the record.
+        const std::string& fileText = entry.m_fileTexts[value];
+        m_session.m_valueNotes.NoteChange(
+            kind, field, entry.m_nImportRecord, entry.m_targets[value].m_text, storedText.ToUtf8(),
+            kind == CImportValueNotes::kKeptStored && !fileText.empty() ? fileText : text.ToUtf8());
     };
     // The record is stored, by an earlier import or by an earlier line of this one: what it holds is
     // kept as the record's own values would keep it.

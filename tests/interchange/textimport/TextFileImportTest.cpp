@@ -845,8 +845,9 @@ TEST_F(TextFileImportTest, ValuesAboutAStoredSireOrBreederFillOnlyEmptyFieldsInA
     const std::string& summary = m_questions.m_notices[0];
     for (const char* listed : {"record 2 'Champion', meant for 'Rex', which keeps 'Grand Champion'",
                                "record 2 'CH', meant for 'Rex', which keeps 'GRCH'",
-                               "record 2 'from L\xC3\xB3"
-                               "dz', meant for 'Rex', which keeps 'his own'",
+                               // Named as the file wrote it.
+                               "record 2 'from \xC5\x81\xC3\xB3"
+                               "d\xC5\xBA', meant for 'Rex', which keeps 'his own'",
                                "record 2 '555 9999', meant for 'Breeder Ann', which keeps '555 0000'",
                                // The note's letters went nowhere with it.
                                "record 2 'from \xC5\x81\xC3\xB3"
