@@ -41,6 +41,15 @@ constexpr SKindTexts kKindTexts[] = {
 };
 static_assert(std::size(kKindTexts) == CImportValueNotes::kKindCount);
 
+// By fate, the words for a value whose record or link was not stored (none for one stored).
+constexpr UINT kFateAt[] = {0,
+                            IDS_IMPORT_LETTERS_SET_ASIDE_AT,
+                            IDS_IMPORT_LETTERS_SKIPPED_AT,
+                            IDS_IMPORT_LETTERS_UNCHANGED_AT,
+                            IDS_IMPORT_NOT_LINKED_AT,
+                            IDS_IMPORT_LETTERS_NOT_WRITTEN_AT};
+static_assert(std::size(kFateAt) == CImportValueNotes::kValueNotWritten + 1);
+
 std::string Listed(const std::string& text)
 {
     return ShortenedUtf8(text, CImportValueNotes::kListedTextLength);
@@ -97,15 +106,19 @@ void CImportValueNotes::Note(EKind kind, const CString& field, int record, const
 void CImportValueNotes::NoteLetters(const CString& field, int record, int linkId, const std::string& fileText,
                                     const CString& stored)
 {
+    m_lettersOf[{m_nPass, record}].push_back(m_letters.size());
     m_letters.push_back({m_nPass, record, linkId, field, fileText, stored, kStored});
 }
 
 void CImportValueNotes::SetFate(int record, int linkId, EFate fate, const CString& field)
 {
-    for (CLetters& letters : m_letters)
-        if (letters.m_nPass == m_nPass && letters.m_nRecord == record &&
-            (linkId < 0 || letters.m_nLinkId == linkId) && (field.IsEmpty() || letters.m_strField == field))
+    const auto noted = m_lettersOf.find({m_nPass, record});
+    if (noted == m_lettersOf.end()) return;
+    for (const size_t at : noted->second) {
+        CLetters& letters = m_letters[at];
+        if ((linkId < 0 || letters.m_nLinkId == linkId) && (field.IsEmpty() || letters.m_strField == field))
             letters.m_nFate = fate;
+    }
 }
 
 std::vector<CImportValueNotes::CField> CImportValueNotes::AllFields() const
@@ -115,29 +128,12 @@ std::vector<CImportValueNotes::CField> CImportValueNotes::AllFields() const
         const std::string stored = Listed(letters.m_strStored.ToUtf8());
         // Where the reader could not tell the file's text, the stored one names the value.
         const std::string named = letters.m_strFileText.empty() ? stored : Listed(letters.m_strFileText);
-        std::string line;
-        switch (letters.m_nFate) {
-        case kStored:
-            line = letters.m_strFileText.empty()
-                       ? FormatUtf8(IDS_IMPORT_UNREAD_AT, letters.m_nRecord, named.c_str())
-                       : FormatUtf8(IDS_IMPORT_STORED_AS, letters.m_nRecord, named.c_str(), stored.c_str());
-            break;
-        case kRecordSetAside:
-            line = FormatUtf8(IDS_IMPORT_LETTERS_SET_ASIDE_AT, letters.m_nRecord, named.c_str());
-            break;
-        case kRecordSkipped:
-            line = FormatUtf8(IDS_IMPORT_LETTERS_SKIPPED_AT, letters.m_nRecord, named.c_str());
-            break;
-        case kRecordUnchanged:
-            line = FormatUtf8(IDS_IMPORT_LETTERS_UNCHANGED_AT, letters.m_nRecord, named.c_str());
-            break;
-        case kNotLinked:
-            line = FormatUtf8(IDS_IMPORT_NOT_LINKED_AT, letters.m_nRecord, named.c_str());
-            break;
-        case kValueNotWritten:
-            line = FormatUtf8(IDS_IMPORT_LETTERS_NOT_WRITTEN_AT, letters.m_nRecord, named.c_str());
-            break;
-        }
+        const std::string line =
+            letters.m_nFate != kStored
+                ? FormatUtf8(kFateAt[letters.m_nFate], letters.m_nRecord, named.c_str())
+            : letters.m_strFileText.empty()
+                ? FormatUtf8(IDS_IMPORT_UNREAD_AT, letters.m_nRecord, named.c_str())
+                : FormatUtf8(IDS_IMPORT_STORED_AS, letters.m_nRecord, named.c_str(), stored.c_str());
         Counted(fields, letters.m_nFate == kStored ? kLettersNotKept : kLettersLeftOut, letters.m_strField)
             ->m_listed.push_back(line);
     }

@@ -15,7 +15,9 @@
 
 #include "platform/base/String.h"
 
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 class CImportValueNotes
@@ -89,6 +91,7 @@ public:
     {
         m_fields.clear();
         m_letters.clear();
+        m_lettersOf.clear();
     }
     // Record numbers start again with each pass: what SetFate says is of the records of the pass begun
     // last.
@@ -148,6 +151,9 @@ private:
         EFate m_nFate = kStored;
     };
     std::vector<CLetters> m_letters;
+    // The places in m_letters of each import record's values, by pass and record: a record's fate is set
+    // without reading the notes of every other, however large the import.
+    std::map<std::pair<int, int>, std::vector<size_t>> m_lettersOf;
     int m_nPass = 0;
     // Every entry: those of m_fields and those of the values noted for their letters.
     std::vector<CField> AllFields() const;
