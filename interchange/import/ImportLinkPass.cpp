@@ -221,21 +221,8 @@ void CImportPass::PointPendingLink(CRegister& source, CRecord& record, const CIm
                                    int linked, BOOL& changed)
 {
     const int linkId = entry.m_nLinkId;
-    const int current = GetLinkedRecord(record, linkId);
-    CString refusal;
-    if (GetLinkTargetRegister(source, linkId) == &source && linked == record.m_nRecordNumber) {
-        refusal = GetOwnLinkRefusal(record, linkId);
-        if (current != kNoRecord) {
-            record.ClearField(linkId);
-            changed = TRUE;
-        }
-    } else if (current != linked) {
-        refusal = record.CheckLinkTarget(linkId, linked);
-        if (refusal.IsEmpty()) {
-            record.SetFieldLink(linkId, linked);
-            changed = TRUE;
-        }
-    }
+    const CString refusal =
+        PointImportLink(record, linkId, linked, GetLinkTargetRegister(source, linkId) == &source, changed);
     if (refusal.IsEmpty()) return;
     // The key texts name the import record and the record it named as the file wrote them.
     std::string named;

@@ -72,3 +72,21 @@ CString GetOwnLinkRefusal(CRecord& record, int linkFieldId)
     const CString refusal = record.CheckLinkTarget(linkFieldId, record.m_nRecordNumber);
     return refusal.IsEmpty() ? LoadedString(IDS_IMPORT_LINK_TO_ITSELF) : refusal;
 }
+
+CString PointImportLink(CRecord& record, int linkFieldId, int r, BOOL ownRegister, BOOL& changed)
+{
+    const int current = GetLinkedRecord(record, linkFieldId);
+    if (ownRegister && r == record.m_nRecordNumber) {
+        if (current != kNoLinkedRecord) {
+            record.ClearField(linkFieldId);
+            changed = TRUE;
+        }
+        return GetOwnLinkRefusal(record, linkFieldId);
+    }
+    if (current == r) return CString();
+    CString refusal = record.CheckLinkTarget(linkFieldId, r);
+    if (!refusal.IsEmpty()) return refusal;
+    record.SetFieldLink(linkFieldId, r);
+    changed = TRUE;
+    return CString();
+}

@@ -39,26 +39,6 @@ CString ValueText(const CFieldType& value, const CRegister& reg)
     return text;
 }
 
-// Sets the link to record r, or clears it when r is the record itself. A link the record refuses (a
-// parent of the wrong sex, an ancestor of itself, itself) is not made: why, else empty.
-CString PointLinkAt(CRecord& record, int linkId, int r, BOOL ownRegister, BOOL& changed)
-{
-    const int current = GetLinkedRecord(record, linkId);
-    if (ownRegister && r == record.m_nRecordNumber) {
-        if (current != CImportPass::kNoRecord) {
-            record.ClearField(linkId);
-            changed = TRUE;
-        }
-        return GetOwnLinkRefusal(record, linkId);
-    }
-    if (current == r) return CString();
-    CString refusal = record.CheckLinkTarget(linkId, r);
-    if (!refusal.IsEmpty()) return refusal;
-    record.SetFieldLink(linkId, r);
-    changed = TRUE;
-    return CString();
-}
-
 } // namespace
 
 BOOL CImportPass::ResolveLinks(int answer, std::vector<CImportResolvedLink>& links)
@@ -252,7 +232,7 @@ BOOL CImportPass::WriteLinks(CRecord& record, int answer, std::vector<CImportRes
             continue;
         }
         if (link.m_nStatus == LinkToExisting) {
-            link.m_strRefusal = PointLinkAt(record, linkId, link.m_nRecord, ownRegister, changed);
+            link.m_strRefusal = PointImportLink(record, linkId, link.m_nRecord, ownRegister, changed);
             continue;
         }
         // To create: an earlier link of this record may just have created it.
@@ -273,7 +253,7 @@ BOOL CImportPass::WriteLinks(CRecord& record, int answer, std::vector<CImportRes
         if (found != kNoRecord) {
             if (!IsSpelledLikeAnother(*target, found, linkId)) {
                 link.m_nNamed = found;
-                link.m_strRefusal = PointLinkAt(record, linkId, found, ownRegister, changed);
+                link.m_strRefusal = PointImportLink(record, linkId, found, ownRegister, changed);
             }
         } else if (ownRegister) {
             link.m_nNamedByPendingCreation = int(m_pendingCreations.size());

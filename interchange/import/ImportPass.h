@@ -212,7 +212,6 @@ private:
     // A link by a key that lost letters, which names no record the run has met by its text: the link
     // pass links it to the record the run met by that text by then, and tells of it as not made if none.
     void AwaitSameText(const CRecord& record, CImportResolvedLink& link);
-    void NotePendingAttributes(const CRecord& record, const std::vector<CImportResolvedLink>& links);
     // `answer` is the one the import record was written by; `isNew` when it was added.
     void NotePendingAttributes(const CRecord& record, const std::vector<CImportResolvedLink>& links,
                                int answer, BOOL isNew);
