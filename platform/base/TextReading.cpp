@@ -45,11 +45,11 @@ bool IsAsciiAlphanumeric(unsigned char c)
     return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
-// A byte that UTF-8 and Windows-1252 alike read as a control character, which no value holds: a tab,
-// a line end and a page break are text, and a zero byte ends a value, as it pads one in some files.
 // The byte DOS programs wrote at the end of a text file, after its last line.
 constexpr unsigned char kEndOfFileMark = 0x1A;
 
+// A byte that UTF-8 and Windows-1252 alike read as a control character, which no value holds: a tab,
+// a line end and a page break are text, and a zero byte ends a value, as it pads one in some files.
 bool IsControlByte(unsigned char c)
 {
     return (c < 0x20 && c != 0 && c != '\t' && c != '\n' && c != '\r' && c != '\f') || c == 0x7F;
