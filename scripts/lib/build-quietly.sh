@@ -5,6 +5,9 @@
 # only one configuration's optimisation finds (./run's release build) is caught there before a user
 # sees it. Elsewhere a warning is shown and counted, never in a developer's way.
 build_quietly() {
+    # The build's own status, whatever the caller set: the filter after it always succeeds.
+    local -
+    set -o pipefail
     local counted status=0
     counted=$(mktemp -t pellidor-warnings.XXXXXX)
     "$@" 2>&1 | awk -v counted="$counted" '
