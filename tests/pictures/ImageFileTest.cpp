@@ -4,6 +4,7 @@
 #include "pictures/JpegReader.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/NeededTools.h"
+#include "tests/support/ShellQuoted.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +33,8 @@ WORD Word(const std::string& bytes, size_t at)
 std::string CheckerReport(const std::string& command, const CScratchFolder& folder, const CString& path)
 {
     const std::string report = (folder / "report.txt").string();
-    const int status = std::system((command + " '" + path.ToUtf8() + "' > '" + report + "' 2>&1").c_str());
+    const int status = std::system(
+        (command + " " + ShellQuoted(path.ToUtf8()) + " > " + ShellQuoted(report) + " 2>&1").c_str());
     const std::string text = ReadBytes(CString::FromUtf8(report));
     return status == 0 ? text : std::string();
 }

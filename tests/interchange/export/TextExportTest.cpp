@@ -15,6 +15,7 @@
 #include "tests/persist/RecordingUi.h"
 #include "tests/store/indexes/IndexFixtures.h"
 #include "tests/support/NeededTools.h"
+#include "tests/support/ShellQuoted.h"
 
 #include <gtest/gtest.h>
 
@@ -194,8 +195,9 @@ std::string ReadBackWithPythonCsv(const std::filesystem::path& csv, char delimit
         "rows))\n";
     const auto scriptPath = csv.string() + ".py";
     std::ofstream(scriptPath) << script;
-    const std::string command = "python3 '" + scriptPath + "' '" + csv.string() + "' '" + cells + "' " +
-                                std::to_string(int(delimiter)) + " " + std::to_string(int(quote));
+    const std::string command = "python3 " + ShellQuoted(scriptPath) + " " + ShellQuoted(csv.string()) + " " +
+                                ShellQuoted(cells) + " " + std::to_string(int(delimiter)) + " " +
+                                std::to_string(int(quote));
     if (std::system(command.c_str()) != 0) return "python3 failed";
     return ReadBytes(cells);
 }

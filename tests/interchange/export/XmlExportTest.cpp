@@ -16,6 +16,7 @@
 #include "tests/interchange/export/ExportTestFiles.h"
 #include "tests/persist/RecordingUi.h"
 #include "tests/support/NeededTools.h"
+#include "tests/support/ShellQuoted.h"
 #include "tools/dbgen/HerdDatabase.h"
 
 #include <gtest/gtest.h>
@@ -124,7 +125,7 @@ protected:
     void ExpectWellFormed() const
     {
         REQUIRE_TOOL("xmllint");
-        EXPECT_EQ(0, std::system(("xmllint --noout '" + (folder / "herd.xml").string() + "'").c_str()))
+        EXPECT_EQ(0, std::system(("xmllint --noout " + ShellQuoted((folder / "herd.xml").string())).c_str()))
             << ReadExportFile(folder / "herd.xml");
     }
 

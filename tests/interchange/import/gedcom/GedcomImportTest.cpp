@@ -17,6 +17,7 @@
 #include "tests/interchange/import/ImportFixture.h"
 #include "tests/interchange/import/gedcom/GedcomFixtures.h"
 #include "tests/support/NeededTools.h"
+#include "tests/support/ShellQuoted.h"
 
 #include <gtest/gtest.h>
 
@@ -648,7 +649,7 @@ std::vector<std::string> ReadByAnotherReader(const std::filesystem::path& path)
     EXPECT_NE(data, nullptr);
     const std::string script = std::string(data ? data : ".") + "/gedcom-summary.pl";
     std::vector<std::string> lines;
-    FILE* pipe = ::popen(("perl '" + script + "' '" + path.string() + "'").c_str(), "r");
+    FILE* pipe = ::popen(("perl " + ShellQuoted(script) + " " + ShellQuoted(path.string())).c_str(), "r");
     EXPECT_NE(pipe, nullptr);
     if (!pipe) return lines;
     char line[4096];

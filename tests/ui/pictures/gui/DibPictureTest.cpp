@@ -11,6 +11,7 @@
 #include "tests/pictures/JpegFixtures.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/NeededTools.h"
+#include "tests/support/ShellQuoted.h"
 #include "text/TermTable.h"
 
 #include <gtest/gtest.h>
@@ -342,7 +343,9 @@ TEST(DibPicture, SavesAsImageFiles)
     EXPECT_EQ(BYTE(bmp[10]) | BYTE(bmp[11]) << 8, 1078);
     ASSERT_TRUE(grey.SaveAsImageFile(folder.Path("grey.jpg"), 6));
     REQUIRE_TOOL("jpeginfo");
-    EXPECT_EQ(std::system(("jpeginfo -c '" + folder.Path("grey.jpg").ToUtf8() + "' > /dev/null").c_str()), 0);
+    EXPECT_EQ(std::system(
+                  ("jpeginfo -c " + ShellQuoted(folder.Path("grey.jpg").ToUtf8()) + " > /dev/null").c_str()),
+              0);
 
     CBmpFixture deep;
     deep.m_nBits = 32;
@@ -355,7 +358,9 @@ TEST(DibPicture, SavesAsImageFiles)
     EXPECT_EQ(BYTE(saved[28]), 24);
     ASSERT_TRUE(picture.SaveAsImageFile(folder.Path("deep.png"), 7));
     REQUIRE_TOOL("pngcheck");
-    EXPECT_EQ(std::system(("pngcheck -q '" + folder.Path("deep.png").ToUtf8() + "' > /dev/null").c_str()), 0);
+    EXPECT_EQ(std::system(
+                  ("pngcheck -q " + ShellQuoted(folder.Path("deep.png").ToUtf8()) + " > /dev/null").c_str()),
+              0);
     // PNG is written, never read: it is no picture format of its own.
     CDibPicture reread;
     EXPECT_FALSE(reread.LoadFile(folder.Path("deep.png"), 0, 0, 1.0, 0, 1, -1, kNoInk, 1.0, 0));

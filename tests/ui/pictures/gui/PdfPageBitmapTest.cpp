@@ -10,6 +10,7 @@
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/ModalDialogs.h"
 #include "tests/support/TempFolderInside.h"
+#include "tests/support/ShellQuoted.h"
 #include "text/FileTimes.h"
 
 #include <QImage>
@@ -103,9 +104,10 @@ TEST_F(PdfPageBitmapTest, APageHasTheSizeTheRendererGivesItInEachDepth)
     PdfCaching = FALSE;
     // pdftoppm's own picture of the second page at 300 dots per inch, in full.
     const std::string own = m_tools.Path("own").ToUtf8();
-    ASSERT_EQ(
-        std::system(("pdftoppm -f 2 -l 2 -r 300 -singlefile '" + pdf.ToUtf8() + "' '" + own + "'").c_str()),
-        0);
+    ASSERT_EQ(std::system(("pdftoppm -f 2 -l 2 -r 300 -singlefile " + ShellQuoted(pdf.ToUtf8()) + " " +
+                           ShellQuoted(own))
+                              .c_str()),
+              0);
     EXPECT_EQ(ReadBytes(CString::FromUtf8(own + ".ppm")).substr(0, 11), "P6\n600 150\n");
 
     for (int bits : {1, 8, 24}) {
@@ -134,8 +136,10 @@ TEST_F(PdfPageBitmapTest, APageIsThePictureTheRendererMakesOfIt)
     const CString ours = m_tools.Path("converted.png");
     ASSERT_TRUE(picture.SaveAsImageFile(ours, 7));
     const std::string own = m_tools.Path("pdftoppm").ToUtf8();
-    ASSERT_EQ(std::system(("pdftoppm -png -r 150 -singlefile '" + pdf.ToUtf8() + "' '" + own + "'").c_str()),
-              0);
+    ASSERT_EQ(
+        std::system(("pdftoppm -png -r 150 -singlefile " + ShellQuoted(pdf.ToUtf8()) + " " + ShellQuoted(own))
+                        .c_str()),
+        0);
     const QImage converted(QString::fromUtf8(ours.ToUtf8()));
     const QImage reference(QString::fromUtf8(own + ".png"));
     ASSERT_EQ(converted.size(), QSize(300, 450));
