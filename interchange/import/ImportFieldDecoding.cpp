@@ -54,6 +54,13 @@ BOOL DecodeImportField(CImportSession& session, const CImportFieldItem& item, LP
     CRegister* target = item.m_nLinkedFieldId != 0 ? GetLinkTargetRegister(*reg, item.m_nTargetFieldId) : reg;
     if (!target) return TRUE;
     const int linkId = item.m_nLinkedFieldId != 0 ? item.m_nTargetFieldId : 0;
+    // A line break some programs write inside a field.
+    CString taken;
+    if (text && strchr(text, kFieldLineBreak)) {
+        const int fieldId = item.m_nLinkedFieldId != 0 ? item.m_nLinkedFieldId : item.m_nTargetFieldId;
+        taken = CString(WithFieldLineBreaks(text, target->GetSchema()->IsMultiLineField(fieldId) != FALSE));
+        text = taken;
+    }
     CObjectOwnerArray values;
     const CString parameter = TranslatingParameter(session, *item.m_pValueType, *target->GetSchema(), text,
                                                    item.m_strParameter, file);

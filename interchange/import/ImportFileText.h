@@ -23,9 +23,9 @@ struct CImportFileText
     BOOL HasLostLetters() const { return m_fit.nLost > 0; }
 };
 
-// The file's text in UTF-8 as the summary shows it: a byte that stands for no letter (a code Windows-1252
-// leaves unassigned, a byte that is not UTF-8) as the replacement character. UTF-16 reaches the readers
-// as UTF-8.
+// The file's text in UTF-8 as the summary shows it, on one line: a byte that stands for no letter (a code
+// Windows-1252 leaves unassigned, a byte that is not UTF-8, a stray control character) as the replacement
+// character, a vertical tab as a blank. UTF-16 reaches the readers as UTF-8.
 std::string ShownFileText(std::string_view text, ETextReading reading);
 
 // The text of a file read so, in the program's letters (ProgramText, `replacement` standing for each
