@@ -16,6 +16,9 @@ constexpr char32_t kReplacementCharacter = 0xFFFD;
 // A low byte of UTF-16 is zero only for the rare characters U+0100, U+0200 and so on: fewer than one in
 // this many may be.
 constexpr size_t kZeroShareOfLowBytes = 16;
+// A file without its mark shows UTF-16 within as many bytes: the zero byte of its first line end or
+// delimiter, or of its first Latin letter, stands there. The bytes before a zero byte are kept until then.
+constexpr size_t kUtf16ShowsItselfWithin = 64 * 1024;
 // A text may hold one stray character, or one in this many: random bytes give about one in eight.
 constexpr size_t kStrayShare = 16;
 // A file without a mark is taken for UTF-16 only where that reading gives fewer: one in this many, and
@@ -109,15 +112,16 @@ uint8_t ClassOf(UChar32 c)
 }
 
 // Every UTF-16 unit's class, made once: the check looks at each unit of a file in both byte orders.
+const std::vector<uint8_t> g_unitClasses = [] {
+    std::vector<uint8_t> table(0x10000);
+    for (UChar32 c = 0; c < 0x10000; ++c)
+        table[size_t(c)] = ClassOf(c);
+    return table;
+}();
+
 const std::vector<uint8_t>& UnitClasses()
 {
-    static const std::vector<uint8_t> classes = [] {
-        std::vector<uint8_t> table(0x10000);
-        for (UChar32 c = 0; c < 0x10000; ++c)
-            table[size_t(c)] = ClassOf(c);
-        return table;
-    }();
-    return classes;
+    return g_unitClasses;
 }
 
 } // namespace
@@ -153,9 +157,10 @@ void CTextReadingCheck::CUtf8Run::Add(unsigned char c)
     }
 }
 
-void CTextReadingCheck::CUtf16Reading::Add(char16_t unit, unsigned char first, unsigned char second)
+inline void CTextReadingCheck::CUtf16Reading::Add(char16_t unit, unsigned char first, unsigned char second)
 {
-    if (IsStructural(unit)) ++nStructural;
+    if (unit < 0x80 && IsStructural(unit)) ++nStructural;
+    if (!bLive) return;
     if (IsLineEnd(unit)) {
         lastLine = CUtf8Run();
         bLastLineZero = false;
@@ -168,7 +173,7 @@ void CTextReadingCheck::CUtf16Reading::Add(char16_t unit, unsigned char first, u
         const char16_t lead = firstSurrogate;
         firstSurrogate = 0;
         if (IsSecondSurrogate(unit)) {
-            AddCharacter(U16_GET_SUPPLEMENTARY(lead, unit));
+            AddCharacter(ClassOf(U16_GET_SUPPLEMENTARY(lead, unit)));
             return;
         }
         ++nCharacters;
@@ -178,19 +183,16 @@ void CTextReadingCheck::CUtf16Reading::Add(char16_t unit, unsigned char first, u
         firstSurrogate = unit;
         return;
     }
-    AddCharacter(unit);
+    AddCharacter(UnitClasses()[unit]);
 }
 
-void CTextReadingCheck::CUtf16Reading::AddCharacter(char32_t c)
+inline void CTextReadingCheck::CUtf16Reading::AddCharacter(uint8_t type)
 {
     ++nCharacters;
-    const uint8_t type = c < 0x10000 ? UnitClasses()[c] : ClassOf(UChar32(c));
-    if (type == kNoText) {
+    if (type == kNoText)
         ++nStrays;
-    } else if (type != kNoScript) {
-        if (letters.size() <= type) letters.resize(size_t(type) + 1);
+    else if (type != kNoScript)
         ++letters[type];
-    }
 }
 
 size_t CTextReadingCheck::CUtf16Reading::StraysAtEnd(bool oddByte) const
@@ -215,29 +217,80 @@ bool CTextReadingCheck::CUtf16Reading::IsOfFewScripts() const
     return (total - first - second) * kUtf16StrayShare <= total;
 }
 
+inline void CTextReadingCheck::AddUnit(unsigned char first, unsigned char second)
+{
+    for (const int parity : {0, 1}) {
+        const unsigned char c = parity == 0 ? first : second;
+        if (c == 0) ++m_parity[parity].nZeros;
+        if (IsAsciiAlphanumeric(c)) ++m_parity[parity].nAlphanumerics;
+    }
+    m_utf16[0].Add(char16_t(second << 8 | first), first, second);
+    m_utf16[1].Add(char16_t(first << 8 | second), first, second);
+    // Once one byte order has shown a line end or delimiter, the other can no longer be the file's.
+    if (m_utf16[0].nStructural > 0 && !m_utf16[1].bMarked) m_utf16[1].bLive = false;
+    if (m_utf16[1].nStructural > 0 && !m_utf16[0].bMarked) m_utf16[0].bLive = false;
+}
+
+void CTextReadingCheck::AddToUtf16(std::string_view bytes)
+{
+    size_t i = 0;
+    if (m_nUnitOffset % 2 != 0 && !bytes.empty()) {
+        AddUnit(m_unitStart, static_cast<unsigned char>(bytes[0]));
+        i = 1;
+    }
+    for (; i + 1 < bytes.size(); i += 2)
+        AddUnit(static_cast<unsigned char>(bytes[i]), static_cast<unsigned char>(bytes[i + 1]));
+    if (i < bytes.size()) m_unitStart = static_cast<unsigned char>(bytes[i]);
+    m_nUnitOffset += bytes.size();
+}
+
+void CTextReadingCheck::StartUtf16()
+{
+    m_bUtf16 = true;
+    AddToUtf16(m_beforeUtf16);
+    m_beforeUtf16 = std::string();
+}
+
 void CTextReadingCheck::Add(std::string_view block)
 {
-    if (m_start.size() < kUtf8ByteOrderMark.size())
+    if (m_start.size() < kUtf8ByteOrderMark.size()) {
         m_start.append(block.substr(0, kUtf8ByteOrderMark.size() - m_start.size()));
+        // The characters of UTF-16 with its mark are checked from the first.
+        for (const bool big : {false, true})
+            m_utf16[big ? 1 : 0].bMarked =
+                StartsWith(m_start, big ? kUtf16BigEndianMark : kUtf16LittleEndianMark);
+        if (!m_bUtf16 && (m_utf16[0].bMarked || m_utf16[1].bMarked)) StartUtf16();
+    }
+    size_t zeros = 0;
+    size_t controls = 0;
     for (const char byte : block) {
         const auto c = static_cast<unsigned char>(byte);
-        CParityCounts& counts = m_parity[m_nOffset % 2];
-        ++counts.nBytes;
-        if (c == 0) {
-            ++counts.nZeros;
-            ++m_nZeros;
-        } else if (IsStrayControl(c) && c != kEndOfFileMark) {
-            ++m_nControls;
-        }
-        if (IsAsciiAlphanumeric(c)) ++counts.nAlphanumerics;
-        if (m_nOffset % 2 == 0) {
-            m_unitStart = c;
-        } else {
-            m_utf16[0].Add(char16_t(c << 8 | m_unitStart), m_unitStart, c);
-            m_utf16[1].Add(char16_t(m_unitStart << 8 | c), m_unitStart, c);
-        }
-        ++m_nOffset;
+        if (c >= 0x20 && c != 0x7F) continue;
+        if (c == 0)
+            ++zeros;
+        else if (IsStrayControl(c) && c != kEndOfFileMark)
+            ++controls;
     }
+    m_nZeros += zeros;
+    m_nControls += controls;
+    // UTF-16 shows no line end, delimiter or Latin letter without a zero byte.
+    if (!m_bUtf16 && !m_bNoUtf16) {
+        const size_t zero = block.find('\0');
+        const size_t before = std::min(zero, block.size());
+        if (m_beforeUtf16.size() + before > kUtf16ShowsItselfWithin) {
+            m_bNoUtf16 = true;
+            m_beforeUtf16 = std::string();
+        } else {
+            m_beforeUtf16.append(block.substr(0, before));
+            if (zero != std::string_view::npos) {
+                StartUtf16();
+                AddToUtf16(block.substr(zero));
+            }
+        }
+    } else if (m_bUtf16) {
+        AddToUtf16(block);
+    }
+    m_nOffset += block.size();
     std::string joined;
     if (!m_pending.empty()) {
         joined = m_pending + std::string(block);
@@ -309,10 +362,18 @@ bool CTextReadingCheck::ShowsZerosOfLatinText(bool& bigEndian) const
 {
     // The high byte of a little-endian character stands at an odd offset, of a big-endian one at an
     // even offset; its low byte, the letter of Latin text, beside it.
+    // The counts with the byte of a unit the end cuts short, at an even offset.
+    CParityCounts parity[2] = {m_parity[0], m_parity[1]};
+    if (m_nUnitOffset % 2 != 0) {
+        parity[0].nZeros += m_unitStart == 0 ? 1 : 0;
+        parity[0].nAlphanumerics += IsAsciiAlphanumeric(m_unitStart) ? 1 : 0;
+    }
     for (const bool big : {false, true}) {
-        const CParityCounts& high = m_parity[big ? 0 : 1];
-        const CParityCounts& low = m_parity[big ? 1 : 0];
-        if (high.nZeros * 2 > high.nBytes && low.nZeros * kZeroShareOfLowBytes < low.nBytes &&
+        const CParityCounts& high = parity[big ? 0 : 1];
+        const CParityCounts& low = parity[big ? 1 : 0];
+        const size_t highBytes = (m_nUnitOffset + (big ? 1 : 0)) / 2;
+        const size_t lowBytes = m_nUnitOffset - highBytes;
+        if (high.nZeros * 2 > highBytes && low.nZeros * kZeroShareOfLowBytes < lowBytes &&
             low.nAlphanumerics > 0) {
             bigEndian = big;
             return true;
@@ -323,6 +384,7 @@ bool CTextReadingCheck::ShowsZerosOfLatinText(bool& bigEndian) const
 
 bool CTextReadingCheck::IsUtf16Text(bool& bigEndian) const
 {
+    if (!m_bUtf16) return false;
     const CUtf16Reading& little = m_utf16[0];
     const CUtf16Reading& big = m_utf16[1];
     // Line ends and delimiters of one byte order alone, or the zeros of Latin text.
@@ -333,7 +395,7 @@ bool CTextReadingCheck::IsUtf16Text(bool& bigEndian) const
     else if (!ShowsZerosOfLatinText(bigEndian) || m_utf16[bigEndian ? 0 : 1].nStructural > 0)
         return false;
     const CUtf16Reading& reading = m_utf16[bigEndian ? 1 : 0];
-    const bool oddByte = m_nOffset % 2 != 0;
+    const bool oddByte = m_nUnitOffset % 2 != 0;
     const size_t strays = reading.StraysAtEnd(oddByte);
     if (strays * kUtf16StrayShare > reading.nCharacters + (oddByte ? 1 : 0) || !reading.IsOfFewScripts())
         return false;
@@ -349,7 +411,7 @@ size_t CTextReadingCheck::StrayControls(ETextReading reading) const
     switch (reading) {
     case ETextReading::kUtf16LittleEndian:
     case ETextReading::kUtf16BigEndian:
-        return m_utf16[reading == ETextReading::kUtf16BigEndian ? 1 : 0].StraysAtEnd(m_nOffset % 2 != 0);
+        return m_utf16[reading == ETextReading::kUtf16BigEndian ? 1 : 0].StraysAtEnd(m_nUnitOffset % 2 != 0);
     case ETextReading::kUtf8:
         return m_nControls + m_nUtf8Controls;
     case ETextReading::kWindows1252:
@@ -363,7 +425,7 @@ bool CTextReadingCheck::HoldsText() const
     const ETextReading reading = GetReading();
     if (reading == ETextReading::kUtf16LittleEndian || reading == ETextReading::kUtf16BigEndian) {
         const CUtf16Reading& utf16 = m_utf16[reading == ETextReading::kUtf16BigEndian ? 1 : 0];
-        return IsTextOf(StrayControls(reading), utf16.nCharacters + m_nOffset % 2);
+        return IsTextOf(StrayControls(reading), utf16.nCharacters + m_nUnitOffset % 2);
     }
     // A zero byte ends a value, as it pads one in some files: no stray character of the text.
     return IsTextOf(StrayControls(reading), m_nOffset - m_nZeros);

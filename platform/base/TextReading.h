@@ -11,6 +11,8 @@
 // are zero (the high bytes of Latin text); and read so, the whole file is text of one or two scripts,
 // whose last line, after its last line end, is not UTF-8 (two files joined). Bytes of Windows-1252 or
 // UTF-8 taken for UTF-16 make characters of many scripts, and no such pairs of zero bytes and line ends.
+// The zero byte of UTF-16's first line end, delimiter or Latin letter stands within its first 64 KiB:
+// a file without one there is no UTF-16, and the check of UTF-16 costs nothing for most files.
 //
 // Between UTF-8 and Windows-1252: UTF-8 where the letters of more than one UTF-8 byte outnumber the bytes
 // that are not UTF-8 (the stray bytes, as from two files joined or a value pasted from an old program,
@@ -24,9 +26,10 @@
 
 #include "platform/base/PlainLetters.h"
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
 enum class ETextReading
 {
@@ -82,6 +85,10 @@ private:
     // What one byte order's UTF-16 reading of the whole file gives.
     struct CUtf16Reading
     {
+        // Whether the file may be UTF-16 of this byte order: the other has shown no line end or
+        // delimiter, or this one is the order of the file's mark.
+        bool bLive = true;
+        bool bMarked = false;
         size_t nCharacters = 0;
         // Characters that are no text: control characters as IsStrayControl tells them, characters
         // Unicode leaves unassigned or private, surrogates without their pair.
@@ -90,13 +97,13 @@ private:
         size_t nStructural = 0;
         char16_t firstSurrogate = 0;
         // Letters by their script, those of Chinese, Japanese and Korean counted as one.
-        std::vector<size_t> letters;
+        std::array<size_t, 256> letters{};
         // The bytes after the last line end, as UTF-8, and whether any of them is zero.
         CUtf8Run lastLine;
         bool bLastLineZero = false;
 
         void Add(char16_t unit, unsigned char first, unsigned char second);
-        void AddCharacter(char32_t c);
+        void AddCharacter(uint8_t type);
         // After the last unit: the counts with what the end cuts short.
         size_t StraysAtEnd(bool oddByte) const;
         bool IsOfFewScripts() const;
@@ -104,7 +111,6 @@ private:
     // The zero bytes, and the ASCII letters and digits, at even and at odd offsets.
     struct CParityCounts
     {
-        size_t nBytes = 0;
         size_t nZeros = 0;
         size_t nAlphanumerics = 0;
     };
@@ -113,6 +119,11 @@ private:
     // The UTF-16 byte order in which the file, without a mark, is UTF-16 text, when it is in one.
     bool IsUtf16Text(bool& bigEndian) const;
     ETextReading GetEightBitReading() const;
+    // The next bytes of the file to the UTF-16 readings, and a whole unit of them.
+    void AddToUtf16(std::string_view bytes);
+    void AddUnit(unsigned char first, unsigned char second);
+    // The UTF-16 readings from the file's first byte.
+    void StartUtf16();
     // The stray control characters of the reading.
     size_t StrayControls(ETextReading reading) const;
 
@@ -121,7 +132,13 @@ private:
     // How many bytes have come so far, which gives each byte its offset in the file.
     size_t m_nOffset = 0;
     CParityCounts m_parity[2];
-    // The first byte of a UTF-16 unit whose second has not come yet.
+    // The UTF-16 readings are made once a zero byte or a UTF-16 mark comes, the bytes before it kept for
+    // them until then; without a zero byte in the first bytes a file is no UTF-16 without its mark.
+    bool m_bUtf16 = false;
+    bool m_bNoUtf16 = false;
+    std::string m_beforeUtf16;
+    // How many bytes the UTF-16 readings have had, and the first of a unit whose second has not come.
+    size_t m_nUnitOffset = 0;
     unsigned char m_unitStart = 0;
     CUtf16Reading m_utf16[2]; // little and big endian
     // Zero bytes, and the other bytes that UTF-8 and Windows-1252 read as stray control characters.

@@ -118,6 +118,10 @@ TEST(TextReading, TheWholeFileDecides)
          Utf16Bytes(u"Бора,Сніжний\r\n", false) +
              "\xD0\x96\xD0\xBE\xD1\x80\xD0\xB0,\xD0\x91\xD0\xB5\xD0\xBB\xD0\xBB\xD0\xB0",
          ETextReading::kUtf8},
+        // No zero byte within the first 64 KiB: no line end or delimiter of UTF-16 there.
+        {"UTF-16 whose first zero byte comes late",
+         std::string(70000, '\x04') + Utf16Bytes(u"\u0411\u043E\u0440\u0430,\u0421\u043D\u0456\r\n", false),
+         ETextReading::kWindows1252},
         // Zero bytes that pad values beside line ends make characters of many scripts.
         {"Windows-1252 whose zero bytes stand beside line ends",
          "Name,Notes\r\nAda\0,shy\0\r\nZ\xFCrich,\0\r\nBo\0,\0\r\nCal\0\0,\0\r\n"s,
