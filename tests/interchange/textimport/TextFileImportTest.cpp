@@ -681,6 +681,12 @@ TEST_F(TextFileImportTest, TextFilesLandAsTheirWritersMeantThem)
          utf16(cyrillic, true, false),
          cyrillicRows,
          {"2 values of Name held letters the program cannot keep", "record 1 '" + bora + "' stored as '"}},
+        {"Chinese UTF-16 without the mark",
+         "Names",
+         utf16(u"Name,Notes\r\n\u738B\u4F1F,\u674E\u5A1C\r\n\u5F20\u4E09,\u674E\u56DB\r\n", false, false),
+         {{"Wang Wei", "Li Na"}, {"Zhang San", "Li Si"}},
+         {"2 values of Name held letters the program cannot keep",
+          "record 1 '\xE7\x8E\x8B\xE4\xBC\x9F' stored as 'Wang Wei'"}},
     };
     for (const auto& c : cases) {
         CImportDatabase db;
