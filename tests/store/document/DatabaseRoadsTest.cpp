@@ -5,7 +5,7 @@
 #include "persist/RegistryKey.h"
 #include "persist/UserPrompts.h"
 #include "pictures/PictureObject.h"
-#include "store/document/DocSettings.h"
+#include "store/document/DatabaseSettings.h"
 #include "tests/persist/RecordingUi.h"
 #include "tests/platform/base/TempSettingsFolder.h"
 #include "tests/support/ScratchFolder.h"
@@ -53,6 +53,10 @@ protected:
         SetRegistryRoot(m_savedRootPath, m_savedRootKey);
     }
     CString Path(const std::string& name) const { return m_folder.Path(name); }
+    static DWORD& BackupDateOf(CDatabaseDocument& doc)
+    {
+        return static_cast<CDatabaseSettings*>(doc.GetSettings())->m_nDateLastBackup;
+    }
     // A database file holding one named text.
     CString SavedDatabase(const std::string& name)
     {
@@ -117,12 +121,15 @@ TEST_F(DatabaseRoads, OpenKeepsTheSettingsOfEachDatabase)
     ASSERT_TRUE(doc.OnOpenDocument(herd));
     doc.SetPathName(herd);
     doc.GetSettings()->SetZoom(1, 9);
+    BackupDateOf(doc) = 20310505;
     doc.m_bAutosaved = TRUE;
 
-    // Opening another database saves the settings of the one being left and reads its own.
+    // Opening another database saves the settings of the one being left and reads its own: one never
+    // backed up has no date, whatever the other's.
     ASSERT_TRUE(doc.OnOpenDocument(stud));
     doc.SetPathName(stud);
     EXPECT_EQ(0, doc.GetSettings()->GetZoomCount());
+    EXPECT_EQ(0u, BackupDateOf(doc));
     CString text;
     EXPECT_TRUE(doc.GetNamedTexts().Lookup("Show", text));
     EXPECT_FALSE(doc.m_bAutosaved);
@@ -130,6 +137,7 @@ TEST_F(DatabaseRoads, OpenKeepsTheSettingsOfEachDatabase)
 
     ASSERT_TRUE(doc.OnOpenDocument(herd));
     EXPECT_EQ(9, doc.GetSettings()->GetZoom(1));
+    EXPECT_EQ(20310505u, BackupDateOf(doc));
     EXPECT_EQ(0, m_nQuestions);
 }
 
