@@ -4,7 +4,9 @@
 #include "persist/PreferenceValues.h"
 #include "persist/RegistryKey.h"
 #include "persist/UserPrompts.h"
+#include "platform/base/File.h"
 #include "pictures/PictureObject.h"
+#include "resources/main_window.h"
 #include "store/document/DatabaseSettings.h"
 #include "tests/persist/RecordingUi.h"
 #include "tests/platform/base/TempSettingsFolder.h"
@@ -139,6 +141,48 @@ TEST_F(DatabaseRoads, OpenKeepsTheSettingsOfEachDatabase)
     EXPECT_EQ(9, doc.GetSettings()->GetZoom(1));
     EXPECT_EQ(20310505u, BackupDateOf(doc));
     EXPECT_EQ(0, m_nQuestions);
+}
+
+// The file saved from is still a database on disk: it keeps the settings it was left with, and the
+// copy starts with them; what changes afterwards is the copy's alone.
+TEST_F(DatabaseRoads, SaveAsLeavesBothFilesTheSettingsOfTheDatabase)
+{
+    const CString herd = SavedDatabase("herd.cav");
+    const CString copy = Path("copy.cav");
+    const auto previousPrompt = CDocument::SetSavePrompt([&](const CString&, CString& path) {
+        path = copy;
+        return TRUE;
+    });
+    {
+        CDatabaseDocument doc;
+        ASSERT_TRUE(doc.OnOpenDocument(herd));
+        doc.SetPathName(herd);
+        doc.GetSettings()->SetExportLayout(1, "Club layout");
+        BackupDateOf(doc) = 20310505; // after today: no reminder moves it
+        int settingsReplaced = 0;
+        const CFileChangeRecorder previous = RecordFileChangesForTests([&](const CFileChange& change) {
+            if (change.m_kind == CFileChange::rename && change.m_newPath == m_settingsFolder.FilePath())
+                ++settingsReplaced;
+        });
+        doc.OnCmdMsg(ID_FILE_SAVE_AS, CN_COMMAND, nullptr, nullptr);
+        RecordFileChangesForTests(previous);
+        ASSERT_EQ(copy, doc.GetPathName());
+        EXPECT_EQ(1, settingsReplaced) << "one replacement of the settings file for both";
+        doc.GetSettings()->SetExportLayout(1, "Copy layout");
+        doc.OnCloseDocument();
+    }
+    CDocument::SetSavePrompt(previousPrompt);
+    const struct
+    {
+        const CString& path;
+        const char* layout;
+    } files[] = {{herd, "Club layout"}, {copy, "Copy layout"}};
+    for (const auto& file : files) {
+        CDatabaseSettings settings;
+        settings.LoadOrSave(file.path, TRUE);
+        EXPECT_EQ(CString(file.layout), settings.GetExportLayout(1)) << file.path;
+        EXPECT_EQ(20310505u, settings.m_nDateLastBackup) << file.path;
+    }
 }
 
 TEST_F(DatabaseRoads, FailedOpenLeavesAnEmptyDatabaseWithResetSettings)
