@@ -18,6 +18,19 @@ class StandardRecordsKept : public LookupDatabasesFixture
 protected:
     StandardRecordsKept() { OpenLookupDatabases(); }
 
+    // The breeder's change of the short name of the record of that name, through the loaded database.
+    static void GiveShortName(CLoadedLookupDatabase& loaded, int fullField, int shortField, const char* name,
+                              const char* shortName)
+    {
+        LookupFieldRequest request;
+        CLookupDatabase::InitFieldRequest(request, shortField, nullptr);
+        request.m_strOwnText = shortName;
+        ASSERT_TRUE(ChangeLookupDatabase(
+            loaded,
+            [&](CLookupDatabase& copy) { return copy.UpdateByKey(fullField, name, 1, &request) == 1; },
+            "failed"));
+    }
+
     // The short names of the records of that name, in record order.
     static std::vector<CString> ShortNamesOf(CLookupDatabase& db, int fullField, int shortField,
                                              const CString& name)
@@ -56,14 +69,7 @@ TEST_F(StandardRecordsKept, AStandardNameGivenAShortNameOfTheBreedersIsNotAddedA
     };
     for (const auto& c : cases) {
         ASSERT_EQ(ShortNamesOf(*c.database(), c.fullField, c.shortField, c.name).size(), 1u) << c.what;
-        LookupFieldRequest shortName;
-        CLookupDatabase::InitFieldRequest(shortName, c.shortField, nullptr);
-        shortName.m_strOwnText = c.ownShortName;
-        ASSERT_TRUE(ChangeLookupDatabase(
-            c.loaded,
-            [&](CLookupDatabase& copy) { return copy.UpdateByKey(c.fullField, c.name, 1, &shortName) == 1; },
-            "failed"))
-            << c.what;
+        GiveShortName(c.loaded, c.fullField, c.shortField, c.name, c.ownShortName);
         CLookupDatabase& db = *c.database();
         const int records = db.GetLookupRegister().GetRecordCount();
 
@@ -77,6 +83,23 @@ TEST_F(StandardRecordsKept, AStandardNameGivenAShortNameOfTheBreedersIsNotAddedA
                                  " matched a standard " + LPCTSTR(db.GetSingularName()) + " and was kept";
         EXPECT_EQ(m_ui.m_messages[0].m_text.rfind(kept, 0), 0u) << m_ui.m_messages[0].m_text;
     }
+}
+
+// A new database's sample animals take their titles from the records of the default slots: the
+// breeder's Champion serves, and no second one is added.
+TEST_F(StandardRecordsKept, SampleTitlesComeFromTheBreedersOwnRecordOfTheName)
+{
+    GiveShortName(LoadedTitleDatabase(), kTitleFullField, kTitleShortField, "Champion", "Ch Club");
+    CTitleDatabase& db = *GetTitleDatabase();
+    const int records = db.GetLookupRegister().GetRecordCount();
+    CStringArray names, values;
+    CString added;
+    db.GetSampleValues(names, values, added);
+    EXPECT_EQ(values[4], "Champion");
+    EXPECT_TRUE(added.IsEmpty()) << added;
+    EXPECT_EQ(db.GetLookupRegister().GetRecordCount(), records);
+    EXPECT_EQ(ShortNamesOf(db, kTitleFullField, kTitleShortField, "Champion"),
+              std::vector<CString>{"Ch Club"});
 }
 
 } // namespace
