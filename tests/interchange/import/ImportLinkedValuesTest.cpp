@@ -37,19 +37,9 @@ void GiveRexHisNote(CImportDatabase& db, const char* note = "his own")
 std::string Import(CImportDatabase& db, const std::vector<CPreparedRecord>& records, BOOL automatic,
                    int clashChoice, BOOL sameForAll = FALSE)
 {
-    CScriptedImportQuestions questions;
-    questions.m_nClashChoice = clashChoice;
-    questions.m_bClashSameForAll = sameForAll;
     CStandInImporter importer(db.Document(), kHerdAnimals);
-    importer.m_bAutomaticMode = automatic;
-    // Manual mode: each record taken on as the Add button does, until the file ends.
-    if (!automatic) importer.m_nCancelAfter = 100;
     importer.m_records = records;
-    // A run that changed nothing, its note aside, ends as an empty import.
-    const int outcome = RunImport(importer).m_nOutcome;
-    EXPECT_TRUE(outcome == kImportCommitted || outcome == kImportEmpty) << outcome;
-    EXPECT_EQ(questions.m_notices.size(), 1u);
-    return questions.m_notices.empty() ? std::string() : questions.m_notices.back();
+    return ImportForSummary(importer, automatic, clashChoice, sameForAll);
 }
 
 // "Pip; father Zeus; father's note 'meant for Zeus'", Zeus not yet in the herd. Where Pip keeps Rex,
