@@ -81,8 +81,10 @@ BOOL CImportPass::LinkRecords()
     }
     m_pendingCreations.clear();
     m_linkPassTargets.clear();
-    // A record awaited by entries that named no record left to open stays as its import record left it.
-    m_tally.m_nUnchanged += int(m_awaitingLinkPass.size());
+    // A record awaited by entries that named no record left to open stays as its import records left it.
+    for (const auto& [record, importRecords] : m_awaitingLinkPass)
+        for (const int importRecord : importRecords)
+            LeftUnchanged(importRecord);
     m_awaitingLinkPass.clear();
     for (size_t i = 0; created && i < m_pendingAttributes.size(); ++i) {
         ApplyPendingAttributes(*m_pendingAttributes[i]);
@@ -119,15 +121,21 @@ BOOL CImportPass::CreatePendingLinks(size_t first, size_t last)
         m_linkPassNamed[i] = linked;
         PointPendingLink(source, *record, *m_pendingCreations[i], linked, changed);
     }
-    // A record its import record matched and left as it was is counted now, by what the links did.
-    const BOOL awaited = m_awaitingLinkPass.erase({source.GetTypeIndex(), r}) > 0;
+    // A record its import records matched and left as it was is counted now, by what the links did.
+    std::vector<int> awaited;
+    if (const auto found = m_awaitingLinkPass.find({source.GetTypeIndex(), r});
+        found != m_awaitingLinkPass.end()) {
+        awaited = std::move(found->second);
+        m_awaitingLinkPass.erase(found);
+    }
     if (changed) {
         source.CommitUpdate(record);
         CountUpdated(source.GetTypeIndex(), r);
-        if (awaited) ++m_tally.m_nUpdated;
+        m_tally.m_nUpdated += int(awaited.size());
     } else {
         source.CancelUpdate(record);
-        if (awaited) ++m_tally.m_nUnchanged;
+        for (const int importRecord : awaited)
+            LeftUnchanged(importRecord);
     }
     return TRUE;
 }
@@ -332,6 +340,8 @@ void CImportPass::ApplyPendingAttribute(CImportPendingAttributes& entry, size_t 
         return;
     }
     target.CommitUpdate(copy);
+    // Stored, though its import record changed nothing of its own.
+    m_session.m_valueNotes.SetFate(entry.m_nImportRecord, linkId, CImportValueNotes::kStored, field);
     if (CountUpdated(target.GetTypeIndex(), linked)) ++m_tally.m_nLinkUpdated;
     // A record the run made takes the first values its lines give without a word; every other change
     // through a link is listed, so that the count of changed records can be traced.

@@ -228,6 +228,10 @@ private:
     // The values of the current import record noted for their letters (those of the link, all for -1)
     // were not stored: the summary tells their fate.
     void SetValuesFate(int linkId, CImportValueNotes::EFate fate);
+    // The import record matched a record and changed nothing: it is counted so, and its values are not
+    // called stored (those whose fate is told already keep it). A value that a link writes into a linked
+    // record in the link pass is called stored again there.
+    void LeftUnchanged(int importRecord);
     // A link of the current import record (`importRecord`, for the link pass) was refused by its record
     // and is not made: the summary lists it, with the file's text of the record it named and why.
     void NoteLinkRefused(const CRegister& reg, int importRecord, int linkId, const std::string& named,
@@ -320,7 +324,8 @@ private:
     std::vector<int> m_updatedCounts;
     std::vector<int> m_addedCounts;
     CImportTally m_tally;
-    // Matched records that the import record left as they were but for links the link pass may still
-    // set, by record type index and number: unchanged only if the link pass leaves them so too.
-    std::set<std::pair<int, int>> m_awaitingLinkPass;
+    // Matched records that their import records left as they were but for links the link pass may still
+    // set, by record type index and number, with the numbers of those import records: unchanged only if
+    // the link pass leaves them so too.
+    std::map<std::pair<int, int>, std::vector<int>> m_awaitingLinkPass;
 };

@@ -155,9 +155,9 @@ BOOL CImportPass::WriteCurrentRecord(int answer, std::vector<CImportResolvedLink
         reg.CancelUpdate(record);
         // A link the link pass sets may still change it.
         if (m_pendingCreations.size() > pendingBefore)
-            m_awaitingLinkPass.emplace(reg.GetTypeIndex(), r);
+            m_awaitingLinkPass[{reg.GetTypeIndex(), r}].push_back(m_nRecordNumber);
         else
-            ++m_tally.m_nUnchanged;
+            LeftUnchanged(m_nRecordNumber);
     }
     return TRUE;
 }

@@ -121,6 +121,16 @@ void CImportValueNotes::SetFate(int record, int linkId, EFate fate, const CStrin
     }
 }
 
+void CImportValueNotes::SetFateOfStored(int record, int linkId, EFate fate)
+{
+    const auto noted = m_lettersOf.find({m_nPass, record});
+    if (noted == m_lettersOf.end()) return;
+    for (const size_t at : noted->second) {
+        CLetters& letters = m_letters[at];
+        if ((linkId < 0 || letters.m_nLinkId == linkId) && letters.m_nFate == kStored) letters.m_nFate = fate;
+    }
+}
+
 std::vector<CImportValueNotes::CField> CImportValueNotes::AllFields() const
 {
     std::vector<CField> fields = m_fields;

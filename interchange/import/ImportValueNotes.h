@@ -100,6 +100,9 @@ public:
     // `field` when it is named) that were noted for their letters were not stored: they are listed with
     // their fate, never as stored.
     void SetFate(int record, int linkId, EFate fate, const CString& field = CString());
+    // The same for those still listed as stored: a fate told of them already (a link not made, a value
+    // written nowhere) stands.
+    void SetFateOfStored(int record, int linkId, EFate fate);
     // A value with letters the program cannot keep, as Note(kLettersNotKept) notes it, by the link it
     // belongs to (0: the record's own), so that its fate follows its record's or its link's.
     void NoteLetters(const CString& field, int record, int linkId, const std::string& fileText,

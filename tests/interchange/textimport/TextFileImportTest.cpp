@@ -978,19 +978,27 @@ TEST_F(TextFileImportTest, TheSummaryNamesBothTextsOfAPairReadAlike)
     EXPECT_EQ(sire, m_db.Link(animals, m_db.Find(animals, kName, "Kit One"), kFather));
     EXPECT_EQ(CRegister::kNoRecord, m_db.Link(animals, m_db.Find(animals, kName, "Kit Two"), kFather));
 
+    // Again, the first sire and the link to him change nothing: nothing of their texts is stored now.
     const CDatabaseSnapshot before(m_db.Document());
     m_questions.m_notices.clear();
     EXPECT_EQ(kImportEmpty, ImportFile("Sires", csv).m_nOutcome);
-    EXPECT_EQ((std::vector<std::string>{
-                  ": The import changed nothing in the database.\n\n4 import record(s): 0 record(s) were "
-                  "updated, 0 record(s) were added; 3 import "
-                  "record(s) matched a record already in the database and changed nothing; 1 import "
-                  "record(s) were set aside\n\n" +
-                  header + setAside + linkNotMade + spelled +
-                  "\n\n1 value of Name matched a record already in the database by its Latin spelling:\n"
-                  "  record 1 '" +
-                  wei + "' as 'Wang Wei'" + leftOut}),
-              m_questions.m_notices);
+    EXPECT_EQ(
+        (std::vector<std::string>{
+            ": The import changed nothing in the database.\n\n4 import record(s): 0 record(s) were "
+            "updated, 0 record(s) were added; 3 import "
+            "record(s) matched a record already in the database and changed nothing; 1 import "
+            "record(s) were set aside\n\n" +
+            header + setAside + linkNotMade +
+            "1 value of Name matched a record already in the database by its Latin spelling:\n"
+            "  record 1 '" +
+            wei +
+            "' as 'Wang Wei'\n\n2 values of Name held letters the program cannot keep, and were not "
+            "stored, as their import records or their links were not:\n  record 1 '" +
+            wei + "' not stored: its import record changed nothing\n  record 2 '" + wei2 +
+            "' set aside\n\n2 values of Sire, Name held letters the program cannot keep, and were not "
+            "stored, as their import records or their links were not:\n  record 3 '" +
+            wei + "' not stored: its import record changed nothing\n  record 4 '" + wei2 + "' not linked"}),
+        m_questions.m_notices);
     const CDatabaseChanges changes = CDatabaseSnapshot(m_db.Document()).ChangesSince(before);
     EXPECT_EQ(0, changes.m_nAdded);
     EXPECT_EQ(0, changes.m_nUpdated);
