@@ -37,13 +37,6 @@ public:
     CImportBusyCursor& operator=(const CImportBusyCursor&) = delete;
 };
 
-// Whether writing the import value would change the stored one: a value of another kind is never
-// written.
-BOOL WouldChange(const CFieldType& stored, const CFieldType& value)
-{
-    return stored.GetRuntimeClass() == value.GetRuntimeClass() && !stored.IsEqual(&value);
-}
-
 // The entry's value of the field for the link, or null.
 const CFieldType* FindPendingValue(const CImportPendingAttributes& entry, int linkId, int fieldId)
 {

@@ -214,6 +214,9 @@ BOOL CImportPass::WriteLinks(CRecord& record, int answer, std::vector<CImportRes
         if (link.m_nStatus == LinkKeyLostLetters && !link.m_bSameTextLater) continue;
         if (set && answer == MergePreferExisting) {
             link.m_bSameTextLater = FALSE;
+            link.m_bKeptOther =
+                link.m_nStatus == LinkToCreate ||
+                (link.m_nStatus == LinkToExisting && link.m_nRecord != GetLinkedRecord(record, linkId));
             continue;
         }
         if (link.m_nStatus == LinkKeyLostLetters) {
@@ -402,7 +405,7 @@ std::string CImportPass::NamedRecordText(int linkId) const
 void CImportPass::NoteLinksNotMade(const std::vector<CImportResolvedLink>& links)
 {
     for (const CImportResolvedLink& link : links) {
-        if (link.m_bSpelledAlike || link.m_nStatus == LinkKeyLostLetters)
+        if (link.m_bSpelledAlike || link.m_nStatus == LinkKeyLostLetters || link.m_bKeptOther)
             SetValuesFate(link.m_nLinkId, CImportValueNotes::kNotLinked);
         if (!link.m_strRefusal.IsEmpty())
             NoteLinkRefused(*m_pCurrentRegister, m_nRecordNumber, link.m_nLinkId,

@@ -96,6 +96,9 @@ struct CImportResolvedLink
     BOOL m_bSameTextLater = FALSE;
     // Once the links are written: why the record refused the link, which was then not made; else empty.
     CString m_strRefusal;
+    // Once the links are written: the clash answer kept the record's link, which names another record than
+    // the one the file named.
+    BOOL m_bKeptOther = FALSE;
 };
 
 class CImportPass
@@ -264,7 +267,9 @@ private:
 
     // Writing (ImportRecordWriter.cpp).
     BOOL WriteCurrentRecord(int answer, std::vector<CImportResolvedLink>& links);
-    BOOL ApplyOwnValues(CRecord& record, int answer);
+    // `keptOut` receives the fields whose values the record kept out, holding others that the clash answer
+    // keeps.
+    BOOL ApplyOwnValues(CRecord& record, int answer, std::vector<int>& keptOut);
     CString CheckLinksSetFromFile(CRecord& record, const std::vector<int>& linksBefore);
     void DropPendingCreationsFrom(size_t count);
     BOOL Fail();

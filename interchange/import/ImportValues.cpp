@@ -93,3 +93,8 @@ BOOL WriteImportValue(CRecord& record, const CFieldType& value, BOOL allowLink)
     written->m_nFieldId = value.m_nFieldId;
     return TRUE;
 }
+
+BOOL WouldChange(const CFieldType& stored, const CFieldType& value)
+{
+    return stored.GetRuntimeClass() == value.GetRuntimeClass() && !stored.IsEqual(&value);
+}

@@ -26,6 +26,9 @@ class CRecord;
 // A value of another kind than the field's is passed over, and so is a link unless `allowLink` (a
 // record number read from a file is written only where the record's link checks follow).
 BOOL WriteImportValue(CRecord& record, const CFieldType& value, BOOL allowLink);
+// Whether writing the import value would change the stored one: a value of another kind is never
+// written.
+BOOL WouldChange(const CFieldType& stored, const CFieldType& value);
 
 class CImportValues
 {
