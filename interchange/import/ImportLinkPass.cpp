@@ -215,9 +215,8 @@ BOOL CImportPass::MeetPendingTarget(CRegister& target, const CImportPendingLink&
     return TRUE;
 }
 
-// Sets the link to the record found, or clears it when that is the record itself. A link the record
-// refuses (a parent of the wrong sex, an ancestor of itself, itself) is not made, and the summary lists
-// it with the import record that named it.
+// Sets the link to the record found. A link the record refuses (a parent of the wrong sex, an ancestor of
+// itself, itself) is not made, and the summary lists it with the import record that named it.
 void CImportPass::PointPendingLink(CRegister& source, CRecord& record, const CImportPendingLink& entry,
                                    int linked, BOOL& changed)
 {
