@@ -6,6 +6,7 @@
 // a link is listed with what the record held.
 
 #include "interchange/import/ImportDriver.h"
+#include "store/records/Record.h"
 #include "tests/interchange/import/ImportPassRun.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +25,19 @@ void Store(CImportDatabase& db, int recordType, const CPreparedRecord& record)
     CScriptedImportQuestions questions;
     CPassRun run(db, recordType, TRUE);
     ASSERT_TRUE(run.Import(record));
+}
+
+// The stored animal's text field takes the text (empty: none), as its own window would set it.
+void SetStored(CImportDatabase& db, int r, int fieldId, const char* text)
+{
+    db.Document().BeginUpdate(0);
+    CRecord* copy = db.Animals().BeginUpdate(r);
+    if (*text)
+        copy->SetFieldText(fieldId, text);
+    else
+        copy->ClearField(fieldId);
+    db.Animals().CommitUpdate(copy);
+    db.Document().EndUpdate(TRUE);
 }
 
 // Rex, Pip's stored father, has a note of his own.
@@ -230,7 +244,8 @@ TEST(ImportLinkedValues, ARecordTheImportMadeKeepsItsFirstValuesAsAStoredOneWoul
 
 // A title is one value in three fields. Preferring the existing data, Rex keeps a title he holds whole,
 // though one of its fields is empty, unless the file gives the same title; holding none, he takes the
-// file's title with its style. Whether the title comes on his own line or on Pip's line naming him.
+// file's title, and its style where his own is none. Whether the title comes on his own line or on Pip's
+// line naming him; a style kept out through the link is named.
 TEST(ImportLinkedValues, AStoredTitleIsKeptWholeOrCompletedBySameTitle)
 {
     CTitlesInMemory titles;
@@ -240,16 +255,19 @@ TEST(ImportLinkedValues, AStoredTitleIsKeptWholeOrCompletedBySameTitle)
         const char* name;
         const char* storedFull;
         const char* storedShort;
+        const char* storedStyle; // "None" as a new record's, "" for none at all
         const char* fileFull;
         const char* fileShort;
         const char* full; // Rex's afterwards
         const char* brief;
-        BOOL styleWritten; // the file's style, "Default" as a title the database lacks has
+        const char* style; // the file's "Default", as a title the database lacks has
     } cases[] = {
-        {"another title, its full title empty", "", "GRCH", "Champion", "CH", "", "GRCH", FALSE},
-        {"the same title, its short title empty", "Grand Champion", "", "Grand Champion", "GR CH",
-         "Grand Champion", "GR CH", FALSE},
-        {"no title", "", "", "Champion", "CH", "Champion", "CH", TRUE},
+        {"another title, its full title empty", "", "GRCH", "None", "Champion", "CH", "", "GRCH", "None"},
+        {"the same title, its short title empty", "Grand Champion", "", "Default", "Grand Champion", "GR CH",
+         "Grand Champion", "GR CH", "Default"},
+        {"no title", "", "", "None", "Champion", "CH", "Champion", "CH", "Default"},
+        {"no title, no style", "", "", "", "Champion", "CH", "Champion", "CH", "Default"},
+        {"no title, a style of his own", "", "", "Bold", "Champion", "CH", "Champion", "CH", "Bold"},
     };
     for (const BOOL throughLink : {FALSE, TRUE})
         for (const auto& c : cases) {
@@ -258,17 +276,20 @@ TEST(ImportLinkedValues, AStoredTitleIsKeptWholeOrCompletedBySameTitle)
             CImportDatabase db;
             Store(db, kHerdAnimals,
                   {{0, kName, "Rex"}, {0, kFullTitle, c.storedFull}, {0, kShortTitle, c.storedShort}});
-            const CString styleBefore = db.Text(db.Animals(), db.m_nRex, kTitleHighlightStyle);
-            if (c.styleWritten) ASSERT_NE(styleBefore, "Default");
+            // Chosen in the record's window: no import empties a style.
+            SetStored(db, db.m_nRex, kTitleHighlightStyle, c.storedStyle);
             const int link = throughLink ? kFather : 0;
             CPreparedRecord record{
                 {link, kName, "Rex"}, {link, kFullTitle, c.fileFull}, {link, kShortTitle, c.fileShort}};
             if (throughLink) record.insert(record.begin(), {0, kName, "Pip"});
-            Import(db, {record}, TRUE, MergePreferExisting);
+            const std::string summary = Import(db, {record}, TRUE, MergePreferExisting);
             EXPECT_EQ(db.Text(db.Animals(), db.m_nRex, kFullTitle), c.full);
             EXPECT_EQ(db.Text(db.Animals(), db.m_nRex, kShortTitle), c.brief);
-            EXPECT_EQ(db.Text(db.Animals(), db.m_nRex, kTitleHighlightStyle),
-                      c.styleWritten ? CString("Default") : styleBefore);
+            EXPECT_EQ(db.Text(db.Animals(), db.m_nRex, kTitleHighlightStyle), c.style);
+            if (throughLink && std::string(c.storedStyle) == "Bold")
+                EXPECT_NE(summary.find("record 1 'Default', meant for 'Rex', which keeps 'Bold'"),
+                          std::string::npos)
+                    << summary;
         }
 }
 
