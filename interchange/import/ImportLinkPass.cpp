@@ -191,6 +191,8 @@ BOOL CImportPass::FindOrCreatePendingTarget(CRegister& source, const CImportPend
     linked = created->m_nRecordNumber;
     target->CommitNewRecord(created);
     CountAdded(target->GetTypeIndex(), linked);
+    for (const auto& value : entry.m_values)
+        NoteGiven(*target, linked, *value);
     m_session.m_keyTexts.Remember(target->GetTypeIndex(), linked, entry.m_keyTexts);
     ++m_tally.m_nLinkAdded;
     return TRUE;
@@ -291,10 +293,8 @@ void CImportPass::ApplyPendingAttribute(CImportPendingAttributes& entry, size_t 
     if (!copy) return;
     const CFieldType& written = *entry.m_values[value];
     const CFieldType* stored = copy->PeekFieldValue(written.m_nFieldId, CFieldType::kCurrentValues);
-    // A record the run made holds what its lines gave; its other fields, as every new record starts
-    // them (a contact not yet flagged as a breeder), hold nothing to keep.
     const BOOL added = m_session.m_counted.WasAdded(target.GetTypeIndex(), linked);
-    const BOOL storedEmpty = IsEmptyImportValue(stored) || (added && IsNewRecordDefault(target, *stored));
+    const BOOL storedEmpty = IsEmptyForMerge(*copy, written.m_nFieldId);
     CString storedText;
     if (!storedEmpty) stored->GetText(storedText, *target.GetSchema());
     CRegister& source = *m_session.GetDocument().GetRegister(entry.m_nTypeIndex);
@@ -327,6 +327,8 @@ void CImportPass::ApplyPendingAttribute(CImportPendingAttributes& entry, size_t 
         }
         return;
     }
+    // The line gave the value, whether or not the record held it already.
+    NoteGiven(target, linked, written);
     if (!WriteImportValue(*copy, written, FALSE)) {
         target.CancelUpdate(copy);
         return;
@@ -338,18 +340,4 @@ void CImportPass::ApplyPendingAttribute(CImportPendingAttributes& entry, size_t 
     // A record the run made takes the first values its lines give without a word; every other change
     // through a link is listed, so that the count of changed records can be traced.
     if (!storedEmpty || !added) tell(CImportValueNotes::kChangedThroughLink);
-}
-
-BOOL CImportPass::IsNewRecordDefault(const CRegister& reg, const CFieldType& stored)
-{
-    std::unique_ptr<CRecord>& fresh = m_newRecordDefaults[reg.GetTypeIndex()];
-    if (!fresh) {
-        fresh.reset(reg.CreateRecordObject());
-        if (!fresh) return FALSE;
-        fresh->ApplySchemaDefaults();
-        fresh->InitNew(CObArray(), 0);
-    }
-    const CFieldType* start = fresh->PeekFieldValue(stored.m_nFieldId, CFieldType::kCurrentValues);
-    if (IsEmptyImportValue(start)) return FALSE;
-    return start->GetRuntimeClass() == stored.GetRuntimeClass() && start->IsEqual(&stored);
 }

@@ -321,6 +321,8 @@ BOOL CImportPass::CreateLinkedRecordNow(CRecord& record, int linkId, CRegister& 
     }
     target.CommitNewRecord(created);
     CountAdded(target.GetTypeIndex(), r);
+    for (INT_PTR i = 0; i < m_values.GetCount(); ++i)
+        if (m_values.GetLink(i) == linkId) NoteGiven(target, r, *m_values.GetValue(i));
     MeetRecord(target, r, KeyTexts(linkId), FALSE);
     ++m_tally.m_nLinkAdded;
     record.SetFieldLink(linkId, r);

@@ -286,9 +286,16 @@ private:
     // of a stored value it replaced or kept. `heldTitle`: the record held a title before the entry.
     void ApplyPendingAttribute(CImportPendingAttributes& entry, size_t value, CRegister& target, int linked,
                                BOOL heldTitle);
-    // Whether the stored value is the one a new record of the register starts with, which no line of
-    // the file gave.
-    BOOL IsNewRecordDefault(const CRegister& reg, const CFieldType& stored);
+
+    // The values a new record starts with (ImportStartValues.cpp).
+    // Whether the value is the one a new record of the register starts with ("No", "None").
+    BOOL IsNewRecordDefault(const CRegister& reg, const CFieldType& value);
+    // A line of the file gave the value to the field of record r: in a record the run made, a value a new
+    // record starts with is the line's from now on, no longer a field left as it started.
+    void NoteGiven(const CRegister& reg, int r, const CFieldType& value);
+    // Whether the record's field holds nothing that preferring the existing data keeps: it is empty, or, in a
+    // record the run made, still at the value a new record starts with, which no line of the file gave.
+    BOOL IsEmptyForMerge(const CRecord& record, int fieldId);
     int GetMeantRecord(const CImportPendingAttributes& entry, size_t value) const;
 
     CImportSession& m_session;

@@ -13,6 +13,7 @@
 #include "store/registers/Register.h"
 #include "store/schema/RecordSchema.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -65,7 +66,7 @@ BOOL CImportPass::ApplyOwnValues(CRecord& record, int answer, std::vector<int>& 
             changed = TRUE;
             continue;
         }
-        const BOOL storedEmpty = IsStoredEmpty(record, fieldId);
+        const BOOL storedEmpty = IsEmptyForMerge(record, fieldId);
         if (answer == MergePreferExisting &&
             KeepsStoredValue(record, fieldId, storedEmpty, heldTitle, fullTitle, shortTitle)) {
             // A value the record holds already is no value kept out; an empty title field kept for the
@@ -172,6 +173,11 @@ BOOL CImportPass::WriteCurrentRecord(int answer, std::vector<CImportResolvedLink
         else
             LeftUnchanged(m_nRecordNumber);
     }
+    // What the line gave a record the run made is the file's from now on.
+    for (INT_PTR i = 0; i < m_values.GetCount(); ++i)
+        if (m_values.GetLink(i) == 0 &&
+            std::find(keptOut.begin(), keptOut.end(), m_values.GetValue(i)->m_nFieldId) == keptOut.end())
+            NoteGiven(reg, r, *m_values.GetValue(i));
     return TRUE;
 }
 

@@ -242,6 +242,54 @@ TEST(ImportLinkedValues, ARecordTheImportMadeKeepsItsFirstValuesAsAStoredOneWoul
     }
 }
 
+// Zeus, whom the import makes, starts with the additional titles' style "None". A line that gives him
+// "None", on his own line or through a link naming him, gives a value as any other: preferring the
+// existing data a later "Bold" is kept out and named, preferring the imported data it is written and
+// listed. A style no line gave is no value to keep, and the first "Bold" fills it without a word.
+TEST(ImportLinkedValues, AValueALineGaveARecordTheImportMadeCountsAsGiven)
+{
+    constexpr int kStyle = kAdditionalTitlesHighlightStyle;
+    const CPreparedRecord ownNone = {{0, kName, "Zeus"}, {0, kStyle, "None"}};
+    const CPreparedRecord linkedNone = {
+        {0, kName, "Tom"}, {kFather, kName, "Zeus"}, {kFather, kStyle, "None"}};
+    const CPreparedRecord nothing = {{0, kName, "Zeus"}};
+    const CPreparedRecord linkedBold = {
+        {0, kName, "Kit"}, {kFather, kName, "Zeus"}, {kFather, kStyle, "Bold"}};
+    const CPreparedRecord ownBold = {{0, kName, "Zeus"}, {0, kStyle, "Bold"}};
+    const std::string kept = "record 2 'Bold', meant for 'Zeus', which keeps 'None'";
+    const struct
+    {
+        const char* name;
+        BOOL automatic; // else prefer imported, answered for all at Bella's line
+        CPreparedRecord first;
+        CPreparedRecord second;
+        const char* style;  // Zeus's afterwards
+        std::string listed; // "" for nothing told of Zeus's style
+    } cases[] = {
+        {"his own line gave it, a later line's link", TRUE, ownNone, linkedBold, "None", kept},
+        {"a line's link gave it, a later line's link", TRUE, linkedNone, linkedBold, "None", kept},
+        {"no line gave it, a later line's link", TRUE, nothing, linkedBold, "Bold", ""},
+        {"his own line gave it, a later line's link, preferring the imported data", FALSE, ownNone,
+         linkedBold, "Bold", "record 3, 'Zeus': 'None' became 'Bold'"},
+        {"his own line gave it, his own later line", TRUE, ownNone, ownBold, "None", ""},
+        {"no line gave it, his own later line", TRUE, nothing, ownBold, "Bold", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CImportDatabase db;
+        std::vector<CPreparedRecord> records{c.first, c.second};
+        if (!c.automatic) records.insert(records.begin(), {{0, kName, "Bella"}});
+        const std::string summary = Import(db, records, c.automatic, MergePreferImported, TRUE);
+        const int zeus = db.Find(db.Animals(), kName, "Zeus");
+        ASSERT_GE(zeus, 0);
+        EXPECT_EQ(db.Text(db.Animals(), zeus, kStyle), c.style);
+        if (c.listed.empty())
+            EXPECT_EQ(summary.find("'Zeus'"), std::string::npos) << summary;
+        else
+            EXPECT_NE(summary.find(c.listed), std::string::npos) << summary;
+    }
+}
+
 // A title is one value in three fields. Preferring the existing data, Rex keeps a title he holds whole,
 // though one of its fields is empty, unless the file gives the same title; holding none, he takes the
 // file's title, and its style where his own is none. Whether the title comes on his own line or on Pip's
