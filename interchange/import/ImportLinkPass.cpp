@@ -301,13 +301,16 @@ void CImportPass::ApplyPendingAttribute(CImportPendingAttributes& entry, size_t 
     const int linkId = entry.m_linkIds[value];
     const CString field = GetImportFieldName(source, linkId, written.m_nFieldId, FALSE);
     auto tell = [&](CImportValueNotes::EKind kind) {
-        CString text;
-        written.GetText(text, *target.GetSchema());
-        // A value kept out is named as the file wrote it; one written, as it now stands in the record.
-        const std::string& fileText = entry.m_fileTexts[value];
-        m_session.m_valueNotes.NoteChange(
-            kind, field, entry.m_nImportRecord, entry.m_targets[value].m_text, storedText.ToUtf8(),
-            kind == CImportValueNotes::kKeptStored && !fileText.empty() ? fileText : text.ToUtf8());
+        // Kept out or written, a value is named as the file wrote it ("CH", not the titles database's
+        // "Ch"): the letters it was stored in are listed apart.
+        std::string text = entry.m_fileTexts[value];
+        if (text.empty()) {
+            CString own;
+            written.GetText(own, *target.GetSchema());
+            text = own.ToUtf8();
+        }
+        m_session.m_valueNotes.NoteChange(kind, field, entry.m_nImportRecord, entry.m_targets[value].m_text,
+                                          storedText.ToUtf8(), text);
     };
     // The record is stored, by an earlier import or by an earlier line of this one: what it holds is
     // kept as the record's own values would keep it.

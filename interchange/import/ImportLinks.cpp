@@ -371,7 +371,7 @@ void CImportPass::NotePendingAttributes(const CRecord& record, const std::vector
         entry->m_linkIds.push_back(linkId);
         entry->m_values.emplace_back(static_cast<CFieldType*>(value->Clone()));
         entry->m_targets.push_back(std::move(meant));
-        entry->m_fileTexts.push_back(m_values.GetFileText(i));
+        entry->m_fileTexts.push_back(m_values.GetWrittenText(i));
     }
     if (entry->m_values.empty()) return;
     entry->m_nTypeIndex = record.m_pRegister->GetTypeIndex();

@@ -69,7 +69,8 @@ struct CImportPendingAttributes
     std::vector<int> m_linkIds;
     std::vector<std::unique_ptr<CFieldType>> m_values;
     // Same positions as the values: the record the file named for each, and its text as the file wrote it,
-    // in UTF-8, where its letters changed on the way (empty where the value stands for itself).
+    // in UTF-8, where its letters changed on the way or the program spells it otherwise (empty where the
+    // value stands for itself).
     std::vector<CImportAttributeTarget> m_targets;
     std::vector<std::string> m_fileTexts;
 };

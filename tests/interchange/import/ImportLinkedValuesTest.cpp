@@ -341,4 +341,57 @@ TEST(ImportLinkedValues, AStoredTitleIsKeptWholeOrCompletedBySameTitle)
         }
 }
 
+// Pip's line names his sire "CH Rex" (or gives the sire's short title "CH" in a column of its own), and
+// the titles database holds "Champion" as "Ch". Rex holds "Grand Champion", "GR CH": kept or changed, each
+// title is named as the file wrote it, not as the titles database spells it.
+TEST(ImportLinkedValues, ATitleIsNamedAsTheFileWroteIt)
+{
+    CTitlesInMemory titles;
+    titles.m_titles = {{"Grand Champion", {"GR CH", "Bold"}}, {"Champion", {"Ch", "Default"}}};
+    const CFileLine titledName = {{0, kName, "Pip"}, {kFather, kTitledName, "CH Rex"}};
+    const CFileLine shortTitle = {{0, kName, "Pip"}, {kFather, kName, "Rex"}, {kFather, kShortTitle, "CH"}};
+    const std::string kept = "record 1 'CH', meant for 'Rex', which keeps ";
+    const std::string changed = "record 1, 'Rex': ";
+    const struct
+    {
+        const char* name;
+        CFileLine line;
+        BOOL automatic;
+        const char* full; // Rex's afterwards
+        std::vector<std::string> listed;
+    } cases[] = {
+        {"a titled name, kept",
+         titledName,
+         TRUE,
+         "Grand Champion",
+         {kept + "'Grand Champion'", kept + "'GR CH'"}},
+        {"a short title, kept",
+         shortTitle,
+         TRUE,
+         "Grand Champion",
+         {kept + "'Grand Champion'", kept + "'GR CH'"}},
+        {"a titled name, changed",
+         titledName,
+         FALSE,
+         "Champion",
+         {changed + "'Grand Champion' became 'CH'", changed + "'GR CH' became 'CH'"}},
+        {"a short title, changed",
+         shortTitle,
+         FALSE,
+         "Champion",
+         {changed + "'Grand Champion' became 'CH'", changed + "'GR CH' became 'CH'"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CImportDatabase db;
+        Store(db, kHerdAnimals, {{0, kName, "Rex"}, {0, kFullTitle, "Grand Champion"}});
+        CStandInImporter importer(db.Document(), kHerdAnimals);
+        importer.m_lines = {c.line};
+        const std::string summary = ImportForSummary(importer, c.automatic, MergePreferImported);
+        EXPECT_EQ(db.Text(db.Animals(), db.m_nRex, kFullTitle), c.full);
+        for (const std::string& listed : c.listed)
+            EXPECT_NE(summary.find(listed), std::string::npos) << listed << "\n" << summary;
+    }
+}
+
 } // namespace

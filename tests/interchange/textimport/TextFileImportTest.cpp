@@ -843,7 +843,8 @@ TEST_F(TextFileImportTest, ValuesAboutAStoredSireOrBreederFillOnlyEmptyFieldsInA
     EXPECT_EQ("555 0000", m_db.Text(contacts, m_db.m_nAnn, contact_fields::kPhone));
     ASSERT_EQ(1u, m_questions.m_notices.size());
     const std::string& summary = m_questions.m_notices[0];
-    for (const char* listed : {"record 2 'Champion', meant for 'Rex', which keeps 'Grand Champion'",
+    // The titles as the file wrote them, "CH", not as the titles database holds the full one.
+    for (const char* listed : {"record 2 'CH', meant for 'Rex', which keeps 'Grand Champion'",
                                "record 2 'CH', meant for 'Rex', which keeps 'GRCH'",
                                // Named as the file wrote it.
                                "record 2 'from \xC5\x81\xC3\xB3"
