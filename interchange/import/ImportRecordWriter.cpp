@@ -66,15 +66,16 @@ BOOL CImportPass::ApplyOwnValues(CRecord& record, int answer, std::vector<int>& 
             changed = TRUE;
             continue;
         }
-        const BOOL storedEmpty = IsEmptyForMerge(record, fieldId);
-        if (answer == MergePreferExisting &&
-            KeepsStoredValue(record, fieldId, storedEmpty, heldTitle, fullTitle, shortTitle)) {
-            // A value the record holds already is no value kept out; an empty title field kept for the
-            // other title the record holds is.
-            if (storedEmpty ||
-                WouldChange(*record.PeekFieldValue(fieldId, CFieldType::kCurrentValues), *value))
-                keptOut.push_back(fieldId);
-            continue;
+        if (answer == MergePreferExisting) {
+            const BOOL storedEmpty = IsEmptyForMerge(record, fieldId);
+            if (KeepsStoredValue(record, fieldId, storedEmpty, heldTitle, fullTitle, shortTitle)) {
+                // A value the record holds already is no value kept out; an empty title field kept for the
+                // other title the record holds is.
+                if (storedEmpty ||
+                    WouldChange(*record.PeekFieldValue(fieldId, CFieldType::kCurrentValues), *value))
+                    keptOut.push_back(fieldId);
+                continue;
+            }
         }
         // The record's own links are checked with the rest of the record before it is kept.
         if (WriteImportValue(record, *value, TRUE)) changed = TRUE;
