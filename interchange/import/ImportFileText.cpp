@@ -3,6 +3,7 @@
 #include "platform/base/Codepage.h"
 #include "text/Split.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -65,6 +66,17 @@ CString ReadFileText(std::string_view text, ETextReading reading, CImportFileTex
 int CountWords(const CString& text, BOOL groups)
 {
     return int(Words(text, groups).size());
+}
+
+std::string JoinedWords(const CString& text, int first, int count, BOOL groups)
+{
+    const std::vector<CString> words = Words(text, groups);
+    std::string joined;
+    for (int i = std::max(first, 0); i < first + count && size_t(i) < words.size(); ++i) {
+        if (!joined.empty()) joined += ' ';
+        joined += words[size_t(i)].ToUtf8();
+    }
+    return joined;
 }
 
 CImportFileText FileTextOfWords(const CImportFileText& file, const CString& read, int first, int count,

@@ -16,7 +16,9 @@
 struct CImportFileText
 {
     // Kept only for a text whose letters did not all come through, and empty where the reader cannot
-    // tell it: the stored text then stands for it.
+    // tell it: the stored text then stands for it. For a part of a composite column whose letters came
+    // through but that the program spells otherwise (a titled name's titles, as the titles database holds
+    // them), the file's words it came from.
     std::string m_text;
     CLetterFit m_fit;
 
@@ -44,3 +46,5 @@ CImportFileText FileTextOfWords(const CImportFileText& file, const CString& read
                                 BOOL groups);
 // The number of words of a text, split as FileTextOfWords splits it.
 int CountWords(const CString& text, BOOL groups);
+// `count` words of the text from `first`, split as FileTextOfWords splits them, joined by blanks, in UTF-8.
+std::string JoinedWords(const CString& text, int first, int count, BOOL groups);

@@ -990,7 +990,8 @@ TEST_F(TextFileImportTest, ValuesAboutAStoredSireOrBreederFillOnlyEmptyFieldsInA
     EXPECT_EQ("555 0000", m_db.Text(contacts, m_db.m_nAnn, contact_fields::kPhone));
     ASSERT_EQ(1u, m_questions.m_notices.size());
     const std::string& summary = m_questions.m_notices[0];
-    for (const char* listed : {"record 2 'Champion', meant for 'Rex', which keeps 'Grand Champion'",
+    // The titles as the file wrote them, "CH", not as the titles database holds the full one.
+    for (const char* listed : {"record 2 'CH', meant for 'Rex', which keeps 'Grand Champion'",
                                "record 2 'CH', meant for 'Rex', which keeps 'GRCH'",
                                // Named as the file wrote it.
                                "record 2 'from \xC5\x81\xC3\xB3"
@@ -1125,19 +1126,27 @@ TEST_F(TextFileImportTest, TheSummaryNamesBothTextsOfAPairReadAlike)
     EXPECT_EQ(sire, m_db.Link(animals, m_db.Find(animals, kName, "Kit One"), kFather));
     EXPECT_EQ(CRegister::kNoRecord, m_db.Link(animals, m_db.Find(animals, kName, "Kit Two"), kFather));
 
+    // Again, the first sire and the link to him change nothing: nothing of their texts is stored now.
     const CDatabaseSnapshot before(m_db.Document());
     m_questions.m_notices.clear();
     EXPECT_EQ(kImportEmpty, ImportFile("Sires", csv).m_nOutcome);
-    EXPECT_EQ((std::vector<std::string>{
-                  ": The import changed nothing in the database.\n\n4 import record(s): 0 record(s) were "
-                  "updated, 0 record(s) were added; 3 import "
-                  "record(s) matched a record already in the database and changed nothing; 1 import "
-                  "record(s) were set aside\n\n" +
-                  header + setAside + linkNotMade + spelled +
-                  "\n\n1 value of Name matched a record already in the database by its Latin spelling:\n"
-                  "  record 1 '" +
-                  wei + "' as 'Wang Wei'" + leftOut}),
-              m_questions.m_notices);
+    EXPECT_EQ(
+        (std::vector<std::string>{
+            ": The import changed nothing in the database.\n\n4 import record(s): 0 record(s) were "
+            "updated, 0 record(s) were added; 3 import "
+            "record(s) matched a record already in the database and changed nothing; 1 import "
+            "record(s) were set aside\n\n" +
+            header + setAside + linkNotMade +
+            "1 value of Name matched a record already in the database by its Latin spelling:\n"
+            "  record 1 '" +
+            wei +
+            "' as 'Wang Wei'\n\n2 values of Name held letters the program cannot keep, and were not "
+            "stored, as their import records or their links were not:\n  record 1 '" +
+            wei + "' not stored: its import record changed nothing\n  record 2 '" + wei2 +
+            "' set aside\n\n2 values of Sire, Name held letters the program cannot keep, and were not "
+            "stored, as their import records or their links were not:\n  record 3 '" +
+            wei + "' not stored: its import record changed nothing\n  record 4 '" + wei2 + "' not linked"}),
+        m_questions.m_notices);
     const CDatabaseChanges changes = CDatabaseSnapshot(m_db.Document()).ChangesSince(before);
     EXPECT_EQ(0, changes.m_nAdded);
     EXPECT_EQ(0, changes.m_nUpdated);

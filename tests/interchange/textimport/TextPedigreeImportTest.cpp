@@ -362,7 +362,7 @@ TEST_F(TextPedigreeImportTest, SireWithAnIgnoredTitledNameIsLinkedByHisName)
 
 // A second pedigree names the stored "GRCH Copper Prince" as "CH Copper Prince". In automatic mode his
 // own line keeps his title, and so does the title the subject's line gives its sire: the summary names
-// each title not written.
+// each title not written as the pedigree wrote it.
 TEST_F(TextPedigreeImportTest, ASiresTitleFromAnotherPedigreeKeepsWhatIsStored)
 {
     m_titles.m_titles = {{"Grand Champion", {"GRCH", "Bold"}}, {"Champion", {"CH", "Default"}}};
@@ -382,7 +382,7 @@ TEST_F(TextPedigreeImportTest, ASiresTitleFromAnotherPedigreeKeepsWhatIsStored)
     EXPECT_EQ(sire, Link(Find("Golden Girl"), kFather));
     ASSERT_EQ(1u, m_questions.m_notices.size());
     const std::string& summary = m_questions.m_notices[0];
-    for (const char* listed : {"'Champion', meant for 'Copper Prince', which keeps 'Grand Champion'",
+    for (const char* listed : {"'CH', meant for 'Copper Prince', which keeps 'Grand Champion'",
                                "'CH', meant for 'Copper Prince', which keeps 'GRCH'"})
         EXPECT_NE(summary.find(listed), std::string::npos) << listed << "\n" << summary;
 }
