@@ -110,6 +110,15 @@ protected:
         importer.m_options.m_strFileName = CString::FromUtf8(WriteFile(bytes));
         return RunImport(importer);
     }
+    // The same bytes pasted, as the clipboard's text.
+    CImportResult ImportPastedTo(CImportDatabase& db, LPCTSTR layout, const std::string& bytes)
+    {
+        CTextFileTestImporter importer(db.Document(), kHerdAnimals);
+        importer.m_options.m_strLayout = layout;
+        importer.m_options.m_bFromClipboard = 1;
+        importer.m_strClipboard = CString(bytes);
+        return RunImport(importer);
+    }
 
     CImportDatabase m_db;
     CScriptedImportQuestions m_questions;
@@ -356,15 +365,9 @@ TEST_F(TextFileImportTest, LettersTheProgramCannotKeepAreCountedByField)
         CImportDatabase db;
         AddLayoutTo(db, "Names", {"+;15;0;1;1;", "+;5;0;1;1;"});
         m_questions.m_notices.clear();
-        CTextFileTestImporter importer(db.Document(), kHerdAnimals);
-        importer.m_options.m_strLayout = "Names";
-        if (fromClipboard) {
-            importer.m_options.m_bFromClipboard = 1;
-            importer.m_strClipboard = CString(csv);
-        } else {
-            importer.m_options.m_strFileName = CString::FromUtf8(WriteFile(csv));
-        }
-        ASSERT_EQ(kImportCommitted, RunImport(importer).m_nOutcome);
+        ASSERT_EQ(
+            kImportCommitted,
+            (fromClipboard ? ImportPastedTo(db, "Names", csv) : ImportFileTo(db, "Names", csv)).m_nOutcome);
         EXPECT_EQ(
             (std::vector<std::string>{
                 ": 3 import record(s): 0 record(s) were updated, 3 record(s) were added\n\n"
@@ -737,11 +740,8 @@ TEST_F(TextFileImportTest, AFileThatIsNoTextIsRefused)
                   " as text: it is not a text file. ",
               m_questions.m_warnings[0]);
 
-    CTextFileTestImporter pasted(m_db.Document(), kHerdAnimals);
-    pasted.m_options.m_strLayout = "Names";
-    pasted.m_options.m_bFromClipboard = 1;
-    pasted.m_strClipboard = CString("Ada\x01\x02\x03\x04,\x05\x06\x07\x08");
-    EXPECT_EQ(kImportSourceFailed, RunImport(pasted).m_nOutcome);
+    EXPECT_EQ(kImportSourceFailed,
+              ImportPastedTo(m_db, "Names", "Ada\x01\x02\x03\x04,\x05\x06\x07\x08").m_nOutcome);
     EXPECT_EQ(before, m_db.Count(m_db.Animals()));
     ASSERT_EQ(2u, m_questions.m_warnings.size());
     EXPECT_EQ("What the clipboard holds is not text, and cannot be imported", m_questions.m_warnings[1]);
@@ -844,15 +844,10 @@ TEST_F(TextFileImportTest, TextWithStrayCharactersLands)
             CImportDatabase db;
             AddLayoutTo(db, "Names", {"+;15;0;1;1;", "+;5;0;1;1;"});
             m_questions.m_notices.clear();
-            CTextFileTestImporter importer(db.Document(), kHerdAnimals);
-            importer.m_options.m_strLayout = "Names";
-            if (paste) {
-                importer.m_options.m_bFromClipboard = 1;
-                importer.m_strClipboard = CString(c.bytes);
-            } else {
-                importer.m_options.m_strFileName = CString::FromUtf8(WriteFile(c.bytes));
-            }
-            ASSERT_EQ(kImportCommitted, RunImport(importer).m_nOutcome) << road;
+            ASSERT_EQ(kImportCommitted,
+                      (paste ? ImportPastedTo(db, "Names", c.bytes) : ImportFileTo(db, "Names", c.bytes))
+                          .m_nOutcome)
+                << road;
             for (const auto& [name, notes] : c.stored) {
                 const int r = db.Find(db.Animals(), kName, name.c_str());
                 ASSERT_GE(r, 0) << road << ": " << name;
