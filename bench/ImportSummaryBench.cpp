@@ -281,6 +281,7 @@ void BM_PlainLinesShown(benchmark::State& state, bool cyrillic)
         lines.repaint();
         lines.m_nTop = starts.size() - std::min<size_t>(starts.size(), 16);
         lines.repaint();
+        state.counters["lines"] = double(starts.size());
     }
     state.counters["list_MB"] = double(list.size()) / 1e6;
 }
