@@ -308,8 +308,10 @@ void CImportSummaryLines::OnLButtonDblClk(UINT nFlags, CPoint point)
     OnLButtonDown(nFlags, point);
 }
 
-void CImportSummaryLines::OnMouseMove(UINT, CPoint point)
+void CImportSummaryLines::OnMouseMove(UINT nFlags, CPoint point)
 {
+    // A button let go elsewhere (the mouse taken by another window) ends the selecting too.
+    if (!(nFlags & MK_LBUTTON)) m_bSelecting = FALSE;
     if (!m_bSelecting) return;
     CRect client;
     GetClientRect(&client);
