@@ -8,7 +8,9 @@
 // letters, which all take their Latin spelling; that file is imported too. Last, the import of one cavy
 // whose note is 16,000 or 32,000 words long, in Cyrillic or in Latin letters: the time grows with the
 // note's length, the Cyrillic one's beside the Latin one's; and of one whose note is a Thai letter under
-// 64,000 or 256,000 marks, beside as many Latin letters in words, which grows in proportion too.
+// 64,000 or 256,000 marks, beside as many Latin letters in words, which grows in proportion too. And the
+// reading of the whole file decided before its first record, in Windows-1252, UTF-8 and UTF-16 without
+// its mark, beside the plain split.
 
 #include "BenchMain.h"
 #include "bench/CsvImporter.h"
@@ -178,6 +180,43 @@ BENCHMARK_CAPTURE(BM_ReadValuesInTheProgramsLetters, utf8, Utf8Csv())
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 BENCHMARK_CAPTURE(BM_ReadValuesInTheProgramsLetters, cyrillic, CyrillicCsv())
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+// The Cyrillic CSV as "Unicode Text" without its byte order mark.
+const std::string& CyrillicUtf16Csv()
+{
+    static const std::string csv = [] {
+        const std::string& utf8 = CyrillicCsv();
+        std::string bytes;
+        for (size_t i = 0; i < utf8.size();) {
+            const char32_t letter = DecodeUtf8(utf8, i); // every one of them in the first plane
+            bytes += char(letter & 0xFF);
+            bytes += char(letter >> 8);
+        }
+        return bytes;
+    }();
+    return csv;
+}
+
+// The reading of the whole file decided, and whether it is text, as opening it does before its first
+// record is read.
+void BM_ChooseTheReading(benchmark::State& state, const std::string& csv, ETextReading expected)
+{
+    for (auto _ : state) {
+        CTextReadingCheck check;
+        check.Add(csv);
+        if (check.GetReading() != expected || !check.HoldsText()) state.SkipWithError("read another way");
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(csv.size()));
+}
+BENCHMARK_CAPTURE(BM_ChooseTheReading, windows1252, Csv(), ETextReading::kWindows1252)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK_CAPTURE(BM_ChooseTheReading, cyrillic_utf8, CyrillicCsv(), ETextReading::kUtf8)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK_CAPTURE(BM_ChooseTheReading, cyrillic_utf16, CyrillicUtf16Csv(), ETextReading::kUtf16LittleEndian)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 

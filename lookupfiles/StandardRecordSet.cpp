@@ -307,7 +307,25 @@ int CStandardRecordSet::FindRowRecord(int row, CLookupDatabase& db)
     }
     const int position =
         index->Search(criteria, 0, CLookupDatabase::kNoRecord, 0, CFieldType::kCurrentValues);
-    return position < 0 ? CLookupDatabase::kNoRecord : index->GetAt(position);
+    return position < 0 ? FindOwnRecordOfRowName(row, reg, *index) : index->GetAt(position);
+}
+
+int CStandardRecordSet::FindOwnRecordOfRowName(int row, CRegister& reg, CRecordIndex& index)
+{
+    const int nameField = reg.GetSchema()->m_nPrincipalField;
+    const auto column = std::find(m_columnFields.begin(), m_columnFields.end(), nameField);
+    if (column == m_columnFields.end()) return CLookupDatabase::kNoRecord;
+    const CString name = GetCellText(row, int(column - m_columnFields.begin()) + 1);
+    if (name.IsEmpty()) return CLookupDatabase::kNoRecord;
+    CIndexConditionList criteria(FALSE);
+    criteria.m_conditions.Add(MakeKeyCondition(nameField, name));
+    for (int position = 0;; ++position) {
+        position =
+            index.Search(criteria, position, CLookupDatabase::kNoRecord, 0, CFieldType::kCurrentValues);
+        if (position < 0) return CLookupDatabase::kNoRecord;
+        CRecord* record = reg.GetRecord(index.GetAt(position));
+        if (record && IsUserDefinedRecord(*record)) return index.GetAt(position);
+    }
 }
 
 BOOL CStandardRecordSet::AddOrUpdateRow(int row, CLookupDatabase& db, int& r)

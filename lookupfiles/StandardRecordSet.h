@@ -3,7 +3,8 @@
 // standard titles). On first use the user picks which groups ("options") of the table to add; later the
 // list editor can add more; and features that need well-known records ask for the rows marked for the
 // numbered default slots. A row is matched to an existing record by the record type's unique-key
-// fields, so a standard record is never added twice.
+// fields, or to one the user made or changed by its name alone, so a standard record is never added
+// twice.
 //
 // The table is plain text (a resource of the program, or a text given by a test): one row per line,
 // its cells separated by tabs, lines that are empty or begin with "#" skipped. Cell 0 is the row's
@@ -18,6 +19,8 @@
 #include <vector>
 
 class CLookupDatabase;
+class CRecordIndex;
+class CRegister;
 
 class CStandardRecordSet
 {
@@ -60,7 +63,10 @@ public:
     // The rows marked for a slot (1 to 9); none for another slot.
     void GetSlotRows(int slot, std::vector<int>& rows);
     // The record whose unique-key fields match the row's cells (ignoring case; an empty cell matches
-    // only an empty field), through the "d-uniq" index; kNoRecord for none.
+    // only an empty field), through the "d-uniq" index; failing that, a record the user made or
+    // changed whose name (the principal field) is the row's, whatever its other key fields hold, so
+    // that a standard name the breeder gave a short name of their own is not added a second time;
+    // kNoRecord for none.
     int FindRowRecord(int row, CLookupDatabase& db);
     // Adds the row as a new record (r is kNoRecord; it receives the new number) or puts its cells into
     // record r. A record r the user made or changed (marked user-defined) keeps its values: only its
@@ -78,6 +84,7 @@ private:
     void Unpack();
     int OptionIndex(const CString& option) const;
     std::vector<int> SelectedOptionIndexes(const CStringArray& selected) const;
+    int FindOwnRecordOfRowName(int row, CRegister& reg, CRecordIndex& index);
 
     std::vector<int> m_columnFields;
     UINT m_nTableResourceId = 0;

@@ -49,9 +49,7 @@ LPCTSTR Template(int kind)
     case 20:
         return "Cannot access %sfile %s";
     case 21:
-        return "Failed to read %sfile %sas text: read as UTF-8 or as Windows-1252 it gives control "
-               "characters, and read as UTF-16 no text. Save it as UTF-8, or as UTF-16 with its byte "
-               "order mark, and try again";
+        return "Failed to read %sfile %sas text: it is not a text file";
     default:
         return nullptr;
     }

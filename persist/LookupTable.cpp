@@ -102,9 +102,12 @@ int CLookupTable::Load(LPCTSTR fileName, char separator)
     return 1;
 }
 
-void CLookupTable::AddLine(std::string_view line, ETextReading reading, int number, char& separator,
+void CLookupTable::AddLine(std::string_view fileLine, ETextReading reading, int number, char& separator,
                            CFileKeys& keys)
 {
+    // A line break some programs write inside a field is a blank in a table of one-line keys and values.
+    const std::string taken = WithFieldLineBreaks(fileLine, false);
+    const std::string_view line = taken;
     CLetterFit fit;
     CString text(ProgramText(line, reading, &fit));
     TrimText(text);

@@ -17,17 +17,14 @@ CTextStream::CTextStream(const CString& text) : m_buffer(text.Str()) {}
 ETextReading CTextStream::ChooseReading()
 {
     CTextReadingCheck check;
-    size_t total = 0;
     if (!m_file) {
         check.Add(std::string_view(m_buffer).substr(m_nPos));
     } else {
         const off_t start = ftello(m_file);
         std::string block(kReadBlockSize, '\0');
         size_t read;
-        while ((read = fread(block.data(), 1, block.size(), m_file)) > 0) {
+        while ((read = fread(block.data(), 1, block.size(), m_file)) > 0)
             check.Add(std::string_view(block.data(), read));
-            total += read;
-        }
         if (start < 0 || ferror(m_file) || fseeko(m_file, start, SEEK_SET) != 0) {
             m_bFailed = TRUE;
             return m_reading;
@@ -35,13 +32,6 @@ ETextReading CTextStream::ChooseReading()
     }
     m_reading = check.GetReading();
     m_bText = check.HoldsText();
-    // The end marks a DOS program wrote after the text are read as its end.
-    if (const size_t endMarks = check.GetEndMarkLength(); endMarks > 0) {
-        if (m_file)
-            m_nFileLeft = total - endMarks;
-        else
-            m_buffer.resize(m_buffer.size() - endMarks);
-    }
     size_t mark = check.GetByteOrderMarkLength();
     if (m_reading == ETextReading::kUtf16LittleEndian || m_reading == ETextReading::kUtf16BigEndian) {
         m_pUtf16 = std::make_unique<CUtf16Decoder>(m_reading == ETextReading::kUtf16BigEndian);
@@ -56,9 +46,16 @@ ETextReading CTextStream::ChooseReading()
             m_nPos = 0;
         }
     }
+    if (!m_file) PassOverEndMarks(0);
     for (size_t n = 0; n < mark; ++n)
         Raw();
     return m_reading;
+}
+
+void CTextStream::PassOverEndMarks(size_t from)
+{
+    const auto begin = m_buffer.begin() + std::ptrdiff_t(std::max(from, m_nPos));
+    m_buffer.erase(std::remove(begin, m_buffer.end(), kEndOfFileMark), m_buffer.end());
 }
 
 BOOL CTextStream::ReadBlock()
@@ -67,27 +64,24 @@ BOOL CTextStream::ReadBlock()
     m_buffer.erase(0, m_nPos);
     m_nPos = 0;
     const size_t kept = m_buffer.size();
-    if (!m_pUtf16) {
-        const size_t wanted = std::min(kReadBlockSize, m_nFileLeft);
-        m_buffer.resize(kept + wanted);
-        const size_t read = wanted > 0 ? fread(m_buffer.data() + kept, 1, wanted, m_file) : 0;
-        m_buffer.resize(kept + read);
-        m_nFileLeft -= read;
-        if (read == 0 && ferror(m_file)) m_bFailed = TRUE;
-        return read > 0;
-    }
     m_block.resize(kReadBlockSize);
-    // A block may end in the middle of the first character: the next one brings the rest.
+    // A block may end in the middle of the first character, or hold nothing but end marks: the next one
+    // brings the rest.
     while (m_buffer.size() == kept) {
         const size_t read = fread(m_block.data(), 1, kReadBlockSize, m_file);
         if (read == 0) {
             if (ferror(m_file))
                 m_bFailed = TRUE;
-            else
+            else if (m_pUtf16)
                 m_pUtf16->Finish(m_buffer);
             break;
         }
-        m_pUtf16->Add(std::string_view(m_block.data(), read), m_buffer);
+        const std::string_view block(m_block.data(), read);
+        if (m_pUtf16)
+            m_pUtf16->Add(block, m_buffer);
+        else
+            m_buffer += block;
+        PassOverEndMarks(kept);
     }
     return m_buffer.size() > kept;
 }

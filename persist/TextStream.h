@@ -2,11 +2,13 @@
 // CTextStream: the characters of a text file or of a text in memory (the clipboard's), read one at a
 // time or a whole line at a time, however long. Line ends are read as the program's text files write
 // them and as other programs do: a carriage return and line feed, a lone line feed and a lone
-// carriage return each come out as one line feed. The bytes themselves pass unchanged, but for a UTF-16
-// file's, which come out as UTF-8: the reader that asks for the file's reading (UTF-8 or Windows-1252)
-// turns each value into the program's letters itself, so that it can tell which of them held letters the
-// program cannot keep. The readers of text files (CSV and fixed-width imports, text pedigrees, lookup
-// tables) all read through it, so that each sees line ends and readings alike.
+// carriage return each come out as one line feed. The end marks (0x1A) that DOS programs wrote after
+// the text, and that a copy of two such files keeps between them, are passed over. The other bytes pass
+// unchanged, but for a UTF-16 file's, which come out as UTF-8: the reader that asks for the file's
+// reading (UTF-8 or Windows-1252) turns each value into the program's letters itself (ProgramText), so
+// that it can tell which of them held letters the program cannot keep or stray control characters. The
+// readers of text files (CSV and fixed-width imports, text pedigrees, lookup tables) all read through
+// it, so that each sees line ends and readings alike.
 
 #include "platform/base/String.h"
 #include "platform/base/TextReading.h"
@@ -57,13 +59,13 @@ public:
     // Whether reading the file failed (as opposed to reaching its end).
     BOOL HasFailed() const { return m_bFailed; }
     // Before the first character is read: decides the reading of the rest of the data, reading a file
-    // through and coming back, and passes over the byte order mark. The characters of UTF-16, told by
-    // its mark or by its zero bytes, come out in UTF-8, so that the reading is then UTF-8. Windows-1252 when
+    // through and coming back, and passes over the byte order mark (CTextReadingCheck). The characters of
+    // UTF-16 come out in UTF-8, so that the reading is then UTF-8. Windows-1252 when
     // reading the file failed. Text read without this call keeps the Windows-1252 reading.
     ETextReading ChooseReading();
     ETextReading GetReading() const { return m_reading; }
-    // After ChooseReading: whether the data are text in the reading chosen, rather than bytes that would
-    // give control characters (CTextReadingCheck::HoldsText). A reader refuses data that are not.
+    // After ChooseReading: whether the data are text in the reading chosen, rather than bytes of another
+    // kind, such as a picture's (CTextReadingCheck::HoldsText). A reader refuses data that are not.
     BOOL HoldsText() const { return m_bText; }
 
 private:
@@ -76,6 +78,8 @@ private:
     BOOL Fill() { return m_nPos < m_buffer.size() || ReadBlock(); }
     // Appends the next block of the file to the characters not yet read: FALSE when none came.
     BOOL ReadBlock();
+    // Takes the end marks out of the characters from `from` on.
+    void PassOverEndMarks(size_t from);
 
     FILE* m_file = nullptr;
     // Set for a UTF-16 file, whose blocks it turns into UTF-8.
@@ -85,8 +89,5 @@ private:
     size_t m_nPos = 0;
     BOOL m_bFailed = FALSE;
     BOOL m_bText = TRUE;
-    // How many bytes of the file are left to read before its text ends: all of them, unless the file
-    // ends in end marks.
-    size_t m_nFileLeft = SIZE_MAX;
     ETextReading m_reading = ETextReading::kWindows1252;
 };

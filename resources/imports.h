@@ -129,6 +129,10 @@
 #define IDS_IMPORT_LETTERS_NOT_WRITTEN_AT 10160
 #define IDS_IMPORT_NOTHING_CHANGED 10318
 #define IDS_IMPORT_RECORDS_LEFT 10319
+// Told after the final counts for each field with values that held letters the program cannot keep and
+// that their records kept out, holding others that the clash answer keeps.
+#define IDS_IMPORT_LETTERS_KEPT_OUT_ONE 10320
+#define IDS_IMPORT_LETTERS_KEPT_OUT 10321
 #define IDS_IMPORT_CLOSE 9850
 // Matching and writing a record.
 #define IDS_IMPORT_SIMILAR_RECORD 9851

@@ -14,6 +14,7 @@
 // The run.
 #define IDS_IMPORT_INVALID_LAYOUT 9937
 #define IDS_IMPORT_NO_CLIPBOARD_TEXT 9938
+#define IDS_IMPORT_CLIPBOARD_NOT_TEXT 9957
 
 // Import Records From Text File: the source, the import layout, the mode and the options. Dialog 541 is
 // the same, opened by the lookup databases' list editor.

@@ -204,6 +204,9 @@ std::vector<CImportFileText> CCompositeValueType::GetPartFileTexts(const CObject
         const int titleWords = CountWords(text, TRUE) - words(2, TRUE);
         if (titleWords <= 0) return parts;
         parts[0] = parts[1] = FileTextOfWords(file, text, 0, titleWords, TRUE);
+        // The titles take the titles database's spelling: each keeps the file's words it came from.
+        if (parts[0].m_fit.IsExact())
+            parts[0].m_text = parts[1].m_text = JoinedWords(text, 0, titleWords, TRUE);
         parts[2] = FileTextOfWords(file, text, titleWords, -1, TRUE);
     } else if (m_nFieldId == contact_fields::kFullName) {
         const int title = words(0, FALSE), forenames = words(1, FALSE), surname = words(2, FALSE);

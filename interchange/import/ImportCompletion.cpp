@@ -26,8 +26,9 @@ CString GetImportText(const CImportValues& values, int linkId, int fieldId)
 void SetImportText(CImportValues& values, int linkId, int fieldId, const CString& text)
 {
     if (text.IsEmpty()) return;
-    if (auto* value = dynamic_cast<CTextFieldType*>(values.Find(fieldId, linkId))) {
-        value->SetText(text);
+    const INT_PTR i = values.IndexOf(fieldId, linkId);
+    if (i >= 0 && dynamic_cast<CTextFieldType*>(values.GetValue(i))) {
+        values.Respell(i, text);
         return;
     }
     auto* value = new CTextFieldType;
@@ -122,6 +123,17 @@ std::string FileTextOf(const CImportValues& values, int linkId, int fieldId)
         if (values.GetLink(i) == linkId && values.GetValue(i)->m_nFieldId == fieldId)
             return values.GetFileText(i);
     return std::string();
+}
+
+// The text the file wrote of the collected value of the field, in UTF-8: its own text where it stands for
+// itself; empty where there is none or it is empty.
+std::string WrittenText(const CImportValues& values, int linkId, int fieldId)
+{
+    const INT_PTR i = values.IndexOf(fieldId, linkId);
+    if (i < 0 || IsEmptyImportValue(values.GetValue(i))) return std::string();
+    if (!values.GetWrittenText(i).empty()) return values.GetWrittenText(i);
+    const auto* text = dynamic_cast<const CTextFieldType*>(values.GetValue(i));
+    return text ? text->m_strText.ToUtf8() : std::string();
 }
 
 // The translation goes to the first breed field whose breed the database holds, in its stored spelling.
@@ -226,6 +238,8 @@ void CompleteTitles(CImportValues& values, int linkId, CImportTitleSource& title
     CString full = GetImportText(values, linkId, kFullTitle);
     CString brief = GetImportText(values, linkId, kShortTitle);
     CString style = GetImportText(values, linkId, kTitleHighlightStyle);
+    const std::string fullWritten = WrittenText(values, linkId, kFullTitle);
+    const std::string briefWritten = WrittenText(values, linkId, kShortTitle);
     BOOL found = FALSE;
     // A title found fills the empty other title and the empty style from the stored ones.
     auto lookUp = [&](BOOL byFull, CString& key, CString& otherTitle) {
@@ -241,6 +255,11 @@ void CompleteTitles(CImportValues& values, int linkId, CImportTitleSource& title
     SetImportText(values, linkId, kFullTitle, full);
     SetImportText(values, linkId, kShortTitle, brief);
     SetImportText(values, linkId, kTitleHighlightStyle, style);
+    // A title found by the other is named as the file wrote that other.
+    if (fullWritten.empty() && !full.IsEmpty())
+        values.NameAsWritten(values.IndexOf(kFullTitle, linkId), briefWritten);
+    if (briefWritten.empty() && !brief.IsEmpty())
+        values.NameAsWritten(values.IndexOf(kShortTitle, linkId), fullWritten);
 
     if (found || !unknown || (full.IsEmpty() && brief.IsEmpty())) return;
     const CImportNewTitle title{full.IsEmpty() ? brief : full, brief.IsEmpty() ? full : brief};

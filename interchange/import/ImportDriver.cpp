@@ -249,6 +249,7 @@ CImportResult RunImport(CImportSession& session)
     session.m_bAddAllConfirmed = FALSE;
     session.m_newTitles.clear();
     session.m_counted.Clear();
+    session.m_startValuesGiven.clear();
     session.m_valueNotes.Clear();
     session.m_keyTexts.Clear();
     session.m_newTitleTexts.clear();

@@ -54,16 +54,23 @@ BOOL DecodeImportField(CImportSession& session, const CImportFieldItem& item, LP
     CRegister* target = item.m_nLinkedFieldId != 0 ? GetLinkTargetRegister(*reg, item.m_nTargetFieldId) : reg;
     if (!target) return TRUE;
     const int linkId = item.m_nLinkedFieldId != 0 ? item.m_nTargetFieldId : 0;
+    // A line break some programs write inside a field.
+    CString taken;
+    if (text && strchr(text, kFieldLineBreak)) {
+        const int fieldId = item.m_nLinkedFieldId != 0 ? item.m_nLinkedFieldId : item.m_nTargetFieldId;
+        taken = CString(WithFieldLineBreaks(text, target->GetSchema()->IsMultiLineField(fieldId) != FALSE));
+        text = taken;
+    }
     CObjectOwnerArray values;
     const CString parameter = TranslatingParameter(session, *item.m_pValueType, *target->GetSchema(), text,
                                                    item.m_strParameter, file);
     const int count = item.m_pValueType->ParseText(*target->GetSchema(), text, parameter, values);
     if (count > 0) {
-        // Each part of a composite column carries the part of the file's text it came from.
+        // Each part of a composite column carries the part of the file's text it came from, though its
+        // letters all came through: a titled name's titles are spelled as the titles database holds them.
         std::vector<CImportFileText> parts;
-        if (const auto* composite = dynamic_cast<const CCompositeValueType*>(item.m_pValueType);
-            composite && file)
-            parts = composite->GetPartFileTexts(values, text, *file);
+        if (const auto* composite = dynamic_cast<const CCompositeValueType*>(item.m_pValueType))
+            parts = composite->GetPartFileTexts(values, text, file ? *file : CImportFileText());
         for (INT_PTR i = 0; i < values.GetSize(); ++i) {
             auto* value = static_cast<CFieldType*>(values.GetAt(i));
             if (!value) continue;

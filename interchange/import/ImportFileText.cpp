@@ -3,6 +3,7 @@
 #include "platform/base/Codepage.h"
 #include "text/Split.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -25,16 +26,24 @@ std::vector<CString> Words(const CString& text, BOOL groups)
 std::string ShownFileText(std::string_view text, ETextReading reading)
 {
     std::string shown;
+    if (text.find(kFieldLineBreak) != std::string_view::npos) {
+        const std::string blanks = WithFieldLineBreaks(text, false);
+        return ShownFileText(blanks, reading);
+    }
     if (reading == ETextReading::kWindows1252) {
-        for (const char c : text)
-            shown += IsUnassignedInCp1252(static_cast<unsigned char>(c))
+        for (const char c : text) {
+            const auto code = static_cast<unsigned char>(c);
+            shown += IsUnassignedInCp1252(code) || IsStrayControl(code)
                          ? std::string(kReplacementCharacterUtf8)
                          : Cp1252ToUtf8(std::string_view(&c, 1));
+        }
         return shown;
     }
     for (size_t i = 0; i < text.size();) {
         const size_t start = i;
-        if (DecodeUtf8(text, i) == 0xFFFD)
+        const char32_t u = DecodeUtf8(text, i);
+        if (u == 0xFFFD || (u < 0x80 && IsStrayControl(static_cast<unsigned char>(u))) ||
+            (u >= 0x80 && u < 0xA0))
             shown += kReplacementCharacterUtf8;
         else
             shown += text.substr(start, i - start);
@@ -57,6 +66,17 @@ CString ReadFileText(std::string_view text, ETextReading reading, CImportFileTex
 int CountWords(const CString& text, BOOL groups)
 {
     return int(Words(text, groups).size());
+}
+
+std::string JoinedWords(const CString& text, int first, int count, BOOL groups)
+{
+    const std::vector<CString> words = Words(text, groups);
+    std::string joined;
+    for (int i = std::max(first, 0); i < first + count && size_t(i) < words.size(); ++i) {
+        if (!joined.empty()) joined += ' ';
+        joined += words[size_t(i)].ToUtf8();
+    }
+    return joined;
 }
 
 CImportFileText FileTextOfWords(const CImportFileText& file, const CString& read, int first, int count,

@@ -16,16 +16,18 @@
 struct CImportFileText
 {
     // Kept only for a text whose letters did not all come through, and empty where the reader cannot
-    // tell it: the stored text then stands for it.
+    // tell it: the stored text then stands for it. For a part of a composite column whose letters came
+    // through but that the program spells otherwise (a titled name's titles, as the titles database holds
+    // them), the file's words it came from.
     std::string m_text;
     CLetterFit m_fit;
 
     BOOL HasLostLetters() const { return m_fit.nLost > 0; }
 };
 
-// The file's text in UTF-8 as the summary shows it: a byte that stands for no letter (a code Windows-1252
-// leaves unassigned, a byte that is not UTF-8) as the replacement character. UTF-16 reaches the readers
-// as UTF-8.
+// The file's text in UTF-8 as the summary shows it, on one line: a byte that stands for no letter (a code
+// Windows-1252 leaves unassigned, a byte that is not UTF-8, a stray control character) as the replacement
+// character, a vertical tab as a blank. UTF-16 reaches the readers as UTF-8.
 std::string ShownFileText(std::string_view text, ETextReading reading);
 
 // The text of a file read so, in the program's letters (ProgramText, `replacement` standing for each
@@ -44,3 +46,5 @@ CImportFileText FileTextOfWords(const CImportFileText& file, const CString& read
                                 BOOL groups);
 // The number of words of a text, split as FileTextOfWords splits it.
 int CountWords(const CString& text, BOOL groups);
+// `count` words of the text from `first`, split as FileTextOfWords splits them, joined by blanks, in UTF-8.
+std::string JoinedWords(const CString& text, int first, int count, BOOL groups);

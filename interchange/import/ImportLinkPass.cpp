@@ -37,13 +37,6 @@ public:
     CImportBusyCursor& operator=(const CImportBusyCursor&) = delete;
 };
 
-// Whether writing the import value would change the stored one: a value of another kind is never
-// written.
-BOOL WouldChange(const CFieldType& stored, const CFieldType& value)
-{
-    return stored.GetRuntimeClass() == value.GetRuntimeClass() && !stored.IsEqual(&value);
-}
-
 // The entry's value of the field for the link, or null.
 const CFieldType* FindPendingValue(const CImportPendingAttributes& entry, int linkId, int fieldId)
 {
@@ -81,8 +74,10 @@ BOOL CImportPass::LinkRecords()
     }
     m_pendingCreations.clear();
     m_linkPassTargets.clear();
-    // A record awaited by entries that named no record left to open stays as its import record left it.
-    m_tally.m_nUnchanged += int(m_awaitingLinkPass.size());
+    // A record awaited by entries that named no record left to open stays as its import records left it.
+    for (const auto& [record, importRecords] : m_awaitingLinkPass)
+        for (const int importRecord : importRecords)
+            LeftUnchanged(importRecord);
     m_awaitingLinkPass.clear();
     for (size_t i = 0; created && i < m_pendingAttributes.size(); ++i) {
         ApplyPendingAttributes(*m_pendingAttributes[i]);
@@ -119,15 +114,21 @@ BOOL CImportPass::CreatePendingLinks(size_t first, size_t last)
         m_linkPassNamed[i] = linked;
         PointPendingLink(source, *record, *m_pendingCreations[i], linked, changed);
     }
-    // A record its import record matched and left as it was is counted now, by what the links did.
-    const BOOL awaited = m_awaitingLinkPass.erase({source.GetTypeIndex(), r}) > 0;
+    // A record its import records matched and left as it was is counted now, by what the links did.
+    std::vector<int> awaited;
+    if (const auto found = m_awaitingLinkPass.find({source.GetTypeIndex(), r});
+        found != m_awaitingLinkPass.end()) {
+        awaited = std::move(found->second);
+        m_awaitingLinkPass.erase(found);
+    }
     if (changed) {
         source.CommitUpdate(record);
         CountUpdated(source.GetTypeIndex(), r);
-        if (awaited) ++m_tally.m_nUpdated;
+        m_tally.m_nUpdated += int(awaited.size());
     } else {
         source.CancelUpdate(record);
-        if (awaited) ++m_tally.m_nUnchanged;
+        for (const int importRecord : awaited)
+            LeftUnchanged(importRecord);
     }
     return TRUE;
 }
@@ -190,6 +191,8 @@ BOOL CImportPass::FindOrCreatePendingTarget(CRegister& source, const CImportPend
     linked = created->m_nRecordNumber;
     target->CommitNewRecord(created);
     CountAdded(target->GetTypeIndex(), linked);
+    for (const auto& value : entry.m_values)
+        NoteGiven(*target, linked, *value);
     m_session.m_keyTexts.Remember(target->GetTypeIndex(), linked, entry.m_keyTexts);
     ++m_tally.m_nLinkAdded;
     return TRUE;
@@ -214,9 +217,8 @@ BOOL CImportPass::MeetPendingTarget(CRegister& target, const CImportPendingLink&
     return TRUE;
 }
 
-// Sets the link to the record found, or clears it when that is the record itself. A link the record
-// refuses (a parent of the wrong sex, an ancestor of itself, itself) is not made, and the summary lists
-// it with the import record that named it.
+// Sets the link to the record found. A link the record refuses (a parent of the wrong sex, an ancestor of
+// itself, itself) is not made, and the summary lists it with the import record that named it.
 void CImportPass::PointPendingLink(CRegister& source, CRecord& record, const CImportPendingLink& entry,
                                    int linked, BOOL& changed)
 {
@@ -291,23 +293,24 @@ void CImportPass::ApplyPendingAttribute(CImportPendingAttributes& entry, size_t 
     if (!copy) return;
     const CFieldType& written = *entry.m_values[value];
     const CFieldType* stored = copy->PeekFieldValue(written.m_nFieldId, CFieldType::kCurrentValues);
-    // A record the run made holds what its lines gave; its other fields, as every new record starts
-    // them (a contact not yet flagged as a breeder), hold nothing to keep.
     const BOOL added = m_session.m_counted.WasAdded(target.GetTypeIndex(), linked);
-    const BOOL storedEmpty = IsEmptyImportValue(stored) || (added && IsNewRecordDefault(target, *stored));
+    const BOOL storedEmpty = IsEmptyForMerge(*copy, written.m_nFieldId);
     CString storedText;
     if (!storedEmpty) stored->GetText(storedText, *target.GetSchema());
     CRegister& source = *m_session.GetDocument().GetRegister(entry.m_nTypeIndex);
     const int linkId = entry.m_linkIds[value];
     const CString field = GetImportFieldName(source, linkId, written.m_nFieldId, FALSE);
     auto tell = [&](CImportValueNotes::EKind kind) {
-        CString text;
-        written.GetText(text, *target.GetSchema());
-        // A value kept out is named as the file wrote it; one written, as it now stands in the record.
-        const std::string& fileText = entry.m_fileTexts[value];
-        m_session.m_valueNotes.NoteChange(
-            kind, field, entry.m_nImportRecord, entry.m_targets[value].m_text, storedText.ToUtf8(),
-            kind == CImportValueNotes::kKeptStored && !fileText.empty() ? fileText : text.ToUtf8());
+        // Kept out or written, a value is named as the file wrote it ("CH", not the titles database's
+        // "Ch"): the letters it was stored in are listed apart.
+        std::string text = entry.m_fileTexts[value];
+        if (text.empty()) {
+            CString own;
+            written.GetText(own, *target.GetSchema());
+            text = own.ToUtf8();
+        }
+        m_session.m_valueNotes.NoteChange(kind, field, entry.m_nImportRecord, entry.m_targets[value].m_text,
+                                          storedText.ToUtf8(), text);
     };
     // The record is stored, by an earlier import or by an earlier line of this one: what it holds is
     // kept as the record's own values would keep it.
@@ -327,27 +330,17 @@ void CImportPass::ApplyPendingAttribute(CImportPendingAttributes& entry, size_t 
         }
         return;
     }
+    // The line gave the value, whether or not the record held it already.
+    NoteGiven(target, linked, written);
     if (!WriteImportValue(*copy, written, FALSE)) {
         target.CancelUpdate(copy);
         return;
     }
     target.CommitUpdate(copy);
+    // Stored, though its import record changed nothing of its own.
+    m_session.m_valueNotes.SetFate(entry.m_nImportRecord, linkId, CImportValueNotes::kStored, field);
     if (CountUpdated(target.GetTypeIndex(), linked)) ++m_tally.m_nLinkUpdated;
     // A record the run made takes the first values its lines give without a word; every other change
     // through a link is listed, so that the count of changed records can be traced.
     if (!storedEmpty || !added) tell(CImportValueNotes::kChangedThroughLink);
-}
-
-BOOL CImportPass::IsNewRecordDefault(const CRegister& reg, const CFieldType& stored)
-{
-    std::unique_ptr<CRecord>& fresh = m_newRecordDefaults[reg.GetTypeIndex()];
-    if (!fresh) {
-        fresh.reset(reg.CreateRecordObject());
-        if (!fresh) return FALSE;
-        fresh->ApplySchemaDefaults();
-        fresh->InitNew(CObArray(), 0);
-    }
-    const CFieldType* start = fresh->PeekFieldValue(stored.m_nFieldId, CFieldType::kCurrentValues);
-    if (IsEmptyImportValue(start)) return FALSE;
-    return start->GetRuntimeClass() == stored.GetRuntimeClass() && start->IsEqual(&stored);
 }

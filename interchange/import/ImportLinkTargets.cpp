@@ -75,15 +75,8 @@ CString GetOwnLinkRefusal(CRecord& record, int linkFieldId)
 
 CString PointImportLink(CRecord& record, int linkFieldId, int r, BOOL ownRegister, BOOL& changed)
 {
-    const int current = GetLinkedRecord(record, linkFieldId);
-    if (ownRegister && r == record.m_nRecordNumber) {
-        if (current != kNoLinkedRecord) {
-            record.ClearField(linkFieldId);
-            changed = TRUE;
-        }
-        return GetOwnLinkRefusal(record, linkFieldId);
-    }
-    if (current == r) return CString();
+    if (ownRegister && r == record.m_nRecordNumber) return GetOwnLinkRefusal(record, linkFieldId);
+    if (GetLinkedRecord(record, linkFieldId) == r) return CString();
     CString refusal = record.CheckLinkTarget(linkFieldId, r);
     if (!refusal.IsEmpty()) return refusal;
     record.SetFieldLink(linkFieldId, r);

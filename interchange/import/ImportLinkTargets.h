@@ -31,7 +31,8 @@ BOOL AreFieldsEmpty(CRegister& reg, int r, const CIdArray& fields);
 // A link from a record to itself is never made: why, by the record type's own rule where it has one (an
 // animal as its own father), else that the link names the record itself.
 CString GetOwnLinkRefusal(CRecord& record, int linkFieldId);
-// Sets the link to record r, or clears it when r is the record itself (`ownRegister`: the link names a
-// record of the record's own type). A link the record refuses (a parent of the wrong sex, an ancestor of
-// itself, itself) is not made: why, else empty.
+// Sets the link to record r. A link the record refuses (a parent of the wrong sex, an ancestor of itself,
+// itself: r with `ownRegister`, the link naming a record of the record's own type) is not made and the
+// link stays as it was, since a link the file cannot give is no reason to drop one it did not name: why,
+// else empty.
 CString PointImportLink(CRecord& record, int linkFieldId, int r, BOOL ownRegister, BOOL& changed);

@@ -214,6 +214,9 @@ BOOL CImportPass::WriteLinks(CRecord& record, int answer, std::vector<CImportRes
         if (link.m_nStatus == LinkKeyLostLetters && !link.m_bSameTextLater) continue;
         if (set && answer == MergePreferExisting) {
             link.m_bSameTextLater = FALSE;
+            link.m_bKeptOther =
+                link.m_nStatus == LinkToCreate ||
+                (link.m_nStatus == LinkToExisting && link.m_nRecord != GetLinkedRecord(record, linkId));
             continue;
         }
         if (link.m_nStatus == LinkKeyLostLetters) {
@@ -318,6 +321,8 @@ BOOL CImportPass::CreateLinkedRecordNow(CRecord& record, int linkId, CRegister& 
     }
     target.CommitNewRecord(created);
     CountAdded(target.GetTypeIndex(), r);
+    for (INT_PTR i = 0; i < m_values.GetCount(); ++i)
+        if (m_values.GetLink(i) == linkId) NoteGiven(target, r, *m_values.GetValue(i));
     MeetRecord(target, r, KeyTexts(linkId), FALSE);
     ++m_tally.m_nLinkAdded;
     record.SetFieldLink(linkId, r);
@@ -366,7 +371,7 @@ void CImportPass::NotePendingAttributes(const CRecord& record, const std::vector
         entry->m_linkIds.push_back(linkId);
         entry->m_values.emplace_back(static_cast<CFieldType*>(value->Clone()));
         entry->m_targets.push_back(std::move(meant));
-        entry->m_fileTexts.push_back(m_values.GetFileText(i));
+        entry->m_fileTexts.push_back(m_values.GetWrittenText(i));
     }
     if (entry->m_values.empty()) return;
     entry->m_nTypeIndex = record.m_pRegister->GetTypeIndex();
@@ -402,7 +407,7 @@ std::string CImportPass::NamedRecordText(int linkId) const
 void CImportPass::NoteLinksNotMade(const std::vector<CImportResolvedLink>& links)
 {
     for (const CImportResolvedLink& link : links) {
-        if (link.m_bSpelledAlike || link.m_nStatus == LinkKeyLostLetters)
+        if (link.m_bSpelledAlike || link.m_nStatus == LinkKeyLostLetters || link.m_bKeptOther)
             SetValuesFate(link.m_nLinkId, CImportValueNotes::kNotLinked);
         if (!link.m_strRefusal.IsEmpty())
             NoteLinkRefused(*m_pCurrentRegister, m_nRecordNumber, link.m_nLinkId,

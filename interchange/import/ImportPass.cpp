@@ -88,8 +88,7 @@ BOOL CImportPass::ImportCurrentRecord()
         if (SetAsideIfSpelledAlike()) return TRUE;
         if (!DecideClash(answer, lostKey)) return Fail();
         if (answer == IgnoreImported) {
-            ++m_tally.m_nUnchanged;
-            SetValuesFate(-1, CImportValueNotes::kRecordUnchanged);
+            LeftUnchanged(m_nRecordNumber);
             MeetRecord(*m_pCurrentRegister, m_nMatchedRecord, KeyTexts(0), TRUE);
             return TRUE;
         }
@@ -159,6 +158,12 @@ void CImportPass::SkipAll()
 void CImportPass::SetValuesFate(int linkId, CImportValueNotes::EFate fate)
 {
     m_session.m_valueNotes.SetFate(m_nRecordNumber, linkId, fate);
+}
+
+void CImportPass::LeftUnchanged(int importRecord)
+{
+    ++m_tally.m_nUnchanged;
+    m_session.m_valueNotes.SetFateOfStored(importRecord, -1, CImportValueNotes::kRecordUnchanged);
 }
 
 void CImportPass::MoveToNext()

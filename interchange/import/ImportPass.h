@@ -69,7 +69,8 @@ struct CImportPendingAttributes
     std::vector<int> m_linkIds;
     std::vector<std::unique_ptr<CFieldType>> m_values;
     // Same positions as the values: the record the file named for each, and its text as the file wrote it,
-    // in UTF-8, where its letters changed on the way (empty where the value stands for itself).
+    // in UTF-8, where its letters changed on the way or the program spells it otherwise (empty where the
+    // value stands for itself).
     std::vector<CImportAttributeTarget> m_targets;
     std::vector<std::string> m_fileTexts;
 };
@@ -96,6 +97,9 @@ struct CImportResolvedLink
     BOOL m_bSameTextLater = FALSE;
     // Once the links are written: why the record refused the link, which was then not made; else empty.
     CString m_strRefusal;
+    // Once the links are written: the clash answer kept the record's link, which names another record than
+    // the one the file named.
+    BOOL m_bKeptOther = FALSE;
 };
 
 class CImportPass
@@ -228,6 +232,10 @@ private:
     // The values of the current import record noted for their letters (those of the link, all for -1)
     // were not stored: the summary tells their fate.
     void SetValuesFate(int linkId, CImportValueNotes::EFate fate);
+    // The import record matched a record and changed nothing: it is counted so, and its values are not
+    // called stored (those whose fate is told already keep it). A value that a link writes into a linked
+    // record in the link pass is called stored again there.
+    void LeftUnchanged(int importRecord);
     // A link of the current import record (`importRecord`, for the link pass) was refused by its record
     // and is not made: the summary lists it, with the file's text of the record it named and why.
     void NoteLinkRefused(const CRegister& reg, int importRecord, int linkId, const std::string& named,
@@ -260,7 +268,9 @@ private:
 
     // Writing (ImportRecordWriter.cpp).
     BOOL WriteCurrentRecord(int answer, std::vector<CImportResolvedLink>& links);
-    BOOL ApplyOwnValues(CRecord& record, int answer);
+    // `keptOut` receives the fields whose values the record kept out, holding others that the clash answer
+    // keeps.
+    BOOL ApplyOwnValues(CRecord& record, int answer, std::vector<int>& keptOut);
     CString CheckLinksSetFromFile(CRecord& record, const std::vector<int>& linksBefore);
     void DropPendingCreationsFrom(size_t count);
     BOOL Fail();
@@ -277,9 +287,16 @@ private:
     // of a stored value it replaced or kept. `heldTitle`: the record held a title before the entry.
     void ApplyPendingAttribute(CImportPendingAttributes& entry, size_t value, CRegister& target, int linked,
                                BOOL heldTitle);
-    // Whether the stored value is the one a new record of the register starts with, which no line of
-    // the file gave.
-    BOOL IsNewRecordDefault(const CRegister& reg, const CFieldType& stored);
+
+    // The values a new record starts with (ImportStartValues.cpp).
+    // Whether the value is the one a new record of the register starts with ("No", "None").
+    BOOL IsNewRecordDefault(const CRegister& reg, const CFieldType& value);
+    // A line of the file gave the value to the field of record r: in a record the run made, a value a new
+    // record starts with is the line's from now on, no longer a field left as it started.
+    void NoteGiven(const CRegister& reg, int r, const CFieldType& value);
+    // Whether the record's field holds nothing that preferring the existing data keeps: it is empty, or, in a
+    // record the run made, still at the value a new record starts with, which no line of the file gave.
+    BOOL IsEmptyForMerge(const CRecord& record, int fieldId);
     int GetMeantRecord(const CImportPendingAttributes& entry, size_t value) const;
 
     CImportSession& m_session;
@@ -320,7 +337,8 @@ private:
     std::vector<int> m_updatedCounts;
     std::vector<int> m_addedCounts;
     CImportTally m_tally;
-    // Matched records that the import record left as they were but for links the link pass may still
-    // set, by record type index and number: unchanged only if the link pass leaves them so too.
-    std::set<std::pair<int, int>> m_awaitingLinkPass;
+    // Matched records that their import records left as they were but for links the link pass may still
+    // set, by record type index and number, with the numbers of those import records: unchanged only if
+    // the link pass leaves them so too.
+    std::map<std::pair<int, int>, std::vector<int>> m_awaitingLinkPass;
 };

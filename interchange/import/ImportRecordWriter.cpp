@@ -2,6 +2,7 @@
 // the record's own window checks it, and the required fields an import must supply before a record is
 // created.
 
+#include "interchange/import/ImportFieldDecoding.h"
 #include "interchange/import/ImportLinkTargets.h"
 #include "interchange/import/ImportPass.h"
 #include "interchange/import/ImportQuestions.h"
@@ -12,6 +13,7 @@
 #include "store/registers/Register.h"
 #include "store/schema/RecordSchema.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -47,7 +49,7 @@ CIdArray FieldsFilledOnCreation(const CRegister& reg, DWORD qualifier)
 
 } // namespace
 
-BOOL CImportPass::ApplyOwnValues(CRecord& record, int answer)
+BOOL CImportPass::ApplyOwnValues(CRecord& record, int answer, std::vector<int>& keptOut)
 {
     BOOL changed = FALSE;
     const BOOL heldTitle = HoldsTitle(record);
@@ -64,9 +66,17 @@ BOOL CImportPass::ApplyOwnValues(CRecord& record, int answer)
             changed = TRUE;
             continue;
         }
-        if (answer == MergePreferExisting && KeepsStoredValue(record, fieldId, IsStoredEmpty(record, fieldId),
-                                                              heldTitle, fullTitle, shortTitle))
-            continue;
+        if (answer == MergePreferExisting) {
+            const BOOL storedEmpty = IsEmptyForMerge(record, fieldId);
+            if (KeepsStoredValue(record, fieldId, storedEmpty, heldTitle, fullTitle, shortTitle)) {
+                // A value the record holds already is no value kept out; an empty title field kept for the
+                // other title the record holds is.
+                if (storedEmpty ||
+                    WouldChange(*record.PeekFieldValue(fieldId, CFieldType::kCurrentValues), *value))
+                    keptOut.push_back(fieldId);
+                continue;
+            }
+        }
         // The record's own links are checked with the rest of the record before it is kept.
         if (WriteImportValue(record, *value, TRUE)) changed = TRUE;
     }
@@ -120,7 +130,8 @@ BOOL CImportPass::WriteCurrentRecord(int answer, std::vector<CImportResolvedLink
     const std::vector<int> linksBefore =
         isNew ? std::vector<int>(size_t(record->m_pSchema->m_linkFields.GetSize()), kNoRecord)
               : ReadLinkFields(*record);
-    BOOL changed = ApplyOwnValues(*record, isNew ? OverwriteExisting : answer);
+    std::vector<int> keptOut;
+    BOOL changed = ApplyOwnValues(*record, isNew ? OverwriteExisting : answer, keptOut);
     const size_t pendingBefore = m_pendingCreations.size();
     BOOL accepted = WriteLinks(*record, isNew ? OverwriteExisting : answer, links, changed);
     if (accepted) {
@@ -143,6 +154,10 @@ BOOL CImportPass::WriteCurrentRecord(int answer, std::vector<CImportResolvedLink
     NotePendingAttributes(*record, links, answer, isNew);
     const int r = record->m_nRecordNumber;
     MeetRecord(reg, r, KeyTexts(0), !isNew);
+    // What the record kept out was not stored, whatever its letters.
+    for (const int fieldId : keptOut)
+        m_session.m_valueNotes.SetFate(m_nRecordNumber, 0, CImportValueNotes::kKeptOut,
+                                       GetImportFieldName(reg, fieldId, 0, FALSE));
     if (isNew) {
         reg.CommitNewRecord(record);
         CountAdded(reg.GetTypeIndex(), r);
@@ -155,10 +170,15 @@ BOOL CImportPass::WriteCurrentRecord(int answer, std::vector<CImportResolvedLink
         reg.CancelUpdate(record);
         // A link the link pass sets may still change it.
         if (m_pendingCreations.size() > pendingBefore)
-            m_awaitingLinkPass.emplace(reg.GetTypeIndex(), r);
+            m_awaitingLinkPass[{reg.GetTypeIndex(), r}].push_back(m_nRecordNumber);
         else
-            ++m_tally.m_nUnchanged;
+            LeftUnchanged(m_nRecordNumber);
     }
+    // What the line gave a record the run made is the file's from now on.
+    for (INT_PTR i = 0; i < m_values.GetCount(); ++i)
+        if (m_values.GetLink(i) == 0 &&
+            std::find(keptOut.begin(), keptOut.end(), m_values.GetValue(i)->m_nFieldId) == keptOut.end())
+            NoteGiven(reg, r, *m_values.GetValue(i));
     return TRUE;
 }
 

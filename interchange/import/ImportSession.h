@@ -12,7 +12,9 @@
 #include "store/records/RecordSet.h"
 
 #include <map>
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 class CFieldType;
@@ -124,6 +126,9 @@ public:
     std::vector<CImportNewTitle> m_newTitles;
     // What the run has counted so far, over all its passes.
     CImportCountedRecords m_counted;
+    // The fields of records the run made that a line of the file gave the very value a new record starts
+    // with ("No", "None"), by record type index, record and field: given, not left as they started.
+    std::set<std::tuple<int, int, int>> m_startValuesGiven;
     // The import records set aside and the links not made because a key lost letters, the values of
     // linked records written nowhere, the values of the run imported empty, unread, without a question,
     // and those that held letters the program cannot keep; its summary lists every one.

@@ -3,6 +3,7 @@
 #include "interchange/import/ImportValues.h"
 #include "records/animals/AnimalFields.h"
 #include "store/records/Record.h"
+#include "store/schema/RecordSchema.h"
 
 #include <utility>
 
@@ -20,6 +21,14 @@ CString StoredText(const CRecord& record, int fieldId)
     return ValueText(record.PeekFieldValue(fieldId, CFieldType::kCurrentValues), record);
 }
 
+// Whether the record's title style is none: empty, or the word a new record's style starts with.
+BOOL HoldsNoStyle(const CRecord& record)
+{
+    const CString style = StoredText(record, animal_fields::kTitleHighlightStyle);
+    return style.IsEmpty() ||
+           style.CompareNoCase(record.m_pSchema->GetDefaultText(animal_fields::kTitleHighlightStyle)) == 0;
+}
+
 } // namespace
 
 BOOL HoldsTitle(const CRecord& record)
@@ -33,7 +42,7 @@ BOOL KeepsStoredValue(const CRecord& record, int fieldId, BOOL storedEmpty, BOOL
 {
     using namespace animal_fields;
     const BOOL givesTitle = !IsEmptyImportValue(fullTitle) || !IsEmptyImportValue(shortTitle);
-    if (fieldId == kTitleHighlightStyle && !heldTitle && givesTitle) return FALSE;
+    if (fieldId == kTitleHighlightStyle && !heldTitle && givesTitle && HoldsNoStyle(record)) return FALSE;
     if (!storedEmpty) return TRUE;
     if (fieldId != kFullTitle && fieldId != kShortTitle && fieldId != kTitleHighlightStyle) return FALSE;
     for (const auto& [titleField, given] :

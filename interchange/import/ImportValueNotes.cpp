@@ -38,17 +38,27 @@ constexpr SKindTexts kKindTexts[] = {
     {IDS_IMPORT_PAST_END_ONE, IDS_IMPORT_PAST_END, IDS_IMPORT_PAST_END_AT},
     {IDS_IMPORT_NO_ROOM_ONE, IDS_IMPORT_NO_ROOM, IDS_IMPORT_LEFT_OUT_AT},
     {IDS_IMPORT_LETTERS_LEFT_OUT_ONE, IDS_IMPORT_LETTERS_LEFT_OUT, IDS_IMPORT_NOT_LINKED_AT},
+    {IDS_IMPORT_LETTERS_KEPT_OUT_ONE, IDS_IMPORT_LETTERS_KEPT_OUT, IDS_IMPORT_UNREAD_AT},
 };
 static_assert(std::size(kKindTexts) == CImportValueNotes::kKindCount);
 
-// By fate, the words for a value whose record or link was not stored (none for one stored).
-constexpr UINT kFateAt[] = {0,
-                            IDS_IMPORT_LETTERS_SET_ASIDE_AT,
-                            IDS_IMPORT_LETTERS_SKIPPED_AT,
-                            IDS_IMPORT_LETTERS_UNCHANGED_AT,
-                            IDS_IMPORT_NOT_LINKED_AT,
-                            IDS_IMPORT_LETTERS_NOT_WRITTEN_AT};
-static_assert(std::size(kFateAt) == CImportValueNotes::kValueNotWritten + 1);
+// By fate, the kind a value noted for its letters is listed under and its words there (none for one
+// stored, which is listed with what was stored).
+struct SFateTexts
+{
+    CImportValueNotes::EKind m_nKind;
+    UINT m_nAt;
+};
+constexpr SFateTexts kFates[] = {
+    {CImportValueNotes::kLettersNotKept, 0},
+    {CImportValueNotes::kLettersLeftOut, IDS_IMPORT_LETTERS_SET_ASIDE_AT},
+    {CImportValueNotes::kLettersLeftOut, IDS_IMPORT_LETTERS_SKIPPED_AT},
+    {CImportValueNotes::kLettersLeftOut, IDS_IMPORT_LETTERS_UNCHANGED_AT},
+    {CImportValueNotes::kLettersLeftOut, IDS_IMPORT_NOT_LINKED_AT},
+    {CImportValueNotes::kLettersLeftOut, IDS_IMPORT_LETTERS_NOT_WRITTEN_AT},
+    {CImportValueNotes::kLettersKeptOut, IDS_IMPORT_UNREAD_AT},
+};
+static_assert(std::size(kFates) == CImportValueNotes::kKeptOut + 1);
 
 std::string Listed(const std::string& text)
 {
@@ -121,6 +131,16 @@ void CImportValueNotes::SetFate(int record, int linkId, EFate fate, const CStrin
     }
 }
 
+void CImportValueNotes::SetFateOfStored(int record, int linkId, EFate fate)
+{
+    const auto noted = m_lettersOf.find({m_nPass, record});
+    if (noted == m_lettersOf.end()) return;
+    for (const size_t at : noted->second) {
+        CLetters& letters = m_letters[at];
+        if ((linkId < 0 || letters.m_nLinkId == linkId) && letters.m_nFate == kStored) letters.m_nFate = fate;
+    }
+}
+
 std::vector<CImportValueNotes::CField> CImportValueNotes::AllFields() const
 {
     std::vector<CField> fields = m_fields;
@@ -128,14 +148,13 @@ std::vector<CImportValueNotes::CField> CImportValueNotes::AllFields() const
         const std::string stored = Listed(letters.m_strStored.ToUtf8());
         // Where the reader could not tell the file's text, the stored one names the value.
         const std::string named = letters.m_strFileText.empty() ? stored : Listed(letters.m_strFileText);
+        const SFateTexts& fate = kFates[letters.m_nFate];
         const std::string line =
-            letters.m_nFate != kStored
-                ? FormatUtf8(kFateAt[letters.m_nFate], letters.m_nRecord, named.c_str())
+            letters.m_nFate != kStored ? FormatUtf8(fate.m_nAt, letters.m_nRecord, named.c_str())
             : letters.m_strFileText.empty()
                 ? FormatUtf8(IDS_IMPORT_UNREAD_AT, letters.m_nRecord, named.c_str())
                 : FormatUtf8(IDS_IMPORT_STORED_AS, letters.m_nRecord, named.c_str(), stored.c_str());
-        Counted(fields, letters.m_nFate == kStored ? kLettersNotKept : kLettersLeftOut, letters.m_strField)
-            ->m_listed.push_back(line);
+        Counted(fields, fate.m_nKind, letters.m_strField)->m_listed.push_back(line);
     }
     return fields;
 }

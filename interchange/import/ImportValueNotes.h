@@ -11,7 +11,8 @@
 // spelling, and a new title not added to the titles database, are told of as well. So are the links a
 // record refuses, the parents a file names without holding them, the numbers past the ends of their
 // files and the values a record has no further place for; and a value that held letters the program
-// cannot keep is listed as stored only where it was, else with what became of its record or link.
+// cannot keep is listed as stored only where it was, else with what became of its record or link, or with
+// the value its record kept in its place.
 
 #include "platform/base/String.h"
 
@@ -64,6 +65,9 @@ public:
         kPastEnd,        // a number pointing past the end of the file it points into
         kNoRoom,         // a value past the last place the record has for its kind
         kLettersLeftOut, // a value with letters the program cannot keep, whose record or link was not stored
+        // A value with letters the program cannot keep that its record kept out, holding another that the
+        // clash answer keeps.
+        kLettersKeptOut,
         kKindCount,
     };
 
@@ -85,6 +89,9 @@ public:
         // A value about a linked record written nowhere: its link names another record, or the record
         // holds another value that the clash answer keeps.
         kValueNotWritten,
+        // A value of the import record's own that its record kept out, holding another that the clash
+        // answer keeps.
+        kKeptOut,
     };
 
     void Clear()
@@ -100,6 +107,9 @@ public:
     // `field` when it is named) that were noted for their letters were not stored: they are listed with
     // their fate, never as stored.
     void SetFate(int record, int linkId, EFate fate, const CString& field = CString());
+    // The same for those still listed as stored: a fate told of them already (a link not made, a value
+    // kept out) stands.
+    void SetFateOfStored(int record, int linkId, EFate fate);
     // A value with letters the program cannot keep, as Note(kLettersNotKept) notes it, by the link it
     // belongs to (0: the record's own), so that its fate follows its record's or its link's.
     void NoteLetters(const CString& field, int record, int linkId, const std::string& fileText,

@@ -28,6 +28,12 @@ void CImportValues::Add(CFieldType* value, int linkId, BOOL removeAccents, const
         entry.m_bLostLetters = file->HasLostLetters();
         entry.m_bChangedLetters = TRUE;
         entry.m_fileText = file->m_text;
+    } else if (file && !file->m_text.empty()) {
+        // Letters that came through whole, but words the value spells otherwise.
+        CString text;
+        if (const auto* read = dynamic_cast<const CTextFieldType*>(entry.m_value.get()))
+            text = read->m_strText;
+        if (text.ToUtf8() != file->m_text) entry.m_writtenText = file->m_text;
     }
     for (CEntry& known : m_entries) {
         if (known.m_nLink == linkId && known.m_value->m_nFieldId == entry.m_value->m_nFieldId) {
@@ -43,11 +49,38 @@ void CImportValues::Clear()
     m_entries.clear();
 }
 
+INT_PTR CImportValues::IndexOf(int fieldId, int linkId) const
+{
+    for (size_t i = 0; i < m_entries.size(); ++i)
+        if (m_entries[i].m_nLink == linkId && m_entries[i].m_value->m_nFieldId == fieldId) return INT_PTR(i);
+    return -1;
+}
+
 CFieldType* CImportValues::Find(int fieldId, int linkId) const
 {
-    for (const CEntry& entry : m_entries)
-        if (entry.m_nLink == linkId && entry.m_value->m_nFieldId == fieldId) return entry.m_value.get();
-    return nullptr;
+    const INT_PTR i = IndexOf(fieldId, linkId);
+    return i < 0 ? nullptr : GetValue(i);
+}
+
+const std::string& CImportValues::GetWrittenText(INT_PTR i) const
+{
+    const CEntry& entry = m_entries[size_t(i)];
+    return entry.m_fileText.empty() ? entry.m_writtenText : entry.m_fileText;
+}
+
+void CImportValues::Respell(INT_PTR i, const CString& text)
+{
+    CEntry& entry = m_entries[size_t(i)];
+    auto* value = dynamic_cast<CTextFieldType*>(entry.m_value.get());
+    if (!value) return;
+    if (GetWrittenText(i).empty() && !value->OrdersAsEmpty() && value->m_strText != text)
+        entry.m_writtenText = value->m_strText.ToUtf8();
+    value->SetText(text);
+}
+
+void CImportValues::NameAsWritten(INT_PTR i, const std::string& text)
+{
+    if (GetWrittenText(i).empty()) m_entries[size_t(i)].m_writtenText = text;
 }
 
 INT_PTR CImportValues::FindLostLetters(const CIdArray& fields, int linkId) const
@@ -92,4 +125,9 @@ BOOL WriteImportValue(CRecord& record, const CFieldType& value, BOOL allowLink)
     written->Assign(value);
     written->m_nFieldId = value.m_nFieldId;
     return TRUE;
+}
+
+BOOL WouldChange(const CFieldType& stored, const CFieldType& value)
+{
+    return stored.GetRuntimeClass() == value.GetRuntimeClass() && !stored.IsEqual(&value);
 }

@@ -2,7 +2,8 @@
 // The values of one import record as the reader hands them over: each value with the link it belongs
 // to (0 for the record's own fields, else the id of the link field whose linked record it describes,
 // such as the father's name), and, for a value whose letters changed on their way from the file (a Latin
-// spelling, a plain form, a stand-in), the file's text.
+// spelling, a plain form, a stand-in), the file's text; for a value the program spells otherwise than the
+// file wrote it (a title as the titles database holds it), the text the file wrote.
 
 #include "platform/base/Types.h"
 #include "store/schema/FieldType.h"
@@ -26,6 +27,9 @@ class CRecord;
 // A value of another kind than the field's is passed over, and so is a link unless `allowLink` (a
 // record number read from a file is written only where the record's link checks follow).
 BOOL WriteImportValue(CRecord& record, const CFieldType& value, BOOL allowLink);
+// Whether writing the import value would change the stored one: a value of another kind is never
+// written.
+BOOL WouldChange(const CFieldType& stored, const CFieldType& value);
 
 class CImportValues
 {
@@ -46,6 +50,19 @@ public:
     // The text as the file wrote it, in UTF-8, for a value whose letters changed; empty where the reader
     // could not tell it.
     const std::string& GetFileText(INT_PTR i) const { return m_entries[size_t(i)].m_fileText; }
+    // The text as the file wrote it, in UTF-8, as the summary names the value, where the value's own text
+    // is another: its letters changed (GetFileText), or the program spells it otherwise. Empty where the
+    // value stands for itself.
+    const std::string& GetWrittenText(INT_PTR i) const;
+    // The text value at i takes the program's own spelling of it (a title as the titles database holds
+    // it); the text the file wrote stays for the summary.
+    void Respell(INT_PTR i, const CString& text);
+    // The value at i, which the program gave from what the file wrote of another (a full title found by
+    // the short title the file gave), is named by that text, in UTF-8. Nothing where the file's own text
+    // of the value is known.
+    void NameAsWritten(INT_PTR i, const std::string& text);
+    // The place of the value of the field collected for the link, or -1.
+    INT_PTR IndexOf(int fieldId, int linkId) const;
     // The value of the field collected for the link, or null.
     CFieldType* Find(int fieldId, int linkId) const;
     // The first non-empty value of the link (0: the record's own) for one of the fields that lost
@@ -64,6 +81,8 @@ private:
         BOOL m_bLostLetters = FALSE;
         BOOL m_bChangedLetters = FALSE;
         std::string m_fileText;
+        // The text the file wrote of a value the program spells otherwise, in UTF-8; else empty.
+        std::string m_writtenText;
     };
     INT_PTR FindMarked(BOOL CEntry::*mark, const CIdArray& fields, int linkId) const;
 

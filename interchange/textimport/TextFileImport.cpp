@@ -82,9 +82,10 @@ CString CTextFileSource::Open(CRegister& reg, LPCTSTR layoutName, LPCTSTR fileNa
         m_strClipboard = clipboardText;
     }
     m_stream->ChooseReading();
-    if (fileName && !m_stream->HoldsText()) {
+    if (!m_stream->HoldsText()) {
         Close();
-        return GetFileErrorMessage(FileErrorNotText, fileName, 0);
+        return fileName ? GetFileErrorMessage(FileErrorNotText, fileName, 0)
+                        : LoadedString(IDS_IMPORT_CLIPBOARD_NOT_TEXT);
     }
     m_positions = positions;
     m_reader = std::make_unique<CTextRecordReader>(m_layout, std::move(positions));

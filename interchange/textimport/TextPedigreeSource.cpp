@@ -112,6 +112,7 @@ CString CTextPedigreeSource::Open(const CTextPedigreeImportOptions& options, LPC
         if (clipboardText.IsEmpty()) return LoadedString(IDS_IMPORT_NO_CLIPBOARD_TEXT);
         CTextStream stream(clipboardText);
         stream.ChooseReading();
+        if (!stream.HoldsText()) return LoadedString(IDS_IMPORT_CLIPBOARD_NOT_TEXT);
         return Decode(stream, options, definition);
     }
     FILE* file = OpenFileStream(fileName, "rb");

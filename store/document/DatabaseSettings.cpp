@@ -72,9 +72,9 @@ void CDatabaseSettings::Exchange(const CRegistryKey& key, BOOL load)
     m_nLastRecordType = type;
     ReadRecentList(key, kRecentEmailName, m_recentEmailAddresses);
     ReadRecentList(key, kRecentWebSitesName, m_recentWebSites);
-    // A missing value keeps what the settings held.
-    DWORD date = 0;
-    if (key.ReadDword("DateLastBackup", date)) m_nDateLastBackup = date;
+    // A database without a date of its own has never been backed up: the date of the database open
+    // before is not its, and a save would write it as its own.
+    if (!key.ReadDword("DateLastBackup", m_nDateLastBackup)) m_nDateLastBackup = 0;
     for (int i = 0; i < int(RecentText::Count); ++i)
         if (!key.ReadText(kRecentTextNames[i], m_recentTexts[i])) m_recentTexts[i].Empty();
 }

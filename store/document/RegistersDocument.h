@@ -175,7 +175,8 @@ public:
     // Database > Database Properties (33138) through the installed viewer (DatabaseProperties.h).
     void OnDatabaseProperties();
     // Database > Save As: asks for a path, proposing the database's own (its title when it has none),
-    // and saves there; the path becomes the database's once the save succeeded.
+    // and saves there; the path becomes the database's once the save succeeded. Both files then hold
+    // the settings the database had: the file saved from stays a database of its own.
     void OnFileSaveAs();
     // Detect Database Inconsistencies: the checks the hooks offer, chosen through the installed
     // chooser (DatabaseInconsistencies.h) from the settings' "InconsistencyChecks", which keep the

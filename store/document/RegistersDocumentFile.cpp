@@ -3,6 +3,7 @@
 #include "persist/FileFormatException.h"
 #include "platform/base/Archive.h"
 #include "platform/base/File.h"
+#include "platform/base/Registry.h"
 #include "resources/resource.h"
 #include "store/registers/Register.h"
 
@@ -128,5 +129,12 @@ void CRegistersDocument::OnFileSaveAs()
 {
     CString path = GetPathName().IsEmpty() ? GetTitle() : GetPathName();
     if (!AskSavePath(GetSavePromptTitle(), path)) return;
-    if (OnSaveDocument(path)) SetPathName(path);
+    if (!OnSaveDocument(path)) return;
+    // The settings are otherwise written only under the path the database has when it closes: the file
+    // saved from, still a database on disk, keeps what it was left with (the layouts chosen, the date
+    // of its last backup) as the copy starts with it. One replacement of the settings file for both.
+    CRegistryBatch batch;
+    SaveSettings(GetPathName());
+    SetPathName(path);
+    SaveSettings(path);
 }

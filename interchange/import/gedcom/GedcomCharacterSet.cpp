@@ -46,32 +46,32 @@ BOOL FindGedcomCharacterSet(const CString& name, EGedcomCharacterSet& set)
     return FALSE;
 }
 
-CString GedcomProgramText(std::string_view text, EGedcomCharacterSet set, CLetterFit* fit)
+namespace {
+
+std::string SetText(std::string_view text, EGedcomCharacterSet set, CLetterFit* fit)
 {
     switch (set) {
     case EGedcomCharacterSet::kUtf8:
-        return CString(Utf8ToCp1252Plain(text, fit, kStandIn));
+        return Utf8ToCp1252Plain(text, fit, kStandIn);
     case EGedcomCharacterSet::kAnsel:
-        return CString(Utf16ToCp1252Plain(AnselToUtf16(text, fit), fit, kStandIn));
+        return Utf16ToCp1252Plain(AnselToUtf16(text, fit), fit, kStandIn);
     case EGedcomCharacterSet::kIbmPc:
-        return CString(
-            Utf16ToCp1252Plain(LegacyCodePageToUtf16(text, ELegacyCodePage::kIbmPc437), fit, kStandIn));
+        return Utf16ToCp1252Plain(LegacyCodePageToUtf16(text, ELegacyCodePage::kIbmPc437), fit, kStandIn);
     case EGedcomCharacterSet::kMacintosh:
-        return CString(
-            Utf16ToCp1252Plain(LegacyCodePageToUtf16(text, ELegacyCodePage::kMacRoman), fit, kStandIn));
+        return Utf16ToCp1252Plain(LegacyCodePageToUtf16(text, ELegacyCodePage::kMacRoman), fit, kStandIn);
     case EGedcomCharacterSet::kAscii:
-        return CString(AsciiText(text, fit));
+        return AsciiText(text, fit);
     case EGedcomCharacterSet::kAnsi:
         break;
     }
-    return CString(ProgramText(text, ETextReading::kWindows1252, fit, kStandIn));
+    return ProgramText(text, ETextReading::kWindows1252, fit, kStandIn);
 }
 
-std::string GedcomFileText(std::string_view text, EGedcomCharacterSet set)
+std::string SetFileText(std::string_view text, EGedcomCharacterSet set)
 {
     switch (set) {
     case EGedcomCharacterSet::kUtf8:
-        return ShownFileText(text, ETextReading::kUtf8);
+        return std::string(text);
     case EGedcomCharacterSet::kAnsel:
         return Utf16ToUtf8(AnselToUtf16(text));
     case EGedcomCharacterSet::kIbmPc:
@@ -86,7 +86,21 @@ std::string GedcomFileText(std::string_view text, EGedcomCharacterSet set)
         return shown;
     }
     case EGedcomCharacterSet::kAnsi:
-        break;
+        return ShownFileText(text, ETextReading::kWindows1252);
     }
-    return ShownFileText(text, ETextReading::kWindows1252);
+    return std::string(text);
+}
+
+} // namespace
+
+CString GedcomProgramText(std::string_view text, EGedcomCharacterSet set, CLetterFit* fit)
+{
+    std::string kept = SetText(text, set, fit);
+    ReplaceStrayControls(kept, fit, kStandIn);
+    return CString(kept);
+}
+
+std::string GedcomFileText(std::string_view text, EGedcomCharacterSet set)
+{
+    return ShownFileText(SetFileText(text, set), ETextReading::kUtf8);
 }

@@ -25,9 +25,10 @@ BOOL FindGedcomCharacterSet(const CString& name, EGedcomCharacterSet& set);
 
 // A text of a file in `set` in the program's Windows-1252: a letter the code page lacks in its plain
 // form, or as "?" where it has none, and so a byte that is no letter of the set (above 0x7F in ASCII,
-// one of the five codes Windows-1252 leaves unassigned). `fit`, when given, adds up what changed.
+// one of the five codes Windows-1252 leaves unassigned) and a stray control character (IsStrayControl).
+// `fit`, when given, adds up what changed.
 CString GedcomProgramText(std::string_view text, EGedcomCharacterSet set, CLetterFit* fit = nullptr);
 
 // The same text as the file wrote it, in UTF-8, for the summary to show beside the stored one: a byte
-// that is no letter of the set as the replacement character.
+// that is no letter of the set, and a stray control character, as the replacement character.
 std::string GedcomFileText(std::string_view text, EGedcomCharacterSet set);

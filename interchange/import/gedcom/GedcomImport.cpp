@@ -147,10 +147,10 @@ CString CGedcomSource::Open(const CImportGedcomOptions& options, LPCTSTR fileNam
     CloseFileStream(file);
     if (tooLarge) return LoadedString(IDS_GEDCOM_FILE_TOO_LARGE);
     if (failed) return GetFileErrorMessage(FileErrorOpenRead, fileName, 0);
-    return OpenBytes(options, std::move(bytes));
+    return OpenBytes(options, std::move(bytes), fileName);
 }
 
-CString CGedcomSource::OpenBytes(const CImportGedcomOptions& options, std::string bytes)
+CString CGedcomSource::OpenBytes(const CImportGedcomOptions& options, std::string bytes, LPCTSTR fileName)
 {
     Close();
     m_bNamesIncludeTitles = options.m_bNamesIncludeTitles == 1;
@@ -169,6 +169,10 @@ CString CGedcomSource::OpenBytes(const CImportGedcomOptions& options, std::strin
         m_runFields.push_back(std::move(field));
     }
     m_lines.SetBytes(std::move(bytes));
+    if (!m_lines.HoldsText()) {
+        Close();
+        return GetFileErrorMessage(FileErrorNotText, fileName, 0);
+    }
     const CString problem = ReadFamilies();
     m_lines.Rewind();
     return problem;

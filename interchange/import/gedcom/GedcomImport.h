@@ -56,11 +56,11 @@ public:
     CGedcomSource& operator=(const CGedcomSource&) = delete;
 
     // Reads the file whole, makes the chosen import fields and reads the names and families. Empty
-    // when the source is ready, else the message: the file error, "Invalid import field", or an error
-    // in the file's lines.
+    // when the source is ready, else the message: the file error, "Invalid import field", that the
+    // file is no text, or an error in the file's lines.
     CString Open(const CImportGedcomOptions& options, LPCTSTR fileName);
-    // The same from the file's bytes.
-    CString OpenBytes(const CImportGedcomOptions& options, std::string bytes);
+    // The same from the file's bytes; the message names the file when given.
+    CString OpenBytes(const CImportGedcomOptions& options, std::string bytes, LPCTSTR fileName = nullptr);
     void Close();
     // Reads the next individual and hands its values to the import under way: TRUE when one was read.
     // FALSE at the end of the data, or with `error` set when the file is faulty (the message shown,

@@ -18,20 +18,17 @@ BOOL IsAscii(std::string_view text)
     return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
+// Whether a text is ASCII that the program's letters hold as it stands.
+BOOL IsPlainAscii(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) {
+        const auto code = static_cast<unsigned char>(c);
+        return code < 0x80 && !IsStrayControl(code);
+    });
+}
+
 // The level cap keeps the number in range; any level above 99 is refused by the level check anyway.
 constexpr int kLevelCap = 9999;
-
-// UTF-16, told by its byte order mark or by its zero bytes as every text file the breeder chooses is
-// (CTextReadingCheck): turned into UTF-8.
-BOOL DecodeUtf16(std::string& bytes)
-{
-    CTextReadingCheck check;
-    check.Add(bytes);
-    const ETextReading reading = check.GetReading();
-    if (reading != ETextReading::kUtf16LittleEndian && reading != ETextReading::kUtf16BigEndian) return FALSE;
-    bytes = Utf8Text(std::string_view(bytes).substr(check.GetByteOrderMarkLength()), reading);
-    return TRUE;
-}
 
 } // namespace
 
@@ -40,19 +37,27 @@ void CGedcomLines::SetBytes(std::string bytes)
     m_bytes = std::move(bytes);
     m_set = EGedcomCharacterSet::kUtf8;
     m_strUnknownSet.Empty();
-    if (!DecodeUtf16(m_bytes)) {
-        if (m_bytes.compare(0, kUtf8ByteOrderMark.size(), kUtf8ByteOrderMark) == 0)
-            m_bytes.erase(0, kUtf8ByteOrderMark.size());
-        else
-            ChooseCharacterSet();
-    }
+    // Read as every text file the breeder chooses is (CTextReadingCheck): UTF-16 turned into UTF-8.
+    CTextReadingCheck check;
+    check.Add(m_bytes);
+    m_bText = check.HoldsText();
+    const ETextReading reading = check.GetReading();
+    const size_t mark = check.GetByteOrderMarkLength();
+    if (reading == ETextReading::kUtf16LittleEndian || reading == ETextReading::kUtf16BigEndian)
+        m_bytes = Utf8Text(std::string_view(m_bytes).substr(mark), reading);
+    else
+        m_bytes.erase(0, mark);
+    // The end marks of DOS programs are no part of the text.
+    m_bytes.erase(std::remove(m_bytes.begin(), m_bytes.end(), kEndOfFileMark), m_bytes.end());
+    if (reading == ETextReading::kWindows1252 || (reading == ETextReading::kUtf8 && mark == 0))
+        ChooseCharacterSet(reading);
     Rewind();
 }
 
 // The header's CHAR line names the character set; only the header is looked at. A file whose bytes are
 // UTF-8 is read as UTF-8 whatever it names: the letters of no other set make valid UTF-8 of more than
 // one byte by chance, while a file that another program saved again in UTF-8 often keeps its old name.
-void CGedcomLines::ChooseCharacterSet()
+void CGedcomLines::ChooseCharacterSet(ETextReading reading)
 {
     Rewind();
     CGedcomLine line;
@@ -71,8 +76,7 @@ void CGedcomLines::ChooseCharacterSet()
     }
     EGedcomCharacterSet set = EGedcomCharacterSet::kAnsi;
     const BOOL known = FindGedcomCharacterSet(named, set);
-    if (set != EGedcomCharacterSet::kUtf8 && ChooseTextReading(m_bytes) == ETextReading::kUtf8)
-        set = EGedcomCharacterSet::kUtf8;
+    if (set != EGedcomCharacterSet::kUtf8 && reading == ETextReading::kUtf8) set = EGedcomCharacterSet::kUtf8;
     m_set = set;
     // A file without a CHAR line is read as the text files the breeder chooses are; one that names a set
     // the program does not know as well, and the summary says so where that can have changed a letter.
@@ -95,8 +99,9 @@ void CGedcomLines::ConvertLine(CGedcomLine& line) const
     line.m_fit = CLetterFit();
     line.m_strFileText.clear();
     // Every set the program reads writes ASCII as ASCII, so most lines need no reading.
-    if (!IsAscii(line.m_strWord.View())) line.m_strWord = GedcomProgramText(line.m_strWord.View(), m_set);
-    if (IsAscii(line.m_strValue.View())) return;
+    if (!IsPlainAscii(line.m_strWord.View()))
+        line.m_strWord = GedcomProgramText(line.m_strWord.View(), m_set);
+    if (IsPlainAscii(line.m_strValue.View())) return;
     const CString value = line.m_strValue;
     line.m_strValue = GedcomProgramText(value.View(), m_set, &line.m_fit);
     if (!line.m_fit.IsExact()) line.m_strFileText = GedcomFileText(value.View(), m_set);

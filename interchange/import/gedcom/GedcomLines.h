@@ -6,6 +6,7 @@
 #include "interchange/import/gedcom/GedcomCharacterSet.h"
 #include "platform/base/PlainLetters.h"
 #include "platform/base/String.h"
+#include "platform/base/TextReading.h"
 #include "platform/base/Types.h"
 
 #include <string>
@@ -45,15 +46,20 @@ public:
     // know, so that the file's letters beyond ASCII were read as Windows-1252, which they may not be.
     // Empty for any other file, and after the first call.
     CString TakeCharacterSetNote();
+    // Whether the bytes are text at all (CTextReadingCheck::HoldsText), rather than a picture's or a
+    // database's.
+    BOOL HoldsText() const { return m_bText; }
 
 private:
     // The next line that splits, or FALSE at the end of the bytes or on an error.
     BOOL ReadLine(CGedcomLine& line);
-    void ChooseCharacterSet();
+    // For a file that the reading of text files the breeder chooses takes for UTF-8 or Windows-1252.
+    void ChooseCharacterSet(ETextReading reading);
     // A line whose value is whole, CONT and CONC lines joined, into the program's letters.
     void ConvertLine(CGedcomLine& line) const;
 
     std::string m_bytes;
+    BOOL m_bText = TRUE;
     EGedcomCharacterSet m_set = EGedcomCharacterSet::kAnsi;
     // The name of a set the program does not know, when the file holds letters beyond ASCII.
     CString m_strUnknownSet;

@@ -185,7 +185,8 @@ TEST_F(CompositeValueTypeTest, TheComponentsAreTheStoredFieldsAndAColumnOfThemWr
 }
 
 // Each value of a composite column carries the file's words it came from ("" where they came through
-// whole); where a word of the file gives words on both sides of a part, each part has the whole text.
+// whole, but for a titled name's titles, which the titles database spells its own way); where a word of
+// the file gives words on both sides of a part, each part has the whole text.
 TEST_F(CompositeValueTypeTest, EachPartCarriesTheFilesWordsItCameFrom)
 {
     const CRecordSchema& contacts = *m_db.Contacts().GetSchema();
@@ -200,18 +201,18 @@ TEST_F(CompositeValueTypeTest, EachPartCarriesTheFilesWordsItCameFrom)
         std::string fileText;
         std::vector<std::string> parts;
     } cases[] = {
-        {"a title and a name", m_animals, kTitledName, "GR CH " + cert, {"", "", cert}},
+        {"a title and a name", m_animals, kTitledName, "gr ch " + cert, {"gr ch", "gr ch", cert}},
         {"a name its spelling writes in two words",
          m_animals,
          kTitledName,
          "GR CH " + wangWei,
-         {"", "", wangWei}},
+         {"GR CH", "GR CH", wangWei}},
         {"a name without a title", m_animals, kTitledName, cert + " Two", {"", "", cert + " Two"}},
         {"a title in parentheses and a name with a lost letter",
          m_animals,
          kTitledName,
          "(Imp Ch) \xF0\x9F\x90\xB9 " + cert,
-         {"", "", "\xF0\x9F\x90\xB9 " + cert}},
+         {"(Imp Ch)", "(Imp Ch)", "\xF0\x9F\x90\xB9 " + cert}},
         {"a whole name",
          contacts,
          contact_fields::kFullName,

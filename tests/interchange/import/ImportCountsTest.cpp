@@ -53,6 +53,11 @@ TEST(ImportCounts, EachRecordIsCountedOnceAsTheDatabaseHoldsIt)
          1,
          1,
          0},
+        {"a stored record whose father two lines name, which only the link pass sets, is updated",
+         {{{0, kName, "Bella"}, {kFather, kName, "Max"}}, {{0, kName, "Bella"}, {kFather, kName, "Max"}}},
+         1,
+         1,
+         0},
         {"a stored father whose notes the link pass writes is updated",
          {{{0, kName, "Nova"}, {kFather, kName, "Rex"}, {kFather, kNotes, "Sire of note"}}},
          1,
@@ -78,6 +83,8 @@ TEST(ImportCounts, EachRecordIsCountedOnceAsTheDatabaseHoldsIt)
         EXPECT_EQ(result.m_nAdded, c.added) << c.name;
         EXPECT_EQ(result.m_nUpdated, c.updated) << c.name;
         EXPECT_EQ(result.m_tally.m_nUnchanged, c.unchanged) << c.name;
+        // Every import record is accounted for once.
+        EXPECT_EQ(result.m_tally.GetAccounted(), int(c.records.size())) << c.name;
     }
 }
 

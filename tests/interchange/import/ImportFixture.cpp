@@ -1,5 +1,7 @@
 #include "tests/interchange/import/ImportFixture.h"
 
+#include "interchange/import/CompositeValueType.h"
+#include "interchange/import/ImportDriver.h"
 #include "interchange/import/ImportFieldDecoding.h"
 #include "interchange/import/ImportFileText.h"
 #include "interchange/import/ImportLinkTargets.h"
@@ -74,12 +76,15 @@ BOOL CStandInImporter::ReadNextRecord(BOOL& error)
         error = TRUE;
         return FALSE;
     }
-    if (m_nNext >= m_records.size()) {
+    if (m_nNext >= (m_lines.empty() ? m_records.size() : m_lines.size())) {
         // Every pass reads the same records.
         m_nNext = 0;
         return FALSE;
     }
-    Hand(m_records[m_nNext]);
+    if (m_lines.empty())
+        Hand(m_records[m_nNext]);
+    else
+        HandFileLine(*this, m_lines[m_nNext]);
     ++m_nNext;
     return TRUE;
 }
@@ -98,6 +103,22 @@ void HandPreparedRecord(CImportSession& session, const CPreparedRecord& record)
     }
 }
 
+void HandFileLine(CImportSession& session, const CFileLine& line)
+{
+    CRegister& reg = *session.GetRegister();
+    for (const CFileColumn& column : line) {
+        CRegister* holder = column.m_nLinkId ? GetLinkTargetRegister(reg, column.m_nLinkId) : &reg;
+        const std::unique_ptr<CFieldType> type(
+            CreateImportFieldValue(*holder->GetSchema(), column.m_nFieldId));
+        const CImportFieldItem item{column.m_nLinkId ? column.m_nLinkId : column.m_nFieldId,
+                                    column.m_nLinkId ? column.m_nFieldId : 0, CString(), type.get()};
+        CImportFileText file;
+        const CString text = ReadFileText(column.m_text, ETextReading::kUtf8, file);
+        int cancel = 0;
+        DecodeImportField(session, item, text, cancel, nullptr, &file);
+    }
+}
+
 void CStandInImporter::Hand(const CPreparedRecord& record)
 {
     HandPreparedRecord(*this, record);
@@ -112,6 +133,21 @@ void CStandInImporter::RunPass(CImportPass& pass)
     for (int i = 0; i < m_nCancelAfter && !pass.IsEnded(); ++i)
         if (pass.ImportCurrentRecord()) pass.MoveToNext();
     if (!pass.IsEnded()) pass.EndImport(FALSE);
+}
+
+std::string ImportForSummary(CStandInImporter& importer, BOOL automatic, int clashChoice, BOOL sameForAll)
+{
+    CScriptedImportQuestions questions;
+    questions.m_nClashChoice = clashChoice;
+    questions.m_bClashSameForAll = sameForAll;
+    importer.m_bAutomaticMode = automatic;
+    // Manual mode: each record taken on as the Add button does, until the file ends.
+    if (!automatic) importer.m_nCancelAfter = 100;
+    // A run that changed nothing, its note aside, ends as an empty import.
+    const int outcome = RunImport(importer).m_nOutcome;
+    EXPECT_TRUE(outcome == kImportCommitted || outcome == kImportEmpty) << outcome;
+    EXPECT_EQ(questions.m_notices.size(), 1u);
+    return questions.m_notices.empty() ? std::string() : questions.m_notices.back();
 }
 
 namespace {

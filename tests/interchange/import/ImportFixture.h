@@ -35,6 +35,21 @@ using CPreparedRecord = std::vector<CPreparedValue>;
 // Hands the record's values to the session's pass under way, as a reader does.
 void HandPreparedRecord(CImportSession& session, const CPreparedRecord& record);
 
+// One column of a file's line: the link field it describes (0: the record's own), the field (a composite
+// one, such as a titled name, spread over the fields it stands for), and the text as the file wrote it, in
+// UTF-8.
+struct CFileColumn
+{
+    int m_nLinkId;
+    int m_nFieldId;
+    std::string m_text;
+};
+using CFileLine = std::vector<CFileColumn>;
+
+// Decodes each column of the line into the session's pass under way, as a text file's reader does: the
+// file's letters turned into the program's, and those it cannot keep told of in the run's summary.
+void HandFileLine(CImportSession& session, const CFileLine& line);
+
 // Scripted answers, and a log of what was asked and shown.
 class CScriptedImportQuestions : public CImportQuestions
 {
@@ -129,6 +144,8 @@ public:
 
     CImportOptions m_options;
     std::vector<CPreparedRecord> m_records;
+    // The lines of a file, read in place of the prepared records when given.
+    std::vector<CFileLine> m_lines;
     int m_nPasses = 1;
     // The source's message; empty opens it.
     CString m_strSourceError;
@@ -142,6 +159,12 @@ public:
 private:
     size_t m_nNext = 0;
 };
+
+// Runs the importer's records (or lines) through the whole import, in automatic mode, or in manual mode
+// with `clashChoice` answered in the clash dialog (for all clashes with `sameForAll`), each record taken on
+// as the Add button does; the summary it showed, in UTF-8.
+std::string ImportForSummary(CStandInImporter& importer, BOOL automatic, int clashChoice,
+                             BOOL sameForAll = FALSE);
 
 // What an import changed in a database, found by comparing every record of it before and after: the
 // records that came in, and the stored records whose values differ (the creation and update stamps and

@@ -6,6 +6,7 @@
 // a link is listed with what the record held.
 
 #include "interchange/import/ImportDriver.h"
+#include "store/records/Record.h"
 #include "tests/interchange/import/ImportPassRun.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +27,19 @@ void Store(CImportDatabase& db, int recordType, const CPreparedRecord& record)
     ASSERT_TRUE(run.Import(record));
 }
 
+// The stored animal's text field takes the text (empty: none), as its own window would set it.
+void SetStored(CImportDatabase& db, int r, int fieldId, const char* text)
+{
+    db.Document().BeginUpdate(0);
+    CRecord* copy = db.Animals().BeginUpdate(r);
+    if (*text)
+        copy->SetFieldText(fieldId, text);
+    else
+        copy->ClearField(fieldId);
+    db.Animals().CommitUpdate(copy);
+    db.Document().EndUpdate(TRUE);
+}
+
 // Rex, Pip's stored father, has a note of his own.
 void GiveRexHisNote(CImportDatabase& db, const char* note = "his own")
 {
@@ -37,19 +51,9 @@ void GiveRexHisNote(CImportDatabase& db, const char* note = "his own")
 std::string Import(CImportDatabase& db, const std::vector<CPreparedRecord>& records, BOOL automatic,
                    int clashChoice, BOOL sameForAll = FALSE)
 {
-    CScriptedImportQuestions questions;
-    questions.m_nClashChoice = clashChoice;
-    questions.m_bClashSameForAll = sameForAll;
     CStandInImporter importer(db.Document(), kHerdAnimals);
-    importer.m_bAutomaticMode = automatic;
-    // Manual mode: each record taken on as the Add button does, until the file ends.
-    if (!automatic) importer.m_nCancelAfter = 100;
     importer.m_records = records;
-    // A run that changed nothing, its note aside, ends as an empty import.
-    const int outcome = RunImport(importer).m_nOutcome;
-    EXPECT_TRUE(outcome == kImportCommitted || outcome == kImportEmpty) << outcome;
-    EXPECT_EQ(questions.m_notices.size(), 1u);
-    return questions.m_notices.empty() ? std::string() : questions.m_notices.back();
+    return ImportForSummary(importer, automatic, clashChoice, sameForAll);
 }
 
 // "Pip; father Zeus; father's note 'meant for Zeus'", Zeus not yet in the herd. Where Pip keeps Rex,
@@ -238,9 +242,58 @@ TEST(ImportLinkedValues, ARecordTheImportMadeKeepsItsFirstValuesAsAStoredOneWoul
     }
 }
 
+// Zeus, whom the import makes, starts with the additional titles' style "None". A line that gives him
+// "None", on his own line or through a link naming him, gives a value as any other: preferring the
+// existing data a later "Bold" is kept out and named, preferring the imported data it is written and
+// listed. A style no line gave is no value to keep, and the first "Bold" fills it without a word.
+TEST(ImportLinkedValues, AValueALineGaveARecordTheImportMadeCountsAsGiven)
+{
+    constexpr int kStyle = kAdditionalTitlesHighlightStyle;
+    const CPreparedRecord ownNone = {{0, kName, "Zeus"}, {0, kStyle, "None"}};
+    const CPreparedRecord linkedNone = {
+        {0, kName, "Tom"}, {kFather, kName, "Zeus"}, {kFather, kStyle, "None"}};
+    const CPreparedRecord nothing = {{0, kName, "Zeus"}};
+    const CPreparedRecord linkedBold = {
+        {0, kName, "Kit"}, {kFather, kName, "Zeus"}, {kFather, kStyle, "Bold"}};
+    const CPreparedRecord ownBold = {{0, kName, "Zeus"}, {0, kStyle, "Bold"}};
+    const std::string kept = "record 2 'Bold', meant for 'Zeus', which keeps 'None'";
+    const struct
+    {
+        const char* name;
+        BOOL automatic; // else prefer imported, answered for all at Bella's line
+        CPreparedRecord first;
+        CPreparedRecord second;
+        const char* style;  // Zeus's afterwards
+        std::string listed; // "" for nothing told of Zeus's style
+    } cases[] = {
+        {"his own line gave it, a later line's link", TRUE, ownNone, linkedBold, "None", kept},
+        {"a line's link gave it, a later line's link", TRUE, linkedNone, linkedBold, "None", kept},
+        {"no line gave it, a later line's link", TRUE, nothing, linkedBold, "Bold", ""},
+        {"his own line gave it, a later line's link, preferring the imported data", FALSE, ownNone,
+         linkedBold, "Bold", "record 3, 'Zeus': 'None' became 'Bold'"},
+        {"his own line gave it, his own later line", TRUE, ownNone, ownBold, "None", ""},
+        {"no line gave it, his own later line", TRUE, nothing, ownBold, "Bold", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CImportDatabase db;
+        std::vector<CPreparedRecord> records{c.first, c.second};
+        if (!c.automatic) records.insert(records.begin(), {{0, kName, "Bella"}});
+        const std::string summary = Import(db, records, c.automatic, MergePreferImported, TRUE);
+        const int zeus = db.Find(db.Animals(), kName, "Zeus");
+        ASSERT_GE(zeus, 0);
+        EXPECT_EQ(db.Text(db.Animals(), zeus, kStyle), c.style);
+        if (c.listed.empty())
+            EXPECT_EQ(summary.find("'Zeus'"), std::string::npos) << summary;
+        else
+            EXPECT_NE(summary.find(c.listed), std::string::npos) << summary;
+    }
+}
+
 // A title is one value in three fields. Preferring the existing data, Rex keeps a title he holds whole,
 // though one of its fields is empty, unless the file gives the same title; holding none, he takes the
-// file's title with its style. Whether the title comes on his own line or on Pip's line naming him.
+// file's title, and its style where his own is none. Whether the title comes on his own line or on Pip's
+// line naming him; a style kept out through the link is named.
 TEST(ImportLinkedValues, AStoredTitleIsKeptWholeOrCompletedBySameTitle)
 {
     CTitlesInMemory titles;
@@ -250,16 +303,19 @@ TEST(ImportLinkedValues, AStoredTitleIsKeptWholeOrCompletedBySameTitle)
         const char* name;
         const char* storedFull;
         const char* storedShort;
+        const char* storedStyle; // "None" as a new record's, "" for none at all
         const char* fileFull;
         const char* fileShort;
         const char* full; // Rex's afterwards
         const char* brief;
-        BOOL styleWritten; // the file's style, "Default" as a title the database lacks has
+        const char* style; // the file's "Default", as a title the database lacks has
     } cases[] = {
-        {"another title, its full title empty", "", "GRCH", "Champion", "CH", "", "GRCH", FALSE},
-        {"the same title, its short title empty", "Grand Champion", "", "Grand Champion", "GR CH",
-         "Grand Champion", "GR CH", FALSE},
-        {"no title", "", "", "Champion", "CH", "Champion", "CH", TRUE},
+        {"another title, its full title empty", "", "GRCH", "None", "Champion", "CH", "", "GRCH", "None"},
+        {"the same title, its short title empty", "Grand Champion", "", "Default", "Grand Champion", "GR CH",
+         "Grand Champion", "GR CH", "Default"},
+        {"no title", "", "", "None", "Champion", "CH", "Champion", "CH", "Default"},
+        {"no title, no style", "", "", "", "Champion", "CH", "Champion", "CH", "Default"},
+        {"no title, a style of his own", "", "", "Bold", "Champion", "CH", "Champion", "CH", "Bold"},
     };
     for (const BOOL throughLink : {FALSE, TRUE})
         for (const auto& c : cases) {
@@ -268,18 +324,74 @@ TEST(ImportLinkedValues, AStoredTitleIsKeptWholeOrCompletedBySameTitle)
             CImportDatabase db;
             Store(db, kHerdAnimals,
                   {{0, kName, "Rex"}, {0, kFullTitle, c.storedFull}, {0, kShortTitle, c.storedShort}});
-            const CString styleBefore = db.Text(db.Animals(), db.m_nRex, kTitleHighlightStyle);
-            if (c.styleWritten) ASSERT_NE(styleBefore, "Default");
+            // Chosen in the record's window: no import empties a style.
+            SetStored(db, db.m_nRex, kTitleHighlightStyle, c.storedStyle);
             const int link = throughLink ? kFather : 0;
             CPreparedRecord record{
                 {link, kName, "Rex"}, {link, kFullTitle, c.fileFull}, {link, kShortTitle, c.fileShort}};
             if (throughLink) record.insert(record.begin(), {0, kName, "Pip"});
-            Import(db, {record}, TRUE, MergePreferExisting);
+            const std::string summary = Import(db, {record}, TRUE, MergePreferExisting);
             EXPECT_EQ(db.Text(db.Animals(), db.m_nRex, kFullTitle), c.full);
             EXPECT_EQ(db.Text(db.Animals(), db.m_nRex, kShortTitle), c.brief);
-            EXPECT_EQ(db.Text(db.Animals(), db.m_nRex, kTitleHighlightStyle),
-                      c.styleWritten ? CString("Default") : styleBefore);
+            EXPECT_EQ(db.Text(db.Animals(), db.m_nRex, kTitleHighlightStyle), c.style);
+            if (throughLink && std::string(c.storedStyle) == "Bold")
+                EXPECT_NE(summary.find("record 1 'Default', meant for 'Rex', which keeps 'Bold'"),
+                          std::string::npos)
+                    << summary;
         }
+}
+
+// Pip's line names his sire "CH Rex" (or gives the sire's short title "CH" in a column of its own), and
+// the titles database holds "Champion" as "Ch". Rex holds "Grand Champion", "GR CH": kept or changed, each
+// title is named as the file wrote it, not as the titles database spells it.
+TEST(ImportLinkedValues, ATitleIsNamedAsTheFileWroteIt)
+{
+    CTitlesInMemory titles;
+    titles.m_titles = {{"Grand Champion", {"GR CH", "Bold"}}, {"Champion", {"Ch", "Default"}}};
+    const CFileLine titledName = {{0, kName, "Pip"}, {kFather, kTitledName, "CH Rex"}};
+    const CFileLine shortTitle = {{0, kName, "Pip"}, {kFather, kName, "Rex"}, {kFather, kShortTitle, "CH"}};
+    const std::string kept = "record 1 'CH', meant for 'Rex', which keeps ";
+    const std::string changed = "record 1, 'Rex': ";
+    const struct
+    {
+        const char* name;
+        CFileLine line;
+        BOOL automatic;
+        const char* full; // Rex's afterwards
+        std::vector<std::string> listed;
+    } cases[] = {
+        {"a titled name, kept",
+         titledName,
+         TRUE,
+         "Grand Champion",
+         {kept + "'Grand Champion'", kept + "'GR CH'"}},
+        {"a short title, kept",
+         shortTitle,
+         TRUE,
+         "Grand Champion",
+         {kept + "'Grand Champion'", kept + "'GR CH'"}},
+        {"a titled name, changed",
+         titledName,
+         FALSE,
+         "Champion",
+         {changed + "'Grand Champion' became 'CH'", changed + "'GR CH' became 'CH'"}},
+        {"a short title, changed",
+         shortTitle,
+         FALSE,
+         "Champion",
+         {changed + "'Grand Champion' became 'CH'", changed + "'GR CH' became 'CH'"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CImportDatabase db;
+        Store(db, kHerdAnimals, {{0, kName, "Rex"}, {0, kFullTitle, "Grand Champion"}});
+        CStandInImporter importer(db.Document(), kHerdAnimals);
+        importer.m_lines = {c.line};
+        const std::string summary = ImportForSummary(importer, c.automatic, MergePreferImported);
+        EXPECT_EQ(db.Text(db.Animals(), db.m_nRex, kFullTitle), c.full);
+        for (const std::string& listed : c.listed)
+            EXPECT_NE(summary.find(listed), std::string::npos) << listed << "\n" << summary;
+    }
 }
 
 } // namespace

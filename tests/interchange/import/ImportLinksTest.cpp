@@ -54,34 +54,45 @@ TEST(ImportLinks, TwoRecordsNamingTheSameAbsentFatherShareOneNewFather)
     EXPECT_EQ(db.Animals().GetRecord(max)->GetFieldInt(kSex, -1, CFieldType::kCurrentValues), 1);
 }
 
-TEST(ImportLinks, ALinkThatFindsTheRecordItselfIsClearedAndListed)
+// A link that finds the record itself is not made, and listed with why, as any link an animal refuses;
+// no box stops the run. The stored father stays, whatever the clash answer: a link the file cannot give
+// is no reason to drop the one it holds.
+TEST(ImportLinks, ALinkThatFindsTheRecordItselfIsListedAndTheStoredLinkStays)
 {
-    CImportDatabase db;
-    CScriptedImportQuestions questions;
-    std::string notes;
-    {
-        CPassRun run(db, kHerdAnimals, TRUE);
-        EXPECT_TRUE(run.Import({{0, kName, "Zoe"}, {kFather, kName, "Zoe"}}));
-        // Pip names himself as his own father: the stored father goes.
-        questions.m_nClashChoice = OverwriteExisting;
-        run.Importer().m_bAutomaticMode = FALSE;
-        EXPECT_TRUE(run.Import({{0, kName, "Pip"}, {kFather, kName, "Pip"}}));
-        run.End();
-        notes = run.Importer().m_valueNotes.Describe();
+    for (const int choice : {MergePreferImported, OverwriteExisting}) {
+        SCOPED_TRACE(choice);
+        CImportDatabase db;
+        CScriptedImportQuestions questions;
+        std::string notes;
+        {
+            CPassRun run(db, kHerdAnimals, TRUE);
+            EXPECT_TRUE(run.Import({{0, kName, "Zoe"}, {kFather, kName, "Zoe"}}));
+            questions.m_nClashChoice = choice;
+            run.Importer().m_bAutomaticMode = FALSE;
+            EXPECT_TRUE(
+                run.Import({{0, kName, "Pip"}, {kFather, kName, "Pip"}, {kFather, kNotes, "his own"}}));
+            run.End();
+            notes = run.Importer().m_valueNotes.Describe();
+        }
+        EXPECT_EQ(db.Count(db.Animals()), 4);
+        EXPECT_EQ(db.Link(db.Animals(), db.Find(db.Animals(), kName, "Zoe"), kFather),
+                  CImportPass::kNoRecord);
+        EXPECT_EQ(db.Link(db.Animals(), db.m_nPip, kFather), db.m_nRex);
+        EXPECT_EQ(db.Link(db.Animals(), db.m_nPip, kMother), db.m_nBella);
+        // Nothing meant for the father he named lands on the father he keeps, nor on himself.
+        EXPECT_EQ(db.Text(db.Animals(), db.m_nRex, kNotes), "");
+        EXPECT_EQ(db.Text(db.Animals(), db.m_nPip, kNotes), "");
+        EXPECT_TRUE(questions.m_warnings.empty());
+        EXPECT_NE(
+            notes.find(
+                "2 links by Father were not made: the records they named cannot be linked there:\n"
+                "  record 1 'Pip' not linked: Pip cannot be the father: it is this animal or one of its "
+                "descendants, and no animal can be its own ancestor.\n"
+                "  record 1 'Zoe' not linked: Zoe cannot be the father"),
+            std::string::npos)
+            << notes;
+        EXPECT_NE(notes.find("1 value of Father, Notes was not written: "), std::string::npos) << notes;
     }
-    EXPECT_EQ(db.Count(db.Animals()), 4);
-    EXPECT_EQ(db.Link(db.Animals(), db.Find(db.Animals(), kName, "Zoe"), kFather), CImportPass::kNoRecord);
-    EXPECT_EQ(db.Link(db.Animals(), db.m_nPip, kFather), CImportPass::kNoRecord);
-    EXPECT_EQ(db.Link(db.Animals(), db.m_nPip, kMother), db.m_nBella);
-    // Each is listed with why, as any link an animal refuses, and no box stops the run.
-    EXPECT_TRUE(questions.m_warnings.empty());
-    EXPECT_NE(
-        notes.find("2 links by Father were not made: the records they named cannot be linked there:\n"
-                   "  record 1 'Pip' not linked: Pip cannot be the father: it is this animal or one of its "
-                   "descendants, and no animal can be its own ancestor.\n"
-                   "  record 1 'Zoe' not linked: Zoe cannot be the father"),
-        std::string::npos)
-        << notes;
 }
 
 // Pip's father Rex is stored. The import names the father only by his coat colour: no key data.

@@ -22,6 +22,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 #include <tuple>
 
@@ -662,14 +663,14 @@ TEST_F(TextFileImportTest, TextFilesLandAsTheirWritersMeantThem)
          "Names",
          "Name,Notes\nM\xC2\x81ller,Z\xC3\xBCrich\n",
          {{"M?ller", "Z\xFCrich"}},
-         {"1 value of Name held letters the program cannot keep",
-          "record 1 'M\xC2\x81ller' stored as 'M?ller'"}},
+         {"1 value of Name held letters the program cannot keep", "record 1 'M\xEF\xBF\xBD"
+                                                                  "ller' stored as 'M?ller'"}},
         {"Windows-1252 with a few zero bytes",
          "Names",
          std::string("Name,Notes\r\nZ\xFCrich,shy\0\r\nAda\0,\r\n", 32),
          {{"Z\xFCrich", "shy"}, {"Ada", ""}},
          {}},
-        // Too few zero bytes to tell UTF-16; the control characters another reading gives tell it.
+        // Its line ends and delimiters tell UTF-16, whatever the script of its letters.
         {"Cyrillic UTF-16 without the mark, little endian",
          "Names",
          utf16(cyrillic, false, false),
@@ -680,6 +681,12 @@ TEST_F(TextFileImportTest, TextFilesLandAsTheirWritersMeantThem)
          utf16(cyrillic, true, false),
          cyrillicRows,
          {"2 values of Name held letters the program cannot keep", "record 1 '" + bora + "' stored as '"}},
+        {"Chinese UTF-16 without the mark",
+         "Names",
+         utf16(u"Name,Notes\r\n\u738B\u4F1F,\u674E\u5A1C\r\n\u5F20\u4E09,\u674E\u56DB\r\n", false, false),
+         {{"Wang Wei", "Li Na"}, {"Zhang San", "Li Si"}},
+         {"2 values of Name held letters the program cannot keep",
+          "record 1 '\xE7\x8E\x8B\xE4\xBC\x9F' stored as 'Wang Wei'"}},
     };
     for (const auto& c : cases) {
         CImportDatabase db;
@@ -712,32 +719,153 @@ TEST_F(TextFileImportTest, TextFilesLandAsTheirWritersMeantThem)
     }
 }
 
-// A file that every reading would give control characters, which no value holds, is refused with a
-// message that names it; nothing is imported. So is a lookup table such a file: nothing translates.
-TEST_F(TextFileImportTest, AFileNoReadingMakesTextOfIsRefused)
+// A file that is no text (a picture, random bytes) is refused with a message that names it and says so;
+// nothing is imported. So is a paste of no text, and a lookup table such a file: nothing translates.
+TEST_F(TextFileImportTest, AFileThatIsNoTextIsRefused)
 {
     AddLayout("Names", {"+;15;0;1;1;", "+;5;0;1;1;"});
-    const std::string bytes = "Name,Notes\r\nAda\x1B[0m,shy\r\n";
+    std::mt19937 random(7);
+    std::string picture = "\x89PNG\r\n\x1A\n"s;
+    for (int n = 0; n < 2000; ++n)
+        picture += char(random() % 256);
     const int before = m_db.Count(m_db.Animals());
-    EXPECT_EQ(kImportSourceFailed, ImportFile("Names", bytes).m_nOutcome);
+    EXPECT_EQ(kImportSourceFailed, ImportFile("Names", picture).m_nOutcome);
     EXPECT_EQ(before, m_db.Count(m_db.Animals()));
     ASSERT_EQ(1u, m_questions.m_warnings.size());
     // The message names the file in the program's letters, as it names every path.
     EXPECT_EQ("Failed to read file " + CString::FromUtf8(m_files.back()).Str() +
-                  " as text: read as UTF-8 or as Windows-1252 it gives control characters, and read as "
-                  "UTF-16 no text. Save it as UTF-8, or as UTF-16 with its byte order mark, and try again. ",
+                  " as text: it is not a text file. ",
               m_questions.m_warnings[0]);
 
+    CTextFileTestImporter pasted(m_db.Document(), kHerdAnimals);
+    pasted.m_options.m_strLayout = "Names";
+    pasted.m_options.m_bFromClipboard = 1;
+    pasted.m_strClipboard = CString("Ada\x01\x02\x03\x04,\x05\x06\x07\x08");
+    EXPECT_EQ(kImportSourceFailed, RunImport(pasted).m_nOutcome);
+    EXPECT_EQ(before, m_db.Count(m_db.Animals()));
+    ASSERT_EQ(2u, m_questions.m_warnings.size());
+    EXPECT_EQ("What the clipboard holds is not text, and cannot be imported", m_questions.m_warnings[1]);
+
     CRecordingUi ui;
-    const std::string table = WriteFile("Red\x1B,Ruby\n");
+    const std::string table = WriteFile(picture);
     const std::string eyesField = "+;74;0;1;1;0,," + CString::FromUtf8(table).Str();
     AddLayout("Translated", {"+;15;0;1;1;", eyesField.c_str()});
     ASSERT_EQ(kImportCommitted, ImportFile("Translated", "Name,Eyes\nBea,Red\n").m_nOutcome);
     EXPECT_EQ("Red", m_db.Text(m_db.Animals(), m_db.Find(m_db.Animals(), kName, "Bea"), kEyeColour));
     ASSERT_EQ(1u, ui.m_messages.size());
-    EXPECT_EQ(0u, ui.m_messages[0].m_text.find("Failed to read text file " + CString::FromUtf8(table).Str() +
-                                               " as text"))
-        << ui.m_messages[0].m_text;
+    EXPECT_EQ("Failed to read text file " + CString::FromUtf8(table).Str() +
+                  " as text: it is not a text file.",
+              ui.m_messages[0].m_text);
+}
+
+// Text with a stray character is text, read from a file or pasted: a vertical tab is a line break in a
+// field of lines and a blank in any other; an end mark ends the text or, between two files joined, is
+// passed over; any other control character, in whatever reading and wherever in the file, is stored as
+// the stand-in and listed in the summary by record and field.
+TEST_F(TextFileImportTest, TextWithStrayCharactersLands)
+{
+    const auto utf16 = [](std::u16string_view text, bool mark) {
+        std::string bytes = mark ? "\xFF\xFE" : "";
+        for (const char16_t unit : text) {
+            bytes += char(unit & 0xFF);
+            bytes += char(unit >> 8);
+        }
+        return bytes;
+    };
+    // A Cyrillic file beyond 64 KiB in UTF-16 without its mark, whose last line holds control characters.
+    std::u16string longCyrillic = u"Name,Notes\r\n";
+    for (int n = 0; n < 2500; ++n)
+        longCyrillic += u"\u0411\u043E\u0440\u0430 " + std::u16string(1, char16_t(u'A' + n % 26)) +
+                        std::u16string(1, char16_t(u'a' + n / 26 % 26)) +
+                        std::u16string(1, char16_t(u'a' + n / 676)) +
+                        u",\u0421\u043D\u0456\u0436\u043E\u043A\r\n";
+    longCyrillic += u"Zhora,\u001B[0m\u007F\r\n";
+    const struct
+    {
+        const char* name;
+        std::string bytes;
+        std::vector<std::pair<std::string, std::string>> stored; // name and notes, in Windows-1252
+        std::vector<std::string> told;                           // in the summary
+        bool pasted;                                             // the same bytes pasted land alike
+    } cases[] = {
+        {"a field's line breaks",
+         "Name,Notes\r\nMax\vRex,first\vsecond\r\n",
+         {{"Max Rex", "first\r\nsecond"}},
+         {},
+         true},
+        {"an end mark and a line end after the text",
+         "Name,Notes\r\nAda,caf\xE9\x1A\r\n",
+         {{"Ada", "caf\xE9"}},
+         {},
+         true},
+        {"an end mark after the last letter",
+         "Name,Notes\r\nAda,caf\xE9\x1A",
+         {{"Ada", "caf\xE9"}},
+         {},
+         true},
+        {"an end mark between two files joined",
+         "Name,Notes\r\nAda,shy\r\n\x1A"
+         "Bea,bold\r\n\x1A",
+         {{"Ada", "shy"}, {"Bea", "bold"}},
+         {},
+         true},
+        {"a stray escape",
+         "Name,Notes\r\nZeus,\x01"
+         "bella\r\nAda,sh\x1By\r\n",
+         {{"Zeus", "?bella"}, {"Ada", "sh?y"}},
+         {"2 values of Notes held letters the program cannot keep",
+          "record 1 '\xEF\xBF\xBD"
+          "bella' stored as '?bella'",
+          "record 2 'sh\xEF\xBF\xBDy' stored as 'sh?y'"},
+         true},
+        {"a DEL in UTF-8",
+         "Name,Notes\nJ\xC3\xBCrg\x7F,\n",
+         {{"J\xFCrg?", ""}},
+         {"1 value of Name held letters the program cannot keep",
+          "record 1 'J\xC3\xBCrg\xEF\xBF\xBD' stored as 'J\xC3\xBCrg?'"},
+         true},
+        {"UTF-16 with its mark",
+         utf16(u"Name,Notes\r\nRex\u0001,\r\n", true),
+         {{"Rex?", ""}},
+         {"1 value of Name held letters the program cannot keep",
+          "record 1 'Rex\xEF\xBF\xBD' stored as 'Rex?'"},
+         false},
+        {"past the first 64 KiB",
+         utf16(longCyrillic, false),
+         {{"Zhora", "?[0m?"}},
+         {"2501 values of Notes held letters the program cannot keep",
+          "record 2501 '\xEF\xBF\xBD[0m\xEF\xBF\xBD' stored as '?[0m?'"},
+         false},
+    };
+    for (const auto& c : cases) {
+        for (const bool paste : {false, true}) {
+            if (paste && !c.pasted) continue;
+            const std::string road = std::string(c.name) + (paste ? ", pasted" : "");
+            CImportDatabase db;
+            AddLayoutTo(db, "Names", {"+;15;0;1;1;", "+;5;0;1;1;"});
+            m_questions.m_notices.clear();
+            CTextFileTestImporter importer(db.Document(), kHerdAnimals);
+            importer.m_options.m_strLayout = "Names";
+            if (paste) {
+                importer.m_options.m_bFromClipboard = 1;
+                importer.m_strClipboard = CString(c.bytes);
+            } else {
+                importer.m_options.m_strFileName = CString::FromUtf8(WriteFile(c.bytes));
+            }
+            ASSERT_EQ(kImportCommitted, RunImport(importer).m_nOutcome) << road;
+            for (const auto& [name, notes] : c.stored) {
+                const int r = db.Find(db.Animals(), kName, name.c_str());
+                ASSERT_GE(r, 0) << road << ": " << name;
+                EXPECT_EQ(notes, db.Text(db.Animals(), r, kNotes).Str()) << road << ": " << name;
+            }
+            ASSERT_EQ(1u, m_questions.m_notices.size()) << road;
+            const std::string& summary = m_questions.m_notices[0];
+            if (c.told.empty())
+                EXPECT_EQ(std::string::npos, summary.find("letters")) << road << ": " << summary;
+            for (const std::string& told : c.told)
+                EXPECT_NE(std::string::npos, summary.find(told)) << road << ": " << told << " in " << summary;
+        }
+    }
 }
 
 // A file a DOS program wrote ends in its end mark, which ends the text: the file imports whole, and the
@@ -787,6 +915,25 @@ TEST_F(TextFileImportTest, ALookupTablesChangedLinesAreToldAndLostKeysNotUsed)
                      " were not used: their keys held letters the program cannot keep, and could not be "
                      "told from other keys:\n  line 1 'Bella ?,Hamster'\n  line 2 'Bella ?,Mouse'"))
         << summary;
+}
+
+// A lookup table is text as every text file is: a field's line break is a blank in its one-line keys
+// and values, and a stray escape takes the stand-in, the line told.
+TEST_F(TextFileImportTest, ALookupTableWithStrayCharactersTranslates)
+{
+    const std::string table = WriteFile("Red\vwine,Ruby\x1B\nBlue,Navy\n");
+    const std::string eyesField = "+;74;0;1;1;0,," + CString::FromUtf8(table).Str();
+    AddLayout("Translated", {"+;15;0;1;1;", eyesField.c_str()});
+    ASSERT_EQ(kImportCommitted, ImportFile("Translated", "Name,Eyes\nDee,Red wine\nEd,Blue\n").m_nOutcome);
+    CRegister& animals = m_db.Animals();
+    EXPECT_EQ("Ruby?", m_db.Text(animals, m_db.Find(animals, kName, "Dee"), kEyeColour));
+    EXPECT_EQ("Navy", m_db.Text(animals, m_db.Find(animals, kName, "Ed"), kEyeColour));
+    ASSERT_EQ(1u, m_questions.m_notices.size());
+    EXPECT_NE(std::string::npos, m_questions.m_notices[0].find("1 line of the lookup table " + table +
+                                                               " held letters the program cannot keep"))
+        << m_questions.m_notices[0];
+    EXPECT_NE(std::string::npos, m_questions.m_notices[0].find("line 1 'Red wine,Ruby?'"))
+        << m_questions.m_notices[0];
 }
 
 // A CSV line gives Pip a sire not in the herd and a note for that sire. In automatic mode Pip keeps his
@@ -843,7 +990,8 @@ TEST_F(TextFileImportTest, ValuesAboutAStoredSireOrBreederFillOnlyEmptyFieldsInA
     EXPECT_EQ("555 0000", m_db.Text(contacts, m_db.m_nAnn, contact_fields::kPhone));
     ASSERT_EQ(1u, m_questions.m_notices.size());
     const std::string& summary = m_questions.m_notices[0];
-    for (const char* listed : {"record 2 'Champion', meant for 'Rex', which keeps 'Grand Champion'",
+    // The titles as the file wrote them, "CH", not as the titles database holds the full one.
+    for (const char* listed : {"record 2 'CH', meant for 'Rex', which keeps 'Grand Champion'",
                                "record 2 'CH', meant for 'Rex', which keeps 'GRCH'",
                                // Named as the file wrote it.
                                "record 2 'from \xC5\x81\xC3\xB3"
@@ -978,19 +1126,27 @@ TEST_F(TextFileImportTest, TheSummaryNamesBothTextsOfAPairReadAlike)
     EXPECT_EQ(sire, m_db.Link(animals, m_db.Find(animals, kName, "Kit One"), kFather));
     EXPECT_EQ(CRegister::kNoRecord, m_db.Link(animals, m_db.Find(animals, kName, "Kit Two"), kFather));
 
+    // Again, the first sire and the link to him change nothing: nothing of their texts is stored now.
     const CDatabaseSnapshot before(m_db.Document());
     m_questions.m_notices.clear();
     EXPECT_EQ(kImportEmpty, ImportFile("Sires", csv).m_nOutcome);
-    EXPECT_EQ((std::vector<std::string>{
-                  ": The import changed nothing in the database.\n\n4 import record(s): 0 record(s) were "
-                  "updated, 0 record(s) were added; 3 import "
-                  "record(s) matched a record already in the database and changed nothing; 1 import "
-                  "record(s) were set aside\n\n" +
-                  header + setAside + linkNotMade + spelled +
-                  "\n\n1 value of Name matched a record already in the database by its Latin spelling:\n"
-                  "  record 1 '" +
-                  wei + "' as 'Wang Wei'" + leftOut}),
-              m_questions.m_notices);
+    EXPECT_EQ(
+        (std::vector<std::string>{
+            ": The import changed nothing in the database.\n\n4 import record(s): 0 record(s) were "
+            "updated, 0 record(s) were added; 3 import "
+            "record(s) matched a record already in the database and changed nothing; 1 import "
+            "record(s) were set aside\n\n" +
+            header + setAside + linkNotMade +
+            "1 value of Name matched a record already in the database by its Latin spelling:\n"
+            "  record 1 '" +
+            wei +
+            "' as 'Wang Wei'\n\n2 values of Name held letters the program cannot keep, and were not "
+            "stored, as their import records or their links were not:\n  record 1 '" +
+            wei + "' not stored: its import record changed nothing\n  record 2 '" + wei2 +
+            "' set aside\n\n2 values of Sire, Name held letters the program cannot keep, and were not "
+            "stored, as their import records or their links were not:\n  record 3 '" +
+            wei + "' not stored: its import record changed nothing\n  record 4 '" + wei2 + "' not linked"}),
+        m_questions.m_notices);
     const CDatabaseChanges changes = CDatabaseSnapshot(m_db.Document()).ChangesSince(before);
     EXPECT_EQ(0, changes.m_nAdded);
     EXPECT_EQ(0, changes.m_nUpdated);

@@ -362,7 +362,7 @@ TEST_F(TextPedigreeImportTest, SireWithAnIgnoredTitledNameIsLinkedByHisName)
 
 // A second pedigree names the stored "GRCH Copper Prince" as "CH Copper Prince". In automatic mode his
 // own line keeps his title, and so does the title the subject's line gives its sire: the summary names
-// each title not written.
+// each title not written as the pedigree wrote it.
 TEST_F(TextPedigreeImportTest, ASiresTitleFromAnotherPedigreeKeepsWhatIsStored)
 {
     m_titles.m_titles = {{"Grand Champion", {"GRCH", "Bold"}}, {"Champion", {"CH", "Default"}}};
@@ -382,7 +382,7 @@ TEST_F(TextPedigreeImportTest, ASiresTitleFromAnotherPedigreeKeepsWhatIsStored)
     EXPECT_EQ(sire, Link(Find("Golden Girl"), kFather));
     ASSERT_EQ(1u, m_questions.m_notices.size());
     const std::string& summary = m_questions.m_notices[0];
-    for (const char* listed : {"'Champion', meant for 'Copper Prince', which keeps 'Grand Champion'",
+    for (const char* listed : {"'CH', meant for 'Copper Prince', which keeps 'Grand Champion'",
                                "'CH', meant for 'Copper Prince', which keeps 'GRCH'"})
         EXPECT_NE(summary.find(listed), std::string::npos) << listed << "\n" << summary;
 }
@@ -622,11 +622,14 @@ TEST_F(TextPedigreeImportTest, ASireAndADamsSireThatDifferByALetterOfAMarkAreNev
             << m_questions.m_notices[0];
 }
 
-// A pedigree file that every reading would give control characters is refused, the message naming it.
-TEST_F(TextPedigreeImportTest, APedigreeFileNoReadingMakesTextOfIsRefused)
+// A pedigree file that is no text is refused, the message naming it; so is a paste of no text.
+TEST_F(TextPedigreeImportTest, APedigreeFileThatIsNoTextIsRefused)
 {
-    const std::string path = testing::TempDir() + "pedigree-controls-" + std::to_string(::getpid()) + ".txt";
-    std::ofstream(path, std::ios::binary) << std::string(kTwoGenerationTree) + "\x1B[0m\n";
+    const std::string path = testing::TempDir() + "pedigree-picture-" + std::to_string(::getpid()) + ".txt";
+    std::string picture = "\x89PNG\r\n\x1A\n";
+    for (int n = 0; n < 1000; ++n)
+        picture += char(n * 7919 % 251);
+    std::ofstream(path, std::ios::binary) << picture;
     CTextPedigreeTestImporter importer(m_db.Document());
     importer.m_options.m_nGenerations = 2;
     importer.m_options.m_bFromClipboard = 0;
@@ -635,9 +638,26 @@ TEST_F(TextPedigreeImportTest, APedigreeFileNoReadingMakesTextOfIsRefused)
     std::remove(path.c_str());
     EXPECT_EQ(0, m_db.Count(m_db.Animals()));
     ASSERT_EQ(1u, m_questions.m_warnings.size());
-    EXPECT_EQ(0u, m_questions.m_warnings[0].find("Failed to read file " + CString::FromUtf8(path).Str() +
-                                                 " as text"))
-        << m_questions.m_warnings[0];
+    EXPECT_EQ("Failed to read file " + CString::FromUtf8(path).Str() + " as text: it is not a text file. ",
+              m_questions.m_warnings[0]);
+    EXPECT_EQ(kImportSourceFailed, Import(CString(picture.substr(16)), 2).m_nOutcome);
+    ASSERT_EQ(2u, m_questions.m_warnings.size());
+    EXPECT_EQ("What the clipboard holds is not text, and cannot be imported", m_questions.m_warnings[1]);
+}
+
+// A pedigree with a stray character is text: a field's line break in a name is a blank, an end mark is
+// passed over, and a stray escape takes the stand-in and is listed.
+TEST_F(TextPedigreeImportTest, APedigreeWithAStrayCharacterLands)
+{
+    CString text = kTwoGenerationTree;
+    text.Replace("F-Misty Dawn", "F-Misty\vDawn");
+    text.Replace("F-Old Grey", "F-Old\x1BGrey");
+    ASSERT_EQ(kImportCommitted, Import(text + "\x1A", 2).m_nOutcome);
+    EXPECT_EQ("Misty Dawn", DamOf("Sunrise Pearl"));
+    EXPECT_EQ("Old?Grey", DamOf("Misty Dawn"));
+    ASSERT_EQ(1u, m_questions.m_notices.size());
+    EXPECT_NE(std::string::npos, m_questions.m_notices[0].find("'Old\xEF\xBF\xBDGrey' stored as 'Old?Grey'"))
+        << m_questions.m_notices[0];
 }
 
 // A pedigree saved as UTF-16 is decoded as the same text in UTF-8 would be; a DOS byte of a Windows-1252

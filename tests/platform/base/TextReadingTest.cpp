@@ -1,18 +1,33 @@
-// The reading of a text file the breeder chooses: UTF-16 by its byte order mark; UTF-8 for its byte order
-// mark, or when its letters of more than one UTF-8 byte outnumber its stray bytes; else Windows-1252; the
-// same whether the bytes come whole or block by block, a letter split between two blocks included. Then
-// a text so read in the program's letters, with what changed counted, and the program's letters as such
-// a file holds them.
+// The reading of a text file the breeder chooses: UTF-16 by its byte order mark, or without it where its
+// line ends and delimiters show it; UTF-8 for its byte order mark, or when its letters of more than one
+// UTF-8 byte outnumber its stray bytes; else Windows-1252; the same whether the bytes come whole or block
+// by block, a letter split between two blocks included. Whether the file is text at all. Then a text so
+// read in the program's letters, stray control characters as stand-ins, with what changed counted, and
+// the program's letters as such a file holds them.
 
 #include "platform/base/TextReading.h"
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
 using namespace std::string_literals;
 
 namespace {
+
+// The bytes of a text in UTF-16 of either byte order, without a mark.
+std::string Utf16Bytes(std::u16string_view text, bool bigEndian)
+{
+    std::string bytes;
+    for (const char16_t unit : text) {
+        const char high = char(unit >> 8);
+        const char low = char(unit & 0xFF);
+        bytes += bigEndian ? high : low;
+        bytes += bigEndian ? low : high;
+    }
+    return bytes;
+}
 
 TEST(TextReading, TheWholeFileDecides)
 {
@@ -58,8 +73,15 @@ TEST(TextReading, TheWholeFileDecides)
          ETextReading::kUtf16LittleEndian},
         {"UTF-16 without the mark, big endian", "\x01\x41\0u\0c\0j\0a\0,\0Z\0\xFC\0r\0i\0c\0h\0\r\0\n"s,
          ETextReading::kUtf16BigEndian},
-        {"UTF-16 without the mark, of an odd length", "A\0d\0a\0\n"s, ETextReading::kUtf16LittleEndian},
-        {"one letter of UTF-16", "\0A"s, ETextReading::kUtf16BigEndian},
+        // A stray byte among so few characters: no UTF-16 of a whole text.
+        {"UTF-16 without the mark, of an odd length", "A\0d\0a\0\n"s, ETextReading::kWindows1252},
+        // Text with one stray byte, a zero byte among them, is never read as UTF-16.
+        {"one letter of UTF-16", "\0A"s, ETextReading::kWindows1252},
+        {"Windows-1252 with a stray control character",
+         "Zeus,\x01"
+         "bella"s,
+         ETextReading::kWindows1252},
+        {"a field's line break", "max,satin\x0Bnote"s, ETextReading::kWindows1252},
         {"Windows-1252 with a few zero bytes", "Name,Notes\r\nAda\0,shy\0\r\nZ\xFCrich,\0\r\nBo\0,\r\n"s,
          ETextReading::kWindows1252},
         {"a value padded with zero bytes", "Ada\0\0\0\0\0\0\0,shy\r\nBo\0\0\0\0\0\0\0\0,\r\n"s,
@@ -67,8 +89,8 @@ TEST(TextReading, TheWholeFileDecides)
         {"UTF-8 with a zero byte", "Z\xC3\xBCrich\0"s, ETextReading::kUtf8},
         {"zero bytes alone", "\0\0\0\0"s, ETextReading::kWindows1252},
         {"zeros beside punctuation alone", "-\0-\0"s, ETextReading::kWindows1252},
-        // Without the mark and with too few zero bytes, the control characters another reading would
-        // give tell UTF-16: "Бора,Сніжний".
+        // Without the mark, line ends and delimiters beside their zero bytes tell UTF-16 of any script:
+        // "Бора,Сніжний".
         {"Cyrillic UTF-16 without the mark, little endian",
          "\x11\x04\x3E\x04\x40\x04\x30\x04\x2C\x00\x21\x04\x3D\x04\x56\x04\x36\x04\x3D\x04\x38\x04\x39\x04"
          "\x0D\x00"
@@ -79,8 +101,31 @@ TEST(TextReading, TheWholeFileDecides)
          "\x00\x0D"
          "\x00\x0A"s,
          ETextReading::kUtf16BigEndian},
-        {"one Cyrillic name in UTF-16 without a line end", "\x04\x11\x04\x3E\x04\x40\x04\x30",
+        {"Chinese UTF-16 without the mark, little endian", Utf16Bytes(u"王伟,李娜\r\n张三,李四", false),
+         ETextReading::kUtf16LittleEndian},
+        {"Chinese UTF-16 without the mark, big endian", Utf16Bytes(u"王伟,李娜\r\n张三,李四", true),
          ETextReading::kUtf16BigEndian},
+        {"Greek UTF-16 without the mark", Utf16Bytes(u"Ελένη;Νίκος\n", false),
+         ETextReading::kUtf16LittleEndian},
+        {"Thai UTF-16 without the mark", Utf16Bytes(u"สมชาย\tมะลิ\n", true), ETextReading::kUtf16BigEndian},
+        {"Japanese UTF-16 without the mark", Utf16Bytes(u"さくら,タロウ,山田\n", false),
+         ETextReading::kUtf16LittleEndian},
+        // Nothing of the file shows UTF-16: no line end, no delimiter, no zero byte.
+        {"one Cyrillic name in UTF-16 without a line end", "\x04\x11\x04\x3E\x04\x40\x04\x30",
+         ETextReading::kWindows1252},
+        // A file of UTF-8 joined to one of UTF-16: no one reading gives its text.
+        {"UTF-16 whose last line is UTF-8",
+         Utf16Bytes(u"Бора,Сніжний\r\n", false) +
+             "\xD0\x96\xD0\xBE\xD1\x80\xD0\xB0,\xD0\x91\xD0\xB5\xD0\xBB\xD0\xBB\xD0\xB0",
+         ETextReading::kUtf8},
+        // No zero byte within the first 64 KiB: no line end or delimiter of UTF-16 there.
+        {"UTF-16 whose first zero byte comes late",
+         std::string(70000, '\x04') + Utf16Bytes(u"\u0411\u043E\u0440\u0430,\u0421\u043D\u0456\r\n", false),
+         ETextReading::kWindows1252},
+        // Zero bytes that pad values beside line ends make characters of many scripts.
+        {"Windows-1252 whose zero bytes stand beside line ends",
+         "Name,Notes\r\nAda\0,shy\0\r\nZ\xFCrich,\0\r\nBo\0,\0\r\nCal\0\0,\0\r\n"s,
+         ETextReading::kWindows1252},
         // Control characters in text that UTF-16 would not make text of: the reading stays, and the
         // file is no text (HoldsText).
         {"Windows-1252 with a control character", "Name\x01,Notes\r\nAda,Z\xFCrich\r\n",
@@ -100,35 +145,68 @@ TEST(TextReading, TheWholeFileDecides)
     }
 }
 
-// A file holds text unless every reading would give it control characters; a tab, a line end, a page
-// break and a zero byte are no such characters.
-TEST(TextReading, AFileOfControlCharactersIsNoText)
+// No short line of Latin text with a stray byte is ever taken for UTF-16, whatever that byte is.
+TEST(TextReading, ShortLatinLinesAreNeverUtf16)
 {
+    std::mt19937 random(190);
+    const std::string letters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ ,;";
+    for (int line = 0; line < 20000; ++line) {
+        std::string bytes(4 + random() % 37, ' ');
+        for (char& c : bytes)
+            c = letters[random() % letters.size()];
+        const unsigned char stray = random() % 33;
+        bytes[random() % bytes.size()] = char(stray == 32 ? 0x7F : stray);
+        const ETextReading reading = ChooseTextReading(bytes);
+        ASSERT_TRUE(reading == ETextReading::kWindows1252) << bytes;
+    }
+}
+
+// A file is text unless it holds stray control characters (no tab, line end, vertical tab or end mark)
+// beyond one, or one in many characters: random bytes, a picture, a database.
+TEST(TextReading, AFileIsTextUnlessItHoldsManyStrayControlCharacters)
+{
+    std::mt19937 random(4);
+    std::string randomBytes(4096, '\0');
+    for (char& c : randomBytes)
+        c = char(random() % 256);
     const struct
     {
         const char* name;
         std::string bytes;
         bool text;
-        size_t endMarks = 0;
     } cases[] = {
-        {"Windows-1252", "Name\tNotes\f\r\nAda\0,Z\xFCrich\r\n"s, true},
-        {"a DOS file's end mark after its text", "Ada,Z\xFCrich\r\n\x1A", true, 1},
-        {"end marks after UTF-8 text", "\xD0\x91\xD0\xBE,Sam\n\x1A\x1A", true, 2},
-        {"an end mark before more text", "Ada\x1A,shy\r\n", false},
-        {"Cyrillic UTF-16 without the mark", "\x04\x11\x04\x3E\x04\x40\x04\x30", true},
-        {"UTF-16 with its mark", "\xFF\xFE\x01\x00"s, true},
-        {"Windows-1252 with a control character", "Ada\x1B,shy\r\n", false},
-        {"UTF-8 with a control character", "\xD0\x91\xD0\xBE\xD1\x80\xD0\xB0\x01,Sam\n", false},
-        {"a control character past the first 64 KiB", std::string(70000, 'a') + "\x7F", false},
-        {"UTF-16 without the mark that reads as unassigned characters", "\x04\x11\x04\x3E\x0A\x00", false},
-        {"one control character", "\x01", false},
+        {"Windows-1252 with a page break and a zero byte", "Name\tNotes\f\r\nAda\0,Z\xFCrich\r\n"s, true},
+        {"a field's line breaks", "Ada,first\vsecond\vthird\r\n"s, true},
+        {"a DOS file's end mark after its text", "Ada,Z\xFCrich\r\n\x1A", true},
+        {"end marks after UTF-8 text", "\xD0\x91\xD0\xBE,Sam\n\x1A\x1A", true},
+        {"an end mark between two files",
+         "Ada,shy\r\n\x1A"
+         "Bo,bold\r\n",
+         true},
+        {"one stray escape", "Ada\x1B,shy\r\n", true},
+        {"one DEL in UTF-8 text", "\xD0\x91\xD0\xBE\xD1\x80\xD0\xB0\x7F,Sam\n", true},
+        {"a control character past the first 64 KiB", std::string(70000, 'a') + "\x01\x02", true},
+        {"UTF-16 with its mark and a control character", "\xFF\xFER\0e\0x\0\x01\0"s, true},
+        {"a control character alone", "\x01", false},
+        {"control characters among a few letters",
+         "a\x01"
+         "b\x02"
+         "c\x03"
+         "d",
+         false},
+        {"many control characters past the first 64 KiB", std::string(70000, 'a') + std::string(6000, '\x1B'),
+         false},
+        {"UTF-16 with its mark whose characters are controls", "\xFF\xFE\x01\0\x02\0\x03\0"s, false},
+        {"Cyrillic UTF-16 without a mark, a line end or a delimiter", "\x04\x11\x04\x3E\x04\x40\x04\x30",
+         false},
+        {"random bytes", randomBytes, false},
+        {"a picture", "\x89PNG\r\n\x1A\n\0\0\0\rIHDR"s + randomBytes, false},
     };
     for (const auto& c : cases) {
         CTextReadingCheck check;
         for (size_t at = 0; at < c.bytes.size(); at += 3)
             check.Add(std::string_view(c.bytes).substr(at, 3));
         EXPECT_EQ(c.text, check.HoldsText()) << c.name;
-        EXPECT_EQ(c.endMarks, check.GetEndMarkLength()) << c.name;
     }
 }
 
@@ -186,6 +264,33 @@ TEST(TextReading, ProgramTextTurnsEachReadingIntoTheProgramsLetters)
         EXPECT_EQ(c.lost, fit.nLost) << c.name;
     }
     EXPECT_EQ("M\xA1ller", ProgramText("M\x81ller", ETextReading::kWindows1252, nullptr, '\xA1'));
+}
+
+// No value holds a control character but tab and line ends: each other becomes the stand-in, counted
+// lost, whatever the reading. The vertical tab stays for the field to take.
+TEST(TextReading, ProgramTextHoldsNoStrayControlCharacter)
+{
+    const struct
+    {
+        const char* name;
+        std::string text;
+        ETextReading reading;
+        std::string stored;
+        int lost;
+    } cases[] = {
+        {"Windows-1252", "Rex\x01\x1B\x7F\t\r\n\f", ETextReading::kWindows1252, "Rex???\t\r\n?", 4},
+        {"an end mark", "caf\xE9\x1A", ETextReading::kWindows1252, "caf\xE9?", 1},
+        {"UTF-8, a C1 control among them", "R\xC3\xA9x\x01\xC2\x85", ETextReading::kUtf8, "R\xE9x??", 2},
+        {"UTF-16", std::string("R\0\x01\0\x7F\0", 6), ETextReading::kUtf16LittleEndian, "R??", 2},
+        {"a field's line break", "first\vsecond", ETextReading::kUtf8, "first\vsecond", 0},
+    };
+    for (const auto& c : cases) {
+        CLetterFit fit;
+        EXPECT_EQ(c.stored, ProgramText(c.text, c.reading, &fit)) << c.name;
+        EXPECT_EQ(c.lost, fit.nLost) << c.name;
+    }
+    EXPECT_EQ("first\r\nsecond\r\n", WithFieldLineBreaks("first\vsecond\v", true));
+    EXPECT_EQ("first second ", WithFieldLineBreaks("first\vsecond\v", false));
 }
 
 // The program's letters as a file of each reading holds them, and back unchanged.

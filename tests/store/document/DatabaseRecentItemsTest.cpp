@@ -72,6 +72,37 @@ TEST_F(DatabaseRecentItemsTest, TwoHerdsOfOneNameKeepTheirOwnValues)
     EXPECT_EQ(loaded.GetRecentText(RecentText::GedcomImport), CString("a,b"));
 }
 
+// The document reads each herd it opens into the settings of the one before: a herd without values of
+// its own (never left, never backed up) holds none of the other's, so that its next save writes none
+// of them as its own.
+TEST_F(DatabaseRecentItemsTest, AHerdWithoutValuesOfItsOwnKeepsNoneOfTheHerdOpenBefore)
+{
+    {
+        CDatabaseSettings club;
+        club.m_nLastRecordType = 5;
+        club.m_nDateLastBackup = 20310505;
+        club.m_recentWebSites.Add("club.example");
+        club.SetRecentText(RecentText::PedigreeForm, "Pedigree");
+        club.SetExportLayout(1, "Club layout");
+        club.SetZoom(1, 12);
+        club.SetIndexPosition(1, "By Name", 42);
+        club.m_nInconsistencyChecks = 0x15;
+        club.LoadOrSave("/home/b/Club/herd.vdb", FALSE);
+    }
+    CDatabaseSettings settings;
+    settings.LoadOrSave("/home/b/Club/herd.vdb", TRUE);
+    ASSERT_EQ(settings.m_nDateLastBackup, 20310505u);
+    settings.LoadOrSave("/home/b/Home/herd.vdb", TRUE);
+    EXPECT_EQ(settings.m_nLastRecordType, 1u);
+    EXPECT_EQ(settings.m_nDateLastBackup, 0u);
+    EXPECT_EQ(settings.m_recentWebSites.m_items.GetSize(), 0);
+    EXPECT_TRUE(settings.GetRecentText(RecentText::PedigreeForm).IsEmpty());
+    EXPECT_TRUE(settings.GetExportLayout(1).IsEmpty());
+    EXPECT_EQ(settings.GetZoomCount(), 0);
+    EXPECT_EQ(settings.GetIndexPosition(1, "By Name"), CDocSettings::kNoIndexPosition);
+    EXPECT_EQ(settings.m_nInconsistencyChecks, 0u);
+}
+
 // An earlier version kept one key for every database of a file name: a herd of that name without
 // values of its own reads it, and once it has its own, reads only those.
 TEST_F(DatabaseRecentItemsTest, ValuesKeptForTheFileNameServeAHerdUntilItHasItsOwn)

@@ -4,8 +4,10 @@
 #include "persist/PreferenceValues.h"
 #include "persist/RegistryKey.h"
 #include "persist/UserPrompts.h"
+#include "platform/base/File.h"
 #include "pictures/PictureObject.h"
-#include "store/document/DocSettings.h"
+#include "resources/main_window.h"
+#include "store/document/DatabaseSettings.h"
 #include "tests/persist/RecordingUi.h"
 #include "tests/platform/base/TempSettingsFolder.h"
 #include "tests/support/ScratchFolder.h"
@@ -53,6 +55,10 @@ protected:
         SetRegistryRoot(m_savedRootPath, m_savedRootKey);
     }
     CString Path(const std::string& name) const { return m_folder.Path(name); }
+    static DWORD& BackupDateOf(CDatabaseDocument& doc)
+    {
+        return static_cast<CDatabaseSettings*>(doc.GetSettings())->m_nDateLastBackup;
+    }
     // A database file holding one named text.
     CString SavedDatabase(const std::string& name)
     {
@@ -117,12 +123,15 @@ TEST_F(DatabaseRoads, OpenKeepsTheSettingsOfEachDatabase)
     ASSERT_TRUE(doc.OnOpenDocument(herd));
     doc.SetPathName(herd);
     doc.GetSettings()->SetZoom(1, 9);
+    BackupDateOf(doc) = 20310505;
     doc.m_bAutosaved = TRUE;
 
-    // Opening another database saves the settings of the one being left and reads its own.
+    // Opening another database saves the settings of the one being left and reads its own: one never
+    // backed up has no date, whatever the other's.
     ASSERT_TRUE(doc.OnOpenDocument(stud));
     doc.SetPathName(stud);
     EXPECT_EQ(0, doc.GetSettings()->GetZoomCount());
+    EXPECT_EQ(0u, BackupDateOf(doc));
     CString text;
     EXPECT_TRUE(doc.GetNamedTexts().Lookup("Show", text));
     EXPECT_FALSE(doc.m_bAutosaved);
@@ -130,7 +139,50 @@ TEST_F(DatabaseRoads, OpenKeepsTheSettingsOfEachDatabase)
 
     ASSERT_TRUE(doc.OnOpenDocument(herd));
     EXPECT_EQ(9, doc.GetSettings()->GetZoom(1));
+    EXPECT_EQ(20310505u, BackupDateOf(doc));
     EXPECT_EQ(0, m_nQuestions);
+}
+
+// The file saved from is still a database on disk: it keeps the settings it was left with, and the
+// copy starts with them; what changes afterwards is the copy's alone.
+TEST_F(DatabaseRoads, SaveAsLeavesBothFilesTheSettingsOfTheDatabase)
+{
+    const CString herd = SavedDatabase("herd.cav");
+    const CString copy = Path("copy.cav");
+    const auto previousPrompt = CDocument::SetSavePrompt([&](const CString&, CString& path) {
+        path = copy;
+        return TRUE;
+    });
+    {
+        CDatabaseDocument doc;
+        ASSERT_TRUE(doc.OnOpenDocument(herd));
+        doc.SetPathName(herd);
+        doc.GetSettings()->SetExportLayout(1, "Club layout");
+        BackupDateOf(doc) = 20310505; // after today: no reminder moves it
+        int settingsReplaced = 0;
+        const CFileChangeRecorder previous = RecordFileChangesForTests([&](const CFileChange& change) {
+            if (change.m_kind == CFileChange::rename && change.m_newPath == m_settingsFolder.FilePath())
+                ++settingsReplaced;
+        });
+        doc.OnCmdMsg(ID_FILE_SAVE_AS, CN_COMMAND, nullptr, nullptr);
+        RecordFileChangesForTests(previous);
+        ASSERT_EQ(copy, doc.GetPathName());
+        EXPECT_EQ(1, settingsReplaced) << "one replacement of the settings file for both";
+        doc.GetSettings()->SetExportLayout(1, "Copy layout");
+        doc.OnCloseDocument();
+    }
+    CDocument::SetSavePrompt(previousPrompt);
+    const struct
+    {
+        const CString& path;
+        const char* layout;
+    } files[] = {{herd, "Club layout"}, {copy, "Copy layout"}};
+    for (const auto& file : files) {
+        CDatabaseSettings settings;
+        settings.LoadOrSave(file.path, TRUE);
+        EXPECT_EQ(CString(file.layout), settings.GetExportLayout(1)) << file.path;
+        EXPECT_EQ(20310505u, settings.m_nDateLastBackup) << file.path;
+    }
 }
 
 TEST_F(DatabaseRoads, FailedOpenLeavesAnEmptyDatabaseWithResetSettings)

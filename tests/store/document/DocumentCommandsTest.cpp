@@ -14,6 +14,7 @@
 #include "store/document/NamedListCollection.h"
 #include "store/namedlists/DocumentNamedLists.h"
 #include "tests/persist/RecordingUi.h"
+#include "tests/platform/base/TempSettingsFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -37,6 +38,7 @@ public:
 
 TEST(DocumentCommands, SaveAsProposesTheDatabasesPathAndTakesTheNewOneOnlyWhenSaved)
 {
+    const CTempSettingsFolder settings; // a Save As writes the settings of both paths
     const struct
     {
         const char* answer; // null: the prompt is cancelled

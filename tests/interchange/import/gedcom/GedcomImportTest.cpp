@@ -308,6 +308,41 @@ TEST(GedcomImport, BlankRunsAndStrayBytesDoNotEndTheReading)
     EXPECT_GE(db.Find(db.Animals(), kName, "Bo"), 0);
 }
 
+// A GEDCOM file is text as every text file is: a field's line break in a note is a line break and in a
+// name a blank, a stray escape takes the stand-in and is listed, the end mark a DOS program wrote is
+// passed over; a file that is no text is refused, the message saying so.
+TEST(GedcomImport, StrayCharactersAreReadAsInEveryTextFile)
+{
+    const std::string file =
+        Join({"0 HEAD", "1 CHAR ANSI", "0 @I1@ INDI", "1 NAME Ann\vMarie", "1 NOTE first\vsecond",
+              "0 @I2@ INDI", "1 NAME Bo", "1 NOTE sh\x1By", "0 TRLR", "\x1A"});
+    CImportDatabase db;
+    const CRun run = Import(db, file, {ChosenField("NOTE", kNotes)});
+    ASSERT_EQ(run.m_result.m_nOutcome, kImportCommitted);
+    CRegister& animals = db.Animals();
+    const int ann = db.Find(animals, kName, "Ann Marie");
+    ASSERT_GE(ann, 0);
+    EXPECT_EQ(db.Text(animals, ann, kNotes), "first\r\nsecond");
+    const int bo = db.Find(animals, kName, "Bo");
+    ASSERT_GE(bo, 0);
+    EXPECT_EQ(db.Text(animals, bo, kNotes), "sh?y");
+    ASSERT_EQ(run.m_notices.size(), 1u);
+    EXPECT_NE(run.m_notices[0].find("1 value of Notes held letters the program cannot keep"),
+              std::string::npos)
+        << run.m_notices[0];
+    EXPECT_NE(run.m_notices[0].find("record 2 'sh\xEF\xBF\xBDy' stored as 'sh?y'"), std::string::npos)
+        << run.m_notices[0];
+
+    std::string picture = "\x89PNG\r\n\x1A\n";
+    for (int n = 0; n < 1000; ++n)
+        picture += char(n * 7919 % 251);
+    CImportDatabase other;
+    const CRun refused = Import(other, picture);
+    EXPECT_EQ(refused.m_result.m_nOutcome, kImportSourceFailed);
+    ASSERT_EQ(refused.m_warnings.size(), 1u);
+    EXPECT_EQ(refused.m_warnings[0], "Failed to read file as text: it is not a text file. ");
+}
+
 // A family naming a parent without a named individual: the child comes in without that parent, and
 // the parent is reported.
 TEST(GedcomImport, AParentWithoutANamedRecordIsLeftOutAndReported)
