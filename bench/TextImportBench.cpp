@@ -13,6 +13,8 @@
 // its mark, beside the plain split.
 
 #include "BenchMain.h"
+#include "bench/CsvImporter.h"
+#include "bench/CyrillicLetters.h"
 #include "bench/HerdRows.h"
 #include "interchange/import/ImportDriver.h"
 #include "interchange/import/ImportSession.h"
@@ -83,24 +85,9 @@ const std::string& Utf8Csv()
 const std::string& CyrillicCsv()
 {
     static const std::string csv = [] {
-        static const char* const kLower[26] = {"а", "б", "ц", "д", "е", "ф", "г", "х", "и",
-                                               "й", "к", "л", "м", "н", "о", "п", "я", "р",
-                                               "с", "т", "у", "в", "ш", "ж", "ы", "з"};
-        static const char* const kUpper[26] = {"А", "Б", "Ц", "Д", "Е", "Ф", "Г", "Х", "И",
-                                               "Й", "К", "Л", "М", "Н", "О", "П", "Я", "Р",
-                                               "С", "Т", "У", "В", "Ш", "Ж", "Ы", "З"};
         const std::string& latin = Csv();
         const size_t body = latin.find('\n') + 1;
-        std::string text = latin.substr(0, body);
-        for (const char c : std::string_view(latin).substr(body)) {
-            if (c >= 'a' && c <= 'z')
-                text += kLower[c - 'a'];
-            else if (c >= 'A' && c <= 'Z')
-                text += kUpper[c - 'A'];
-            else
-                text += Cp1252ToUtf8(std::string_view(&c, 1));
-        }
-        return text;
+        return latin.substr(0, body) + InCyrillicLetters(std::string_view(latin).substr(body));
     }();
     return csv;
 }
@@ -160,14 +147,6 @@ void BM_ReadRecordsThroughTheLayout(benchmark::State& state)
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(Csv().size()));
 }
 BENCHMARK(BM_ReadRecordsThroughTheLayout)->Unit(benchmark::kMillisecond)->Iterations(3);
-
-// Each run as a program's first reading of a file: no text spelled before, the spelling rules made
-// already (as by any text the breeder pasted before).
-void ForgetSpelledTexts()
-{
-    FreeLatinSpellings();
-    Utf8ToCp1252Plain("\xD0\x98");
-}
 
 // The reader, and each value in the program's letters as the import turns it, texts met again taking
 // their spelling from the first time.
@@ -240,39 +219,6 @@ BENCHMARK_CAPTURE(BM_ChooseTheReading, cyrillic_utf8, CyrillicCsv(), ETextReadin
 BENCHMARK_CAPTURE(BM_ChooseTheReading, cyrillic_utf16, CyrillicUtf16Csv(), ETextReading::kUtf16LittleEndian)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
-
-class CCsvImporter : public CImportSession
-{
-public:
-    CCsvImporter(CRegistersDocument& document, const std::string& csv)
-        : CImportSession(document, m_options, kHerdAnimals), m_text(csv)
-    {
-        m_bAutomaticMode = TRUE;
-        m_options.m_strLayout = "Herd";
-        m_options.m_bFromClipboard = 1;
-    }
-    void CopyOptions(CImportOptions& destination, const CImportOptions& source) override
-    {
-        destination.CopyFrom(source);
-    }
-    CString OpenSource(LPCTSTR fileName) override
-    {
-        return m_source.Open(*GetRegister(), m_options.m_strLayout, fileName, m_text);
-    }
-    void CloseSource(LPCTSTR) override { m_source.Close(); }
-    BOOL ReadNextRecord(BOOL& error) override
-    {
-        int cancel = 0;
-        BOOL failed = FALSE;
-        if (m_source.ReadRecord(*this, cancel, failed)) return TRUE;
-        error = cancel != 0 || failed;
-        return FALSE;
-    }
-
-    CTextFileImportOptions m_options;
-    CString m_text;
-    CTextFileSource m_source;
-};
 
 void ImportIntoAnEmptyDatabase(benchmark::State& state, const std::string& csv)
 {

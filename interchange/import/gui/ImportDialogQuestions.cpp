@@ -83,9 +83,7 @@ void CDialogImportQuestions::ShowSummary(LPCTSTR promptName, const std::string& 
         CImportQuestions::ShowSummary(promptName, message, list);
         return;
     }
-    CImportSummaryDlg dialog(g_pQuestionOwner);
-    dialog.m_message = message;
-    dialog.m_list = list;
+    CImportSummaryDlg dialog(g_pQuestionOwner, message, list);
     dialog.DoModal();
 }
 

@@ -30,14 +30,18 @@ std::string GetImportSummaryFileText(const std::string& message, const std::stri
     return JoinImportSummary(message, list) + "\n";
 }
 
-CImportSummaryDlg::CImportSummaryDlg(CWnd* parent) : CMyDialog(IDD_IMPORT_SUMMARY, parent) {}
+CImportSummaryDlg::CImportSummaryDlg(CWnd* parent, const std::string& message, const std::string& list)
+    : CMyDialog(IDD_IMPORT_SUMMARY, parent), m_message(message), m_list(list)
+{
+}
 
 BOOL CImportSummaryDlg::OnInitDialog()
 {
     CMyDialog::OnInitDialog();
     if (CWnd* message = GetDlgItem(IDC_IMPORT_SUMMARY_MESSAGE)) message->SetWindowTextUtf8(m_message);
-    if (CWnd* list = GetDlgItem(IDC_IMPORT_SUMMARY_LIST)) list->SetWindowTextUtf8(m_list);
-    // OK has the focus, so that Enter closes the window and the list is not selected whole.
+    if (CWnd* box = GetDlgItem(IDC_IMPORT_SUMMARY_LIST); box && m_lines.ReplaceTextBox(*box))
+        m_lines.SetText(m_list);
+    // OK has the focus, so that Enter closes the window.
     GotoDlgCtrl(GetDlgItem(IDOK));
     return FALSE;
 }

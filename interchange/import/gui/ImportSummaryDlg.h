@@ -4,6 +4,7 @@
 // with Copy, which puts the message and the list on the clipboard, and Save..., which writes them to a
 // text file in UTF-8, so that the user can find them all later.
 
+#include "interchange/import/gui/ImportSummaryLines.h"
 #include "ui/dialogs/MyDialog.h"
 
 #include <string>
@@ -11,11 +12,9 @@
 class CImportSummaryDlg : public CMyDialog
 {
 public:
-    explicit CImportSummaryDlg(CWnd* parent);
-
-    // Set before DoModal, in UTF-8: the names are shown as the file wrote them.
-    std::string m_message;
-    std::string m_list;
+    // The texts in UTF-8, the names as the file wrote them. The window shows and copies the caller's
+    // texts, which must outlive it: a list may be many megabytes.
+    CImportSummaryDlg(CWnd* parent, const std::string& message, const std::string& list);
 
     BOOL OnInitDialog() override;
 
@@ -25,6 +24,11 @@ protected:
     // Asks for the file's name; a file that could not be written is told of and the window stays.
     void OnSave();
     DECLARE_MESSAGE_MAP()
+
+private:
+    const std::string& m_message;
+    const std::string& m_list;
+    CImportSummaryLines m_lines;
 };
 
 // What Copy and Save give: the message, a blank line and the list, each line ending in a line feed.

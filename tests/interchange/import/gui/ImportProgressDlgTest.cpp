@@ -6,6 +6,7 @@
 #include "interchange/import/gui/ImportDlg.h"
 #include "interchange/import/gui/ImportProgressDlg.h"
 #include "interchange/import/gui/ImportSummaryDlg.h"
+#include "interchange/import/gui/ImportSummaryLines.h"
 
 #include "interchange/import/ImportDriver.h"
 #include "interchange/import/ImportPass.h"
@@ -27,7 +28,6 @@
 
 #include <QLabel>
 #include <QListWidget>
-#include <QPlainTextEdit>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -441,14 +441,13 @@ TEST_F(ImportProgressDlgTest, TheSummaryNamesEveryLineInAWindowThatCopiesAndSave
         }
         shownMessage =
             qobject_cast<QLabel*>(open->GetDlgItem(IDC_IMPORT_SUMMARY_MESSAGE)->GetQWidget())->text();
-        auto* box = qobject_cast<QPlainTextEdit*>(open->GetDlgItem(IDC_IMPORT_SUMMARY_LIST)->GetQWidget());
-        if (!box) {
-            ADD_FAILURE() << "the list is no text box";
+        auto* lines = dynamic_cast<CImportSummaryLines*>(open->GetDlgItem(IDC_IMPORT_SUMMARY_LIST));
+        if (!lines) {
+            ADD_FAILURE() << "the list is not shown";
             ClickButton(open, IDOK);
             return false;
         }
-        shownList = box->toPlainText();
-        EXPECT_TRUE(box->isReadOnly());
+        shownList = QString::fromUtf8(lines->GetText().data(), qsizetype(lines->GetText().size()));
         ClickButton(open, IDC_IMPORT_SUMMARY_COPY);
         GetClipboardUtf8Text(copied);
         WhenFileDialogShows(
