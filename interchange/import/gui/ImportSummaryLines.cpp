@@ -3,6 +3,7 @@
 #include "persist/ClipboardText.h"
 #include "platform/gui/Capture.h"
 #include "platform/gui/Keys.h"
+#include "platform/gui/Menu.h"
 #include "platform/gui/MessageMap.h"
 #include "platform/gui/PaintDC.h"
 #include "platform/gui/SysColors.h"
@@ -23,6 +24,10 @@ ON_MESSAGE(WM_GETDLGCODE, &CImportSummaryLines::OnGetDlgCode)
 END_MESSAGE_MAP()
 
 namespace {
+
+// The items of the list's own menu.
+constexpr UINT kCopyCommand = 1;
+constexpr UINT kSelectAllCommand = 2;
 
 // The space round the text inside the border, as the text box had it.
 constexpr int kMargin = 4;
@@ -249,10 +254,7 @@ void CImportSummaryLines::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
         OnVScroll(SB_BOTTOM, 0, nullptr);
         break;
     case 'A':
-        if (!ControlHeld()) break;
-        m_anchor = CPlace();
-        m_caret = CPlace{GetLineCount() - 1, int(QString::fromUtf8(Line(GetLineCount() - 1)).size())};
-        Invalidate(FALSE);
+        if (ControlHeld()) SelectAll();
         break;
     case 'C':
     case VK_INSERT:
@@ -356,6 +358,37 @@ std::string CImportSummaryLines::GetSelectedText() const
         text += shown.mid(from, to - from).toStdString();
     }
     return text;
+}
+
+void CImportSummaryLines::SelectAll()
+{
+    m_anchor = CPlace();
+    m_caret = CPlace{GetLineCount() - 1, int(QString::fromUtf8(Line(GetLineCount() - 1)).size())};
+    Invalidate(FALSE);
+}
+
+void CImportSummaryLines::OnContextMenu(CWnd*, CPoint pos)
+{
+    // The keyboard's request opens the menu at the window's corner.
+    if (pos.x == -1 && pos.y == -1) {
+        CRect rect;
+        GetWindowRect(&rect);
+        pos = rect.TopLeft();
+    }
+    CMenu menu;
+    if (!menu.CreatePopupMenu()) return;
+    menu.AppendMenu(MF_STRING | (m_anchor == m_caret ? MF_GRAYED : 0), kCopyCommand, "&Copy");
+    menu.AppendMenu(MF_STRING, kSelectAllCommand, "Select &All");
+    switch (menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD, pos.x, pos.y, this)) {
+    case kCopyCommand:
+        CopySelection();
+        break;
+    case kSelectAllCommand:
+        SelectAll();
+        break;
+    default:
+        break;
+    }
 }
 
 void CImportSummaryLines::CopySelection()

@@ -4,7 +4,7 @@
 // size in memory); this window keeps the caller's text and where each line starts, and lays out only the
 // lines in sight, each wrapped to its width, as the box did. It scrolls by whole lines with its bar, the
 // arrow and page keys and the wheel; the mouse selects text, which Ctrl+C copies in UTF-8, and Ctrl+A
-// selects it all.
+// selects it all; its menu (the right button, or the menu key) does either.
 
 #include "platform/gui/Wnd.h"
 
@@ -41,6 +41,7 @@ protected:
     void OnLButtonDblClk(UINT nFlags, CPoint point) override;
     void OnMouseMove(UINT nFlags, CPoint point) override;
     void OnLButtonUp(UINT nFlags, CPoint point) override;
+    void OnContextMenu(CWnd* pWnd, CPoint pos) override;
     LRESULT OnGetDlgCode(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
@@ -64,6 +65,7 @@ private:
     void UpdateScrollBar();
     void ScrollTo(int topLine);
     CPlace PlaceAt(CPoint point) const;
+    void SelectAll();
     void CopySelection();
 
     std::string_view m_text;

@@ -13,9 +13,13 @@
 #include "tests/support/ScratchFolder.h"
 #include "tests/ui/files/FileDialogWatch.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QFontMetrics>
 #include <QFrame>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
@@ -162,6 +166,40 @@ TEST(ImportSummaryDlg, TheMouseSelectsLinesThatCtrlCCopies)
         EXPECT_EQ(copied, selected);
         PressKey(dialog, Qt::Key_A, Qt::ControlModifier);
         EXPECT_EQ(lines.GetSelectedText(), list);
+    });
+}
+
+// The list's own menu: Copy greyed while nothing is selected, Select All selecting the whole list, and
+// Copy then copying it.
+TEST(ImportSummaryDlg, TheListsMenuSelectsAllAndCopies)
+{
+    const std::string list = "1 value was not written:\n  record 2 '\xD0\x96\xD0\xBE\xD1\x80\xD0\xB0'";
+    WithSummaryWindow(list, [&](CDialog*, CImportSummaryLines& lines) {
+        const auto choose = [&](const QString& item, bool& enabled) {
+            auto watch = WhenPopupMenuShows([&](QMenu* popup) {
+                for (QAction* action : popup->actions())
+                    if (action->text() == item) {
+                        enabled = action->isEnabled();
+                        popup->setActiveAction(action);
+                    }
+                QKeyEvent press(QEvent::KeyPress, enabled ? Qt::Key_Return : Qt::Key_Escape, Qt::NoModifier);
+                QApplication::sendEvent(popup, &press);
+            });
+            QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                      lines.GetQWidget()->mapToGlobal(QPoint(5, 5)));
+            QApplication::sendEvent(lines.GetQWidget(), &request);
+            *watch = true;
+        };
+        bool enabled = true;
+        choose("&Copy", enabled);
+        EXPECT_FALSE(enabled);
+        choose("Select &All", enabled);
+        EXPECT_EQ(lines.GetSelectedText(), list);
+        choose("&Copy", enabled);
+        EXPECT_TRUE(enabled);
+        std::string copied;
+        GetClipboardUtf8Text(copied);
+        EXPECT_EQ(copied, list);
     });
 }
 
