@@ -109,6 +109,13 @@ private:
 class PrintedPedigrees : public PrintedFormTest
 {
 protected:
+    // Every case reads the printed text back.
+    void SetUp() override
+    {
+        PrintedFormTest::SetUp();
+        REQUIRE_TOOL("pdftotext");
+    }
+
     CRegister& Animals() { return Register(kHerdAnimals); }
 
     // The latest cavy of the herd whose ancestors are known for `generations` generations.
