@@ -112,7 +112,8 @@ void CNamedItemChooser::Exchange(CRuntimeClass* itemClass, const CStringArray& f
     if (!pDX->m_bSaveAndValidate) return;
     if (value.IsEmpty()) {
         if (flags & kEmptyAccepted) return;
-        ShowWarningMsg(nullptr, 0, "You need to enter or select a %s here", kind.GetString());
+        ShowWarningMsg(nullptr, 0, "You need to enter or select %s here",
+                       KindWithArticle(singular).GetString());
         pDX->PrepareCtrl(nIDC);
         pDX->Fail();
     }

@@ -177,7 +177,7 @@ TEST_F(ImportTextFileDlgTest, ALayoutThatIsGoneIsAskedForAndTheDialogStays)
     });
     EXPECT_EQ(IDCANCEL, dialog.DoModal());
     // The chooser asks for a layout of the list before anything runs.
-    EXPECT_EQ("You need to enter or select a import layout here. ", m_messages.Texts().back());
+    EXPECT_EQ("You need to enter or select an import layout here. ", m_messages.Texts().back());
     EXPECT_TRUE(m_questions.m_warnings.empty());
     EXPECT_EQ(before, m_db.Count(m_db.Animals()));
 }
