@@ -3,6 +3,7 @@
 #include "persist/ConfigItem.h"
 #include "platform/gui/DataExchange.h"
 #include "text/CaseConversion.h"
+#include "ui/dialogs/MyDialog.h"
 #include "ui/drawing/WindowUtilities.h"
 #include "ui/controls/gui/HintCtrl.h"
 #include "ui/controls/gui/ListExchange.h"
