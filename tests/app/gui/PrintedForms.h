@@ -6,6 +6,8 @@
 #include "tests/app/gui/ProgramTest.h"
 
 #include "forms/text/gui/PrintFormDlg.h"
+#include "print/gui/EnginePrinting.h"
+#include "store/records/Record.h"
 #include "store/registers/Register.h"
 #include "store/registers/TableTransaction.h"
 #include "tests/print/gui/PdfPrinters.h"

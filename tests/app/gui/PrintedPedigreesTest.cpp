@@ -23,6 +23,7 @@
 #include "text/TermTable.h"
 #include "tools/dbgen/HerdRegisters.h"
 #include "platform/gui/QtText.h"
+#include "resources/record_list.h"
 
 #include <QRegularExpression>
 
