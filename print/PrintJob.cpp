@@ -33,6 +33,7 @@ CString TextOrEmpty(LPCTSTR text)
 
 } // namespace
 
+CPrintJob::CPrintJob() = default;
 CPrintJob::~CPrintJob() = default;
 
 BOOL CPrintJob::RunPrintJob(const CNamedStringMap* styles, CWnd* parent, CPrinterContext& context, int copies,

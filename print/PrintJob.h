@@ -27,6 +27,8 @@ enum : int
 class CPrintJob
 {
 public:
+    // Both where CPrintProgress is complete: a constructor destroys the members it made when it throws.
+    CPrintJob();
     virtual ~CPrintJob();
 
     // Draws the object's pages once; FALSE on failure, which aborts the document.

@@ -132,6 +132,7 @@
 #include "ui/entry/EntryRoadsInstall.h"
 #include "ui/entry/RecordPickDlg.h"
 #include "ui/views/RecordViewPages.h"
+#include "platform/gui/WinApp.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "persist/CommaText.h"
 #include "resources/form_model.h"
 #include "store/document/RegistersDocument.h"
+#include "store/registers/Register.h"
 
 IMPLEMENT_DYNAMIC(CFormBox, CConfigObject)
 IMPLEMENT_DYNAMIC(CTextAreaBox, CFormBox)

@@ -8,6 +8,7 @@
 #include "interchange/import/ImportSession.h"
 #include "resources/imports.h"
 #include "store/document/RegistersDocument.h"
+#include "store/records/Record.h"
 #include "store/registers/Register.h"
 #include "store/schema/RecordSchema.h"
 

@@ -6,6 +6,7 @@
 #include "interchange/import/ImportLinkTargets.h"
 #include "interchange/import/ImportPass.h"
 #include "interchange/import/ImportQuestions.h"
+#include "interchange/import/ImportSession.h"
 #include "interchange/import/ImportStoredTitle.h"
 #include "records/animals/AnimalFields.h"
 #include "resources/imports.h"

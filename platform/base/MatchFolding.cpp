@@ -36,16 +36,34 @@ bool IsBetween(UChar32 c, UChar32 first, UChar32 last)
     return c >= first && c <= last;
 }
 
-// Whether writers of the letter's script leave the mark out as they please, so that it is no part of
-// the name (MatchFolding.h). Arabic's hamza and madda stand on alef, waw and yeh as letters of their own.
-bool IsAccent(UChar32 mark, UChar32 letter)
+constexpr UChar32 kCombiningAcute = 0x0301;
+
+// Whether the mark, written after `written` (a letter and the marks on it so far), composes with them into
+// a letter of its own, as г and the acute compose into Macedonian ѓ. Composition never undoes what the
+// marks before did, so the mark composed exactly where the composed text does not end in it.
+bool ComposesALetter(const icu::UnicodeString& written, UChar32 mark)
 {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* nfc = icu::Normalizer2::getNFCInstance(status);
+    if (U_FAILURE(status)) return false;
+    const icu::UnicodeString composed = nfc->normalize(icu::UnicodeString(written).append(mark), status);
+    return U_SUCCESS(status) && !composed.endsWith(icu::UnicodeString(mark));
+}
+
+// Whether writers of the letter's script leave the mark out as they please, so that it is no part of
+// the name (MatchFolding.h). `written` is the letter with the marks on it before this one. Arabic's hamza
+// and madda stand on alef, waw and yeh as letters of their own.
+bool IsAccent(UChar32 mark, const icu::UnicodeString& written)
+{
+    const UChar32 letter = written.char32At(0);
     UErrorCode status = U_ZERO_ERROR;
     switch (uscript_getScript(letter, &status)) {
     case USCRIPT_LATIN:
     case USCRIPT_GREEK:
         return true;
     case USCRIPT_CYRILLIC:
+        // The stress mark of dictionaries and primers ("Жо́ра"), which names seldom carry.
+        if (mark == kCombiningAcute) return !ComposesALetter(written, mark);
         return mark == 0x0308 && (letter == 0x0415 || letter == 0x0435);
     case USCRIPT_HEBREW:
         return IsBetween(mark, 0x0591, 0x05C7);
@@ -68,15 +86,20 @@ std::string FoldedForMatching(std::string_view utf8)
     icu::UnicodeString decomposed = U_SUCCESS(status) ? nfd->normalize(text, status) : text;
     if (U_FAILURE(status)) decomposed = text;
     icu::UnicodeString plain;
-    // The letter the marks that follow stand on; none before the first.
-    UChar32 letter = U_SENTINEL;
+    // The letter the marks that follow stand on, with the marks read so far; empty before the first.
+    icu::UnicodeString written;
     for (int32_t i = 0; i < decomposed.length();) {
         const UChar32 c = decomposed.char32At(i);
         i += U16_LENGTH(c);
         const bool mark = u_charType(c) == U_NON_SPACING_MARK;
-        if (!mark) letter = c;
-        if ((mark && letter != U_SENTINEL && IsAccent(c, letter)) || u_isUWhiteSpace(c) || u_ispunct(c))
-            continue;
+        bool accent = false;
+        if (!mark) {
+            written.setTo(c);
+        } else if (!written.isEmpty()) {
+            accent = IsAccent(c, written);
+            written.append(c);
+        }
+        if (accent || u_isUWhiteSpace(c) || u_ispunct(c)) continue;
         plain.append(PlainOfStroke(c));
     }
     plain.foldCase(U_FOLD_CASE_DEFAULT);

@@ -11,6 +11,8 @@
 // The UTF-8 text decomposed, without its accents, spaces and punctuation, each Latin letter with a stroke
 // or bar as its plain letter (a stroke counts as an accent), and case-folded. A combining mark is an
 // accent where the writers of its letter's script leave it out as they please: every mark on Latin and
-// Greek letters, the dots of Cyrillic ё, and the vowel points and cantillation of Hebrew and Arabic; any
-// other mark (Cyrillic й, ї and ў, Thai tone marks and vowel signs, Devanagari vowel signs) stays.
+// Greek letters, the dots of Cyrillic ё, an acute that composes with no Cyrillic letter (the stress mark
+// of "Жо́ра"), and the vowel points and cantillation of Hebrew and Arabic; any other mark (Cyrillic й, ї
+// and ў, the acute of Macedonian ѓ and ќ, which composes with its letter into one of its own, Thai tone
+// marks and vowel signs, Devanagari vowel signs) stays.
 std::string FoldedForMatching(std::string_view utf8);

@@ -8,6 +8,8 @@
 
 #include <vector>
 
+class CDC;
+
 // SetText types.
 inline constexpr int SBT_NOBORDERS = 0x0100;
 inline constexpr int SBT_POPOUT = 0x0200;

@@ -4,6 +4,7 @@
 #include "records/diary/AppointmentUpdates.h"
 #include "records/diary/DiaryFields.h"
 #include "store/indexes/RecordIndex.h"
+#include "store/records/Record.h"
 #include "store/registers/RecordPtr.h"
 #include "store/registers/Register.h"
 #include "store/registers/TransactionHost.h"

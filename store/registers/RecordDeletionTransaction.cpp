@@ -13,6 +13,7 @@
 #include "store/registers/TransactionHost.h"
 #include "store/schema/FieldType.h"
 #include "store/schema/RecordSchema.h"
+#include "store/schema/ReferenceField.h"
 
 #include <memory>
 #include <vector>

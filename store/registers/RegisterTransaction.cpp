@@ -12,6 +12,7 @@
 #include "store/registers/RegisterTable.h"
 #include "store/registers/TransactionHost.h"
 #include "store/schema/RecordSchema.h"
+#include "store/schema/ReferenceField.h"
 
 #include <algorithm>
 #include <vector>

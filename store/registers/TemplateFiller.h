@@ -8,6 +8,7 @@
 // field whose reference holds fields of its own, a record type's own prefixes) is resolved per record
 // as FormatRecordName resolves it.
 
+#include "persist/IdArray.h"
 #include "platform/base/String.h"
 #include "platform/base/Types.h"
 #include "store/registers/FieldReferences.h"

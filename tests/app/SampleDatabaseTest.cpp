@@ -39,6 +39,7 @@
 #include "text/TermTable.h"
 #include "values/Calendar.h"
 #include "values/PartialDate.h"
+#include "store/schema/RecordSchema.h"
 
 #include <gtest/gtest.h>
 

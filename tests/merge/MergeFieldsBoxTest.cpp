@@ -5,6 +5,7 @@
 #include "forms/model/BoxFactory.h"
 #include "forms/model/DocForm.h"
 #include "forms/model/KeptBoxes.h"
+#include "merge/MergeKinds.h"
 #include "persist/CommaText.h"
 #include "tests/merge/MergeSourceFixtures.h"
 #include "tests/merge/PackedList.h"

@@ -9,6 +9,7 @@
 #include "store/registers/RecordPtr.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/TestFolders.h"
+#include "pedigree/analysis/AncestorEntry.h"
 
 #include <filesystem>
 

@@ -1,5 +1,6 @@
 #include "ui/recordview/FormTemplateCommands.h"
 
+#include "platform/gui/FrameWnd.h"
 #include "resources/form_views.h"
 #include "store/registers/Register.h"
 #include "ui/registers/gui/RegisterListConfigure.h"

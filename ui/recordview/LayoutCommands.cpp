@@ -1,5 +1,6 @@
 #include "ui/recordview/LayoutCommands.h"
 
+#include "platform/gui/FrameWnd.h"
 #include "resources/record_view_output.h"
 #include "store/document/DocSettings.h"
 #include "store/document/RegisterDatabase.h"

@@ -4,6 +4,7 @@
 #include "forms/model/TextAreas.h"
 #include "forms/render/TextLayout.h"
 #include "forms/render/gui/TextLayoutDrawing.h"
+#include "platform/gui/DialogUnits.h"
 #include "ui/dialogs/RectPlacement.h"
 #include "ui/values/gui/PictureScaling.h"
 

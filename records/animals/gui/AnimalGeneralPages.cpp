@@ -242,8 +242,11 @@ void CAnimalGeneralPageBase::ExchangeTitleStyle(CDataExchange* pDX, CNamedItemCh
     if (!pDX->m_bSaveAndValidate) {
         value = LoadFieldText(fieldId, "");
         if (isNoHighlight(value)) value.Empty();
-        // Only a new animal is given the style new titles get: an older one keeps its own.
-        if (value.IsEmpty() && m_bNewRecord) value = CTitleHighlightStyleKind::kDefaultStyleName;
+        // Only a new animal is given the style new titles get, where the database keeps it (the box
+        // would otherwise show a name that saving asks about): an older one keeps its own.
+        if (value.IsEmpty() && m_bNewRecord &&
+            styles->m_items.PLookup(CTitleHighlightStyleKind::kDefaultStyleName))
+            value = CTitleHighlightStyleKind::kDefaultStyleName;
     }
     ExchangeListChooser(chooser, *styles, pDX, nId, nButtonId, value,
                         DocumentContext(AnimalDocumentOf(*record)), CNamedItemChooser::kEmptyAccepted);
@@ -651,7 +654,9 @@ void CAnimalGeneralPage2::OnAdditionalTitlesChanged()
     CString style;
     combo.GetWindowText(style);
     style.Trim();
-    if (style.IsEmpty()) combo.SelectTextOrEdit(CTitleHighlightStyleKind::kDefaultStyleName, -1);
+    // The style new titles get, where the database keeps it.
+    const int defaultRow = combo.FindStringExact(-1, CTitleHighlightStyleKind::kDefaultStyleName);
+    if (style.IsEmpty() && defaultRow >= 0) combo.SetCurSel(defaultRow);
 }
 
 void CAnimalGeneralPage2::AimTitleAdd()

@@ -20,6 +20,7 @@
 #include "ui/asks/ErrorListDlg.h"
 #include "ui/dialogs/Command.h"
 #include "ui/dialogs/MessageHelpers.h"
+#include "records/animals/AnimalRecord.h"
 
 #include <iterator>
 

@@ -9,6 +9,7 @@
 #include "resources/animal_entry.h"
 #include "resources/animal_pages.h"
 #include "text/NumberText.h"
+#include "store/records/Record.h"
 
 using namespace animal_fields;
 

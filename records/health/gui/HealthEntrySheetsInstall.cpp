@@ -5,6 +5,7 @@
 #include "records/health/gui/VetEntrySheet.h"
 #include "store/document/NamedListCollection.h"
 #include "store/document/RegistersDocument.h"
+#include "store/records/Record.h"
 #include "store/registers/Register.h"
 
 namespace {

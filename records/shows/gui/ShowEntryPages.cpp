@@ -10,6 +10,7 @@
 #include "text/TermTable.h"
 #include "ui/controls/gui/HintCtrl.h"
 #include "ui/dialogs/MessageHelpers.h"
+#include "platform/gui/DataExchange.h"
 
 IMPLEMENT_DYNAMIC(CShowPage, CRecordEntryPage)
 IMPLEMENT_DYNAMIC(CShowGeneralPage, CShowPage)

@@ -6,6 +6,7 @@
 #include "store/document/NamedListCollection.h"
 #include "store/document/RegistersDocument.h"
 #include "store/namedlists/NamedItemType.h"
+#include "store/records/Record.h"
 #include "store/registers/Register.h"
 #include "text/TermTable.h"
 

@@ -8,6 +8,7 @@
 #include "records/animals/AnimalFields.h"
 #include "resources/index_editors.h"
 #include "resources/record_list.h"
+#include "store/records/Record.h"
 #include "store/registers/RecordPtr.h"
 #include "store/registers/Register.h"
 #include "tests/support/GuiTestSupport.h"

@@ -51,6 +51,7 @@
 #include "ui/entry/FormsMenuList.h"
 #include "ui/recordview/RecordListView.h"
 #include "platform/gui/QtText.h"
+#include "resources/record_list.h"
 
 #include <QImage>
 #include <QMainWindow>

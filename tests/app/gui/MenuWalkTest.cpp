@@ -26,6 +26,8 @@
 #include "resources/index_editors.h"
 #include "resources/main_window.h"
 #include "resources/record_list.h"
+#include "resources/record_view_output.h"
+#include "resources/records.h"
 #include "store/document/RecordPosition.h"
 #include "store/indexes/RecordIndex.h"
 #include "store/registers/Register.h"

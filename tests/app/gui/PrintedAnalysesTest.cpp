@@ -16,6 +16,7 @@ class PrintedAnalyses : public PrintedFormTest
 
 TEST_F(PrintedAnalyses, TheFourGenerationColumnsStandOnTheirLabelsLines)
 {
+    REQUIRE_TOOL("pdftotext");
     ASSERT_NO_FATAL_FAILURE(StartOnHerd("Analyses.vdb", 300, 1));
     const int animal = Register(kHerdAnimals).m_allocated.NextMember(0);
     const QString printed =

@@ -6,9 +6,12 @@
 #include "tests/app/gui/ProgramTest.h"
 
 #include "forms/text/gui/PrintFormDlg.h"
+#include "print/gui/EnginePrinting.h"
+#include "store/records/Record.h"
 #include "store/registers/Register.h"
 #include "store/registers/TableTransaction.h"
 #include "tests/print/gui/PdfPrinters.h"
+#include "tests/support/NeededTools.h"
 #include "tests/support/PagePictures.h"
 #include "platform/gui/QtText.h"
 
@@ -83,7 +86,8 @@ protected:
         return PdfPageAsPicture(PrintToPdf(index, r, form), 1, dpi, m_files.Path("printed"));
     }
     // The text of the printed file as pdftotext reads it back, with `layout` each line of the page as one
-    // line of text; empty when it cannot.
+    // line of text; empty when it cannot. A test that reads it first requires the tool
+    // (REQUIRE_TOOL("pdftotext")), so that its absence is named rather than read as an empty page.
     static QString PdfText(const CString& pdf, bool layout = false)
     {
         QProcess text;

@@ -129,6 +129,7 @@ TEST_F(PrintedOutputsLook, AnInvoiceNamesTheSellerAndPrintsNoLogoReminder)
 // parents' offspring shown, each outcome named.
 TEST_F(PrintedOutputsLook, TheMatingPredictionsOfANewDatabaseListTheOffspring)
 {
+    REQUIRE_TOOL("pdftotext");
     ASSERT_NO_FATAL_FAILURE(StartOnHerd("Predictions.vdb", 300, 1));
     // The program's own folder ships this configuration alone.
     SetStandardGeneticsFolder(CString::FromUtf8(

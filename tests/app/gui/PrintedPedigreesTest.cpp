@@ -23,11 +23,14 @@
 #include "text/TermTable.h"
 #include "tools/dbgen/HerdRegisters.h"
 #include "platform/gui/QtText.h"
+#include "resources/record_list.h"
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
+#include <string>
 #include <vector>
 
 namespace {
@@ -109,6 +112,13 @@ private:
 class PrintedPedigrees : public PrintedFormTest
 {
 protected:
+    // Every case reads the printed text back.
+    void SetUp() override
+    {
+        PrintedFormTest::SetUp();
+        REQUIRE_TOOL("pdftotext");
+    }
+
     CRegister& Animals() { return Register(kHerdAnimals); }
 
     // The latest cavy of the herd whose ancestors are known for `generations` generations.
@@ -240,16 +250,22 @@ bool OnOneLine(const CWordBox& a, const CWordBox& b)
     return std::abs(a.top - b.top) < 2;
 }
 
-// Each word of the printed file's first page that is one of `words`, with the room between it and the
-// word before it on its line; words that begin their line are left out.
+// Each word of the printed file's first page that is one of `words`, top to bottom, with the room between
+// it and the words that begin left of it on its line (from the page's edge where none does): less than
+// none where one of them runs into it. pdftotext reads a column of a list before the next, so the word
+// before it in reading order is seldom its neighbour on the page.
 std::vector<std::pair<QString, double>> GapsBefore(const CString& pdf, const QStringList& words)
 {
+    std::vector<CWordBox> boxes = WordBoxes(pdf);
+    std::stable_sort(boxes.begin(), boxes.end(),
+                     [](const CWordBox& a, const CWordBox& b) { return a.top < b.top; });
     std::vector<std::pair<QString, double>> gaps;
-    const std::vector<CWordBox> boxes = WordBoxes(pdf);
-    for (size_t i = 1; i < boxes.size(); ++i) {
-        const CWordBox &before = boxes[i - 1], &word = boxes[i];
-        if (OnOneLine(before, word) && word.left > before.right - 1 && words.contains(word.text))
-            gaps.emplace_back(word.text, word.left - before.right);
+    for (const CWordBox& word : boxes) {
+        if (!words.contains(word.text)) continue;
+        double end = 0;
+        for (const CWordBox& other : boxes)
+            if (OnOneLine(other, word) && other.left < word.left) end = std::max(end, other.right);
+        gaps.emplace_back(word.text, word.left - end);
     }
     return gaps;
 }
@@ -351,9 +367,21 @@ TEST_F(PrintedPedigrees, TheLitterCertificateShowsLongNamesWholeWithItsColumnsAp
     EXPECT_EQ(Listed(Lacking(printed, places, 3)), "");
     for (const int r : young)
         EXPECT_TRUE(printed.simplified().contains(ToQString(m_names[r]))) << LPCTSTR(m_names[r]);
-    // Each sex in the list stands apart from the name before it, by more than a thin space.
-    for (const auto& [word, gap] : GapsBefore(pdf, {"Boar", "Sow"}))
+    // Each sex in the list stands apart from the name before it, by more than a thin space; a sex run
+    // into its name is no word of its own, and is missing.
+    std::vector<std::string> sexes, printedSexes;
+    for (int n = 1; n <= 15; ++n) {
+        CString reference;
+        reference.Format("<LitterMate%dSex>", n);
+        if (const CString sex = Field(kHerdMatings, mating, reference); !sex.IsEmpty())
+            sexes.push_back(sex.Str());
+    }
+    ASSERT_GE(sexes.size(), 3u) << "the young's sexes";
+    for (const auto& [word, gap] : GapsBefore(pdf, {"Boar", "Sow"})) {
+        printedSexes.push_back(word.toStdString());
         EXPECT_GE(gap, kColumnGapPoints) << word.toStdString();
+    }
+    EXPECT_EQ(printedSexes, sexes);
     ExpectLooksAsKept(PdfPageAsPicture(pdf, 1, kPageDpi, m_files.Path("printed")),
                       "printed-litter-certificate-long-names.png");
 }

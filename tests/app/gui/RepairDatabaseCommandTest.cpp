@@ -5,6 +5,7 @@
 
 #include "app/RecordTypes.h"
 #include "resources/index_editors.h"
+#include "resources/record_list.h"
 #include "store/document/DatabaseRepair.h"
 #include "store/indexes/RecordIndex.h"
 #include "store/registers/Register.h"

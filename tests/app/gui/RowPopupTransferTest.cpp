@@ -12,6 +12,7 @@
 #include "records/contacts/OwnContacts.h"
 #include "resources/animal_commands.h"
 #include "resources/record_list.h"
+#include "store/records/Record.h"
 #include "store/registers/RecordPtr.h"
 #include "store/registers/Register.h"
 #include "store/registers/TableTransaction.h"

@@ -13,6 +13,7 @@
 #include "resources/animal_commands.h"
 #include "resources/contacts_entry.h"
 #include "resources/record_list.h"
+#include "store/records/Record.h"
 #include "store/registers/RecordPtr.h"
 #include "store/registers/Register.h"
 #include "tests/records/OwnNamesForTests.h"

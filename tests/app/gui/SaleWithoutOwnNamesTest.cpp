@@ -9,10 +9,12 @@
 #include "records/animals/gui/LitterMatesDlg.h"
 #include "records/contacts/ContactFields.h"
 #include "records/contacts/OwnContacts.h"
+#include "store/records/Record.h"
 #include "store/registers/RecordPtr.h"
 #include "store/registers/Register.h"
 #include "tests/records/OwnNamesForTests.h"
 #include "tools/dbgen/HerdRegisters.h"
+#include "ui/entry/RecordSelector.h"
 #include "ui/entry/SelectRecordDlg.h"
 
 namespace {

@@ -56,6 +56,7 @@
 #include "platform/gui/Messages.h"
 #include "platform/gui/MenuOwnerDraw.h"
 #include "platform/gui/QtText.h"
+#include "ui/dialogs/MessageBoxButtons.h"
 
 #include <QApplication>
 #include <QGuiApplication>

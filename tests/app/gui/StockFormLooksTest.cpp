@@ -20,6 +20,7 @@
 #include "text/TermTable.h"
 #include "tests/support/GuiTestSupport.h"
 #include "tests/support/PagePictures.h"
+#include "platform/gui/PaintDC.h"
 
 #include <QImage>
 

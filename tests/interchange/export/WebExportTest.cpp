@@ -10,11 +10,13 @@
 #include "persist/PreferenceValues.h"
 #include "records/animals/AnimalFields.h"
 #include "store/indexes/RecordScope.h"
+#include "store/records/Record.h"
 #include "store/registers/RecordPtr.h"
 #include "store/registers/RegisterLinks.h"
 #include "tests/interchange/export/ExportTestFiles.h"
 #include "tests/persist/RecordingUi.h"
 #include "tools/dbgen/HerdDatabase.h"
+#include "values/PartialDate.h"
 
 #include <gtest/gtest.h>
 

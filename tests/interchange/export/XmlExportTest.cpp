@@ -18,6 +18,8 @@
 #include "tests/support/NeededTools.h"
 #include "tests/support/ShellQuoted.h"
 #include "tools/dbgen/HerdDatabase.h"
+#include "values/CurrencyAmount.h"
+#include "store/records/Record.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,7 @@
 // with what became of it.
 
 #include "platform/base/PlainLetters.h"
+#include "interchange/import/ImportChoices.h"
 #include "tests/interchange/import/ImportFixture.h"
 
 #include <gtest/gtest.h>

@@ -5,6 +5,7 @@
 #include "persist/UiServices.h"
 #include "persist/UserPrompts.h"
 #include "records/contacts/ContactFields.h"
+#include "store/records/Record.h"
 #include "store/schema/RecordSchema.h"
 #include "store/schema/ReferenceField.h"
 #include "tests/interchange/import/ImportPassRun.h"

@@ -40,6 +40,7 @@
 #include "ui/lists/gui/ListCursors.h"
 #include "ui/lists/gui/RecordListWnd.h"
 #include "platform/gui/QtText.h"
+#include "store/registers/Register.h"
 
 #include <QApplication>
 #include <QCoreApplication>

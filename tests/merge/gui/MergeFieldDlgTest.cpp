@@ -15,6 +15,7 @@
 #include "store/document/NamedListCollection.h"
 #include "store/document/RegisterDatabase.h"
 #include "store/namedlists/NamedItemType.h"
+#include "store/registers/Register.h"
 #include "tests/store/registers/RegisterFixtures.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ModalDialogs.h"

@@ -24,6 +24,8 @@
 #include "tests/merge/gui/RegistrationForm.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ModalDialogs.h"
+#include "store/registers/Register.h"
+#include "merge/gui/MergeFieldPartDlg.h"
 
 #include <gtest/gtest.h>
 

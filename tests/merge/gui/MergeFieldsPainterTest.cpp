@@ -11,6 +11,7 @@
 #include "tests/support/TestFolders.h"
 #include "ui/lists/gui/RecordListWnd.h"
 #include "platform/gui/QtText.h"
+#include "tests/support/ModalDialogs.h"
 
 #include <QImage>
 

@@ -18,6 +18,7 @@
 #include "tests/ui/views/ViewTestFrame.h"
 #include "ui/lists/gui/RecordListWnd.h"
 #include "platform/gui/QtText.h"
+#include "store/registers/Register.h"
 
 #include <QImage>
 

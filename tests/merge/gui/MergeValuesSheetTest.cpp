@@ -20,6 +20,8 @@
 #include "tools/dbgen/HerdDatabase.h"
 #include "tools/dbgen/HerdGenerator.h"
 #include "platform/gui/QtText.h"
+#include "store/records/Record.h"
+#include "tests/support/ModalDialogs.h"
 
 #include <QImage>
 #include <QPaintDevice>

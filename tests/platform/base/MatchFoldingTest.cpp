@@ -37,7 +37,8 @@ TEST(MatchFolding, CaseAndAccentsFoldAlikeOtherLettersNot)
 }
 
 // A mark is an accent only where the writers of its script leave it out; elsewhere it makes another
-// letter, and two names that differ by it are two names.
+// letter, and two names that differ by it are two names. The same mark may be either: the acute is a
+// Russian stress mark over о and a part of Macedonian ѓ.
 TEST(MatchFolding, AMarkThatMakesALetterIsNoAccent)
 {
     const struct
@@ -56,8 +57,18 @@ TEST(MatchFolding, AMarkThatMakesALetterIsNoAccent)
         {"\xE0\xA4\x95\xE0\xA5\x81\xE0\xA4\xB2", "\xE0\xA4\x95\xE0\xA5\x82\xE0\xA4\xB2", false}, // कुल, कूल
         {"\xE3\x81\x8B\xE3\x81\x8D", "\xE3\x81\x8C\xE3\x81\x8D", false},                 // かき, がき
         {"\xD8\xA3\xD8\xAD\xD9\x85\xD8\xAF", "\xD8\xA7\xD8\xAD\xD9\x85\xD8\xAF", false}, // أحمد, احمد
+        // The acute composes with г and к into Macedonian ѓ and ќ, written whole or in parts.
+        {"\xD0\x83\xD0\xBE\xD1\x80\xD1\x93\xD0\xB8", "\xD0\x93\xD0\xBE\xD1\x80\xD0\xB3\xD0\xB8",
+         false}, // Ѓорѓи, Горги
+        {"\xD0\x9A\xCC\x81\xD0\xBE\xD0\xBB\xD0\xB5", "\xD0\x9A\xD0\xBE\xD0\xBB\xD0\xB5",
+         false}, // Ќоле (К and the acute), Коле
         // The marks their writers leave out.
         {"\xD0\x81\xD0\xBB\xD0\xBA\xD0\xB0", "\xD0\x95\xD0\xBB\xD0\xBA\xD0\xB0", true}, // Ёлка, Елка
+        // A stress mark, which composes with no Cyrillic letter; beside ѓ, which stays.
+        {"\xD0\x96\xD0\xBE\xCC\x81\xD1\x80\xD0\xB0", "\xD0\x96\xD0\xBE\xD1\x80\xD0\xB0", true}, // Жо́ра
+        {"\xD0\x90\xCC\x81\xD0\xBD\xD1\x8F", "\xD0\xB0\xD0\xBD\xD1\x8F", true}, // А́ня, аня
+        {"\xD0\x83\xD0\xBE\xCC\x81\xD1\x80\xD1\x93\xD0\xB8",
+         "\xD0\x93\xCC\x81\xD0\xBE\xD1\x80\xD0\xB3\xCC\x81\xD0\xB8", true}, // Ѓо́рѓи, Ѓорѓи in parts
         {"\xD9\x85\xD9\x8F\xD8\xAD\xD9\x8E\xD9\x85\xD9\x8E\xD9\x91\xD8\xAF",
          "\xD9\x85\xD8\xAD\xD9\x85\xD8\xAF", true}, // مُحَمَّد, محمد
         {"\xD7\xA9\xD6\xB8\xD7\x81\xD7\x9C\xD7\x95\xD6\xB9\xD7\x9D", "\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D",

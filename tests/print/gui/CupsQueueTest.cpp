@@ -170,6 +170,8 @@ private:
 
 TEST(CupsQueue, TheTwoPageObjectPrintsOnAQueueOfThePrintSystem)
 {
+    // The printed file's pages are read back as text.
+    REQUIRE_TOOL("pdftotext");
     const CPrivateCups cups;
     if (!cups.m_strSkip.empty()) SKIP_OR_FAIL_IN_CI(cups.m_strSkip);
     ASSERT_EQ("", cups.m_strError);
@@ -206,6 +208,7 @@ TEST(CupsQueue, TheTwoPageObjectPrintsOnAQueueOfThePrintSystem)
     QProcess text;
     text.start("pdftotext", {cups.OutputFile(), "-"});
     ASSERT_TRUE(text.waitForFinished(30000));
+    ASSERT_EQ(0, text.exitCode()) << text.readAllStandardError().toStdString();
     QStringList printed = QString::fromUtf8(text.readAllStandardOutput()).split('\f');
     // Each page's text ends with a form feed.
     if (!printed.isEmpty() && printed.last().trimmed().isEmpty()) printed.removeLast();

@@ -14,6 +14,7 @@
 #include "values/PartialDate.h"
 #include "values/TimeOfDay.h"
 #include "values/TimeOfDayValue.h"
+#include "store/records/Record.h"
 
 #include <gtest/gtest.h>
 

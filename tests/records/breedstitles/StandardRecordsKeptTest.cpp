@@ -2,6 +2,7 @@
 #include "records/breedstitles/BreedDatabase.h"
 #include "records/breedstitles/BreedRecord.h"
 #include "records/breedstitles/LookupChanges.h"
+#include "records/breedstitles/LookupDatabases.h"
 #include "records/breedstitles/TitleDatabase.h"
 #include "records/breedstitles/TitleRecord.h"
 #include "store/registers/RecordPtr.h"

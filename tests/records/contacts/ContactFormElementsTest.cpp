@@ -3,6 +3,7 @@
 
 #include "records/contacts/ContactFormElements.h"
 
+#include "forms/model/FormBox.h"
 #include "forms/text/DocumentFormWizard.h"
 #include "persist/UiServices.h"
 #include "records/contacts/ContactSchema.h"

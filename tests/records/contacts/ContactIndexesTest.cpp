@@ -2,6 +2,7 @@
 #include "records/contacts/ContactIndexes.h"
 #include "records/contacts/ContactSchema.h"
 #include "store/indexes/RecordIndex.h"
+#include "store/records/Record.h"
 #include "store/registers/Register.h"
 #include "store/registers/RegisterTable.h"
 #include "store/registers/TableTransaction.h"

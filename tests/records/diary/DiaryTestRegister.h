@@ -9,6 +9,7 @@
 #include "records/diary/DiaryFields.h"
 #include "records/diary/DiarySchema.h"
 #include "store/indexes/RecordIndex.h"
+#include "store/records/Record.h"
 #include "store/registers/RecordPtr.h"
 #include "store/registers/Register.h"
 #include "store/registers/RegisterLinks.h"

@@ -3,6 +3,7 @@
 
 #include "records/matings/MatingFormElements.h"
 
+#include "forms/model/FormBox.h"
 #include "forms/text/DocumentFormWizard.h"
 #include "records/matings/MatingSchema.h"
 #include "store/schema/FormType.h"

@@ -6,6 +6,7 @@
 #include "store/registers/IndexConditionList.h"
 
 #include "tests/records/matings/MatingTestDatabase.h"
+#include "text/TermTable.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 #include "IndexFixtures.h"
 
 #include "store/indexes/RecordListIndex.h"
+#include "store/registers/TransactionHost.h"
 #include "store/schema/TextField.h"
 
 #include <gtest/gtest.h>

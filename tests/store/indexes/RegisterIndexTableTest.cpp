@@ -1,6 +1,7 @@
 #include "IndexFixtures.h"
 
 #include "store/schema/IntField.h"
+#include "store/schema/RecordSchema.h"
 
 #include <gtest/gtest.h>
 

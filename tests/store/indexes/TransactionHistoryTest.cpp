@@ -17,7 +17,6 @@
 namespace {
 
 constexpr int kLoggedHistory = 463;
-constexpr int kLoggedDateUpdated = 438;
 constexpr int kLoggedMinutes = 9 * 60 + 5;
 constexpr UINT kLoggedCommand = 33000;
 

@@ -13,6 +13,7 @@
 #include "store/schema/IntField.h"
 #include "store/schema/RecordSchema.h"
 #include "tests/persist/ArchiveHex.h"
+#include "store/registers/RegisterHook.h"
 
 #include <gtest/gtest.h>
 

@@ -25,6 +25,7 @@
 #include <QWidget>
 
 #include "tests/ui/dialogs/FatalExit.h"
+#include "platform/base/Resource.h"
 
 #include <gtest/gtest.h>
 

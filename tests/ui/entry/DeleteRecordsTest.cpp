@@ -5,8 +5,10 @@
 
 #include "SelectFixtures.h"
 #include "platform/gui/ComboBox.h"
+#include "platform/gui/Dialog.h"
 #include "platform/gui/Messages.h"
 #include "resources/select_dialogs.h"
+#include "store/indexes/RecordScope.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ModalDialogs.h"
 #include "ui/dialogs/DialogUiServices.h"

@@ -18,6 +18,7 @@
 #include "ui/controls/gui/MyEdit.h"
 #include "ui/dialogs/MessageBoxEntry.h"
 #include "ui/entry/FieldValidation.h"
+#include "store/schema/RecordSchema.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 #include "ui/views/TabContainer.h"
 
 #include "platform/base/CmdUI.h"
+#include "platform/gui/DC.h"
 #include "platform/gui/SplitterWnd.h"
 #include "tests/support/GuiTestSupport.h"
 #include "tests/support/ModalDialogs.h"

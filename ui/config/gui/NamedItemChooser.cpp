@@ -3,6 +3,7 @@
 #include "persist/ConfigItem.h"
 #include "platform/gui/DataExchange.h"
 #include "text/CaseConversion.h"
+#include "ui/dialogs/MyDialog.h"
 #include "ui/drawing/WindowUtilities.h"
 #include "ui/controls/gui/HintCtrl.h"
 #include "ui/controls/gui/ListExchange.h"
@@ -112,7 +113,8 @@ void CNamedItemChooser::Exchange(CRuntimeClass* itemClass, const CStringArray& f
     if (!pDX->m_bSaveAndValidate) return;
     if (value.IsEmpty()) {
         if (flags & kEmptyAccepted) return;
-        ShowWarningMsg(nullptr, 0, "You need to enter or select a %s here", kind.GetString());
+        ShowWarningMsg(nullptr, 0, "You need to enter or select %s here",
+                       KindWithArticle(singular).GetString());
         pDX->PrepareCtrl(nIDC);
         pDX->Fail();
     }

@@ -27,12 +27,18 @@ BOOL IsFixedName(const CStringArray& fixedNames, LPCTSTR name)
 
 BOOL AsksToAdd(LPCTSTR name, LPCTSTR singular)
 {
-    const CString kind = KindWord(singular);
-    return AskYesNo(nullptr, 0, "The %s '%s' is not known.\n\nDid you mean to add a %s?", kind.GetString(),
-                    name, kind.GetString());
+    return AskYesNo(nullptr, 0, "The %s '%s' is not known.\n\nDid you mean to add %s?",
+                    KindWord(singular).GetString(), name, KindWithArticle(singular).GetString());
 }
 
 } // namespace
+
+CString KindWithArticle(LPCTSTR singular)
+{
+    const CString kind = KindWord(singular);
+    const bool vowel = !kind.IsEmpty() && CString("aeiou").Find(kind[0]) >= 0;
+    return CString(vowel ? "an " : "a ") + kind;
+}
 
 BOOL NewNamedItemPrompt(CString& name, CWnd* parent, LPCTSTR singular, const CNamedStringMap& items,
                         BOOL wideNames)
@@ -51,8 +57,8 @@ BOOL NewNamedItemPrompt(CString& name, CWnd* parent, LPCTSTR singular, const CNa
             return TRUE;
         }
         ShowWarningMsg(nullptr, 0,
-                       "There is already a %s with the name '%s'.\n\nPlease choose a different name.",
-                       KindWord(singular).GetString(), dialog.m_strValue.GetString());
+                       "There is already %s with the name '%s'.\n\nPlease choose a different name.",
+                       KindWithArticle(singular).GetString(), dialog.m_strValue.GetString());
         initial = dialog.m_strValue;
     }
 }

@@ -16,6 +16,10 @@ using NamedItemCreate = BOOL (*)(LPCTSTR name, CWnd* parent, CNamedStringMap& it
                                  CNamedPictureMap& pictures, NamedItemDefaultText defaultText, LPARAM context,
                                  LPARAM extra);
 
+// The kind's word in lower case after its article, as the messages name one item: "a contact title", "an
+// import layout".
+CString KindWithArticle(LPCTSTR singular);
+
 // Fills a list or combo box of the program's own (AddString with a picture) with the list's names,
 // each with its picture.
 template <class Control>

@@ -29,10 +29,10 @@ namespace {
 
 constexpr char kInternalMark = '*';
 constexpr const char* kTakenFormat =
-    "There is already a %s with the name '%s'.\n\nPlease choose a different name.";
+    "There is already %s with the name '%s'.\n\nPlease choose a different name.";
 // Rename's warning has always had a space after the full stop.
 constexpr const char* kRenameTakenFormat =
-    "There is already a %s with the name '%s'. \n\nPlease choose a different name.";
+    "There is already %s with the name '%s'. \n\nPlease choose a different name.";
 
 CString Lower(LPCTSTR text)
 {
@@ -394,7 +394,7 @@ BOOL CNamedItemsDlg::PromptName(CString& name, LPCTSTR caption, LPCTSTR prompt, 
         name = dialog.m_strValue;
         if (unchanged && name.CompareNoCase(unchanged) == 0) return FALSE;
         if (!NameExists(name)) return TRUE;
-        ShowWarningMsg(nullptr, 0, takenFormat, Lower(NamingWord()).GetString(), name.GetString());
+        ShowWarningMsg(nullptr, 0, takenFormat, KindWithArticle(NamingWord()).GetString(), name.GetString());
     }
 }
 

@@ -62,7 +62,9 @@ void DDX_ComboText(CDataExchange* pDX, int nIDC, CString& value, int nFallback)
     auto* myCombo = dynamic_cast<CMyComboBox*>(control);
     const bool ownStore = myCombo && myCombo->m_bOwnStore;
     if (pDX->m_bSaveAndValidate) {
-        if (ownStore)
+        // An editable combo box's text is its edit box's, typed or taken from a row, with the own store
+        // as without it.
+        if (ownStore && myCombo->IsDropDownList())
             value = myCombo->GetSelText();
         else
             DDX_CBString(pDX, nIDC, value);

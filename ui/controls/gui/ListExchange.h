@@ -17,7 +17,8 @@ void DDX_CtrlWithFont(CDataExchange* pDX, int nIDC, CWnd& rControl);
 // the desktop's work area).
 void DDX_ComboCtrl(CDataExchange* pDX, int nIDC, CMyComboBox& rCombo);
 
-// The selected text, trimmed of white space in both directions (the caller's text too when loading).
+// The selected text (an editable combo box's typed text), trimmed of white space in both directions (the
+// caller's text too when loading).
 // Loading selects the row with that text; when none has it, a drop-down list selects nFallback if
 // that is a row, and an editable combo box shows the text in its edit box.
 void DDX_ComboText(CDataExchange* pDX, int nIDC, CString& value, int nFallback);

@@ -3,6 +3,7 @@
 // the destination.
 
 #include "ui/pictures/gui/MetafileCanvas.h"
+#include "platform/gui/DibSection.h"
 #include "ui/pictures/gui/MetafilePlayer.h"
 #include "platform/base/Codepage.h"
 #include "platform/gui/DC.h"

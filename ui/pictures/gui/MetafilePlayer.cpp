@@ -2,6 +2,7 @@
 
 #include "ui/pictures/gui/MetafilePlayer.h"
 
+#include "platform/gui/DibSection.h"
 #include "ui/pictures/gui/MetafileCanvas.h"
 #include "platform/gui/DC.h"
 #include "ui/values/gui/PictureScaling.h"

@@ -5,6 +5,7 @@
 #include "pedigree/charts/gui/windows/CustomTextButton.h"
 #include "pedigree/forms/PedigreeColumnStyles.h"
 #include "pedigree/forms/SubjectOptions.h"
+#include "platform/gui/DataExchange.h"
 #include "platform/gui/MessageMap.h"
 #include "platform/gui/Wnd.h"
 #include "resources/cover_sheets.h"

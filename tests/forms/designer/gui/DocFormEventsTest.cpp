@@ -7,6 +7,7 @@
 #include "forms/model/BoxFactory.h"
 #include "forms/model/DocForm.h"
 #include "forms/model/KeptBoxes.h"
+#include "platform/gui/Dialog.h"
 #include "platform/gui/Keys.h"
 #include "platform/gui/WinApp.h"
 #include "resources/form_views.h"

@@ -2,6 +2,7 @@
 
 #include "forms/model/StockFrameStyles.h"
 #include "platform/gui/Bitmap.h"
+#include "platform/gui/ComboBox.h"
 #include "platform/gui/DC.h"
 #include "resources/form_geometry.h"
 #include "tests/support/ModalDialogs.h"

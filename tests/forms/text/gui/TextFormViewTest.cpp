@@ -20,6 +20,7 @@
 #include "tests/support/GuiTestSupport.h"
 #include "tests/support/ModalDialogs.h"
 #include "tests/ui/views/ViewTestFrame.h"
+#include "store/schema/FormType.h"
 
 #include <gtest/gtest.h>
 

@@ -7,6 +7,7 @@
 #include "forms/text/gui/TextFormCommands.h"
 #include "persist/ClipboardText.h"
 #include "platform/gui/DC.h"
+#include "platform/gui/Font.h"
 #include "platform/gui/ReferencePrinter.h"
 #include "platform/gui/WndClassRegistry.h"
 #include "store/registers/FormListType.h"

@@ -12,6 +12,7 @@
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ModalDialogs.h"
 #include "tools/dbgen/HerdDatabase.h"
+#include "store/records/Record.h"
 
 #include <gtest/gtest.h>
 

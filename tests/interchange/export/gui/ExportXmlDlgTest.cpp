@@ -8,6 +8,7 @@
 #include "resources/xml_export.h"
 #include "store/document/DatabaseSettings.h"
 #include "store/indexes/RecordIndex.h"
+#include "store/records/Record.h"
 #include "store/registers/RegisterLinks.h"
 #include "tests/interchange/export/ExportTestFiles.h"
 #include "tests/interchange/export/gui/ControlState.h"

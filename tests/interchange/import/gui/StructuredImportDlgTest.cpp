@@ -28,6 +28,7 @@
 #include "ui/controls/gui/ListCtrlHelper.h"
 #include "ui/schema/gui/FieldDialogsInstall.h"
 #include "values/DateFormatLists.h"
+#include "resources/imports.h"
 
 #include <QTest>
 

@@ -176,8 +176,9 @@ TEST_F(ImportTextFileDlgTest, ALayoutThatIsGoneIsAskedForAndTheDialogStays)
         return false;
     });
     EXPECT_EQ(IDCANCEL, dialog.DoModal());
-    // The chooser asks for a layout of the list before anything runs.
-    EXPECT_EQ("You need to enter or select a import layout here. ", m_messages.Texts().back());
+    // The chooser asks about the layout's name before anything runs.
+    EXPECT_EQ("The import layout 'Gone' is not known.\n\nDid you mean to add an import layout?",
+              m_messages.Texts().back());
     EXPECT_TRUE(m_questions.m_warnings.empty());
     EXPECT_EQ(before, m_db.Count(m_db.Animals()));
 }

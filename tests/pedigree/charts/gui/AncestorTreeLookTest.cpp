@@ -25,6 +25,7 @@
 #include "store/registers/Register.h"
 #include "store/registers/TableTransaction.h"
 #include "tests/support/ModalDialogs.h"
+#include "tests/support/NeededTools.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/TestFolders.h"
 #include "tools/dbgen/HerdDatabase.h"
@@ -142,7 +143,7 @@ QImage DrawPicture(const CPedigreeTreeElement& chart)
 }
 
 // The chart printed into a PDF on the reference printer and turned into a picture by pdftoppm; a null
-// picture when pdftoppm is missing.
+// picture when pdftoppm fails.
 QImage PrintThroughPdf(const CPedigreeTreeElement& chart, const CString& folder)
 {
     const CString pdf = folder + "/chart.pdf";
@@ -206,6 +207,7 @@ void SaveForEyes(const QImage& image, const char* name)
 
 TEST(AncestorTreeLook, EveryStyleAtThreeFiveAndEightGenerations)
 {
+    REQUIRE_TOOL("pdftoppm");
     ASSERT_GE(Herd().animal, 0) << "no animal of the herd has five whole generations";
     CScratchFolder scratch;
     for (int grid : {kGridBoxes, kGridTable, kGridVariableTable, kGridBracketed}) {
@@ -229,7 +231,7 @@ TEST(AncestorTreeLook, EveryStyleAtThreeFiveAndEightGenerations)
             if (generations != kCompleteGenerations) continue;
             const QImage printed = PrintThroughPdf(*chart, scratch.Path());
             if (printed.isNull()) {
-                ADD_FAILURE() << "pdftoppm did not run";
+                ADD_FAILURE() << "pdftoppm failed";
                 continue;
             }
             SaveForEyes(printed, (name + "_pdf").c_str());

@@ -18,6 +18,7 @@
 #include "tools/dbgen/HerdDatabase.h"
 #include "tests/pedigree/charts/gui/StockFormHerd.h"
 #include "tools/dbgen/HerdGenerator.h"
+#include "forms/render/gui/FormBoxPainter.h"
 
 #include <gtest/gtest.h>
 

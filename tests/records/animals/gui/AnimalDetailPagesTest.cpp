@@ -158,6 +158,44 @@ TEST_F(AnimalDetailPagesTest, TheStyleChoosersOfferTheDatabasesStylesAndKeepAnOl
     EXPECT_STREQ(additionalTyped, "Bold");
 }
 
+// A new animal is given the style new titles get where the database keeps it; where it does not, the
+// box stays empty, so that OK asks about no style the breeder never chose.
+TEST_F(AnimalDetailPagesTest, ANewAnimalTakesTheDefaultStyleOnlyWhereTheDatabaseKeepsIt)
+{
+    CNamedItemType& styles =
+        static_cast<CNamedListCollection*>(database.GetItemType(kTitleHighlightStylesList))->GetList();
+    for (const bool kept : {false, true}) {
+        SCOPED_TRACE(kept ? "kept" : "not kept");
+        if (kept) styles.AddDefaults(0);
+        BeginTableTransaction(table, 0);
+        CRecord* record = animals.CreateRecord(nullptr, nullptr, 0, nullptr);
+        record->SetFieldText(kName, "Nova");
+        record->SetFieldFlag(kSex, kSexFemale);
+        CString shown;
+        bool closed = false;
+        std::vector<std::string> messages;
+        {
+            CAnimalEntrySheet sheet(record, TRUE, animal_entry::kFullSheet, "Animal", nullptr);
+            CMessageRecorder recorder(IDNO);
+            WhenDialogShows([&](CDialog* dialog) {
+                sheet.m_general.m_titleStyle.m_combo.GetWindowText(shown);
+                ClickButton(dialog, IDOK);
+                closed = !(dialog->m_hWnd && dialog->IsWindowVisible());
+                if (!closed) ClickButton(dialog, IDCANCEL);
+            });
+            sheet.DoModal();
+            messages = recorder.Texts();
+        }
+        EXPECT_STREQ(shown, kept ? "Default" : "");
+        EXPECT_TRUE(closed);
+        EXPECT_EQ(messages, std::vector<std::string>{});
+        // "None" is the field's word for no highlight.
+        EXPECT_STREQ(record->GetFieldTextOrDefault(kTitleHighlightStyle, "", 0), kept ? "Default" : "None");
+        animals.DiscardNewRecord(record);
+        EndTableTransaction(table, FALSE, 0, FALSE);
+    }
+}
+
 TEST_F(AnimalDetailPagesTest, HighlightStylesOpensAtTheTitlesStyleAndTheChooserListsTheStylesAfterOk)
 {
     CNamedItemType& styles =

@@ -18,6 +18,7 @@
 #include "ui/recordview/RecordTypeCommands.h"
 #include "ui/recordview/RecordViewBar.h"
 #include "ui/recordview/RecordViewPlaces.h"
+#include "store/indexes/RecordIndex.h"
 
 #include <gtest/gtest.h>
 

@@ -129,6 +129,31 @@ TEST_F(NamedItemChooserTest, EmptyAndUnknownValuesFollowTheFlags)
     EXPECT_EQ(m_messages.Texts().size(), 2u);
 }
 
+// The chooser's own owner-drawn combo box, editable: a typed name is the value, checked against the
+// list, and a chosen row's name is the value too.
+TEST_F(NamedItemChooserTest, ANameTypedIntoItsOwnComboIsKeptAndChecked)
+{
+    CNamedItemChooser chooser;
+    CString value = "Open";
+    ASSERT_TRUE(Exchange(chooser, kChooserCombo, FALSE, value, 0));
+    ASSERT_FALSE(chooser.m_combo.IsDropDownList());
+    chooser.m_combo.SetWindowText("Veteran");
+    EXPECT_FALSE(Exchange(chooser, kChooserCombo, TRUE, value, 0));
+    ASSERT_EQ(m_messages.Texts().size(), 1u);
+    EXPECT_EQ(m_messages.Texts()[0].rfind("The show status 'Veteran' is not known.\n\nDid you mean to add a "
+                                          "show status?",
+                                          0),
+              0u)
+        << m_messages.Texts()[0];
+    EXPECT_TRUE(Exchange(chooser, kChooserCombo, TRUE, value, CNamedItemChooser::kUnchecked));
+    EXPECT_STREQ(value, "Veteran");
+
+    chooser.m_combo.SetCurSel(chooser.m_combo.FindStringExact(-1, "Limit"));
+    EXPECT_TRUE(Exchange(chooser, kChooserCombo, TRUE, value, 0));
+    EXPECT_STREQ(value, "Limit");
+    EXPECT_EQ(m_messages.Texts().size(), 1u);
+}
+
 TEST_F(NamedItemChooserTest, PropertiesPostsOnceAfterAChangeAndNothingForAFixedItem)
 {
     CNamedItemChooser chooser;

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -169,6 +170,19 @@ TEST_F(NamedItemOperations, CheckAsksAboutUnknownNamesOnly)
     EXPECT_TRUE(CheckNamedItemExists("Dr", nullptr, "Contact Title", CreateNumberItem, m_items, m_pictures,
                                      nullptr, 0, 0));
     EXPECT_TRUE(m_items.PLookup("Dr"));
+}
+
+// The offer names the kind with the article its first letter takes.
+TEST_F(NamedItemOperations, TheOfferToAddNamesTheKindWithItsArticle)
+{
+    for (const auto& [singular, offer] :
+         {std::pair{"Contact Title", "Did you mean to add a contact title?"},
+          std::pair{"Import Layout", "Did you mean to add an import layout?"}}) {
+        m_messages.Clear();
+        CheckNamedItemExists("Dr", nullptr, singular, CreateNumberItem, m_items, m_pictures, nullptr, 0, 0);
+        ASSERT_EQ(m_messages.Texts().size(), 1u);
+        EXPECT_NE(m_messages.Texts()[0].find(offer), std::string::npos) << m_messages.Texts()[0];
+    }
 }
 
 TEST_F(NamedItemOperations, DecliningInsideADialogKeepsItOpenOnTheControl)

@@ -3,6 +3,7 @@
 
 #include "ui/controls/gui/MyListCtrl.h"
 
+#include "platform/gui/DC.h"
 #include "platform/gui/Font.h"
 #include "platform/gui/OwnerDraw.h"
 #include "platform/gui/WindowStyles.h"

@@ -20,6 +20,7 @@
 #include "ui/controls/gui/MyComboBox.h"
 #include "ui/controls/gui/MyListBox.h"
 #include "ui/controls/gui/MyPopupMenu.h"
+#include "platform/gui/SystemMetrics.h"
 
 #include <QApplication>
 #include <QMainWindow>

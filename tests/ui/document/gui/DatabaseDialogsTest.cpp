@@ -21,6 +21,8 @@
 #include "tests/support/ModalDialogs.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/ui/files/FileDialogWatch.h"
+#include "platform/gui/Button.h"
+#include "store/namedlists/NamedItemType.h"
 
 #include <gtest/gtest.h>
 

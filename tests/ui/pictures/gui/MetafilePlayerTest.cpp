@@ -3,6 +3,7 @@
 
 #include "ui/pictures/gui/MetafilePlayer.h"
 #include "platform/gui/DC.h"
+#include "platform/gui/DibSection.h"
 #include "tests/pictures/MetafileFixtures.h"
 
 #include <gtest/gtest.h>

@@ -11,6 +11,7 @@
 #include "tests/support/ScratchFolder.h"
 #include "ui/drawing/ButtonImages.h"
 #include "ui/drawing/SystemColours.h"
+#include "store/schema/FieldEditors.h"
 
 #include <gtest/gtest.h>
 

@@ -14,6 +14,7 @@
 #include "ui/dialogs/ComboExchange.h"
 #include "values/Calendar.h"
 #include "values/TimeOfDayValue.h"
+#include "platform/gui/DataExchange.h"
 
 #include <gtest/gtest.h>
 
