@@ -4,14 +4,13 @@
 
 #include "interchange/export/TextExport.h"
 #include "interchange/import/ImportDriver.h"
-#include "interchange/import/ImportSession.h"
-#include "interchange/textimport/TextFileImport.h"
 #include "persist/CommaText.h"
 #include "records/animals/AnimalFields.h"
 #include "store/records/Record.h"
 #include "store/registers/ExportLayout.h"
 #include "store/registers/Register.h"
 #include "tests/interchange/import/ImportFixture.h"
+#include "tests/interchange/textimport/TextFileTestImporter.h"
 #include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -23,38 +22,6 @@
 namespace {
 
 using namespace animal_fields;
-
-class CFileImporter : public CImportSession
-{
-public:
-    CFileImporter(CRegistersDocument& document, LPCTSTR layout, const std::string& path)
-        : CImportSession(document, m_options, kHerdAnimals)
-    {
-        m_bAutomaticMode = TRUE;
-        m_options.m_strLayout = layout;
-        m_options.m_strFileName = path.c_str();
-    }
-    void CopyOptions(CImportOptions& destination, const CImportOptions& source) override
-    {
-        destination.CopyFrom(source);
-    }
-    CString OpenSource(LPCTSTR fileName) override
-    {
-        return m_source.Open(*GetRegister(), m_options.m_strLayout, fileName, CString());
-    }
-    void CloseSource(LPCTSTR) override { m_source.Close(); }
-    BOOL ReadNextRecord(BOOL& error) override
-    {
-        int cancel = 0;
-        BOOL failed = FALSE;
-        if (m_source.ReadRecord(*this, cancel, failed)) return TRUE;
-        error = cancel != 0 || failed;
-        return FALSE;
-    }
-
-    CTextFileImportOptions m_options;
-    CTextFileSource m_source;
-};
 
 CString ExportFieldItem(const CString& name)
 {
@@ -140,7 +107,7 @@ TEST(ExportRoundTrip, EveryNameAndNoteComesBackAsTheExportWroteIt)
         target.Animals()
             .GetConfigList(CRegister::kImportLayouts)
             .SetItem("Back", importLayout.ToText(), CImportLayout::kItemId);
-        CFileImporter importer(target.Document(), "Back", path);
+        CTextFileTestImporter importer(target.Document(), kHerdAnimals, "Back", path.c_str());
         ASSERT_EQ(kImportCommitted, RunImport(importer).m_nOutcome) << path;
         for (const auto& [r, texts] : values) {
             const int back = target.Find(target.Animals(), kName, texts.first);

@@ -2,12 +2,11 @@
 // the breeds and titles list editors import one: the records added, a second run filling a field of one.
 
 #include "interchange/import/ImportDriver.h"
-#include "interchange/import/ImportSession.h"
-#include "interchange/textimport/TextFileImport.h"
 #include "store/document/LookupDatabaseFiles.h"
 #include "store/records/Record.h"
 #include "store/registers/Register.h"
 #include "tests/interchange/import/ImportFixture.h"
+#include "tests/interchange/textimport/TextFileTestImporter.h"
 #include "tests/lookupfiles/TestBreedDatabase.h"
 #include "tests/support/ScratchFolder.h"
 
@@ -16,38 +15,6 @@
 #include <fstream>
 
 namespace {
-
-class CLookupImporter : public CImportSession
-{
-public:
-    CLookupImporter(CRegistersDocument& document, const CString& path)
-        : CImportSession(document, m_options, 0)
-    {
-        m_bAutomaticMode = TRUE;
-        m_options.m_strLayout = "Breeds";
-        m_options.m_strFileName = path;
-    }
-    void CopyOptions(CImportOptions& destination, const CImportOptions& source) override
-    {
-        destination.CopyFrom(source);
-    }
-    CString OpenSource(LPCTSTR fileName) override
-    {
-        return m_source.Open(*GetRegister(), m_options.m_strLayout, fileName, CString());
-    }
-    void CloseSource(LPCTSTR) override { m_source.Close(); }
-    BOOL ReadNextRecord(BOOL& error) override
-    {
-        int cancel = 0;
-        BOOL failed = FALSE;
-        if (m_source.ReadRecord(*this, cancel, failed)) return TRUE;
-        error = cancel != 0 || failed;
-        return FALSE;
-    }
-
-    CTextFileImportOptions m_options;
-    CTextFileSource m_source;
-};
 
 TEST(LookupTextImport, BreedsComeInAndAreFoundAgainByTheirFullName)
 {
@@ -69,7 +36,7 @@ TEST(LookupTextImport, BreedsComeInAndAreFoundAgainByTheirFullName)
         << "Full,Short,Group\r\nAbyssinian,ABY,\r\n\"Rex, Texel\",REX,\r\n";
 
     const int before = breeds.m_allocated.GetCount();
-    CLookupImporter first(db, path);
+    CTextFileTestImporter first(db, 0, "Breeds", path);
     const CImportResult added = RunImport(first);
     EXPECT_EQ(kImportCommitted, added.m_nOutcome);
     EXPECT_EQ(2, added.m_nAdded);
@@ -78,7 +45,7 @@ TEST(LookupTextImport, BreedsComeInAndAreFoundAgainByTheirFullName)
 
     // The breed found by its full name gains the group it lacked.
     std::ofstream(path.ToUtf8(), std::ios::binary) << "Full,Short,Group\r\nAbyssinian,ABY,Rough\r\n";
-    CLookupImporter second(db, path);
+    CTextFileTestImporter second(db, 0, "Breeds", path);
     const CImportResult updated = RunImport(second);
 
     EXPECT_EQ(kImportCommitted, updated.m_nOutcome);

@@ -2,13 +2,12 @@
 // stressed vowel of a Russian name ("Жо́ра"), other writers leave it off, and both name one cavy.
 
 #include "interchange/import/ImportDriver.h"
-#include "interchange/import/ImportSession.h"
-#include "interchange/textimport/TextFileImport.h"
 #include "platform/base/PlainLetters.h"
 #include "records/animals/AnimalFields.h"
 #include "store/registers/ImportLayout.h"
 #include "store/registers/Register.h"
 #include "tests/interchange/import/ImportFixture.h"
+#include "tests/interchange/textimport/TextFileTestImporter.h"
 #include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -18,38 +17,6 @@
 namespace {
 
 using namespace animal_fields;
-
-class CStressedNameImporter : public CImportSession
-{
-public:
-    CStressedNameImporter(CRegistersDocument& document, const CString& path)
-        : CImportSession(document, m_options, kHerdAnimals)
-    {
-        m_bAutomaticMode = TRUE;
-        m_options.m_strLayout = "Sires";
-        m_options.m_strFileName = path;
-    }
-    void CopyOptions(CImportOptions& destination, const CImportOptions& source) override
-    {
-        destination.CopyFrom(source);
-    }
-    CString OpenSource(LPCTSTR fileName) override
-    {
-        return m_source.Open(*GetRegister(), m_options.m_strLayout, fileName, CString());
-    }
-    void CloseSource(LPCTSTR) override { m_source.Close(); }
-    BOOL ReadNextRecord(BOOL& error) override
-    {
-        int cancel = 0;
-        BOOL failed = FALSE;
-        if (m_source.ReadRecord(*this, cancel, failed)) return TRUE;
-        error = cancel != 0 || failed;
-        return FALSE;
-    }
-
-    CTextFileImportOptions m_options;
-    CTextFileSource m_source;
-};
 
 // The sire's own line in each writing, and an offspring naming him in each: one cavy, who keeps the first
 // line's note (automatic mode fills only an empty field), both offspring his, nothing set aside.
@@ -68,10 +35,10 @@ TEST(StressedNameImport, ANameWithAndWithoutItsStressMarkIsOneCavy)
         .GetConfigList(CRegister::kImportLayouts)
         .SetItem("Sires", layout.ToText(), CImportLayout::kItemId);
     const CScratchFolder folder;
-    CStressedNameImporter importer(db.Document(),
-                                   folder.Write("sires.csv", "Name,Sire,Notes\n" + stressed + ",,Calm\n" +
-                                                                 plain + ",,Gentle\nKit One," + plain +
-                                                                 ",\nKit Two," + stressed + ",\n"));
+    const CString path =
+        folder.Write("sires.csv", "Name,Sire,Notes\n" + stressed + ",,Calm\n" + plain + ",,Gentle\nKit One," +
+                                      plain + ",\nKit Two," + stressed + ",\n");
+    CTextFileTestImporter importer(db.Document(), kHerdAnimals, "Sires", path);
     const int before = db.Count(db.Animals());
     ASSERT_EQ(kImportCommitted, RunImport(importer).m_nOutcome);
 

@@ -14,6 +14,7 @@
 #include "records/contacts/ContactFields.h"
 #include "store/registers/Register.h"
 #include "tests/interchange/import/ImportFixture.h"
+#include "tests/interchange/textimport/TextFileTestImporter.h"
 #include "tests/persist/RecordingUi.h"
 #include "text/TermTable.h"
 
@@ -32,37 +33,6 @@ using namespace animal_fields;
 using namespace std::string_literals;
 
 // An importer that reads through the text-file source from a file or the given clipboard text.
-class CTextFileTestImporter : public CImportSession
-{
-public:
-    CTextFileTestImporter(CRegistersDocument& document, int recordType)
-        : CImportSession(document, m_options, recordType)
-    {
-        m_bAutomaticMode = TRUE;
-    }
-    void CopyOptions(CImportOptions& destination, const CImportOptions& source) override
-    {
-        destination.CopyFrom(source);
-    }
-    CString OpenSource(LPCTSTR fileName) override
-    {
-        return m_source.Open(*GetRegister(), m_options.m_strLayout, fileName, m_strClipboard);
-    }
-    void CloseSource(LPCTSTR) override { m_source.Close(); }
-    BOOL ReadNextRecord(BOOL& error) override
-    {
-        int cancel = 0;
-        BOOL failed = FALSE;
-        if (m_source.ReadRecord(*this, cancel, failed)) return TRUE;
-        error = cancel != 0 || failed;
-        return FALSE;
-    }
-
-    CTextFileImportOptions m_options;
-    CString m_strClipboard;
-    CTextFileSource m_source;
-};
-
 class TextFileImportTest : public ::testing::Test
 {
 protected:
