@@ -809,6 +809,12 @@ open_text_import() {
     fi
     appears "^Import Records From Text File"
 }
+# The file $1 typed into Import Records From Text File as the file to import.
+type_text_import_file() {
+    focus_on "^Import Records From Text File"
+    xdotool key alt+f Tab ctrl+a
+    xdotool type --delay 5 "$1"
+}
 # The layout made by new_text_import_layout kept, and the layouts' list closed: back in the import dialog.
 keep_text_import_layout() {
     focus_on "^New Import Layout"

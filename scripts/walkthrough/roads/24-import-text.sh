@@ -48,9 +48,7 @@ if xdotool search --onlyvisible --name "Import Layouts" >/dev/null 2>&1; then
     xdotool key Return
     sleep 1
 fi
-focus_on "^Import Records From Text File"
-xdotool key alt+f Tab ctrl+a
-xdotool type --delay 5 "$import_csv"
+type_text_import_file "$import_csv"
 # Manual mode, so that the Importing window waits.
 click_in "^Import Records From Text File" 12 108 290 147
 sleep 0.5

@@ -18,9 +18,7 @@ if open_text_import; then
         shot import-letters-layout
         keep_text_import_layout
     fi
-    focus_on "^Import Records From Text File"
-    xdotool key alt+f Tab ctrl+a
-    xdotool type --delay 5 "$import_csv"
+    type_text_import_file "$import_csv"
     # Manual mode, so that the Importing window waits at each record.
     click_in "^Import Records From Text File" 12 108 290 147
     sleep 0.5

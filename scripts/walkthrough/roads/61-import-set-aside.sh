@@ -15,8 +15,7 @@ if open_text_import; then
         shot import-set-aside-layout
         keep_text_import_layout
     fi
-    xdotool key alt+f Tab ctrl+a
-    xdotool type --delay 5 "$import_csv"
+    type_text_import_file "$import_csv"
     sleep 0.5
     shot import-set-aside-dialog
     focus_on "^Import Records From Text File"
@@ -31,9 +30,7 @@ sleep 1.5
 shot imported-cavies
 if open_text_import; then
     sleep 0.5
-    focus_on "^Import Records From Text File"
-    xdotool key alt+f Tab ctrl+a
-    xdotool type --delay 5 "$import_csv"
+    type_text_import_file "$import_csv"
     # Manual mode, so that the Importing window waits at each record.
     click_in "^Import Records From Text File" 12 108 290 147
     sleep 0.5

@@ -15,8 +15,7 @@ if open_text_import; then
         shot import-names-layout
         keep_text_import_layout
     fi
-    xdotool key alt+f Tab ctrl+a
-    xdotool type --delay 5 "$import_csv"
+    type_text_import_file "$import_csv"
     sleep 0.5
     focus_on "^Import Records From Text File"
     xdotool key Return
