@@ -111,17 +111,17 @@ uint8_t ClassOf(UChar32 c)
     }
 }
 
-// Every UTF-16 unit's class, made once: the check looks at each unit of a file in both byte orders.
-const std::vector<uint8_t> g_unitClasses = [] {
-    std::vector<uint8_t> table(0x10000);
-    for (UChar32 c = 0; c < 0x10000; ++c)
-        table[size_t(c)] = ClassOf(c);
-    return table;
-}();
-
-const std::vector<uint8_t>& UnitClasses()
+// Every UTF-16 unit's class, made the first time a file is read as UTF-16: the check looks at each unit
+// of such a file in both byte orders.
+const uint8_t* UnitClasses()
 {
-    return g_unitClasses;
+    static const std::vector<uint8_t> classes = [] {
+        std::vector<uint8_t> table(0x10000);
+        for (UChar32 c = 0; c < 0x10000; ++c)
+            table[size_t(c)] = ClassOf(c);
+        return table;
+    }();
+    return classes.data();
 }
 
 } // namespace
@@ -157,7 +157,8 @@ void CTextReadingCheck::CUtf8Run::Add(unsigned char c)
     }
 }
 
-inline void CTextReadingCheck::CUtf16Reading::Add(char16_t unit, unsigned char first, unsigned char second)
+inline void CTextReadingCheck::CUtf16Reading::Add(char16_t unit, unsigned char first, unsigned char second,
+                                                  const uint8_t* classes)
 {
     if (unit < 0x80 && IsStructural(unit)) ++nStructural;
     if (!bLive) return;
@@ -183,7 +184,7 @@ inline void CTextReadingCheck::CUtf16Reading::Add(char16_t unit, unsigned char f
         firstSurrogate = unit;
         return;
     }
-    AddCharacter(UnitClasses()[unit]);
+    AddCharacter(classes[unit]);
 }
 
 inline void CTextReadingCheck::CUtf16Reading::AddCharacter(uint8_t type)
@@ -224,8 +225,8 @@ inline void CTextReadingCheck::AddUnit(unsigned char first, unsigned char second
         if (c == 0) ++m_parity[parity].nZeros;
         if (IsAsciiAlphanumeric(c)) ++m_parity[parity].nAlphanumerics;
     }
-    m_utf16[0].Add(char16_t(second << 8 | first), first, second);
-    m_utf16[1].Add(char16_t(first << 8 | second), first, second);
+    m_utf16[0].Add(char16_t(second << 8 | first), first, second, m_pUnitClasses);
+    m_utf16[1].Add(char16_t(first << 8 | second), first, second, m_pUnitClasses);
     // Once one byte order has shown a line end or delimiter, the other can no longer be the file's.
     if (m_utf16[0].nStructural > 0 && !m_utf16[1].bMarked) m_utf16[1].bLive = false;
     if (m_utf16[1].nStructural > 0 && !m_utf16[0].bMarked) m_utf16[0].bLive = false;
@@ -247,6 +248,7 @@ void CTextReadingCheck::AddToUtf16(std::string_view bytes)
 void CTextReadingCheck::StartUtf16()
 {
     m_bUtf16 = true;
+    m_pUnitClasses = UnitClasses();
     AddToUtf16(m_beforeUtf16);
     m_beforeUtf16 = std::string();
 }

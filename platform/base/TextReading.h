@@ -102,7 +102,8 @@ private:
         CUtf8Run lastLine;
         bool bLastLineZero = false;
 
-        void Add(char16_t unit, unsigned char first, unsigned char second);
+        // `classes`: what each character of the first plane tells (no text, no script, a script).
+        void Add(char16_t unit, unsigned char first, unsigned char second, const uint8_t* classes);
         void AddCharacter(uint8_t type);
         // After the last unit: the counts with what the end cuts short.
         size_t StraysAtEnd(bool oddByte) const;
@@ -135,6 +136,7 @@ private:
     // The UTF-16 readings are made once a zero byte or a UTF-16 mark comes, the bytes before it kept for
     // them until then; without a zero byte in the first bytes a file is no UTF-16 without its mark.
     bool m_bUtf16 = false;
+    const uint8_t* m_pUnitClasses = nullptr;
     bool m_bNoUtf16 = false;
     std::string m_beforeUtf16;
     // How many bytes the UTF-16 readings have had, and the first of a unit whose second has not come.
