@@ -9,13 +9,15 @@
 // whose note is 16,000 or 32,000 words long, in Cyrillic or in Latin letters: the time grows with the
 // note's length, the Cyrillic one's beside the Latin one's; and of one whose note is a Thai letter under
 // 64,000 or 256,000 marks, beside as many Latin letters in words, which grows in proportion too. And the
-// reading of the whole file decided before its first record, in Windows-1252, UTF-8 and UTF-16 without
-// its mark, beside the plain split.
+// reading of the whole file decided as opening it for import does, in Windows-1252, UTF-8 and UTF-16
+// without its mark, from the disk and from the cache, beside the plain read of the same bytes in the same
+// blocks.
 
 #include "BenchMain.h"
 #include "bench/CsvImporter.h"
 #include "bench/CyrillicLetters.h"
 #include "bench/HerdRows.h"
+#include "bench/PlainFileIo.h"
 #include "interchange/import/ImportDriver.h"
 #include "interchange/import/ImportSession.h"
 #include "interchange/textimport/TextFileImport.h"
@@ -29,6 +31,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -199,24 +206,103 @@ const std::string& CyrillicUtf16Csv()
     return csv;
 }
 
-// The reading of the whole file decided, and whether it is text, as opening it does before its first
-// record is read.
-void BM_ChooseTheReading(benchmark::State& state, const std::string& csv, ETextReading expected)
+// The three CSVs as files, written once for the run and removed at its end.
+struct CReadingFiles
 {
-    for (auto _ : state) {
-        CTextReadingCheck check;
-        check.Add(csv);
-        if (check.GetReading() != expected || !check.HoldsText()) state.SkipWithError("read another way");
+    CReadingFiles()
+        : folder(std::filesystem::temp_directory_path() /
+                 ("pellidor-reading-bench-" + std::to_string(::getpid())))
+    {
+        std::filesystem::create_directories(folder);
+        for (const auto& [name, bytes] :
+             {std::pair{"windows1252.csv", &Csv()}, std::pair{"cyrillic-utf8.csv", &CyrillicCsv()},
+              std::pair{"cyrillic-utf16.csv", &CyrillicUtf16Csv()}}) {
+            std::ofstream(folder / name, std::ios::binary) << *bytes;
+        }
     }
-    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(csv.size()));
+    ~CReadingFiles() { std::filesystem::remove_all(folder); }
+    std::string Path(const char* name) const { return (folder / name).string(); }
+
+    std::filesystem::path folder;
+};
+
+const CReadingFiles& ReadingFiles()
+{
+    static const CReadingFiles files;
+    return files;
 }
-BENCHMARK_CAPTURE(BM_ChooseTheReading, windows1252, Csv(), ETextReading::kWindows1252)
+
+// Each iteration from the disk (the file's pages dropped from the cache, untimed) or from the cache.
+enum EReadFrom
+{
+    kFromDisk,
+    kFromCache
+};
+
+void PrepareRead(benchmark::State& state, const std::string& path)
+{
+    if (state.range(0) != kFromDisk) return;
+    state.PauseTiming();
+    if (!DropCachedPages(path)) state.SkipWithError("the file's pages stayed cached");
+    state.ResumeTiming();
+}
+
+// Opening a text file for import up to its first record: the file read through to decide its reading
+// and whether it is text, and wound back (CTextStream::ChooseReading).
+void BM_ChooseTheReading(benchmark::State& state, const char* name, ETextReading expected)
+{
+    const std::string path = ReadingFiles().Path(name);
+    std::ifstream whole(path, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(whole), std::istreambuf_iterator<char>()};
+    if (ChooseTextReading(bytes) != expected) state.SkipWithError("read another way");
+    for (auto _ : state) {
+        PrepareRead(state, path);
+        FILE* file = std::fopen(path.c_str(), "rb");
+        if (!file) {
+            state.SkipWithError("no file");
+            break;
+        }
+        CTextStream stream(file);
+        benchmark::DoNotOptimize(stream.ChooseReading());
+        const bool text = stream.HoldsText();
+        std::fclose(file);
+        if (!text) state.SkipWithError("no text");
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(PlainFileSize(path)));
+}
+// The baseline: the same bytes read in the same 64 KiB blocks, and nothing done with them.
+void BM_PlainReadOfTheFile(benchmark::State& state, const char* name)
+{
+    const std::string path = ReadingFiles().Path(name);
+    for (auto _ : state) {
+        PrepareRead(state, path);
+        benchmark::DoNotOptimize(PlainRead(path));
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(PlainFileSize(path)));
+}
+BENCHMARK_CAPTURE(BM_ChooseTheReading, windows1252, "windows1252.csv", ETextReading::kWindows1252)
+    ->Arg(kFromDisk)
+    ->Arg(kFromCache)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
-BENCHMARK_CAPTURE(BM_ChooseTheReading, cyrillic_utf8, CyrillicCsv(), ETextReading::kUtf8)
+BENCHMARK_CAPTURE(BM_ChooseTheReading, cyrillic_utf8, "cyrillic-utf8.csv", ETextReading::kUtf8)
+    ->Arg(kFromDisk)
+    ->Arg(kFromCache)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
-BENCHMARK_CAPTURE(BM_ChooseTheReading, cyrillic_utf16, CyrillicUtf16Csv(), ETextReading::kUtf16LittleEndian)
+BENCHMARK_CAPTURE(BM_ChooseTheReading, cyrillic_utf16, "cyrillic-utf16.csv", ETextReading::kUtf16LittleEndian)
+    ->Arg(kFromDisk)
+    ->Arg(kFromCache)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK_CAPTURE(BM_PlainReadOfTheFile, windows1252, "windows1252.csv")
+    ->Arg(kFromDisk)
+    ->Arg(kFromCache)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK_CAPTURE(BM_PlainReadOfTheFile, cyrillic_utf16, "cyrillic-utf16.csv")
+    ->Arg(kFromDisk)
+    ->Arg(kFromCache)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 
