@@ -2,9 +2,10 @@
 # (the dialog's default), of a CSV file an older program wrote in Windows-1252: "Zeus" whose note begins
 # with a stray control character, "Max" and "Rex" parted by a vertical tab (a line break inside a field)
 # with a note of two lines parted the same way, and "Ada" whose note "café" ends the file in a DOS end
-# mark. The summary lists the stray character's value by record and field, stored with "?"; the cavy
-# list shows "Max Rex" and "Ada". Then the same dialog with a picture chosen in place of a CSV file: the
-# import is refused with a message that names the file and says it is not a text file.
+# mark. The summary lists the stray character's value by record and field, stored with "?", and its list's
+# own menu opens on the right button; the cavy list shows "Max Rex" and "Ada". Then the same dialog with a
+# picture chosen in place of a CSV file: the import is refused with a message that names the file and says
+# it is not a text file.
 start_program
 import_csv="$road_home/Older program.csv"
 printf 'Name,Notes\r\nZeus,\001bella\r\nMax\013Rex,first line\013second line\r\nAda,caf\351\032' >"$import_csv"
@@ -22,6 +23,15 @@ if open_text_import; then
     xdotool key Return
     sleep 2
     answer_boxes import-stray-summary Return
+    # The list's own menu, by the right button: Copy greyed while nothing is selected, and Select All.
+    if shows_up '^Import Summary$' 3; then
+        sleep 0.5
+        xdotool mousemove 600 420 click 3
+        sleep 0.7
+        shot import-stray-summary-menu
+        xdotool key Escape
+        sleep 0.5
+    fi
     answer_import_summary import-stray-summary-list
 fi
 escape_windows "^Import .*Field" "^New Import Layout" "Import Layouts" "^Import Records From Text File"
