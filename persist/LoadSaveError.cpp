@@ -6,9 +6,6 @@
 
 namespace {
 
-// The exception's own message is asked for with a buffer of this size.
-constexpr int kMaxOwnMessage = 255;
-
 CString ResourceText(UINT id, LPCTSTR fileName)
 {
     CString text = LoadLoadSaveText(id);
@@ -59,8 +56,8 @@ void ShowLoadSaveError(LPCTSTR fileName, const CException* exception, BOOL savin
             default: {
                 CFileException named(*file);
                 if (named.m_strFileName.IsEmpty()) named.m_strFileName = fileName;
-                char buffer[kMaxOwnMessage + 1];
-                if (named.GetErrorMessage(buffer, sizeof(buffer))) text = buffer;
+                // Whole, however long the path it names.
+                text = named.GetErrorMessage();
                 break;
             }
             }

@@ -103,6 +103,10 @@ TEST(LoadSaveDriver, ReportsEachFailureOnceWithItsText)
     const CString empty = scratch.Write("empty.vdb", "");
     const CString missing = scratch.Path("missing.vdb");
     const CString folder = scratch.Path(); // cannot be written as a file
+    // A folder deep enough that its path alone is longer than a short buffer: the message names it whole.
+    const std::string deepName = std::string(200, 'd') + "/" + std::string(200, 'e');
+    std::filesystem::create_directories(scratch.Folder() / deepName);
+    const CString deep = scratch.Path(deepName);
     struct Case
     {
         BOOL storing;
@@ -122,6 +126,9 @@ TEST(LoadSaveDriver, ReportsEachFailureOnceWithItsText)
         {FALSE, folder,
          "Error loading Cavies. " + std::string(folder) +
              " is not a file: it is a folder, a device or a pipe.",
+         61697},
+        {FALSE, deep,
+         "Error loading Cavies. " + std::string(deep) + " is not a file: it is a folder, a device or a pipe.",
          61697},
     };
     for (const Case& c : cases) {
